@@ -12,10 +12,13 @@
 # comma-separated, as the run names them) narrows the mix, e.g. to the sales
 # and invoice kinds:
 #   TALLYFORGE_STRESS_ONLY=新銷貨,改銷貨,銷貨改金額,銷貨改號,銷貨改單別,刪銷貨,開發票,分張開立,作廢發票,刪發票
+# TALLYFORGE_STRESS_SETTING4=1 runs the firm under 設定4 (amounts counted by
+# the sales save from the lines).
 #   bash scripts/stress.sh [processes (2-4, default 3)] [kills (default 1000)] [seed]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 args=(--procs "${1:-3}" --kills "${2:-1000}" --every 50 --max-delay-ms 600)
 if [ -n "${3:-}" ]; then args+=(--seed "$3"); fi
+if [ -n "${TALLYFORGE_STRESS_SETTING4:-}" ]; then args+=(--setting4); fi
 exec "$BUILD_DIR/tests/stress/tallyforge_stress" "${args[@]}"

@@ -5,7 +5,14 @@
 // books still add up (support/帳冊不變量.h).
 //
 //   tallyforge_stress [--procs 2] [--kills 30] [--every 10] [--max-delay-ms 150]
-//                     [--seed N] [--dir FOLDER]
+//                     [--seed N] [--dir FOLDER] [--setting4]
+//
+// The partners are of every tax kind (外稅, 內稅, 零稅, taken by their slips
+// and quotations), the sales slips name salespeople (mostly the customer's,
+// sometimes another or none, changed now and then) and some are samples
+// (備註 "樣品", set and taken away by changes); --setting4 runs the firm
+// under 設定4, amounts not typed: the sales save counts every amount from
+// the lines, handed as a caller that never counts them hands them.
 //
 // The mix: sales, purchase and stock slips saved, changed (goods moved,
 // amounts raised and lowered by a line added, taken away or re-priced),
@@ -92,7 +99,20 @@ namespace {
 
 const QString 密碼 = QStringLiteral("stress-key");
 const QStringList 客戶們 = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
-const QStringList 廠商們 = {QStringLiteral("V1"), QStringLiteral("V2")};
+const QStringList 廠商們 = {QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3")};
+// Every tax kind among the partners (the slip forms take the partner's), one
+// of each side for each kind.
+const QHash<QString, QString> 稅率別們 = {
+    {QStringLiteral("C1"), QStringLiteral("外稅")}, {QStringLiteral("C2"), QStringLiteral("內稅")},
+    {QStringLiteral("C3"), QStringLiteral("零稅")}, {QStringLiteral("V1"), QStringLiteral("外稅")},
+    {QStringLiteral("V2"), QStringLiteral("內稅")}, {QStringLiteral("V3"), QStringLiteral("零稅")}};
+// The salespeople: C1's and C2's own, C3 has none; a slip may name another.
+const QStringList 業務們 = {QStringLiteral("S1"), QStringLiteral("S2")};
+QString 客戶業務(const QString& 客戶) {
+    return 客戶 == QStringLiteral("C1")   ? QStringLiteral("S1")
+           : 客戶 == QStringLiteral("C2") ? QStringLiteral("S2")
+                                          : QString();
+}
 const QStringList 員工們 = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3"),
                            QStringLiteral("E4"), QStringLiteral("E5"), QStringLiteral("E6")};
 // K has no stock of its own: sold, it takes its components (P1 ×2, P2 ×1).
@@ -132,9 +152,9 @@ using 拒絕理由::號碼用完;
 
 class 工作站 {
   public:
-    工作站(QString 連線字串, quint64 種子, QString 記錄檔, QString 拒絕檔)
+    工作站(QString 連線字串, quint64 種子, QString 記錄檔, QString 拒絕檔, bool 設定4)
         : 字串_(std::move(連線字串)), 亂_(種子), 記錄_(std::move(記錄檔)),
-          拒絕_(std::move(拒絕檔)) {}
+          拒絕_(std::move(拒絕檔)), 設定4_(設定4) {}
 
     // Opens the connections a save uses (the encrypted file's keys are
     // derived on opening, the slow part of a start), then tells the parent
@@ -278,6 +298,7 @@ class 工作站 {
         單據作業環境 e;
         e.連線字串 = 字串_;
         e.元件扣庫存 = true;
+        e.固定金額 = 設定4_;
         e.使用者 = QStringLiteral("壓力");
         e.時刻 = 時刻();
         return e;
@@ -349,7 +370,10 @@ class 工作站 {
         for (int i = 0; i < 明細.size(); ++i) 明細[i].序 = QString::number(i + 1);
     }
     // The header's totals as the slip form counts them from the lines
-    // (each 小計 and 成本 counted again; 外稅 at the customers' 5%).
+    // (each 小計 and 成本 counted again; at the partners' 5% under their tax
+    // kind). Under 設定4 the lines go as a caller that never counts them
+    // hands them (a re-priced line keeps its old 小計, the header sums the
+    // lines as they stand): the sales save counts every amount itself.
     template <class 表頭, class 合計金額>
     static void 填總額(表頭& h, const 合計金額& t) {
         h.合計 = t.合計;
@@ -357,8 +381,8 @@ class 工作站 {
         h.總計 = t.總計;
         h.成本 = t.成本;
     }
-    static void 定總額(銷貨表頭& h, QVector<銷貨明細列>& 明細) {
-        填總額(h, 銷貨資料::重算合計(明細, h.稅率別, 5, true));
+    void 定總額(銷貨表頭& h, QVector<銷貨明細列>& 明細) const {
+        填總額(h, 銷貨資料::重算合計(明細, h.稅率別, 5, !設定4_));
     }
     static void 定總額(進貨表頭& h, QVector<進貨明細列>& 明細) {
         填總額(h, 進貨資料::重算合計(明細, h.稅率別, 5, true));
@@ -422,6 +446,21 @@ class 工作站 {
         return 號.isEmpty() && s != 狀態::最新 ? 挑單(cn, 銷, 狀態::最新) : 號;
     }
     QString 挑銷貨(資料庫連線& cn) { return 挑單(cn, true, 亂狀態()); }
+    // The salesperson of a slip: mostly the customer's own, sometimes
+    // another or none.
+    QString 亂業務(const QString& 客戶) {
+        switch (亂(6)) {
+            case 0:
+                return QString();
+            case 1:
+                return 業務們[亂(業務們.size())];
+            default:
+                return 客戶業務(客戶);
+        }
+    }
+    // The remark: a sample delivery ("樣品", which the rankings keep apart)
+    // now and then.
+    QString 亂備註(const QString& 平常) { return 亂(6) == 0 ? QStringLiteral("樣品") : 平常; }
     QString 挑進貨(資料庫連線& cn) { return 挑單(cn, false, 亂狀態()); }
     // A clerk's screen: the slip was read a moment before the save.
     void 看一下() {
@@ -436,7 +475,9 @@ class 工作站 {
         h.異動日期 = 日期();
         h.單別 = 亂(6) == 0 ? QStringLiteral("退貨") : QStringLiteral("銷貨");
         h.客戶代號 = 客戶們[亂(客戶們.size())];
-        h.稅率別 = QStringLiteral("外稅");
+        h.稅率別 = 稅率別們.value(h.客戶代號);
+        h.業務員代號 = 亂業務(h.客戶代號);
+        h.備註 = 亂備註(QString());
         h.請款 = QStringLiteral("N");
         h.回簽 = QStringLiteral("0");
         q.明細 = 銷貨列(亂明細());
@@ -466,7 +507,9 @@ class 工作站 {
             q.表頭.單別 = 銷貨資料::是銷貨(單.表頭.單別) ? QStringLiteral("退貨") : QStringLiteral("銷貨");
         if (如何 == 3) 改金額(q.明細);
         定總額(q.表頭, q.明細);
-        q.表頭.備註 = QStringLiteral("改 %1").arg(亂(1000));
+        // The salesperson and the sample mark change too, now and then.
+        if (亂(3) == 0) q.表頭.業務員代號 = 亂業務(q.表頭.客戶代號);
+        q.表頭.備註 = 亂備註(QStringLiteral("改 %1").arg(亂(1000)));
         const auto 存 = 銷貨資料::儲存(環境(), q, QStringLiteral("更新錯誤"));
         return 看(存.成功, 存.訊息);
     }
@@ -491,7 +534,7 @@ class 工作站 {
         // Most are received at once; some wait for their receipt.
         if (亂(4) != 0) h.帳款確認 = h.異動日期;
         h.廠商代號 = 廠商們[亂(廠商們.size())];
-        h.稅率別 = QStringLiteral("外稅");
+        h.稅率別 = 稅率別們.value(h.廠商代號);
         q.明細 = 進貨列(亂明細());
         定總額(h, q.明細);
         const auto r = 進貨資料::儲存(環境(), q, QStringLiteral("儲存錯誤"));
@@ -654,7 +697,8 @@ class 工作站 {
         報價表頭& h = q.表頭;
         h.報價日期 = 日期();
         h.客戶代號 = 客戶們[亂(客戶們.size())];
-        h.稅率別 = QStringLiteral("外稅");
+        h.稅率別 = 稅率別們.value(h.客戶代號);
+        h.業務員代號 = 亂業務(h.客戶代號);
         const auto m = 亂明細();
         for (int i = 0; i < m.size(); ++i)
             q.明細.append({QString::number(i + 1), m[i].first, m[i].first + QStringLiteral("名"),
@@ -987,9 +1031,17 @@ class 工作站 {
             h.客戶代號 = b.客戶代號;
             h.統一編號 = b.統一編號;
             h.銷貨單號 = 號;
+            // The kind the clerk picks for the slip's: tax inside for 內稅,
+            // the zero rate for 零稅.
+            const QString 稅別 = cn.單值(QStringLiteral("SELECT trim(稅率別) FROM 銷貨資料 "
+                                                        "WHERE 銷貨單號 = ?"),
+                                         {號})
+                                     .toString();
+            if (稅別 == QStringLiteral("零稅")) h.課稅別 = QStringLiteral("零稅率");
+            if (稅別 == QStringLiteral("內稅")) h.內稅 = QStringLiteral("1");
             q.明細 = b.明細;
             q.銷貨影像 = b.影像;
-            const 發票金額 m = 發票資料::計算金額(q.明細, h.課稅別, false);
+            const 發票金額 m = 發票資料::計算金額(q.明細, h.課稅別, h.內稅 == QStringLiteral("1"));
             h.合計 = m.合計;
             h.稅額 = m.稅額;
             h.總計 = m.總計;
@@ -1214,6 +1266,7 @@ class 工作站 {
     QRandomGenerator64 亂_;
     QString 記錄_;
     QString 拒絕_;
+    bool 設定4_ = false;  // amounts not typed: the sales service counts them from the lines
     QDate 日_ = 首日;
     const char* 種_ = "";
 };
@@ -1229,7 +1282,7 @@ struct 子行程 {
 
 // Starts a child: its output appended to 輸出, its start reported on a pipe.
 void 啟動(子行程& c, const QString& 程式, const QString& 檔案, int 編號, const QString& 記錄,
-          const QString& 拒絕, const QString& 輸出) {
+          const QString& 拒絕, const QString& 輸出, bool 設定4) {
     int 管[2];
     if (::pipe2(管, O_CLOEXEC) != 0) {
         std::perror("pipe2");
@@ -1247,13 +1300,15 @@ void 啟動(子行程& c, const QString& 程式, const QString& 檔案, int 編�
             ::dup2(出, 2);
         }
         ::fcntl(管[1], F_SETFD, 0);
+        // The setting, when on, goes last (a null ends the list there otherwise).
         char* argv[] = {const_cast<char*>(a0.constData()), const_cast<char*>("--child"),
                         const_cast<char*>(n.constData()),  const_cast<char*>("--file"),
                         const_cast<char*>(f.constData()),  const_cast<char*>("--seed"),
                         const_cast<char*>(s.constData()),  const_cast<char*>("--log"),
                         const_cast<char*>(l.constData()),  const_cast<char*>("--refused"),
                         const_cast<char*>(j.constData()),  const_cast<char*>("--ready-fd"),
-                        const_cast<char*>(r.constData()),  nullptr};
+                        const_cast<char*>(r.constData()),
+                        設定4 ? const_cast<char*>("--setting4") : nullptr, nullptr};
         execv(a0.constData(), argv);
         _exit(127);
     }
@@ -1424,13 +1479,18 @@ QHash<QString, double> 準備(const QString& 檔案) {
     {
         資料庫連線 cn(字串);
         交易 t(cn);
+        for (const QString& m : 業務們)
+            cn.執行(QStringLiteral("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES (?, ?)"),
+                    {m, m + QStringLiteral("業務")});
         for (const QString& c : 客戶們)
             cn.執行(QStringLiteral("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 結帳日, 統一編號, "
-                                   "發票稅率) VALUES (?, ?, '0', '12345675', '5')"),
-                    {c, c + QStringLiteral("公司")});
+                                   "發票稅率, 稅率別, 業務員代號) VALUES (?, ?, '0', '12345675', "
+                                   "'5', ?, ?)"),
+                    {c, c + QStringLiteral("公司"), 稅率別們.value(c), 客戶業務(c)});
         for (const QString& v : 廠商們)
-            cn.執行(QStringLiteral("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES (?, ?)"),
-                    {v, v + QStringLiteral("行")});
+            cn.執行(QStringLiteral("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 發票稅率, 稅率別) "
+                                   "VALUES (?, ?, '5', ?)"),
+                    {v, v + QStringLiteral("行"), 稅率別們.value(v)});
         for (const QString& p : 產品們) {
             const double 量 = p == QStringLiteral("K") ? 0 : 1000;
             cn.執行(QStringLiteral("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量, 成本價格, "
@@ -1535,6 +1595,8 @@ int 父行程(const QString& 程式, const QStringList& a) {
         qMax(1, 參數(a, QStringLiteral("--max-delay-ms"), QStringLiteral("150")).toInt());
     quint64 種子 = 參數(a, QStringLiteral("--seed")).toULongLong();
     if (種子 == 0) 種子 = QRandomGenerator::system()->generate64();
+    // The firm's setting 4: amounts are not typed, the sales save counts them.
+    const bool 設定4 = a.contains(QStringLiteral("--setting4"));
     QTemporaryDir 暫存;
     const QString 資料夾 = 參數(a, QStringLiteral("--dir"), 暫存.path());
     QDir().mkpath(資料夾);
@@ -1544,8 +1606,9 @@ int 父行程(const QString& 程式, const QStringList& a) {
              {QStringLiteral("child-*.log"), QStringLiteral("child-*.out"),
               QStringLiteral("child-*.refused")}))
         QFile::remove(資料夾 + QLatin1Char('/') + f);
-    std::printf("stress: seed %llu, %d processes, %d kills, check every %d, file %s\n",
-                static_cast<unsigned long long>(種子), 行程數, 殺數, 每, qPrintable(檔案));
+    std::printf("stress: seed %llu, %d processes, %d kills, check every %d%s, file %s\n",
+                static_cast<unsigned long long>(種子), 行程數, 殺數, 每,
+                設定4 ? ", under 設定4" : "", qPrintable(檔案));
     const qint64 開始 = 單調毫秒();
     const QHash<QString, double> 期初 = 準備(檔案);
     const QString 字串 = 連線設定::組成(檔案, 密碼);
@@ -1565,7 +1628,7 @@ int 父行程(const QString& 程式, const QStringList& a) {
     auto 輸出檔 = [&](int i) { return 資料夾 + QStringLiteral("/child-%1.out").arg(i); };
     auto 開 = [&](int i) {
         子[i].種子 = 亂.generate64() | 1;
-        啟動(子[i], 程式, 檔案, i, 記錄檔(i), 拒絕檔(i), 輸出檔(i));
+        啟動(子[i], 程式, 檔案, i, 記錄檔(i), 拒絕檔(i), 輸出檔(i), 設定4);
     };
     for (int i = 0; i < 行程數; ++i) 開(i);
 
@@ -1720,7 +1783,8 @@ int main(int argc, char** argv) {
     if (a.contains(QStringLiteral("--child"))) {
         const QString 檔案 = 參數(a, QStringLiteral("--file"));
         工作站 w(連線設定::組成(檔案, 密碼), 參數(a, QStringLiteral("--seed")).toULongLong(),
-                 參數(a, QStringLiteral("--log")), 參數(a, QStringLiteral("--refused")));
+                 參數(a, QStringLiteral("--log")), 參數(a, QStringLiteral("--refused")),
+                 a.contains(QStringLiteral("--setting4")));
         w.就緒(參數(a, QStringLiteral("--ready-fd")).toInt());
         // A child made to fail on purpose, to show the run notices it.
         if (qEnvironmentVariableIsSet("TALLYFORGE_STRESS_CHILD_FAULT")) {

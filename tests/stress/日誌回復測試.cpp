@@ -135,18 +135,19 @@ TEST(拒絕理由, 依理由計數或使執行失敗) {
 }
 
 // A short stress run in CI: two workstations, a few kills, the books checked
-// after every few. TALLYFORGE_STRESS_KILLS makes it longer.
-TEST(壓力測試, 短程殺行程後帳冊相符) {
-    const QString 程式 = QStringLiteral(TF_STRESS_PROGRAM);
-    const int 殺 = qEnvironmentVariableIsSet("TALLYFORGE_STRESS_KILLS")
-                       ? qEnvironmentVariableIntValue("TALLYFORGE_STRESS_KILLS")
-                       : 30;
+// after every few; 加 goes to the run, its output to *輸出出. The run ends
+// well, names every kill and its figures, and most kills land inside a write
+// transaction.
+void 短程(const QStringList& 加, int 殺, QString* 輸出出) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(程式, {"--procs", "2", "--kills", QString::number(殺), "--every", "10",
-                   "--max-delay-ms", "250"});
+    p.start(QStringLiteral(TF_STRESS_PROGRAM),
+            QStringList{"--procs", "2", "--kills", QString::number(殺), "--every", "10",
+                        "--max-delay-ms", "250"} +
+                加);
     ASSERT_TRUE(p.waitForFinished(-1));
     const QString 輸出 = QString::fromUtf8(p.readAll());
+    *輸出出 = 輸出;
     EXPECT_EQ(p.exitCode(), 0) << 輸出.toStdString();
     EXPECT_FALSE(輸出.contains("VIOLATION")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("%1 kills").arg(殺))) << 輸出.toStdString();
@@ -160,6 +161,25 @@ TEST(壓力測試, 短程殺行程後帳冊相符) {
     ASSERT_TRUE(m.hasMatch()) << 輸出.toStdString();
     EXPECT_EQ(m.captured(1).toInt() + m.captured(2).toInt(), 殺) << 輸出.toStdString();
     EXPECT_GE(2 * m.captured(2).toInt(), 殺) << 輸出.toStdString();
+}
+
+// TALLYFORGE_STRESS_KILLS makes it longer.
+TEST(壓力測試, 短程殺行程後帳冊相符) {
+    QString 輸出;
+    短程({},
+         qEnvironmentVariableIsSet("TALLYFORGE_STRESS_KILLS")
+             ? qEnvironmentVariableIntValue("TALLYFORGE_STRESS_KILLS")
+             : 30,
+         &輸出);
+    EXPECT_FALSE(輸出.contains(QStringLiteral("under 設定4"))) << 輸出.toStdString();
+}
+
+// The firm under 設定4: the sales save counts every amount from the lines
+// whatever the caller hands, under every tax kind, and the books stand.
+TEST(壓力測試, 設定4下短程殺行程後帳冊相符) {
+    QString 輸出;
+    短程({"--setting4"}, 20, &輸出);
+    EXPECT_TRUE(輸出.contains(QStringLiteral("under 設定4"))) << 輸出.toStdString();
 }
 
 // A workstation that ends by itself (a crash, a refused number) fails the run
