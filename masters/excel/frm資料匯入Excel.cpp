@@ -132,7 +132,10 @@ void frm資料匯入Excel::匯入(const QString& 路徑) {
         錯誤訊息(r.錯誤, QStringLiteral("資料匯入錯誤"), this);
         return;
     }
-    提示訊息(QStringLiteral("已成功匯入 %1 筆資料!").arg(r.筆數), QStringLiteral("訊息"), this);
+    if (r.筆數 == 0)
+        警告訊息(資料匯入::未匯入說明(r), QStringLiteral("警告"), this);
+    else
+        提示訊息(QStringLiteral("已成功匯入 %1 筆資料!").arg(r.筆數), QStringLiteral("訊息"), this);
     if (!r.清單.isEmpty() || !r.提醒.isEmpty()) {
         frm匯入清單 清單(r, this);
         清單.exec();

@@ -607,7 +607,22 @@ QString 代號產生器::下一個() {
         if (p.工作表 == 表->名稱) 問題列 << p.列;
     r = 匯入工作表(種類, *表, 環境, 問題列);
     r.提醒 = 讀.提醒;
+    r.工作表 = 表->名稱;
+    for (const Excel讀取工作表& 前 : 讀.工作表) {
+        if (&前 == 表) break;
+        r.略過工作表 << 前.名稱;
+    }
     return r;
+}
+
+QString 未匯入說明(const 匯入結果& r) {
+    QString t = r.清單.isEmpty()
+                    ? QStringLiteral("工作表「%1」中沒有可匯入的資料，沒有匯入任何資料!").arg(r.工作表)
+                    : QStringLiteral("工作表「%1」的資料列都未匯入，沒有匯入任何資料!").arg(r.工作表);
+    if (!r.略過工作表.isEmpty())
+        t += QStringLiteral("\n（前面的工作表「%1」不是資料工作表或已隱藏，沒有讀取）")
+                 .arg(r.略過工作表.join(QStringLiteral("」、「")));
+    return t;
 }
 
 }  // namespace 資料匯入

@@ -88,7 +88,15 @@ struct 匯入結果 {
     int 筆數 = 0;
     QVector<清單項目> 清單;
     QString 提醒;  // the reader's
+    QString 工作表;  // the sheet read
+    // The sheets before it that were passed over: not worksheets (chart,
+    // dialog or macro sheets) or hidden.
+    QStringList 略過工作表;
 };
+
+// The warning of an import that wrote no row, naming the sheet it read (and
+// those it passed over): a sheet read as empty is never a success.
+QString 未匯入說明(const 匯入結果& r);
 
 // A cell as text: empty "", a number plain (0006 -> 6, 8.5), a date cell the
 // ROC date of its day in a date column and y/m/d elsewhere, text as is.

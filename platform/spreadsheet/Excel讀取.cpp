@@ -741,12 +741,12 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
                 return *錯誤 = QStringLiteral("%1儲存格 %2 的文字不在檔案中，檔案可能已損壞")
                                    .arg(所在, 格位址(格列, 格欄)),
                        false;
-            格.值 = 資訊.共用字串[i];
+            格.值 = 資訊.共用字串[i].isNull() ? QStringLiteral("") : 資訊.共用字串[i];
             格.文字 = 格式.顯示文字(資訊.共用字串[i]);
         } else if (型別 == QLatin1String("inlineStr")) {
+            // An empty inline text is a cell holding "", as an empty shared string is.
             const QString& 文 = 有內嵌 ? 內嵌 : 值文字;
-            if (文.isEmpty()) continue;
-            格.值 = 文;
+            格.值 = 文.isNull() ? QStringLiteral("") : 文;
             格.文字 = 格式.顯示文字(文);
         } else if (型別 == QLatin1String("str")) {
             格.值 = 值文字.isNull() ? QStringLiteral("") : 值文字;
@@ -885,9 +885,9 @@ class FreeXL檔 {
         case FREEXL_FILE_NOT_FOUND:
             e = QStringLiteral("找不到檔案");
             break;
-        case FREEXL_INSUFFICIENT_MEMORY:
-            e = QStringLiteral("記憶體不足");
-            break;
+        // FreeXL reads a file the record reader walked whole: memory it
+        // cannot have is a size read from a damaged field, not a machine short
+        // of memory (the default below).
         case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
             e = QStringLiteral("檔案中沒有活頁簿");
             break;
@@ -1254,10 +1254,15 @@ Excel讀取結果 讀xls(const QString& 路徑) {
         // Neither the converter's Excel import nor FreeXL could load it.
         結果 = 失敗(損壞);
     }
-    if (!結果.成功 && 程式.isEmpty() && 結果.錯誤 != 密碼保護)
-        // FreeXL refuses some valid workbooks (BIFF5 rich text, an empty text cell...).
+    if (!結果.成功 && 程式.isEmpty() && 紀錄.有空字串 && 結果.錯誤 != 密碼保護) {
+        // The file is whole: FreeXL cannot read a cell that holds an empty text.
+        結果 = 失敗(QStringLiteral("檔案中有內容為空白文字的儲存格，沒有 LibreOffice 時無法讀取這種"
+                                   "舊版 .xls 檔；請在 Excel 中另存為 .xlsx 後再匯入，或安裝 LibreOffice"));
+    } else if (!結果.成功 && 程式.isEmpty() && 結果.錯誤 != 密碼保護) {
+        // FreeXL refuses some valid workbooks (BIFF5 rich text...).
         結果.錯誤 += QStringLiteral(
             "（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");
+    }
     return 結果;
 }
 

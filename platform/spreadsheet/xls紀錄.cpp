@@ -704,6 +704,8 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
             while (讀.下一型() == 接續 && 讀.下一筆(&r)) 片 << r.資料;
             全域.字串數 = 共用字串數(片, &全域.空字串);
             if (全域.字串數 < 0) return 損壞();
+            結果.有空字串 =
+                std::find(全域.空字串.begin(), 全域.空字串.end(), true) != 全域.空字串.end();
             continue;
         }
         if (r.型 != 表目錄) continue;

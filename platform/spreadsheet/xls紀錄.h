@@ -49,6 +49,7 @@ struct xls活頁簿紀錄 {
     bool 無活頁簿 = false;          // a compound file without a workbook stream
     bool 加密 = false;              // protected by a password: nothing readable without it
     bool biff8 = true;              // Excel 97 and later; false: Excel 5 and 95
+    bool 有空字串 = false;          // a shared string "" (which FreeXL cannot read)
     QVector<xls工作表紀錄> 工作表;  // in the order of the workbook
 };
 

@@ -118,6 +118,20 @@ class ExcelFormTest : public QObject, public ExcelFixture {
         QCOMPARE(w.txt存放Excel檔路徑->text(), p);  // ready for the next workbook
     }
 
+    // A sheet with no rows is no success: a warning names the sheet read.
+    void importOfAnEmptySheetWarns() {
+        const QString p = 活頁簿({});
+        const QString 名 = 讀取Excel檔(p).第一個工作表()->名稱;
+        frm資料匯入Excel w(匯入種類::廠商);
+        w.show();
+        w.txt存放Excel檔路徑->setText(p);
+        w.scmd開始->click();
+        QCOMPARE(訊息(), QStringList{"工作表「" + 名 + "」中沒有可匯入的資料，沒有匯入任何資料!"});
+        QCOMPARE(記錄->最後標題(), QString("警告"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QCOMPARE(筆數("廠商資料"), 0);
+    }
+
     void productImportRefusedToQueryOnlyUser() {
         g().g產品管理細部 = "111111101";
         frm資料匯入Excel w(匯入種類::產品);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/spreadsheet/Excel讀取.h"
 #include "platform/spreadsheet/測試檔案.h"
 #include "匯入測試環境.h"
@@ -33,6 +36,42 @@ TEST(儲存格文字, 數字日期與文字) {
                 {9, false, ""}};
     for (const auto& e : 例表)
         EXPECT_EQ(儲存格文字(表, 2, e.欄, e.日期欄), QString::fromUtf8(e.文字)) << e.欄;
+}
+
+// A workbook whose first sheet is a dialog sheet: the import reads the
+// empty sheet after it, writes nothing, and says so by both names rather
+// than a success of 0 rows.
+TEST(廠商匯入, 讀到空工作表時說明) {
+    匯入測試庫 庫;
+    QTemporaryDir 目錄;
+    const QString p = 目錄.filePath(QStringLiteral("對話.xlsx"));
+    const QByteArray 關聯 = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    ASSERT_TRUE(寫入壓縮檔(
+        p, {{"[Content_Types].xml",
+             R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>)"},
+            {"xl/workbook.xml",
+             R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r=")" +
+                 關聯 +
+                 R"("><sheets><sheet name="廠商" sheetId="1" r:id="rId1"/><sheet name="Sheet2" sheetId="2" r:id="rId2"/></sheets></workbook>)"},
+            {"xl/_rels/workbook.xml.rels",
+             R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
+                 關聯 + R"(dialogsheet" Target="dialogsheets/sheet1.xml"/><Relationship Id="rId2" Type=")" +
+                 關聯 + R"(worksheet" Target="worksheets/sheet2.xml"/></Relationships>)"},
+            {"xl/dialogsheets/sheet1.xml",
+             R"(<dialogsheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="2"><c r="A2" t="inlineStr"><is><t>V1</t></is></c></row></sheetData></dialogsheet>)"},
+            {"xl/worksheets/sheet2.xml",
+             R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData/></worksheet>)"}}));
+    const 匯入結果 r = 庫.匯入(匯入種類::廠商, p);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    EXPECT_EQ(r.筆數, 0);
+    EXPECT_EQ(r.工作表, "Sheet2");
+    EXPECT_EQ(r.略過工作表, QStringList({"廠商"}));
+    EXPECT_EQ(未匯入說明(r), "工作表「Sheet2」中沒有可匯入的資料，沒有匯入任何資料!\n"
+                             "（前面的工作表「廠商」不是資料工作表或已隱藏，沒有讀取）");
+    匯入結果 略過;
+    略過.工作表 = "廠商";
+    略過.清單 = {{2, "A", "", "代號空白"}};
+    EXPECT_EQ(未匯入說明(略過), "工作表「廠商」的資料列都未匯入，沒有匯入任何資料!");
 }
 
 TEST(廠商匯入, 逐欄規則與略過清單) {

@@ -1330,3 +1330,37 @@ TEST(Excel讀取, 任意數字格式不會崩潰) {
 }
 
 }  // namespace
+
+// A cell holding an empty text is a cell: an empty inline text in .xlsx as
+// an empty shared string is. An old .xls holding one, which FreeXL cannot
+// read, is refused for what it is, not called damaged.
+TEST(Excel讀取, 空白文字的儲存格) {
+    QTemporaryDir 目錄;
+    const QString x = 目錄.filePath(QStringLiteral("空.xlsx"));
+    auto 部件 = 手寫活頁簿(
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>2</v></c><c r="B1" t="inlineStr"><is><t></t></is></c><c r="C1" t="inlineStr"><is><t/></is></c><c r="D1"/><c r="E1" t="s"><v>0</v></c></row></sheetData></worksheet>)");
+    部件[QStringLiteral("xl/sharedStrings.xml")] =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>C001</t></si><si><t>x</t></si><si><t/></si></sst>)";
+    ASSERT_TRUE(寫入壓縮檔(x, 部件));
+    const Excel讀取結果 r = 讀取Excel檔(x);
+    ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+    const Excel讀取工作表& 表 = r.工作表[0];
+    for (int 欄 : {1, 2, 3}) {
+        EXPECT_TRUE(表.有值(1, 欄)) << 欄;
+        EXPECT_EQ(表.值(1, 欄).typeId(), QMetaType::QString) << 欄;
+        EXPECT_EQ(表.文字(1, 欄), QString()) << 欄;
+    }
+    EXPECT_FALSE(表.有值(1, 4));
+    EXPECT_EQ(表.文字(1, 5), QStringLiteral("C001"));
+
+    const QString 原程式 = xls轉換程式();
+    設定xls轉換程式(QString());  // FreeXL alone
+    const QString 檔 = 目錄.filePath(QStringLiteral("空字串.xls"));
+    ASSERT_TRUE(測試xls::寫入(檔, QStringLiteral("表"),
+                              {{QStringLiteral("A"), QStringLiteral(""), QStringLiteral("C")}}));
+    const Excel讀取結果 讀 = 讀取Excel檔(檔);
+    設定xls轉換程式(原程式);
+    EXPECT_FALSE(讀.成功);
+    EXPECT_TRUE(讀.錯誤.contains(QStringLiteral("空白文字的儲存格"))) << 讀.錯誤.toStdString();
+    EXPECT_FALSE(讀.錯誤.contains(QStringLiteral("損壞"))) << 讀.錯誤.toStdString();
+}

@@ -108,6 +108,7 @@ struct 表 {
     QVector<QVector<QVariant>> 列們;
     quint8 種類 = 0;
     quint8 隱藏 = 0;
+    bool 對話 = false;  // a worksheet whose WSBOOL carries the dialog-sheet flag
 };
 
 // The BIFF8 workbook stream of the sheets.
@@ -176,6 +177,7 @@ inline QByteArray 工作簿串流(const QVector<表>& 表們) {
         QByteArray dim;
         u32(dim, 0), u32(dim, t.列們.size()), u16(dim, 0), u16(dim, 欄數), u16(dim, 0);
         if (t.種類 != 2) 紀錄(表, 0x0200, dim);
+        if (t.對話) 紀錄(表, 0x0081, QByteArray::fromHex("1004"));
         for (int r = 0; r < t.列們.size(); ++r) {
             for (int c = 0; c < t.列們[r].size(); ++c) {
                 const QVariant& v = t.列們[r][c];
