@@ -73,6 +73,11 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : 設定表單(par
          .成員 = 綁定(schk判斷)},
     });
     // clang-format on
+    // The long boxes (names, address, credit line) show thirty characters
+    // and take the spare width; a longer value shows from its start.
+    卡().排列({.伸展行 = 0});
+    for (QLineEdit* t : {txt公司名稱, txt請款名稱, txt公司地址, txt系統設定})
+        t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QString(30, QChar(u'中'))) + 12);
     auto* 表 = 卡().版面();
     const int 列數 = 表->rowCount();
     scmd公司章 = new QPushButton(QStringLiteral("公司章"), pic基本資料);

@@ -8,6 +8,7 @@
 #include "core/日期欄位.h"
 #include "core/通用工具.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
@@ -25,8 +26,7 @@ bool 核心對話框::是Enter(const QKeyEvent* k) {
 }
 
 void 核心對話框::放入傳入值(QLineEdit* 欄位, const QString& 值) {
-    if (值.size() > 欄位->maxLength()) 欄位->setMaxLength(static_cast<int>(值.size()));
-    欄位->setText(值);
+    顯示全文(欄位, 值);
 }
 
 void 核心對話框::安裝按鍵預覽() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/forms/Big5輸入限制.h"
+#include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
@@ -224,7 +225,7 @@ void 卡片::清除() {
     for (const auto& f : 欄位_) {
         QWidget* w = f.控制項;
         if (auto* t = qobject_cast<QLineEdit*>(w))
-            t->clear();
+            顯示全文(t, QString());  // the box's own limit again
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
             p->clear();
         else if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -318,8 +319,9 @@ void 卡片::設定值(const QString& 名稱, const QVariant& v) {
     if (!f) return;
     QWidget* w = f->控制項;
     const QString s = v.toString();
+    // A stored value longer than the box's limit is shown, and saved, whole.
     if (auto* t = qobject_cast<QLineEdit*>(w))
-        t->setText(s);
+        顯示全文(t, s);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         p->setPlainText(s);
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -328,6 +330,7 @@ void 卡片::設定值(const QString& 名稱, const QVariant& v) {
             c->addItem(s);
             i = c->count() - 1;
         }
+        if (c->isEditable() && c->lineEdit()) 容納全文(c->lineEdit(), s.size());
         if (c->isEditable())
             c->setEditText(s);
         else

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位工具.h"
 
 bool 通過檢查(const QVector<欄位檢查>& 檢查表, QWidget* 父視窗) {
@@ -39,9 +40,11 @@ QString 控制項文字(const QWidget* w) {
 
 void 設定控制項文字(QWidget* w, const QString& 文字) {
     if (auto* t = qobject_cast<QLineEdit*>(w))
-        t->setText(文字);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
+        顯示全文(t, 文字);  // a stored value longer than the box stays whole
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable() && c->lineEdit()) 容納全文(c->lineEdit(), 文字.size());
         c->setCurrentText(文字);
+    }
     else if (auto* k = qobject_cast<QCheckBox*>(w))
         k->setChecked(文字 == QLatin1String("1"));
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w))

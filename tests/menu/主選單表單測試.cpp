@@ -29,6 +29,8 @@
 #include "core/frmPhotoView.h"
 #include "core/frm公司基本資料.h"
 #include "core/公司資料.h"
+#include "core/安裝設定.h"
+#include "core/新資料庫.h"
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "menu/主畫面基底.h"
@@ -817,6 +819,37 @@ class MenuFormsTest : public QObject {
         QVERIFY(!f2.有商標());
         QVERIFY(f2.儲存公司基本資料());
         QVERIFY(!公司資料::讀取(db->連線字串())->商標.has_value());
+    }
+
+    // The firm's note and address from the settings file are longer than the
+    // form's boxes (60 and 80): shown whole, and still whole after a save
+    // that changed only the short name.
+    void companyFormKeepsLongerStoredTexts() {
+        安裝設定 設定;
+        設定.公司名稱 = "Ostrel 貿易";
+        設定.公司附註 = QString(80, QChar(u'註'));
+        設定.公司地址 = "台北市" + QString(90, QChar(u'路'));
+        {
+            資料庫連線 cn(db->連線字串());
+            QVERIFY(新資料庫::寫入公司預設(cn, 設定));
+        }
+        frm公司基本資料 f;
+        f.讀取公司基本資料();
+        QCOMPARE(f.txt系統設定->text(), 設定.公司附註);
+        QCOMPARE(f.txt公司地址->text(), 設定.公司地址);
+        // The address shows from its start, thirty characters of it at least.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.txt公司地址->cursorPosition(), 0);
+        QVERIFY(f.txt公司地址->width() >=
+                f.txt公司地址->fontMetrics().horizontalAdvance(設定.公司地址.left(30)));
+        f.txt公司簡稱->setText("Ostrel");
+        QVERIFY(f.儲存公司基本資料());
+        const auto r = 公司資料::讀取(db->連線字串());
+        QVERIFY(r);
+        QCOMPARE(r->公司簡稱, QString("Ostrel"));
+        QCOMPARE(r->系統設定, 設定.公司附註);
+        QCOMPARE(r->公司地址, 設定.公司地址);
     }
 
     // A failed choice of a new logo after clearing the old one must not

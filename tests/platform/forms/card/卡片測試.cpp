@@ -109,6 +109,40 @@ class CardTest : public QObject {
         QCOMPARE(找<QComboBox>("cbo稅別")->count(), 3);
     }
 
+    // A value longer than its box (a converted or imported record) is shown
+    // and read back whole, however the limit was declared (characters or
+    // Big5 bytes); the next value that fits, a cleared card and what the
+    // clerk types keep the declared limit.
+    void longerStoredValuesStayWhole() {
+        const QString 長代號 = "ABCDEFGH";  // 8 characters in a box of 5
+        const QString 長名稱 = "甲乙丙丁戊";  // 10 Big5 bytes in a box of 4
+        記錄 r{{"代號", 長代號}, {"名稱", 長名稱}, {"稅率", "12.345"}};
+        c.寫出(r);
+        QCOMPARE(txt代號->text(), 長代號);
+        QCOMPARE(c.值("txt名稱").toString(), 長名稱);
+        QCOMPARE(c.值("txt稅率").toString(), QString("12.345"));
+        // Another field edited: the long ones are read back as stored.
+        c.設定值("txt日期", "1130102");
+        const 記錄 讀 = c.讀入();
+        QCOMPARE(讀.value("代號").toString(), 長代號);
+        QCOMPARE(讀.value("名稱").toString(), 長名稱);
+        // The clerk shortens it: the edit is what is read.
+        c.解除鎖定(true);
+        txt代號->setFocus();
+        txt代號->end(false);
+        QTest::keyClick(txt代號, Qt::Key_Backspace);
+        QCOMPARE(c.值("txt代號").toString(), QString("ABCDEFG"));
+        // A record that fits, and a cleared card, have the declared limit back.
+        c.寫出({{"代號", "A1"}});
+        QCOMPARE(txt代號->maxLength(), 5);
+        c.寫出({{"代號", 長代號}});
+        c.清除();
+        QCOMPARE(txt代號->maxLength(), 5);
+        txt代號->setFocus();
+        QTest::keyClicks(txt代號, "abcdefgh");
+        QCOMPARE(txt代號->text(), QString("ABCDE"));
+    }
+
     void defaultsOfANewRecord() {
         c.套用預設();
         QCOMPARE(c.值("txt日期").toString(), QString("1130507"));
