@@ -57,6 +57,8 @@ struct 工作階段 {
     qint16 g排序方式 = 0;
     qint16 g傳票列數 = 0;
     QString g傳票標題;
+    // The period of the financial statements (yyyMM), first and last month
+    QString g起始年月, g結束年月;
 
     // Company heading and print settings
     QString g公司名稱, g公司地址, g公司電話, g公司傳真;

@@ -6,11 +6,13 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 
 #include "core/工作階段.h"
 #include "deliverynotes/送貨單列印.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/reporting/頁面設定.h"
@@ -82,9 +84,14 @@ frm送貨單_邊界設定::frm送貨單_邊界設定(QWidget* 父) : QDialog(父
     版->addWidget(scmd清除, 1, 2);
     版->addWidget(scmd確定, 2, 1);
     版->addWidget(scmd取消, 2, 2);
+    // A small picture beside the note; it does nothing.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
     Label1 = new QLabel(QStringLiteral("變更後必須下次進入軟體時才生效。"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    版->addWidget(Label1, 3, 0, 1, 3);
+    版->addWidget(Image1, 3, 0);
+    版->addWidget(Label1, 3, 1, 1, 2);
     setTabOrder(txt上, txt左);
     安裝Enter換欄(txt上);
     安裝Enter換欄(txt左);
@@ -103,8 +110,8 @@ bool frm送貨單_邊界設定::取得資料() {
         忙碌游標 忙;
         資料庫連線 cn(g().g連線字串);
         if (const auto 列 = 讀取單列(cn, 送貨單列印::邊界資料表())) {
-            txt上->setText(列->value(QStringLiteral("上邊界")).toString().trimmed());
-            txt左->setText(列->value(QStringLiteral("左邊界")).toString().trimmed());
+            顯示全文(txt上, 列->value(QStringLiteral("上邊界")).toString().trimmed());
+            顯示全文(txt左, 列->value(QStringLiteral("左邊界")).toString().trimmed());
             g().g半張紙 = 列->value(QStringLiteral("半張紙")).toString().trimmed();
         }
     } catch (const 資料庫錯誤& e) {

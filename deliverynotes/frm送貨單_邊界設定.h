@@ -32,6 +32,7 @@ class frm送貨單_邊界設定 : public QDialog {
     QLineEdit *txt上, *txt左;
     QPushButton *scmd設定半張紙, *scmd清除, *scmd確定, *scmd取消;
     QLabel* Label1;
+    QLabel* Image1;
 
     // False (after the message) when the row could not be read or written.
     bool 取得資料();

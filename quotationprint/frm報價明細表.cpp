@@ -17,6 +17,7 @@
 
 frm報價明細表::frm報價明細表(QWidget* 父) : 報表條件對話框(父) {
     宣告對話框(QStringLiteral("frm報價明細表"), 交接區().g報價明細表種類);
+    離開鈕->setToolTip(QStringLiteral("離開(ESC)"));  // this dialog names the Esc key
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("報價日期:"),
                                  .起名稱 = QStringLiteral("txt報價日期_起"),
                                  .末名稱 = QStringLiteral("txt報價日期_末"),

@@ -3,9 +3,9 @@
 // 廠商應付明細備註預設): one multi-line box, 確定 and 取消. Modeless, one
 // instance through the menu; the remark is read when the window is
 // activated while the box holds no unsaved typing, and stored (without the
-// blanks at its ends) in one transaction. A failed save keeps the old row,
-// and the window stays open with the text; Esc, 取消 and the close box close
-// it without saving. Every other key (F8 too) goes to the box: only 確定
+// blanks at its ends) in one transaction that replaces every row by the one.
+// 確定 closes the window also after a failed save, which keeps the old row;
+// Esc, 取消 and the close box close it without saving. Every other key (F8 too) goes to the box: only 確定
 // saves. Errors under "錯誤".
 
 #include "platform/forms/設定表單.h"

@@ -46,6 +46,10 @@ void frm資產負債表::條件已載入() {
 void frm資產負債表::列印資產負債表(bool 預覽) {
     if (!檢查條件()) return;
     const QString 起 = txt年月->text().trimmed(), 迄 = txt年月1->text().trimmed();
+    // The period stays in the session for the statement's sections, also
+    // when the books hold nothing in it.
+    g().g起始年月 = 起;
+    g().g結束年月 = 迄;
     帳冊數字::資產負債表資料 b;
     執行報表({.存在 =
                   [&](資料庫連線& cn) {

@@ -1,15 +1,20 @@
 #include "cheques/collection/frm應收票據明細.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "cheques/collection/rpt應收票據明細.h"
+#include "cheques/兌現查詢.h"
 #include "core/工作階段.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/Enter事件.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單據步驟.h"
+#include "platform/forms/忙碌游標.h"
 
 註冊功能表單類別(frm應收票據明細);
 註冊功能表單類別(frm應付票據明細);
@@ -55,8 +60,13 @@ QPair<QLineEdit*, QLineEdit*> 票據清單對話框::建立條件(const 條件�
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
     QLineEdit* 銀行 = 加入文字欄(d.銀行標籤, QStringLiteral("txt") + d.銀行名稱, 20, false,
-                                 [this](const QString&) { return 挑選列(開啟銀行輔助視窗(QString(), this)); },
+                                 [this](const QString&) {
+                                     const QStringList r = 挑選列(開啟銀行輔助視窗(QString(), this));
+                                     銀行已挑選_ = !r.isEmpty();
+                                     return r;
+                                 },
                                  QStringLiteral("scmd") + d.銀行名稱);
+    scmd銀行 = findChild<QPushButton*>(QStringLiteral("scmd") + d.銀行名稱);
     QLineEdit* 對象 = 加入文字欄(d.對象標籤, QStringLiteral("txt") + d.對象名稱, 10, true, d.對象挑選,
                                  QStringLiteral("scmd") + d.對象名稱);
     結束面板();
@@ -103,11 +113,51 @@ frm應收票據明細::frm應收票據明細(QWidget* 父) : 票據清單對話�
                        {QStringLiteral("銀行"), QStringLiteral("到期日"), QStringLiteral("收款日")}, 0);
     結束面板();
     connect(chk分銀行印表, &QCheckBox::toggled, this, [this](bool 開) { pic排序->setVisible(!開); });
+    for (QLabel* l : pic條件->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("到 期 日:")) lbl銷帳日 = l;
+    if (lbl銷帳日) lbl銷帳日->setObjectName(QStringLiteral("lbl銷帳日(0)"));
     建立兌現與按鈕();
+    // The pick buttons are clicked, not tabbed to: Enter in the bank box goes
+    // on to the customer box. A bank chosen by the button: on to the customer.
+    for (QPushButton* b : {scmd銀行, findChild<QPushButton*>(QStringLiteral("scmd客戶代號"))})
+        if (b) b->setFocusPolicy(Qt::ClickFocus);
+    connect(scmd銀行, &QPushButton::clicked, this, [this] {
+        if (銀行已挑選_) txt客戶代號->setFocus();
+        銀行已挑選_ = false;
+    });
+    按Enter時(txt入帳銀行, [this] { 查找銀行(); });
+    按Enter時(txt客戶代號, [this] { 查找客戶(); });
+}
+
+void frm應收票據明細::查找銀行() {
+    const QString 鍵 = txt入帳銀行->text().trimmed();
+    std::optional<兌現銀行> b;
+    {
+        忙碌游標 忙;
+        // A failed read is said, and the pick-list opens as for a name not found.
+        連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), this,
+                 [&](資料庫連線& cn) { b = 兌現查詢::銀行(cn, 鍵); });
+    }
+    QString 名稱 = b ? b->名稱 : 挑選列(開啟銀行輔助視窗(鍵, this)).value(1);
+    txt入帳銀行->setText(名稱.trimmed());
+}
+
+void frm應收票據明細::查找客戶() {
+    const QString 鍵 = txt客戶代號->text().trimmed();
+    std::optional<QString> 簡稱;
+    {
+        忙碌游標 忙;
+        連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
+                 [&](資料庫連線& cn) { 簡稱 = 票據清單::客戶簡稱(cn, 鍵); });
+    }
+    if (!簡稱) 簡稱 = 挑選列(開啟客戶輔助視窗(鍵, false, this)).value(1);
+    txt客戶代號->setText(簡稱->trimmed());
 }
 
 void frm應收票據明細::選擇種類(int i) {
     票據清單對話框::選擇種類(i);
+    if (lbl銷帳日 && i != 2)
+        lbl銷帳日->setText(i == 1 ? QStringLiteral("收 款 日:") : QStringLiteral("到 期 日:"));
     if (!chk分銀行印表) return;
     const bool 票號 = i == 2;
     if (票號) chk分銀行印表->setChecked(false);

@@ -12,6 +12,7 @@
 #include "platform/forms/報表條件對話框.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -43,6 +44,9 @@ class 票據清單對話框 : public 報表條件對話框 {
     void 建立兌現與按鈕();
     // 票號 shows the cheque number alone.
     virtual void 選擇種類(int i);
+
+    QPushButton* scmd銀行 = nullptr;
+    bool 銀行已挑選_ = false;  // the bank button's last pick chose one
 };
 
 class frm應收票據明細 : public 票據清單對話框 {
@@ -57,8 +61,17 @@ class frm應收票據明細 : public 票據清單對話框 {
     票據清單::應收條件 條件() const;
     void 印表(bool 預覽) override;
 
+    // The date label of the range (lbl銷帳日(0)), following the kind.
+    QLabel* lbl銷帳日 = nullptr;
+
   protected:
     void 選擇種類(int i) override;
+
+  private:
+    // Enter in the bank and customer boxes: the exact code or name, else the
+    // pick-list on the text; the box takes the name found (empty when none).
+    void 查找銀行();
+    void 查找客戶();
 };
 
 class frm應付票據明細 : public 票據清單對話框 {

@@ -1,5 +1,7 @@
 #include "cheques/collection/票據清單.h"
 
+#include "platform/database/資料庫.h"
+
 namespace 票據清單 {
 
 namespace {
@@ -69,6 +71,15 @@ QString 應收版面(const 應收條件& c) {
            迄日(c.日期迄));
     兌現條件(s, c.兌現);
     return s;
+}
+
+std::optional<QString> 客戶簡稱(資料庫連線& cn, const QString& 鍵) {
+    const QString k = 鍵.trimmed();
+    const 資料集 r = cn.查詢(QStringLiteral("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = ? OR "
+                                            "客戶簡稱 = ? ORDER BY 客戶代號 LIMIT 1"),
+                             {k, k});
+    if (r.空的()) return std::nullopt;
+    return r.文字(0).trimmed();
 }
 
 QString 列印兌現日(const QString& 兌現日期, const QString& 兌現日期1) {

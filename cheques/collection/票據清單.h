@@ -7,8 +7,11 @@
 // the cashing-slip line that holds it) is filled.
 
 #include <QString>
+#include <optional>
 
 #include "reports/common/報表陳述.h"
+
+class 資料庫連線;
 
 namespace 票據清單 {
 
@@ -38,6 +41,10 @@ struct 應付條件 {
     int 兌現 = 全部;
 };
 報表陳述 應付陳述(const 應付條件& c);
+
+// The short name of the customer whose code or short name is 鍵 (trimmed),
+// active or not; none when no customer has it. Throws 資料庫錯誤.
+std::optional<QString> 客戶簡稱(資料庫連線& cn, const QString& 鍵);
 
 // The cashing date a list prints: 兌現日期, else 兌現日期1.
 QString 列印兌現日(const QString& 兌現日期, const QString& 兌現日期1);

@@ -51,6 +51,11 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
     表頭->重新編頁 = true;
     txt頁次->頁碼群組 = 1;
     txt群組 = 表頭->新增欄位(QStringLiteral("txt群組"), 0, 600, 寬度() / 2, 300);
+    if (種類 == 出勤種類::遲到) {
+        建立遲到欄位();
+        設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(種類, c)));
+        return;
+    }
     const int x = 確認單 ? 2700 : 0;
     QVector<版面欄標題> 欄;
     if (確認單) 欄 << 版面欄標題{QStringLiteral("lbl員工代號"), QStringLiteral("員工代號"), 0, 1200}
@@ -71,8 +76,6 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
                << 版面欄標題{QStringLiteral("lbl時"), QStringLiteral("時"), x + 6650, 800, 水平對齊::靠右};
             break;
         case 出勤種類::遲到:
-            欄 << 版面欄標題{QStringLiteral("lbl遲到時間"), QStringLiteral("遲到時間"), x + 2500, 1000, 水平對齊::靠右}
-               << 版面欄標題{QStringLiteral("lbl備註"), QStringLiteral("備註"), x + 3600, 4000};
             break;
     }
     加入欄標題(欄);
@@ -100,8 +103,6 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
             欄位(Detail, QStringLiteral("txt時"), x + 6650, 800, QStringLiteral("請假工時2"), 水平對齊::靠右);
             break;
         case 出勤種類::遲到:
-            欄位(Detail, QStringLiteral("txt遲到時間"), x + 2500, 1000, QStringLiteral("遲到時間"), 水平對齊::靠右);
-            欄位(Detail, QStringLiteral("txt備註"), x + 3600, 4000, QStringLiteral("備註"));
             break;
     }
 
@@ -125,20 +126,85 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
             欄位(尾_, QStringLiteral("txt合計時"), x + 6650, 1200, {}, 水平對齊::靠右, {}, 60);
             break;
         case 出勤種類::遲到:
-            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("遲到時間"));
-            欄位(尾_, QStringLiteral("txt合計分鐘"), x + 2500, 1000, {}, 水平對齊::靠右, {}, 60);
             break;
     }
-    if (確認單) 標籤(尾_, QStringLiteral("lbl確認"), QStringLiteral("確　認"), x + 5450, 2000, 列高 + 120);
     群組尾(1)->換頁 = 換頁方式::之後;
     設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(種類, c)));
+}
+
+// The lateness layouts: the detail list by employee (pay date, date and
+// minutes, the remark; a rule under each line) and the daily confirmation
+// sheet by pay date (code and name on the first line of a run, an empty
+// column to sign in). Minutes print "#,##0"; the employee's sum 14 pt bold,
+// without separators on the sheet.
+void rpt出勤明細::建立遲到欄位() {
+    struct 欄 {
+        const char* 名稱;
+        QString 標題;
+        int 寬;
+        QString 資料欄, 格式;
+        水平對齊 對齊 = 水平對齊::靠左;
+    };
+    const QString 日期 = QStringLiteral("###/##/##");
+    const QString 分鐘 = QStringLiteral("#,##0");
+    const 欄 分欄{"遲到時間", QStringLiteral("遲到時間(分)"), 確認_ ? 1440 : 1620,
+                  QStringLiteral("遲到時間"), 分鐘, 水平對齊::靠右};
+    QVector<欄> 表;
+    if (確認_)
+        表 = {{"員工代號", QStringLiteral("員工代號"), 1080},
+              {"員工姓名", QStringLiteral("員工姓名"), 1440},
+              {"遲到日期", QStringLiteral("遲到日期"), 1170, QStringLiteral("遲到日期"), 日期},
+              分欄,
+              {"備註", QStringLiteral("備　　　　　　註"), 3600, QStringLiteral("備註")},
+              {"確認", QStringLiteral("確　　認"), 1440}};
+    else
+        表 = {{"發薪日期", QStringLiteral("發薪日期"), 1170},
+              {"遲到日期", QStringLiteral("遲到日期"), 1170, QStringLiteral("遲到日期"), 日期},
+              分欄,
+              {"備註", QStringLiteral("備　　　　　　　　　　註"), 5850, QStringLiteral("備註")}};
+    constexpr int 間距 = 45;
+    QVector<版面欄標題> 標題;
+    Detail->高度 = 確認_ ? 405 : 420;
+    int 左 = 0, 分鐘左 = 0, 分鐘寬 = 0;
+    for (const 欄& c : 表) {
+        const QString 名 = QString::fromUtf8(c.名稱);
+        標題 << 版面欄標題{QStringLiteral("lbl") + 名, c.標題, 左, c.寬,
+                           c.對齊 == 水平對齊::靠右 ? 水平對齊::靠右 : 水平對齊::置中};
+        // The signature column is empty on every line.
+        if (名 != QStringLiteral("確認"))
+            欄位(Detail, QStringLiteral("txt") + 名, 左, c.寬, c.資料欄, c.對齊, c.格式, 60);
+        if (c.資料欄 == QStringLiteral("遲到時間")) {
+            分鐘左 = 左;
+            分鐘寬 = c.寬;
+        }
+        左 += c.寬 + 間距;
+    }
+    加入欄標題(標題);
+    if (!確認_) 橫線(Detail, QStringLiteral("lin明細"), Detail->高度 - 15);
+
+    if (確認_) 新增群組(QStringLiteral("員工代號"));
+    尾_ = 群組尾(確認_ ? 2 : 1);
+    尾_->高度 = 確認_ ? 510 : 480;
+    const int 上 = 確認_ ? 90 : 60;
+    if (確認_) 橫線(尾_, QStringLiteral("lin合計"));
+    標籤(尾_, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1080, 上);
+    隱藏合計(尾_, QStringLiteral("txt筆數"), QStringLiteral("遲到單號"), 彙總類型::筆數);
+    欄位(尾_, QStringLiteral("txt件數"), 1125, 1440, {}, 水平對齊::靠左, {}, 上);
+    隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("遲到時間"));
+    auto* 合 = 欄位(尾_, QStringLiteral("txt合計分鐘"), 分鐘左, 分鐘寬, {}, 水平對齊::靠右, {}, 上);
+    合->高 = 360;
+    合->字型.大小 = 14;
+    合->字型.粗體 = true;
+    群組尾(1)->換頁 = 換頁方式::之後;
+    if (確認_) 群組尾(1)->高度 = 0;
 }
 
 void rpt出勤明細::GroupHeader1_Format() {
     if (確認_)
         txt群組->設定文字(QStringLiteral("發薪日期：") + 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
     else
-        txt群組->設定文字(QStringLiteral("員工：") + 欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") +
+        txt群組->設定文字((種類_ == 出勤種類::遲到 ? QStringLiteral("員工姓名：") : QStringLiteral("員工：")) +
+                          欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") +
                           欄位文字(QStringLiteral("員工姓名")));
     上個員工_.clear();
 }
@@ -157,6 +223,8 @@ void rpt出勤明細::Detail_Format() {
         設("txt員工姓名", 首 ? 欄位文字(QStringLiteral("員工姓名")) : QString());
         上個員工_ = 員工;
     }
+    if (種類_ == 出勤種類::遲到 && !確認_)
+        設("txt發薪日期", 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
     if (種類_ == 出勤種類::加班) {
         設("txt開始", 出勤計算::時間顯示(欄位文字(QStringLiteral("開始時")), 欄位文字(QStringLiteral("開始分"))));
         設("txt結束", 出勤計算::時間顯示(欄位文字(QStringLiteral("結束時")), 欄位文字(QStringLiteral("結束分"))));

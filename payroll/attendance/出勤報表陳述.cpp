@@ -82,8 +82,11 @@ QString 版面物件名稱(出勤種類 種類, 版面 v) {
                     w.參數()};
         case 出勤種類::遲到: break;
     }
-    return {QStringLiteral("SELECT * FROM 遲到資料") + w.子句() + QStringLiteral(" ORDER BY ") + 前序 +
-                QStringLiteral("員工代號, 遲到日期, 遲到單號"),
+    // The detail list keeps an employee's slips of several pay dates in one
+    // run, ordered by pay date within it.
+    return {QStringLiteral("SELECT * FROM 遲到資料") + w.子句() + QStringLiteral(" ORDER BY ") +
+                (確認 ? QStringLiteral("發薪月份, 員工代號") : QStringLiteral("員工代號, 發薪月份")) +
+                QStringLiteral(", 遲到日期, 遲到單號"),
             w.參數()};
 }
 

@@ -36,6 +36,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單登錄.h"
@@ -354,6 +355,13 @@ void frm人事管理系統::建立查詢列印() {
     選報表(0);
 }
 
+void frm人事管理系統::準備列印面板() {
+    主檔表單::準備列印面板();
+    // The birthday range of every entry: this month, its first to its last day.
+    txt出生月日_起->setText(今日民國日期().mid(3, 2) + QStringLiteral("01"));
+    txt出生月日_末->setText(本月最後一天().right(4));
+}
+
 void frm人事管理系統::取得加減項名稱() {
     員工資料::加減項名稱 n;
     const bool 成功 = 試行(QStringLiteral("取得加減項名稱錯誤"),
@@ -501,8 +509,7 @@ void frm人事管理系統::帶入業務資料() {
     QLineEdit* 欄[] = {txt員工代號, txt員工姓名, txt到職日期, txt身份證號, txt出生日期,
                        txt聯絡電話, txt行動電話, txt通訊地址, txt戶籍地址};
     for (int i = 0; i < 9; ++i) {
-        欄[i]->setMaxLength(std::max(欄[i]->maxLength(), int(r.value(i).toString().size())));
-        欄[i]->setText(r.value(i).toString().trimmed());
+        顯示全文(欄[i], r.value(i).toString().trimmed());
     }
     txt員工姓名->setFocus();
 }

@@ -50,6 +50,7 @@ class frm人事管理系統 : public 主檔表單 {
     void 首次載入() override;
     void 新增記錄() override;
     void 進入查詢() override;
+    void 準備列印面板() override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 記錄已顯示(const 記錄& r) override;
     bool 儲存前檢查() override;

@@ -21,9 +21,19 @@ struct 格欄 {
 // The pay item columns the three layouts share, from 本薪 to 實發金額:
 // 本薪's left and width, the first item column's left, the step and width
 // of the item columns, then 加項合計's and 實發金額's left and width.
+// The totals end at the right edge of their detail field; their widths: an
+// item column's, 本薪's, 加項合計's and 減項合計's, 實發金額's.
 struct 格線尺寸 {
     int 本薪左, 本薪寬, 項左, 項距, 項寬, 合計左, 合計寬, 實發左, 實發寬, 右緣;
+    int 項總寬, 本薪總寬, 合計總寬, 實發總寬;
 };
+
+int 總計寬(const 格線尺寸& d, const QString& 欄) {
+    if (欄 == QStringLiteral("本薪")) return d.本薪總寬;
+    if (欄 == QStringLiteral("加項合計") || 欄 == QStringLiteral("減項合計")) return d.合計總寬;
+    if (欄 == QStringLiteral("實發金額")) return d.實發總寬;
+    return d.項總寬;
+}
 
 QVector<格欄> 項目欄(const 格線尺寸& d) {
     QVector<格欄> r;
@@ -118,17 +128,17 @@ void 薪資狀況版面::加入格線() {
             欄 = {{180, 900, QStringLiteral("發薪日期"), QStringLiteral("薪資月份"), {}, {}},
                   {1125, 990, QStringLiteral("員工姓名"), QStringLiteral("員工姓名"),
                    QStringLiteral("員工代號"), QStringLiteral("員工代號")}};
-            d = {2070, 945, 3060, 810, 765, 12780, 945, 13770, 990, 14760};
+            d = {2070, 945, 3060, 810, 765, 12780, 945, 13770, 990, 14760, 945, 1485, 1125, 1170};
             break;
         case 種類::年報:
             欄 = {{180, 990, QStringLiteral("員工代號"), QStringLiteral("員工代號"),
                    QStringLiteral("身份證字號"), QStringLiteral("身份證號")},
                   {1125, 990, QStringLiteral("員工姓名"), QStringLiteral("員工姓名"), {}, {}}};
-            d = {2070, 900, 3015, 810, 765, 12735, 990, 13770, 990, 14760};
+            d = {2070, 900, 3015, 810, 765, 12735, 990, 13770, 990, 14760, 945, 1080, 1170, 1170};
             break;
         case 種類::個人年報:
             欄 = {{180, 990, QStringLiteral("發薪日期"), QStringLiteral("薪資月份"), {}, {}}};
-            d = {1215, 1080, 2340, 855, 810, 12600, 990, 13635, 1035, 14670};
+            d = {1215, 1080, 2340, 855, 810, 12600, 990, 13635, 1035, 14670, 990, 1395, 1170, 1260};
             break;
     }
     const int 項起 = 欄.size();
@@ -178,7 +188,8 @@ void 薪資狀況版面::加入格線() {
                                : 資料 == QStringLiteral("實發金額")
                                    ? QStringLiteral("Field18")
                                    : QStringLiteral("txt%1合計").arg(資料);
-            auto* t = 表尾->新增欄位(名, c.左 - 180, 行 ? 375 : 45, c.寬 + 180, 線高, 資料);
+            const int 總寬 = 總計寬(d, 資料);
+            auto* t = 表尾->新增欄位(名, c.左 + c.寬 - 總寬, 行 ? 375 : 45, 總寬, 線高, 資料);
             t->彙總 = 彙總類型::合計;
             t->範圍 = 彙總範圍::群組;
             t->輸出格式 = QStringLiteral("#,##0");

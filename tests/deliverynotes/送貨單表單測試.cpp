@@ -278,6 +278,19 @@ class DeliveryFormsTest : public QObject {
         }
         QCOMPARE(單值("SELECT 上邊界 || ',' || 左邊界 || ',' || 半張紙 FROM 送貨單設定"),
                  QString("200,123,77"));
+        {
+            // The small picture beside the note; a stored margin longer than
+            // the box is shown and saved again whole.
+            執行("UPDATE 送貨單設定 SET 上邊界 = '1234567890'");
+            frm送貨單_邊界設定 d;
+            const auto* 圖 = d.findChild<QLabel*>("Image1");
+            QVERIFY(圖);
+            QVERIFY(!圖->pixmap().isNull());
+            QCOMPARE(d.txt上->text(), QString("1234567890"));
+            d.scmd確定->click();
+            QCOMPARE(單值("SELECT 上邊界 FROM 送貨單設定"), QString("1234567890"));
+            執行("UPDATE 送貨單設定 SET 上邊界 = '200'");
+        }
         frm送貨單_邊界設定 d;
         QCOMPARE(d.txt左->text(), QString("123"));
         // A cancelled page set-up changes nothing; a confirmed one records its paper.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -359,6 +360,9 @@ class QuotationPrintFormsTest : public QObject {
         f->show();
         QTRY_VERIFY(f->條件已就緒());
         QCOMPARE(f->windowTitle(), QString("已成交明細表"));
+        // Its toolbar's one button names the key that does the same.
+        QCOMPARE(f->Toolbar1->actions().size(), 1);
+        QCOMPARE(f->離開鈕->toolTip(), QString("離開(ESC)"));
         QCOMPARE(f->txt報價日期_起->text(), QString("1140301"));
         QCOMPARE(f->txt報價日期_末->text(), QString("1140331"));
         QCOMPARE(f->客戶.起->text(), QString("C0"));

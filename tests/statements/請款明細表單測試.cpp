@@ -388,38 +388,50 @@ class StatementFormsTest : public QObject {
         w->show();
         QTRY_VERIFY(w->isVisible());
         QCoreApplication::processEvents();
+        // a stray second row (an older file) does not outlive the save
+        執行("INSERT INTO " + 表 + " (備註) VALUES ('舊一'), ('舊二')");
         w->txt備註->setPlainText("  第一行\n第二行  ");
         w->scmd確定->click();
         QTRY_VERIFY(!w->isVisible());
         delete w;
         {
             資料庫連線 cn(庫_->連線字串());
-            QCOMPARE(cn.單值("SELECT 備註 FROM " + 表).toString(), QString("第一行\n第二行"));
+            QCOMPARE(cn.單值("SELECT count(*) || ':' || 備註 FROM " + 表).toString(),
+                     QString("1:第一行\n第二行"));
         }
-        // a failed save keeps the stored row and the window with its text
-        執行("CREATE TRIGGER 擋 BEFORE INSERT ON " + 表 + " BEGIN SELECT RAISE(ABORT, '壞了'); END");
+        // coming back to the window keeps unsaved typing
         w = 新視窗();
         w->show();
         QCoreApplication::processEvents();
         QTRY_COMPARE(w->txt備註->toPlainText(), QString("第一行\n第二行"));
         w->txt備註->setPlainText("新的");
         w->txt備註->document()->setModified(true);
-        w->scmd確定->click();
-        QCOMPARE(記錄.最後標題(), QString("錯誤"));
-        QVERIFY(!w.isNull());
-        QCOMPARE(w->txt備註->toPlainText(), QString("新的"));
-        // coming back to the window keeps the unsaved typing
         QEvent 啟動(QEvent::WindowActivate);
         QCoreApplication::sendEvent(w, &啟動);
         QCOMPARE(w->txt備註->toPlainText(), QString("新的"));
+        // a failed save says so, keeps the stored row, and 確定 still closes
+        執行("CREATE TRIGGER 擋 BEFORE INSERT ON " + 表 + " BEGIN SELECT RAISE(ABORT, '壞了'); END");
+        w->scmd確定->click();
+        QCOMPARE(記錄.最後標題(), QString("錯誤"));
+        QTRY_VERIFY(!w->isVisible());
         {
             資料庫連線 cn(庫_->連線字串());
-            QCOMPARE(cn.單值("SELECT count(*) FROM " + 表).toInt(), 1);
+            QCOMPARE(cn.單值("SELECT count(*) || ':' || 備註 FROM " + 表).toString(),
+                     QString("1:第一行\n第二行"));
         }
+        delete w;
         // 取消 closes without saving
+        w = 新視窗();
+        w->show();
+        QCoreApplication::processEvents();
+        w->txt備註->setPlainText("不存");
         w->scmd取消->click();
         QTRY_VERIFY(!w->isVisible());
         delete w;
+        {
+            資料庫連線 cn(庫_->連線字串());
+            QCOMPARE(cn.單值("SELECT 備註 FROM " + 表).toString(), QString("第一行\n第二行"));
+        }
     }
 
     // The vendor statement: the rows read once and printed; a slip's number,

@@ -147,9 +147,13 @@ class BooksDialogsTest : public QObject {
         w.txt年月->setText("11304");
         w.txt年月1->setText("11304");
         版面.clear();
+        g().g起始年月 = g().g結束年月 = "x";
         w.ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         QVERIFY(版面.isEmpty());
+        // the session already holds the period asked for
+        QCOMPARE(g().g起始年月, QString("11304"));
+        QCOMPARE(g().g結束年月, QString("11304"));
         w.close();
     }
 

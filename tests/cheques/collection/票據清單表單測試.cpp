@@ -2,15 +2,21 @@
 // per-bank choice, the dates are checked under every kind, an empty run says
 // so, and the run's criteria reach the session.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "cheques/collection/frm應收票據明細.h"
+#include "picklists/forms/挑選視窗.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/功能表單登錄.h"
 #include "support/單據表單夾具.h"
+#include "support/模態時.h"
+#include "support/模態看守.h"
 
 class ChequeListDialogTest : public QObject, public SlipFormFixture {
     Q_OBJECT
@@ -56,6 +62,75 @@ class ChequeListDialogTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後標題(), QString("訊息"));
         QCOMPARE(g().g列印選項, qint16(1));
         QCOMPARE(g().g列印參數2, QString("NONE"));
+    }
+
+    // The date label follows the kind; Enter in the bank and customer boxes
+    // finds the exact code or name (the box takes the name) and goes on,
+    // else opens the pick-list on the text; a bank picked by the button goes
+    // on to the customer box; a failed look-up is said under its own title.
+    void receivableLabelAndLookUps() {
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲公司')");
+        執行("INSERT INTO 銀行資料 (銀行代號, 銀行名稱) VALUES ('B1', '台灣銀行')");
+        auto* f = 開<frm應收票據明細>("frm應收票據明細");
+        QVERIFY(f);
+        QTRY_COMPARE(f->txt日期_起->text(), QString("1150301"));
+        auto* 標 = f->findChild<QLabel*>("lbl銷帳日(0)");
+        QVERIFY(標);
+        QCOMPARE(標->text(), QString("到 期 日:"));
+        f->sopt條件設定[1]->click();
+        QCOMPARE(標->text(), QString("收 款 日:"));
+        f->sopt條件設定[0]->click();
+        QCOMPARE(標->text(), QString("到 期 日:"));
+
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txt入帳銀行->setFocus();
+        f->txt入帳銀行->setText("B1");
+        QTest::keyClick(f->txt入帳銀行, Qt::Key_Return);
+        QCOMPARE(f->txt入帳銀行->text(), QString("台灣銀行"));
+        QTRY_COMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt客戶代號));
+        f->txt客戶代號->setText("C1");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(f->txt客戶代號->text(), QString("甲公司"));
+        f->txt客戶代號->setFocus();
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Return);  // the short name finds it too
+        QCOMPARE(f->txt客戶代號->text(), QString("甲公司"));
+        {
+            模態看守 看守;  // no such customer: the pick-list, closed with nothing
+            f->txt客戶代號->setFocus();
+            f->txt客戶代號->setText("ZZ");
+            QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+            QCOMPARE(看守.開啟的, QString("frm客戶輔助視窗"));
+        }
+        QCOMPARE(f->txt客戶代號->text(), QString());
+
+        // The button's pick: the bank's name, then the customer box.
+        f->txt入帳銀行->clear();
+        f->txt入帳銀行->setFocus();
+        模態時<挑選視窗>([](挑選視窗& w) { QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return); });
+        f->findChild<QPushButton*>("scmd入帳銀行")->click();
+        QCOMPARE(f->txt入帳銀行->text(), QString("台灣銀行"));
+        QTRY_COMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt客戶代號));
+
+        // Failed reads: each under its own title.
+        執行("ALTER TABLE 客戶資料 RENAME TO 客戶資料_");
+        執行("ALTER TABLE 銀行資料 RENAME TO 銀行資料_");
+        記錄->清除();
+        {
+            模態看守 看守;
+            f->txt客戶代號->setFocus();
+            f->txt客戶代號->setText("C1");
+            QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+            f->txt入帳銀行->setFocus();
+            f->txt入帳銀行->setText("B1");
+            QTest::keyClick(f->txt入帳銀行, Qt::Key_Return);
+        }
+        QStringList 標題;
+        for (const auto& m : 記錄->紀錄()) 標題 << m.標題;
+        QVERIFY2(標題.contains("依客戶代號取得客戶資料錯誤"), qPrintable(標題.join('|')));
+        QVERIFY2(標題.contains("依銀行代號取得銀行資料錯誤"), qPrintable(標題.join('|')));
+        執行("ALTER TABLE 客戶資料_ RENAME TO 客戶資料");
+        執行("ALTER TABLE 銀行資料_ RENAME TO 銀行資料");
     }
 
     void payableEmptyRun() {

@@ -148,4 +148,84 @@ TEST_F(出勤版面測試, 特休明細表零天空白與合計) {
     EXPECT_EQ(d.文字(0, "txt合計已休天數"), "7");
 }
 
+// The lateness detail list: an employee's slips of two pay dates in one run,
+// by pay date first; the pay date printed, no slip number; minutes "#,##0"
+// on the lines and in the 14 pt bold sum; the columns' captions and widths,
+// 420-twip lines each with a rule under it.
+TEST_F(出勤版面測試, 遲到明細表依發薪日期排序與欄位) {
+    執行("INSERT INTO 遲到資料 (遲到單號, 遲到日期, 發薪月份, 員工代號, 員工姓名, 遲到時間, 備註) VALUES "
+         "('1130502001', '1130502', '1130705', 'A01', '王', '1227', '塞車'), "
+         "('1130503001', '1130503', '1130605', 'A01', '王', '007', ''), "
+         "('1130501001', '1130501', '1130605', 'A01', '王', '10', '')");
+    出勤列印條件 c{.版面 = 0, .日起 = "1130501", .日末 = "1130531"};
+    auto v = 出勤報表::建立(出勤種類::遲到, c, "公司", 庫.連線字串());
+    ASSERT_EQ(v->objectName(), "rpt遲到明細表");
+    EXPECT_EQ(頁(*v, "txt遲到日期")[0], QStringList({"113/05/01", "113/05/03", "113/05/02"}));
+    EXPECT_EQ(頁(*v, "txt發薪日期")[0], QStringList({"113/06/05", "113/06/05", "113/07/05"}));
+    EXPECT_EQ(頁(*v, "txt遲到時間")[0], QStringList({"10", "7", "1,227"}));
+    auto& d = v->執行();
+    EXPECT_EQ(d.文字(0, "txt群組"), "員工姓名：A01  王");
+    EXPECT_EQ(d.文字(0, "txt合計分鐘"), "1,244");
+    EXPECT_EQ(d.文字(0, "txt件數"), "3 件");
+    const auto 合 = d.頁(0).尋找("txt合計分鐘");
+    ASSERT_EQ(合.size(), 1);
+    EXPECT_EQ(合[0]->字型.大小, 14);
+    EXPECT_TRUE(合[0]->字型.粗體);
+    EXPECT_FALSE(d.頁(0).含有("txt單號"));
+    EXPECT_FALSE(d.頁(0).含有("lbl單號"));
+    const struct {
+        const char* 名稱;
+        QString 標題;
+        int 寬;
+    } 欄[] = {{"發薪日期", "發薪日期", 1170},
+              {"遲到日期", "遲到日期", 1170},
+              {"遲到時間", "遲到時間(分)", 1620},
+              {"備註", "備　　　　　　　　　　註", 5850}};
+    for (const auto& e : 欄) {
+        const QString 名 = QString::fromUtf8(e.名稱);
+        EXPECT_EQ(d.文字(0, "lbl" + 名), e.標題) << e.名稱;
+        const auto 格 = d.頁(0).尋找("txt" + 名);
+        ASSERT_FALSE(格.isEmpty()) << e.名稱;
+        EXPECT_EQ(格[0]->區域.width(), e.寬) << e.名稱;
+    }
+    // A rule under each of the three lines, 420 twips apart.
+    const auto 線 = d.頁(0).尋找("lin明細");
+    ASSERT_EQ(線.size(), 3);
+    EXPECT_EQ(線[1]->線段.y1() - 線[0]->線段.y1(), 420);
+    const auto 日 = d.頁(0).尋找("txt遲到日期");
+    EXPECT_LT(日[0]->區域.top(), 線[0]->線段.y1());
+}
+
+// The lateness confirmation sheet: by pay date, then employee; code and name
+// on a run's first line; the signature column captioned in the heading (no
+// label in the footer); the sum without separators, 14 pt bold; 405-twip lines.
+TEST_F(出勤版面測試, 遲到確認單欄位與合計) {
+    執行("INSERT INTO 遲到資料 (遲到單號, 遲到日期, 發薪月份, 員工代號, 員工姓名, 遲到時間, 備註) VALUES "
+         "('1130502001', '1130502', '1130605', 'A01', '王', '1227', ''), "
+         "('1130503001', '1130503', '1130605', 'A01', '王', '007', ''), "
+         "('1130504001', '1130504', '1130605', 'B01', '李', '5', '')");
+    出勤列印條件 c{.版面 = 1, .日起 = "1130501", .日末 = "1130531"};
+    auto v = 出勤報表::建立(出勤種類::遲到, c, "公司", 庫.連線字串());
+    ASSERT_EQ(v->objectName(), "rpt遲到確認單");
+    EXPECT_EQ(頁(*v, "txt員工代號")[0], QStringList({"A01", "", "B01"}));
+    EXPECT_EQ(頁(*v, "txt遲到時間")[0], QStringList({"1,227", "7", "5"}));
+    EXPECT_EQ(頁(*v, "txt合計分鐘")[0], QStringList({"1234", "5"}));
+    auto& d = v->執行();
+    EXPECT_EQ(d.文字(0, "txt群組"), "發薪日期：113/06/05");
+    EXPECT_EQ(d.文字(0, "lbl確認"), "確　　認");
+    EXPECT_EQ(d.文字(0, "lbl遲到時間"), "遲到時間(分)");
+    EXPECT_EQ(d.文字(0, "lbl備註"), "備　　　　　　註");
+    EXPECT_EQ(d.頁(0).尋找("lbl確認").size(), 1);  // the heading only
+    EXPECT_FALSE(d.頁(0).含有("txt單號"));
+    const auto 合 = d.頁(0).尋找("txt合計分鐘");
+    EXPECT_EQ(合[0]->字型.大小, 14);
+    EXPECT_TRUE(合[0]->字型.粗體);
+    const auto 日 = d.頁(0).尋找("txt遲到日期");
+    ASSERT_EQ(日.size(), 3);
+    EXPECT_EQ(日[1]->區域.top() - 日[0]->區域.top(), 405);
+    const int 寬[] = {1080, 1440, 1170, 1440, 3600, 1440};
+    const char* 名[] = {"lbl員工代號", "lbl員工姓名", "lbl遲到日期", "lbl遲到時間", "lbl備註", "lbl確認"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(d.頁(0).尋找(名[i])[0]->區域.width(), 寬[i]) << 名[i];
+}
+
 }  // namespace

@@ -268,6 +268,26 @@ class PersonnelFormTest : public QObject {
         f->opt在職[1]->click();
         QCOMPARE(列數(), 1);
     }
+
+    // Every entry of the print panel sets the birthday range to this month
+    // (March 2025: 0301 to 0331), whatever the boxes held.
+    void printPanelSetsThisMonthsBirthdays() {
+        員工("A1", "甲");
+        auto* f = 開啟();
+        auto* 起 = f->findChild<QLineEdit*>("txt出生月日_起");
+        auto* 末 = f->findChild<QLineEdit*>("txt出生月日_末");
+        QVERIFY(起 && 末);
+        f->執行按鈕("print");
+        QCOMPARE(起->text(), QString("0301"));
+        QCOMPARE(末->text(), QString("0331"));
+        起->setText("1201");
+        末->clear();
+        f->執行按鈕("search");
+        系統時鐘::固定(QDateTime(QDate(2024, 2, 10), QTime(9, 0)));
+        f->執行按鈕("print");
+        QCOMPARE(起->text(), QString("0201"));
+        QCOMPARE(末->text(), QString("0229"));
+    }
 };
 
 QTEST_MAIN(PersonnelFormTest)

@@ -206,6 +206,44 @@ class PayrollReportsTest : public QObject {
         QVERIFY(印出(空, "txt本薪").isEmpty());
     }
 
+    // Each total ends at the right edge of its detail field, as wide as the
+    // layout gives it: 本薪, an item column, 加項合計 and 實發金額.
+    void totalsEndUnderTheirColumns() {
+        狀況資料();
+        範圍("1121001", "1121231");
+        const struct {
+            const char* 名稱;
+            int 左, 寬;
+        } 月報[] = {{"Field19", 1530, 1485},
+                    {"txt職務加給合計", 3870 - 180, 945},
+                    {"Field16", 12600, 1125},
+                    {"Field18", 13590, 1170}},
+          個人[] = {{"Field19", 900, 1395},
+                    {"txt職務加給合計", 3195 - 180, 990},
+                    {"Field16", 12420, 1170},
+                    {"Field18", 13410, 1260}};
+        auto 位置 = [](報表文件& d, const char* 名稱) {
+            for (int i = 0; i < d.頁數(); ++i)
+                if (const auto 項 = d.頁(i).尋找(QString::fromUtf8(名稱)); !項.isEmpty())
+                    return 項[0]->區域;
+            return QRect();
+        };
+        rpt薪資狀況表 月(名稱());
+        月.載入();
+        auto& 月頁 = 月.執行();
+        for (const auto& e : 月報) {
+            const QRect a = 位置(月頁, e.名稱);
+            QCOMPARE(QPair(a.left() - 月.頁面().左邊界, a.width()), QPair(e.左, e.寬));
+        }
+        rpt薪資狀況表_個人年報 人(名稱());
+        人.載入();
+        auto& 人頁 = 人.執行();
+        for (const auto& e : 個人) {
+            const QRect a = 位置(人頁, e.名稱);
+            QCOMPARE(QPair(a.left() - 人.頁面().左邊界, a.width()), QPair(e.左, e.寬));
+        }
+    }
+
     void transferListLayout() {
         狀況資料();
         交接區().g傳遞參數 = "1121005";
