@@ -137,20 +137,63 @@ QString 取得請款年月(const QString& 結帳日, const QString& 民國日期
     return 年 + 月;
 }
 
+namespace {
+
+// A plain decimal text (a sign, digits with or without separators, at most
+// one point; no exponent) rounded half away from zero to 位數 decimals on its
+// own digits: a stored amount keeps every digit it has, however many there
+// are (a double holds about 15).
+bool 十進位文字捨入(const QString& 文字, int 位數, 十進位數* d) {
+    static const QRegularExpression 樣式(
+        QStringLiteral(R"(^\s*([+-]?)(\d[\d,]*)?(?:\.(\d*))?\s*$)"));
+    const auto m = 樣式.match(文字);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
+    QString 整數 = m.captured(2).remove(QLatin1Char(','));
+    QString 小數 = m.captured(3);
+    if (小數.size() > 位數) {
+        const bool 進位 = 小數.at(位數) >= QLatin1Char('5');
+        小數.truncate(位數);
+        if (進位) {
+            QString 數字 = 整數 + 小數;
+            int i = 數字.size() - 1;
+            for (; i >= 0 && 數字[i] == QLatin1Char('9'); --i) 數字[i] = QLatin1Char('0');
+            if (i < 0)
+                數字.prepend(QLatin1Char('1'));
+            else
+                數字[i] = QChar(數字[i].unicode() + 1);
+            整數 = 數字.left(數字.size() - 小數.size());
+            小數 = 數字.right(小數.size());
+        }
+    }
+    while (整數.size() > 1 && 整數.startsWith(QLatin1Char('0'))) 整數.remove(0, 1);
+    if (整數.isEmpty()) 整數 = QStringLiteral("0");
+    d->整數 = 整數;
+    d->小數 = 小數;
+    d->負 = m.captured(1) == QLatin1String("-");
+    return true;
+}
+
+}  // namespace
+
 QString 數字格式化(const QString& 數字) {
     if (數字.isEmpty()) return 數字;
     double 值 = 0;
     if (!讀數字(數字, 值)) return 數字;
 
-    // The value's shortest text (15 significant digits, so 0.1 + 0.2 reads 0.3),
+    // The text's own digits when it is a plain decimal; otherwise (an
+    // exponent) the value's shortest text (15 significant digits). Either
     // rounded half away from zero to at most four decimals.
-    十進位數 d = 十進位四捨五入(值, 最多小數位);
+    十進位數 d;
+    if (!十進位文字捨入(數字, 最多小數位, &d)) {
+        d = 十進位四捨五入(值, 最多小數位);
+        d.負 = 值 < 0;
+    }
     const QString 整數 = d.整數;
     QString 小數 = d.小數;
     while (小數.endsWith(QLatin1Char('0'))) 小數.chop(1);
 
     const bool 是零 = 整數 == QLatin1String("0") && 小數.isEmpty();
-    QString out = (值 < 0 && !是零) ? QStringLiteral("-") : QString();
+    QString out = (d.負 && !是零) ? QStringLiteral("-") : QString();
     out += 加千分位(整數);
     if (!小數.isEmpty()) out += QLatin1Char('.') + 小數;
     return out;

@@ -61,9 +61,10 @@ QString 發票期別(const QString& 建檔日期);
 QString 取得請款年月(const QString& 結帳日, const QString& 民國日期);
 
 // ---- Numbers and texts -----------------------------------------------------------
-// "###,###,##0" with as many decimals as the value has (about 15 significant
-// digits), rounded to at most four. "" stays "", a non-numeric text is returned
-// unchanged.
+// "###,###,##0" with as many decimals as the value has, rounded to at most
+// four: a plain decimal text on its own digits (an amount above 10^11 keeps
+// its fourth decimal), a text with an exponent through its value (about 15
+// significant digits). "" stays "", a non-numeric text is returned unchanged.
 QString 數字格式化(const QString& 數字);
 // The longest leading part of at most 位元組數 Big5 bytes; a double-byte
 // character is never split.

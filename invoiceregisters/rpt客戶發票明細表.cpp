@@ -26,6 +26,11 @@ rpt客戶發票明細表::rpt客戶發票明細表(bool 客戶)
     報表區段* 尾 = 群組尾(1);
     尾->高度 = 495;
     for (const 清單欄& c : 欄們) 加入清單欄(首, Detail, c, 1680, 2040);
+    // A whole ROC date ("115/01/05") is wider than its column's 900 twips at
+    // 11 points: centred from the allowance mark's gutter to the party's, it
+    // shows whole and stands clear of the name beside it.
+    if (auto* 日 = static_cast<報表欄位*>(Detail->控制項(QStringLiteral("txt發票日期"))))
+        日->設定位置(2100, 日->上, 1050, 日->高);
     Detail->新增線條(QStringLiteral("Line2"), 90, 405, 10800, 405);
 
     txt金額1 = 加入合計欄(尾, QStringLiteral("金額"), 4590, 1080, 330);

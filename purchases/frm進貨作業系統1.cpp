@@ -77,7 +77,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     const auto 不清除 = [](int) { return false; };
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
     建立單據(存放表頭欄位(表頭欄位), QStringLiteral("fml明細"), {
-        {.標題 = "序", .寬 = 4, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .捨入 = true,
+        {.標題 = "序", .寬 = 5, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .捨入 = true,
          .重複訊息 = "序號重複, 請重新輸入!", .可清除 = 不清除},
         // A typed code or name is looked up once stored; not an active
         // product: the typed text is not kept, the products picked instead

@@ -10,10 +10,6 @@ namespace {
 
 const QString 楷體 = QStringLiteral("標楷體");
 
-// A number as the shortest text that reads back as it (no exponent for the
-// quantities a statement holds).
-QString 數字文字(double 值) { return QString::number(值, 'g', 15); }
-
 }  // namespace
 
 rpt請款明細表::rpt請款明細表(const 請款版面宣告& 宣告, 請款明細交付 交付)
@@ -339,7 +335,11 @@ void rpt請款明細表::逐行明細(const QString& 單號, bool 單據末行) 
     const double 小計 = 欄位值(QStringLiteral("小計")).toDouble();
     if (數量) {
         const QString 原 = 數量->文字().trimmed();
-        數量->設定文字(銷貨 || 原.isEmpty() ? 數字格式化(原) : 數字格式化(數字文字(-數量->數值())));
+        // A return's quantity with its sign turned on the text, every digit kept.
+        const QString 負 = 原.startsWith(u'-')   ? 原.mid(1)
+                          : 原.startsWith(u'+') ? QStringLiteral("-") + 原.mid(1)
+                                                : QStringLiteral("-") + 原;
+        數量->設定文字(數字格式化(銷貨 || 原.isEmpty() ? 原 : 負));
     }
     金額->設定值(銷貨 ? 小計 : -小計);
     累計_.小計 += 金額->數值();

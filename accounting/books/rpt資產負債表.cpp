@@ -23,7 +23,9 @@ rpt資產負債表::rpt資產負債表(帳冊數字::資產負債表資料 資�
                   (縮小 ? QStringLiteral("1") : QString()));
     文件標題 = QStringLiteral("資產負債表");
     預設字型 = {QStringLiteral("新細明體"), 12};
-    const int 寬 = 帳戶式 ? 14580 : 10620;
+    // The report form spans its print width with its lists; the account form
+    // holds the two halves side by side.
+    const int 寬 = 帳戶式 ? 14580 : 10800;
     列印寬度 = 寬;
     報表區段* 首 = PageHeader;
     首->高度 = 2370;
@@ -43,44 +45,63 @@ rpt資產負債表::rpt資產負債表(帳冊數字::資產負債表資料 資�
                  360);
     txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 寬 - 1080, 1425, 1080, 360);
     首->新增線條(QStringLiteral("Line1"), 90, 1815, 寬, 1815);
-    const int 半 = 帳戶式 ? (寬 - 90) / 2 : 寬 - 90;
-    for (int i = 0; i < (帳戶式 ? 2 : 1); ++i) {
-        const int 左 = 90 + i * 半;
-        auto* a = 首->新增標籤(QStringLiteral("lbl會計科目"), QStringLiteral("會　計　科　目"), 左,
-                               1935, 半 / 2, 360);
-        auto* b = 首->新增標籤(QStringLiteral("lbl金額"), QStringLiteral("金　　額"), 左 + 半 / 2,
-                               1935, 半 / 2, 360);
-        a->對齊 = b->對齊 = 水平對齊::置中;
-        首->新增線條(QStringLiteral("Line2"), 左, 2340, 左 + 半 - 90, 2340);
+    // The frames of the lists, and the columns of the list each one holds:
+    // the column headings stand over them, each with a short rule under it.
+    const QString 尾 = 縮小 ? QStringLiteral("_小") : QString();
+    struct 框位 {
+        int 左, 寬;
+        const rpt帳冊明細::明細宣告* 欄;
+    };
+    const QVector<框位> 框們 =
+        帳戶式 ? QVector<框位>{{90, 7200, &rpt帳冊明細::宣告(QStringLiteral("rpt資產明細1") + 尾)},
+                               {7290, 7290, &rpt帳冊明細::宣告(QStringLiteral("rpt負債明細1") + 尾)}}
+               : QVector<框位>{{0, 寬, &rpt帳冊明細::宣告(QStringLiteral("rpt資產明細") + 尾)}};
+    const QStringList 欄標題 =
+        帳戶式 ? QStringList{QStringLiteral("科目代號"), QStringLiteral("會　計　科　目"),
+                             QStringLiteral("本 期 金 額")}
+               : QStringList{QStringLiteral("科 目 代 號"), QStringLiteral("會　計　科　目"),
+                             QStringLiteral("本　期　金　額")};
+    for (int i = 0; i < 框們.size(); ++i) {
+        const 框位& f = 框們[i];
+        const rpt帳冊明細::欄 欄[] = {f.欄->會計科目, f.欄->科目名稱, f.欄->金額};
+        const char* 名[] = {"lbl科目代號", "lbl會計科目", "lbl金額"};
+        for (int k = 0; k < 3; ++k) {
+            const QString 尾碼 = i ? QStringLiteral("1") : QString();
+            auto* l = 首->新增標籤(QString::fromUtf8(名[k]) + 尾碼, 欄標題[k], f.左 + 欄[k].左, 1935,
+                                   欄[k].寬, 360);
+            l->對齊 = 水平對齊::置中;
+            首->新增線條(QStringLiteral("Line2_%1").arg(i * 3 + k), f.左 + 欄[k].左, 2340,
+                         f.左 + 欄[k].左 + 欄[k].寬, 2340);
+        }
     }
-    // The body: frames that grow with their lists, rules and totals below.
+    // The body: frames that grow with their lists, rules and totals below;
+    // a total's label under the name column, its amount under the amounts.
     const int 框高 = 縮小 ? 330 : 390;
     const int 列高 = 400;
     int y = 0;
-    auto 框 = [&](const QString& 名, int 左, int w) {
-        return Detail->新增子報表(名, 左, y, w, 框高);
+    auto 框 = [&](const QString& 名, const 框位& f) { return Detail->新增子報表(名, f.左, y, f.寬, 框高); };
+    auto 總額 = [&](const QString& 標題, const QString& 名稱, const 框位& f) {
+        return 總額列(標題, 名稱, f.左 + f.欄->科目名稱.左, f.左 + f.欄->金額.左, f.欄->金額.寬, y, 14);
     };
     if (帳戶式) {
-        srpt資產明細 = 框(QStringLiteral("srpt資產明細"), 90, 7200);
-        srpt負債及股東明細 = 框(QStringLiteral("srpt負債及股東明細"), 90 + 7200, 7290);
+        srpt資產明細 = 框(QStringLiteral("srpt資產明細"), 框們[0]);
+        srpt負債及股東明細 = 框(QStringLiteral("srpt負債及股東明細"), 框們[1]);
         y += 框高 + 60;
         Detail->新增線條(QStringLiteral("Line4"), 90, y, 寬, y);
         y += 60;
-        txt資產總額 =
-            總額列(QStringLiteral("資產總額："), QStringLiteral("txt資產總額"), 90, 7200, y, 14);
-        txt負債股東總額 = 總額列(QStringLiteral("負債及股東權益總額："),
-                                 QStringLiteral("txt負債股東總額"), 90 + 7200, 7290, y, 14);
+        txt資產總額 = 總額(QStringLiteral("資產總額："), QStringLiteral("txt資產總額"), 框們[0]);
+        txt負債股東總額 = 總額(QStringLiteral("負債及股東權益總額："),
+                               QStringLiteral("txt負債股東總額"), 框們[1]);
         y += 列高 + 60;
         Detail->新增線條(QStringLiteral("Line5"), 90, y, 寬, y);
         Detail->高度 = 縮小 ? 990 : 1080;
     } else {
-        const int 全寬 = 寬 - 90;
         auto 段 = [&](const QString& 框名, const QString& 標題, const QString& 總名) {
-            報表子報表* f = 框(框名, 90, 全寬);
+            報表子報表* f = 框(框名, 框們[0]);
             y += 框高 + 60;
             Detail->新增線條(QStringLiteral("Line") + 框名, 90, y, 寬, y);
             y += 60;
-            報表欄位* t = 總額列(標題, 總名, 90, 全寬, y, 14);
+            報表欄位* t = 總額(標題, 總名, 框們[0]);
             y += 列高 + 30;
             Detail->新增線條(QStringLiteral("Line") + 總名, t->左, y, t->右(), y);
             y += 60;
@@ -97,8 +118,8 @@ rpt資產負債表::rpt資產負債表(帳冊數字::資產負債表資料 資�
                QStringLiteral("txt股東權益總額"));
         Detail->新增線條(QStringLiteral("Line6"), 90, y, 寬, y);
         y += 60;
-        txt負債股東總額 = 總額列(QStringLiteral("負債及股東權益總額："),
-                                 QStringLiteral("txt負債股東總額"), 90, 全寬, y, 14);
+        txt負債股東總額 = 總額(QStringLiteral("負債及股東權益總額："),
+                               QStringLiteral("txt負債股東總額"), 框們[0]);
         y += 列高 + 30;
         Detail->新增線條(QStringLiteral("Line7"), txt負債股東總額->左, y, txt負債股東總額->右(), y);
         Detail->新增線條(QStringLiteral("Line8"), txt負債股東總額->左, y + 45,
@@ -107,11 +128,11 @@ rpt資產負債表::rpt資產負債表(帳冊數字::資產負債表資料 資�
     }
 }
 
-報表欄位* rpt資產負債表::總額列(const QString& 標題, const QString& 名稱, int 左, int 寬, int y,
-                                double 大小) {
-    auto* l =
-        Detail->新增標籤(名稱.mid(3).prepend(QStringLiteral("lbl")), 標題, 左, y, 寬 / 2, 400);
-    auto* t = Detail->新增欄位(名稱, 左 + 寬 / 2, y, 寬 / 2 - 90, 400);
+報表欄位* rpt資產負債表::總額列(const QString& 標題, const QString& 名稱, int 標題左, int 左, int 寬,
+                                int y, double 大小) {
+    auto* l = Detail->新增標籤(名稱.mid(3).prepend(QStringLiteral("lbl")), 標題, 標題左, y,
+                               左 - 標題左, 400);
+    auto* t = Detail->新增欄位(名稱, 左, y, 寬, 400);
     l->字型 = t->字型 = {QStringLiteral("新細明體"), 大小, true};
     t->對齊 = 水平對齊::靠右;
     return t;

@@ -36,7 +36,8 @@ class rpt資產負債表 : public 報表版面 {
     void Detail_Format() override;
 
   private:
-    報表欄位* 總額列(const QString& 標題, const QString& 名稱, int 左, int 寬, int y, double 大小);
+    報表欄位* 總額列(const QString& 標題, const QString& 名稱, int 標題左, int 左, int 寬, int y,
+                     double 大小);
 
     帳冊數字::資產負債表資料 資料_;
     QString 起月_, 迄月_;

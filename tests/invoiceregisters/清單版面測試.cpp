@@ -15,6 +15,7 @@
 #include "invoiceregisters/rpt已開發票明細表.h"
 #include "platform/reporting/報表頁.h"
 #include "platform/system/系統.h"
+#include "support/版面檢查.h"
 #include "版面文字.h"
 
 namespace {
@@ -187,6 +188,27 @@ TEST_F(版面測試, 登錄明細表折讓減項且表頭每頁重複) {
         EXPECT_EQ(d.文字(0, "txt日期2"), "999/99/99");
         EXPECT_EQ(d.文字(0, "txt印表日期"), "114/5/20");
         EXPECT_EQ(d.文字(0, "txt公司名稱"), "測試公司");
+    }
+}
+
+// A whole ROC date and the party's name beside it keep a gutter, and
+// nothing on the line is cut by its box, on both registers.
+TEST_F(版面測試, 登錄明細表日期與對象不相貼) {
+    QVector<QVector<QVariant>> 列;
+    列 << QVector<QVariant>{"AB00000001", "", "1150105", "字母", 8876543.0, 443827.0, 9320370.0, "一般"};
+    列 << QVector<QVariant>{"AB00000002.", "Ｖ", "1151231", "宏達精密機械", -100.0, -5.0, -105.0, ""};
+    for (bool 客戶 : {true, false}) {
+        SCOPED_TRACE(客戶);
+        std::unique_ptr<報表版面> v = 客戶 ? std::unique_ptr<報表版面>(std::make_unique<rpt客戶發票明細表>())
+                                           : std::make_unique<rpt廠商發票明細表>();
+        v->載入();
+        v->取得欲列印陣列資料(列印陣列::由列建立(列, rpt客戶發票明細表::欄名()));
+        auto& d = v->執行();
+        ASSERT_EQ(d.頁數(), 1);
+        EXPECT_EQ(文字們(d, "txt發票日期"), (QStringList{"115/01/05", "115/12/31"}));
+        QStringList 問題 = 頁面問題(d.頁(0), &d);
+        問題 << 版面檢查::頁面間距問題(d.頁(0), &d, 45);
+        EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
     }
 }
 

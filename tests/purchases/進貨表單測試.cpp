@@ -30,6 +30,7 @@
 #include "platform/system/系統.h"
 #include "purchases/frm進貨作業系統1.h"
 #include "support/單據表單夾具.h"
+#include "support/欄位位置檢查.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/模態看守.h"
@@ -120,6 +121,17 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         auto* g = f->fml明細;
         const int 可見列 = (g->viewport()->height()) / g->列高();
         QVERIFY2(可見列 >= 5, qPrintable(QString::number(可見列)));
+    }
+
+    // Line numbers from 10 on ("10.0") show whole in the 序 column.
+    void lineNumbersShowWhole() {
+        auto* f = 開啟();
+        auto* g = f->fml明細;
+        for (int 列 = 1; 列 <= 12; ++列) g->設定文字(列, 1, QString::number(列) + ".0");
+        QCoreApplication::processEvents();
+        QCOMPARE(g->文字(12, 1), QString("12.0"));
+        const QStringList 問題 = 表格文字問題(g);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
     }
 
     void opensOnANewSlip() {

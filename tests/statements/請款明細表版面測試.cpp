@@ -394,6 +394,23 @@ TEST_F(請款版面, 行距欄標題與分隔線) {
 
 // A statement whose lines fill its page exactly: the footer goes to a page of
 // its own, under the statement heading numbered 2.
+// Quantities and unit prices above 10^11 print every decimal they hold, a
+// return's quantity too (its sign turned).
+TEST_F(請款版面, 大數量與單價不失小數) {
+    列建立器 b;
+    b.加({"S1", "1130515", "11305", "C01", "銷貨", "甲品", "123456789012.3456", "987654321098.7654",
+          "10", "", "", 10, 0, 10});
+    b.加({"R1", "1130520", "11305", "C01", "退貨", "退品", "223456789012.5", "1", "10", "", "", -10, 0,
+          -10});
+    auto v = 執行(QStringLiteral("rpt請款明細表小1_xp"), 交付(b.陣列()));
+    ASSERT_TRUE(v);
+    const auto p = 帳單頁(*v->文件(), QStringLiteral("113年5月"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(文字們(*p, QStringLiteral("txt數量")),
+              QStringList({"123,456,789,012.3456", "-223,456,789,012.5"}));
+    EXPECT_EQ(文字們(*p, QStringLiteral("txt單價")).value(0), QStringLiteral("987,654,321,098.7654"));
+}
+
 TEST_F(請款版面, 只有頁尾的頁也印表頭) {
     auto v = 執行(QStringLiteral("rpt請款明細表小2_xp"), 交付(樣本(46)));
     報表文件& d = *v->文件();

@@ -94,8 +94,9 @@ inline QStringList 標籤位置問題(QWidget* 視窗, int 最大間距 = -1) {
     return 問題;
 }
 
-// The shown cells of a list grid whose text is wider than their column.
-inline QStringList 清單表格問題(const 清單表格* t) {
+// The shown cells of a grid (a list grid, a slip's line grid) whose text is
+// wider than their column.
+inline QStringList 表格文字問題(const QTableView* t) {
     QStringList 問題;
     const QAbstractItemModel* m = t->model();
     const int 邊 = 2 * t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 2;
@@ -122,5 +123,7 @@ inline QStringList 清單表格問題(const 清單表格* t) {
     }
     return 問題;
 }
+
+inline QStringList 清單表格問題(const 清單表格* t) { return 表格文字問題(t); }
 
 inline QStringList 欄位位置問題(QWidget* 視窗) { return 遮蓋問題(視窗) + 標籤位置問題(視窗); }

@@ -138,6 +138,51 @@ TEST_F(帳冊版面測試, 資產負債表兩種格式總額相等) {
     }
 }
 
+// Both forms: every account amount and total stands under the amount
+// heading and within the rule under it, and every account code under its
+// own heading (the rules end where the columns end).
+TEST_F(帳冊版面測試, 資產負債表金額在金額標題之下) {
+    const auto b = 帳冊數字::資產負債表(cn, "11301", "11301");
+    for (bool 帳戶式 : {false, true})
+        for (bool 縮小 : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(帳戶式).arg(縮小).toStdString());
+            rpt資產負債表 v(b, "11301", "11301", 帳戶式, 縮小);
+            v.載入();
+            v.取得欲列印陣列資料(rpt資產負債表::列(b, 帳戶式));
+            const 報表頁 頁 = v.執行().頁(0);
+            // The heading columns, left to right, as (left, right).
+            QVector<QPair<int, int>> 金額欄, 代號欄;
+            for (const char* 名 : {"lbl金額", "lbl金額1"})
+                for (const auto* x : 頁.尋找(QString::fromUtf8(名)))
+                    金額欄.append({x->區域.left(), x->區域.right()});
+            for (const char* 名 : {"lbl科目代號", "lbl科目代號1"})
+                for (const auto* x : 頁.尋找(QString::fromUtf8(名)))
+                    代號欄.append({x->區域.left(), x->區域.right()});
+            ASSERT_EQ(金額欄.size(), 帳戶式 ? 2 : 1);
+            ASSERT_EQ(代號欄.size(), 金額欄.size());
+            int 線右 = 0;
+            for (const 繪製項& x : 頁.項目)
+                if (x.類 == 繪製項::種類::線 && x.名稱.startsWith("Line2_"))
+                    線右 = std::max(線右, std::max(x.線段.x1(), x.線段.x2()));
+            EXPECT_EQ(線右, 金額欄.last().second + 1);
+            auto 在欄內 = [](const QRect& r, const QVector<QPair<int, int>>& 欄) {
+                for (const auto& [左, 右] : 欄)
+                    if (r.left() >= 左 && r.right() <= 右) return true;
+                return false;
+            };
+            int 數 = 0;
+            for (const char* 名 : {"txt金額", "txt分類金額", "txt資產總額", "txt負債股東總額"})
+                for (const auto* x : 頁.尋找(QString::fromUtf8(名))) {
+                    ++數;
+                    EXPECT_TRUE(在欄內(x->區域, 金額欄)) << 名 << " " << x->區域.left() << "-"
+                                                        << x->區域.right();
+                }
+            EXPECT_GE(數, 6);
+            for (const auto* x : 頁.尋找("txt會計科目"))
+                EXPECT_TRUE(在欄內(x->區域, 代號欄)) << x->內容.toStdString();
+        }
+}
+
 // Where the items of a control stand on the page: (top, text) in order.
 QVector<QPair<int, QString>> 位置(const 報表頁& 頁, const QString& 名稱) {
     QVector<QPair<int, QString>> r;
