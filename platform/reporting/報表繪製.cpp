@@ -242,6 +242,11 @@ QFont 報表繪製字型(const 報表字型& 字型) {
     字.setUnderline(字型.底線);
     字.setStrikeOut(字型.刪除線);
     字.setHintingPreference(QFont::PreferNoHinting);
+    // Without shaping every character is drawn with the glyph the font maps it
+    // to: a PDF's text map then holds each glyph a page draws, where a shaped
+    // alternate (the digits of a code among Chinese text) had none and could
+    // be neither found nor copied.
+    字.setStyleStrategy(QFont::PreferNoShaping);
     快取.push_back({字型, 字});
     上次 = 快取.size() - 1;
     return 字;

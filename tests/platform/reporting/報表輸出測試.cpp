@@ -115,6 +115,98 @@ QList<QSizeF> 頁面尺寸(const QByteArray& pdf) {
     return 結果;
 }
 
+// The text a PDF viewer finds on each page: every glyph a page draws through
+// a font of the document, read back through that font's ToUnicode map ('?'
+// for a glyph the map lacks).
+QStringList PDF頁面文字(const QByteArray& pdf) {
+    QMap<int, QByteArray> 物件;
+    static const QRegularExpression 物件樣式(QStringLiteral(R"((\d+) 0 obj(.*?)endobj)"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = 物件樣式.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const auto m = it.next();
+        物件.insert(m.captured(1).toInt(), m.captured(2).toLatin1());
+    }
+    auto 串流 = [](const QByteArray& o) {
+        const qsizetype 起 = o.indexOf("stream\n") + 7, 迄 = o.lastIndexOf("endstream");
+        if (起 < 7 || 迄 < 起) return QByteArray();
+        QByteArray 資料 = o.mid(起, 迄 - 起);
+        if (!o.contains("/FlateDecode")) return 資料;
+        const quint32 n = quint32(資料.size()) * 50;
+        資料.prepend(QByteArray(1, char(n >> 24)) + char(n >> 16) + char(n >> 8) + char(n));
+        return qUncompress(資料);
+    };
+    auto 參照 = [](const QByteArray& o, const char* 鍵) {
+        const QRegularExpression r(QString::fromLatin1(鍵) + QStringLiteral(R"(\s+(\d+) 0 R)"));
+        return r.match(QString::fromLatin1(o)).captured(1).toInt();
+    };
+    // Each font's codes and the characters they stand for.
+    QMap<int, QMap<int, QChar>> 字對照;
+    static const QRegularExpression 區段(QStringLiteral(R"(<([0-9A-F]+)>\s*<([0-9A-F]+)>\s*(\[[^\]]*\]|<[0-9A-F]+>))"));
+    static const QRegularExpression 十六(QStringLiteral("<([0-9A-F]+)>"));
+    for (auto i = 物件.cbegin(); i != 物件.cend(); ++i) {
+        if (!i.value().contains("/Subtype /Type0")) continue;
+        const QString 對照 = QString::fromLatin1(串流(物件.value(參照(i.value(), "/ToUnicode"))));
+        for (auto it = 區段.globalMatch(對照); it.hasNext();) {
+            const auto m = it.next();
+            const int 首 = m.captured(1).toInt(nullptr, 16), 末 = m.captured(2).toInt(nullptr, 16);
+            if (m.captured(3).startsWith(u'[')) {
+                int k = 首;
+                for (auto v = 十六.globalMatch(m.captured(3)); v.hasNext(); ++k)
+                    字對照[i.key()][k] = QChar(v.next().captured(1).toInt(nullptr, 16));
+            } else {
+                const int u = m.captured(3).mid(1, m.captured(3).size() - 2).toInt(nullptr, 16);
+                for (int k = 首; k <= 末; ++k) 字對照[i.key()][k] = QChar(u + k - 首);
+            }
+        }
+    }
+    QStringList 頁面;
+    static const QRegularExpression 字型(QStringLiteral(R"(/(F\d+)\s+(\d+) 0 R)"));
+    static const QRegularExpression 記號(QStringLiteral(R"(/(F\d+) [\d.]+ Tf|<([0-9A-Fa-f]+)>\s*Tj)"));
+    for (auto i = 物件.cbegin(); i != 物件.cend(); ++i) {
+        if (!i.value().contains("/Type /Page") || !i.value().contains("/Contents")) continue;
+        QMap<QString, int> 資源字型;
+        for (auto it = 字型.globalMatch(QString::fromLatin1(物件.value(參照(i.value(), "/Resources"))));
+             it.hasNext();) {
+            const auto m = it.next();
+            資源字型.insert(m.captured(1), m.captured(2).toInt());
+        }
+        QString 文字;
+        int 目前 = 0;
+        for (auto it = 記號.globalMatch(QString::fromLatin1(串流(物件.value(參照(i.value(), "/Contents")))));
+             it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                目前 = 資源字型.value(m.captured(1));
+                continue;
+            }
+            const QString h = m.captured(2);
+            for (int k = 0; k + 4 <= h.size(); k += 4)
+                文字 += 字對照.value(目前).value(h.mid(k, 4).toInt(nullptr, 16), QLatin1Char('?'));
+        }
+        頁面 << 文字;
+    }
+    return 頁面;
+}
+
+// Every page's text can be found and copied: ASCII digits among Chinese
+// characters ("第3則", "TEL：111") come back as the digits they are.
+TEST(報表PDF, 每頁文字皆可擷取) {
+    QTemporaryDir 目錄;
+    範例清單報表 報表;
+    報表.設定資料來源(std::make_unique<陣列資料來源>(備忘(5)));
+    const QString 路徑 = 目錄.filePath(QStringLiteral("文字.pdf"));
+    QString 錯誤;
+    ASSERT_TRUE(報表.匯出PDF(路徑, &錯誤)) << 錯誤.toStdString();
+    const QStringList 頁面 = PDF頁面文字(讀檔(路徑));
+    ASSERT_EQ(頁面.size(), 3);
+    for (int i = 0; i < 頁面.size(); ++i) {
+        EXPECT_FALSE(頁面[i].contains(u'?')) << i << " " << 頁面[i].toStdString();
+        EXPECT_TRUE(頁面[i].contains(QStringLiteral("測試有限公司"))) << 頁面[i].toStdString();
+    }
+    EXPECT_TRUE(頁面[1].contains(QStringLiteral("第3則"))) << 頁面[1].toStdString();
+    EXPECT_TRUE(頁面[1].contains(QStringLiteral("M003"))) << 頁面[1].toStdString();
+}
+
 TEST(報表PDF, 半張紙的頁面大小) {
     QTemporaryDir 目錄;
     範例清單報表 報表;
