@@ -55,12 +55,15 @@ void 記入(科目額& m, const QString& 邊, const QString& 代號, double 額)
 }
 
 // A voucher some stored record implies: its reference, the record it
-// belongs to, its accounts and amounts and its date (the record's).
+// belongs to, its accounts and amounts and its date (the record's); 審後留
+// when the record's change leaves the voucher as it is once approved (a
+// cashing line's), so an approved one keeps the date it was written with.
 struct 應有傳票 {
     QString 參;
     QString 誰;
     科目額 額;
     QString 日期;
+    bool 審後留 = false;
 };
 
 void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QStringList& 違反) {
@@ -344,6 +347,7 @@ struct 存傳票 {
     科目額 額;
     QStringList 錯參;
     QString 日期;
+    bool 已審 = false;  // 審單 "V"
 };
 
 QHash<QString, 存傳票> 讀傳票(資料庫連線& cn) {
@@ -351,12 +355,14 @@ QHash<QString, 存傳票> 讀傳票(資料庫連線& cn) {
     for (const auto& 列 :
          列們(cn, QStringLiteral("SELECT trim(h.單號), d.借方代號, d.借方金額, d.借方單號, "
                                  "d.貸方代號, d.貸方金額, d.貸方單號, "
-                                 "trim(coalesce(h.DATE, '')) FROM 轉帳傳票作業 h "
+                                 "trim(coalesce(h.DATE, '')), trim(coalesce(h.審單, '')) "
+                                 "FROM 轉帳傳票作業 h "
                                  "JOIN 轉帳傳票作業明細 d ON d.ID = h.ID WHERE trim(h.單號) IN "
                                  "(SELECT trim(單號) FROM 轉帳傳票作業 GROUP BY trim(單號) "
                                  "HAVING count(*) = 1)"))) {
         存傳票& v = r[列[0]];
         v.日期 = 列[7];
+        v.已審 = 列[8] == QStringLiteral("V");
         const double 借 = 資料庫::val(列[2]), 貸 = 資料庫::val(列[5]);
         記入(v.額, QStringLiteral("借"), 列[1], 借);
         記入(v.額, QStringLiteral("貸"), 列[4], 貸);
@@ -369,12 +375,13 @@ QHash<QString, 存傳票> 讀傳票(資料庫連線& cn) {
 // The stored voucher of the reference against the one its slip implies:
 // its accounts and amounts, and its date, which every posting service writes
 // as its record's (a voucher dated away from its slip lands in another
-// month's books).
+// month's books), unless 審後留 and it is approved: that record's change
+// leaves an approved voucher as it was.
 void 比傳票(const QHash<QString, 存傳票>& 存, const QString& 參, const 科目額& 應,
-            const QString& 日期, const QString& 誰, QStringList& 違反) {
+            const QString& 日期, const QString& 誰, QStringList& 違反, bool 審後留 = false) {
     const auto it = 存.constFind(參);
     if (it == 存.constEnd()) return;
-    if (it->日期 != 日期.trimmed())
+    if (it->日期 != 日期.trimmed() && !(審後留 && it->已審))
         違反 << QStringLiteral("%1: 傳票 %2 的日期 %3, 單據日期 %4")
                     .arg(誰, 參, it->日期, 日期.trimmed());
     for (const QString& 錯 : it->錯參)
@@ -706,7 +713,8 @@ QVector<應有傳票> 檢查票據(資料庫連線& cn, QStringList& 違反) {
                             .arg(誰, s.登記鍵, r[2], r[4], 數(額), it->兌現單號, it->兌現日期,
                                  數(it->額));
             if (額 != 0)
-                傳票.append({票據兌現::傳票參考(s, r[0], r[1]), 誰, 兌現額(s, r[5], 額), r[4]});
+                傳票.append(
+                    {票據兌現::傳票參考(s, r[0], r[1]), 誰, 兌現額(s, r[5], 額), r[4], true});
         }
         for (auto it = 登記.cbegin(); it != 登記.cend(); ++it) {
             const QString 誰 = s.登記表 + QLatin1Char(' ') + it.key();
@@ -820,7 +828,7 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     檢查單據合計(cn, 違反);
     const QHash<QString, 存傳票> 傳票們 = 讀傳票(cn);
     檢查單據傳票(cn, 傳票們, 違反);
-    for (const auto& e : 應有們) 比傳票(傳票們, e.參, e.額, e.日期, e.誰, 違反);
+    for (const auto& e : 應有們) 比傳票(傳票們, e.參, e.額, e.日期, e.誰, 違反, e.審後留);
     檢查銷帳對象(cn, 銷帳::種類::收款, 違反);
     檢查銷帳對象(cn, 銷帳::種類::付款, 違反);
     檢查傳票科目(cn, 違反);

@@ -693,6 +693,64 @@ TEST(帳冊不變量, 八列相同的銷貨單分張後兩張明細相同不報)
         << v.join('\n').toStdString();
 }
 
+// A cashing slip's line re-dated after its voucher was approved: the
+// cashing service leaves an approved voucher as it was, dated as written,
+// and the books stand. The same re-dating on a voucher not approved is the
+// voucher dated away from its cashing and is reported.
+TEST(帳冊不變量, 傳票已審後兌現日改變不報傳票日期) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 收 =
+        帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 70, QStringLiteral("1140525"));
+    ASSERT_TRUE(帳.兌現(收)) << 帳.訊息.toStdString();
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    const auto& s = 票據兌現::單據設定(票據兌現種類::應收);
+    auto 改兌現日 = [&](const QString& 日) {
+        資料庫連線 cn(db.連線字串());
+        const QString 號 =
+            cn.單值(QStringLiteral("SELECT 兌現單號 FROM 應收票據兌現資料")).toString();
+        const auto d = 票據兌現::讀取(cn, s, 號);
+        ASSERT_TRUE(d);
+        兌現儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = 號;
+        q.顯示影像 = 票據兌現::影像(*d);
+        q.表頭 = d->表頭;
+        q.明細 = d->明細;
+        ASSERT_EQ(q.明細.size(), 1);
+        q.明細[0].兌現日 = 日;
+        q.明細[0].修改 = true;
+        const auto r = 票據兌現::儲存(s, 帳.環境, q, QDate(2025, 5, 26));
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    };
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行(QStringLiteral("UPDATE 轉帳傳票作業 SET 審單 = 'V' WHERE 單號 LIKE '收票兌%'"));
+    }
+    改兌現日(QStringLiteral("1140527"));
+    {
+        資料庫連線 cn(db.連線字串());
+        EXPECT_EQ(cn.單值("SELECT DATE FROM 轉帳傳票作業 WHERE 單號 LIKE '收票兌%'").toString(),
+                  "1140526");
+        EXPECT_EQ(cn.單值("SELECT 兌現日期 FROM 收款銷帳資料 WHERE 銷帳單號 = ?", {收}).toString(),
+                  "1140527");
+    }
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行(QStringLiteral("UPDATE 轉帳傳票作業 SET 審單 = NULL WHERE 單號 LIKE '收票兌%'"));
+    }
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.join('\n').contains(QStringLiteral("的日期 1140526, 單據日期 1140527")))
+        << v.join('\n').toStdString();
+}
+
 // An invoice keeps its link only to a slip that is there: the sales entry
 // moves it with a renumbered slip and empties it when it deletes one (a
 // void invoice too), so neither leaves an invoice naming a slip that is
