@@ -17,6 +17,7 @@
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/表格對話框.h"
 #include "platform/forms/訊息.h"
@@ -137,7 +138,7 @@ void frm人事勞健保::顯示資料() {
         return;
     }
     const QVector<QLineEdit*> b = 方塊();
-    for (int i = 0; i < b.size(); ++i) b[i]->setText(原值_.value(i));
+    for (int i = 0; i < b.size(); ++i) 顯示全文(b[i], 原值_.value(i));
     txt加保日期[0]->setFocus();
 }
 

@@ -267,6 +267,23 @@ class PersonnelWindowsTest : public QObject {
                  QString("0990101:1200:null"));
     }
 
+    // A stored amount longer than its box (from a converted file) is shown
+    // whole and saved whole when only a date changed.
+    void insuranceWindowKeepsLongerStoredAmounts() {
+        員工("A1", "甲");
+        執行("UPDATE 員工資料 SET 加保金額1 = '12345678901' WHERE 員工代號 = 'A1'");
+        交接區().g單據號碼 = "A1";
+        QWidget 標記;
+        frm人事勞健保 w(&標記);
+        顯示(w);
+        QCOMPARE(w.txt加保金額[0]->text(), QString("12345678901"));
+        w.txt加保日期[0]->setText("1140101");
+        w.scmd確定->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(單值("SELECT 加保日期1 || ':' || 加保金額1 FROM 員工資料"),
+                 QString("1140101:12345678901"));
+    }
+
     void employeePickerInPayrollMode() {
         員工("A1", "甲", {{"月薪", "30000"}, {"其他加項5", "55"}});
         員工("B1", "乙");
