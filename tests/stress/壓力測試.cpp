@@ -10,7 +10,9 @@
 // The partners are of every tax kind (外稅, 內稅, 零稅, taken by their slips
 // and quotations), the sales slips name salespeople (mostly the customer's,
 // sometimes another or none, changed now and then) and some are samples
-// (備註 "樣品", set and taken away by changes); --setting4 runs the firm
+// (備註 "樣品", set and taken away by changes), and one in six new ones has
+// 5 to 9 lines, which the split issues over two or three invoices, lines
+// repeating now and then; --setting4 runs the firm
 // under 設定4, amounts not typed: the sales save counts every amount from
 // the lines, handed as a caller that never counts them hands them.
 //
@@ -311,6 +313,13 @@ class 工作站 {
         for (int i = 0; i < n; ++i) r.append({產品們[亂(產品們.size())], 1 + 亂(5)});
         return r;
     }
+    // 5 to 9 lines: a slip the invoice split issues over two or three
+    // invoices, lines repeating now and then.
+    QVector<QPair<QString, int>> 長明細() {
+        QVector<QPair<QString, int>> r;
+        for (int n = 5 + 亂(5); n > 0; --n) r.append({產品們[亂(產品們.size())], 1 + 亂(2)});
+        return r;
+    }
     // The same total quantity spread over other products: the slip's amount
     // stays, its stock moves.
     QVector<QPair<QString, int>> 重分(int 總量) {
@@ -480,7 +489,7 @@ class 工作站 {
         h.備註 = 亂備註(QString());
         h.請款 = QStringLiteral("N");
         h.回簽 = QStringLiteral("0");
-        q.明細 = 銷貨列(亂明細());
+        q.明細 = 銷貨列(亂(6) == 0 ? 長明細() : 亂明細());
         定總額(h, q.明細);
         const auto 存 = 銷貨資料::儲存(環境(), q, QStringLiteral("儲存錯誤"));
         return 看(存.成功, 存.訊息);
