@@ -129,6 +129,10 @@ bool 借貸合計::平衡() const {
             尾 = QStringLiteral("」「借方科目」欄位不可為空白!");
         else if (e.貸方代號.isEmpty() && !貸零)
             尾 = QStringLiteral("」「貸方科目」欄位不可為空白!");
+        else if (傳票過帳::是本期損益(e.借方代號) || 傳票過帳::是本期損益(e.貸方代號))
+            尾 = (傳票過帳::是本期損益(e.借方代號) ? QStringLiteral("」「借方科目」")
+                                                   : QStringLiteral("」「貸方科目」")) +
+                 本期損益訊息;
         if (!尾.isEmpty()) return {序訊息(i + 1, 尾), QStringLiteral("警告"), true, {}};
     }
     return {};
@@ -198,7 +202,7 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
         [&](資料庫連線& cn) {
             // The form's checks again, for every caller: no unbalanced
             // voucher, none without a date or number (the approval lock is
-            // the stored voucher's, compared below).
+            // the stored voucher's, checked below against the stored row).
             if (const auto c = 檢查(q, false); !c.通過()) {
                 結果.焦點 = c.焦點;
                 throw 單據失敗(c.訊息, c.標題);
@@ -220,6 +224,9 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
                     throw 單據失敗(QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法更新!"));
                 // A change only over the voucher as shown (no image: none shown).
                 if (影像(*現存) != q.顯示影像) throw 單據失敗(異動訊息);
+                // Stored approved and still ticked: locked, whoever calls.
+                // Unticking the box is what lifts the lock.
+                if (現存->表頭.審單 && q.表頭.審單) throw 單據失敗(已審單訊息, QStringLiteral("錯誤"));
                 if (ID != 原 && 存在(cn, ID)) throw 單據失敗(QStringLiteral("單號重複!"));
                 cn.執行(QStringLiteral("DELETE FROM 轉帳傳票作業明細 WHERE ID = ?"), {原});
                 cn.執行(QStringLiteral("UPDATE 轉帳傳票作業 SET ID = ?, DATE = ?, 單號 = ?, 審單 = ? WHERE ID = ?"),
@@ -233,7 +240,8 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
     return 結果;
 }
 
-單據交易::結果 刪除(const 單據作業環境& 環境, const QString& 編號, const QString& 顯示影像) {
+單據交易::結果 刪除(const 單據作業環境& 環境, const QString& 編號, const QString& 顯示影像,
+                    bool 勾審單) {
     const QString ID = 編號.trimmed();
     return 單據交易::執行(環境.連線字串, {QStringLiteral("單號重複!"), QStringLiteral("刪除錯誤")},
                           [&](資料庫連線& cn) {
@@ -246,7 +254,7 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
             const auto 現存 = 讀取(cn, ID);
             if (!現存 || 顯示影像.isEmpty() || 影像(*現存) != 顯示影像) throw 單據失敗(異動訊息);
         }
-        if (h.文字(QStringLiteral("審單")).trimmed() == QStringLiteral("V"))
+        if (勾審單 && h.文字(QStringLiteral("審單")).trimmed() == QStringLiteral("V"))
             throw 單據失敗(已審單訊息, QStringLiteral("錯誤"));
         // The reference as stored, never the editable box: a hand voucher
         // whose box was typed over un-cashes nothing.

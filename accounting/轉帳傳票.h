@@ -42,6 +42,8 @@ namespace 轉帳傳票 {
 
 inline const QString 已審單訊息 = QStringLiteral("此筆資料已審單, 故無法「修改」或「刪除」!");
 inline const QString 異動訊息 = QStringLiteral("此筆傳票已被其他使用者異動, 請先還原再修改!");
+// A side on 3213, the profit the statements work out ("序「3」「貸方科目」" before it).
+inline const QString 本期損益訊息 = QStringLiteral("不可為本期損益科目「3213」!");
 
 // A refused check: its message, title, whether it warns (else critical) and
 // the box it points at ("txt日期"; "" none).
@@ -54,7 +56,9 @@ struct 檢查結果 {
 };
 
 // The checks of a save in their order. 顯示時已審單: the voucher on the screen
-// was stored approved (a copy is never locked).
+// was stored approved (a copy is never locked). A line's side on 3213 is
+// refused after its four amount and account tests ("序「3」「貸方科目」不可為
+// 本期損益科目「3213」!").
 檢查結果 檢查(const 轉帳傳票儲存要求& q, bool 顯示時已審單);
 
 // The totals of the lines, each amount rounded as it is stored (to the
@@ -80,8 +84,10 @@ QString 鄰近ID(資料庫連線& cn, const QString& 方向, const QString& 自)
 // The number a copy proposes: today's date and its next serial.
 QString 建議單號(資料庫連線& cn, const QString& 今日);
 
-// The checks of 檢查 run again inside the save (all but the approval lock,
-// which is the stored voucher's): an unbalanced voucher, one without a date,
+// The checks of 檢查 run again inside the save (the approval lock against
+// the stored voucher: a change of one stored approved whose 表頭.審單 is
+// still set is refused with 已審單訊息; a cleared 審單 stores it unapproved):
+// an unbalanced voucher, one without a date,
 // or a copy without a number is refused with their message and title, and
 // so is a side that carries an amount without an account (blanks count as
 // none) or names one the chart does not hold ("序「2」「貸方科目」「9901」不在
@@ -94,9 +100,11 @@ QString 建議單號(資料庫連線& cn, const QString& 今日);
 
 // Deletes a voucher with its lines. Refused when it is gone, changed since
 // it was shown (顯示影像, what 影像 gave then; no image given is refused) or stored
-// approved; a stored reference "收兌"/"付兌" + number un-cashes the cheque of
-// that receipt or payment unless a cashing slip holds it.
-單據交易::結果 刪除(const 單據作業環境& 環境, const QString& ID, const QString& 顯示影像);
+// approved while 勾審單 (the approval box) is still ticked; a stored reference
+// "收兌"/"付兌" + number un-cashes the cheque of that receipt or payment
+// unless a cashing slip holds it.
+單據交易::結果 刪除(const 單據作業環境& 環境, const QString& ID, const QString& 顯示影像,
+                    bool 勾審單 = true);
 
 // Approves every transfer voucher dated in the months 月起..月末 (5-digit
 // ROC months) and the cash vouchers of those months, in one transaction.

@@ -26,6 +26,7 @@ QVariant 值或無(const QString& s) { return s.isEmpty() ? QVariant() : QVarian
 void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
           const QVector<傳票分錄>& 分錄) {
     if (const auto 缺 = 查核科目(cn, 分錄)) throw 單據失敗(科目訊息(ID, *缺));
+    if (const auto 損 = 查核本期損益(分錄)) throw 單據失敗(本期損益訊息(ID, *損));
     const auto 額 = [](const QString& s) {
         return s.trimmed().isEmpty() ? QVariant() : QVariant(入帳文字(s));
     };
@@ -90,6 +91,23 @@ QString 科目訊息(const QString& ID, const 科目缺漏& 缺) {
                                                QStringLiteral("」不在會計科目資料中");
     return QStringLiteral("傳票單號「") + ID + QStringLiteral("」序「") + QString::number(缺.序) +
            QStringLiteral("」") + 何 + QStringLiteral(", 無法產生傳票!");
+}
+
+bool 是本期損益(const QString& 代號) { return 代號.trimmed() == 本期損益科目; }
+
+std::optional<科目缺漏> 查核本期損益(const QVector<傳票分錄>& 分錄) {
+    for (int i = 0; i < 分錄.size(); ++i)
+        for (const bool 借 : {true, false})
+            if (是本期損益(借 ? 分錄[i].借方代號 : 分錄[i].貸方代號))
+                return 科目缺漏{i + 1, 借, 本期損益科目};
+    return std::nullopt;
+}
+
+QString 本期損益訊息(const QString& ID, const 科目缺漏& 缺) {
+    return QStringLiteral("傳票單號「") + ID + QStringLiteral("」序「") + QString::number(缺.序) +
+           QStringLiteral("」") + (缺.借方 ? QStringLiteral("借方") : QStringLiteral("貸方")) +
+           QStringLiteral("科目「") + 本期損益科目 +
+           QStringLiteral("」為本期損益, 由報表計算, 無法產生傳票!");
 }
 
 }  // namespace 傳票過帳

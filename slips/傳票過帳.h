@@ -25,8 +25,8 @@ void 刪除(資料庫連線& cn, const QString& 參考);
 // Writes a header and its lines numbered from 1, every amount rounded to
 // the places the books keep. An ID already taken throws 單據失敗 with
 // 重複訊息(ID); a side that carries an amount without an account, or names
-// an account the chart does not hold, throws 單據失敗 with 科目訊息 and
-// nothing of the voucher is written.
+// an account the chart does not hold, throws 單據失敗 with 科目訊息, one on
+// 本期損益科目 with 本期損益訊息, and nothing of the voucher is written.
 void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
           const QVector<傳票分錄>& 分錄);
 QString 重複訊息(const QString& ID);
@@ -56,5 +56,14 @@ struct 科目缺漏 {
 };
 std::optional<科目缺漏> 查核科目(資料庫連線& cn, const QVector<傳票分錄>& 分錄);
 QString 科目訊息(const QString& ID, const 科目缺漏& 缺);
+
+// 3213 "本期損益" is the profit the statements work out from the postings of
+// the period; a line on it would be left out of the trial balance and
+// folded into the balance sheet's profit line, so no voucher posts on it.
+inline const QString 本期損益科目 = QStringLiteral("3213");
+bool 是本期損益(const QString& 代號);  // trimmed
+// The first side of the lines that names 本期損益科目 (序 from 1).
+std::optional<科目缺漏> 查核本期損益(const QVector<傳票分錄>& 分錄);
+QString 本期損益訊息(const QString& ID, const 科目缺漏& 缺);
 
 }  // namespace 傳票過帳

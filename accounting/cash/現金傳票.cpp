@@ -65,13 +65,15 @@ void 刪明細(資料庫連線& cn, const 現金傳票規則& 規則, const QStr
     cn.執行(QStringLiteral("DELETE FROM ") + 規則.明細表 + QStringLiteral(" WHERE 傳票單號 = ?"), {單號});
 }
 
-// The stored voucher still as the screen was shown from it; 須有影像: no
-// image is no screen (a change needs one, a delete may go without).
+// The stored voucher still as the screen was shown from it (no image is no
+// screen: refused), and not locked by its audit mark: stored audited while
+// the screen's box (勾審單) is still ticked.
 void 核對(資料庫連線& cn, 現金傳票種類 種類, const QString& 單號, const QString& 顯示影像,
-          bool 須有影像) {
+          bool 勾審單) {
     const auto 現存 = 讀取(cn, 種類, 單號);
-    if (!現存 || ((須有影像 || !顯示影像.isEmpty()) && 影像(*現存) != 顯示影像))
-        throw 單據失敗(異動訊息);
+    if (!現存 || 影像(*現存) != 顯示影像) throw 單據失敗(異動訊息);
+    if (審單鎖定(勾審單, 現存->表頭.審單 ? QStringLiteral("1") : QStringLiteral("0")))
+        throw 單據失敗(已審單訊息, QStringLiteral("錯誤"));
 }
 
 }  // namespace
@@ -106,6 +108,8 @@ bool 審單鎖定(bool 勾審單, const QString& 原審單值) {
             尾 = 科目空白訊息;
         else if (e.會計科目.trimmed() == 現金科目)
             尾 = 現金科目訊息;
+        else if (傳票過帳::是本期損益(e.會計科目))
+            尾 = 本期損益訊息;
         if (!尾.isEmpty()) return {序訊息(i + 1, 尾), QStringLiteral("警告"), true, {}};
     }
     if (!有明細) return {QStringLiteral("傳票明細不可為空白!"), QStringLiteral("警告"), true, {}};
@@ -206,7 +210,8 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
         環境.連線字串, {重複訊息, 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
         [&](資料庫連線& cn) {
             if (q.交易前工作) q.交易前工作(cn, q.表頭);
-            // The form's checks again, for every caller.
+            // The form's checks again, for every caller (the audit lock
+            // against the stored voucher, below).
             if (const auto c = 檢查(q, {}); !c.通過()) {
                 結果.焦點 = c.焦點;
                 throw 單據失敗(c.訊息, c.標題);
@@ -234,7 +239,7 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
                         {單號, 日期, 審單, 總計});
             } else {
                 const QString 原 = q.目前單號.trimmed();
-                核對(cn, 種類, 原, q.顯示影像, true);
+                核對(cn, 種類, 原, q.顯示影像, q.表頭.審單);
                 if (單號 != 原 && 存在(cn, 規則, 單號)) throw 單據失敗(重複訊息);
                 刪明細(cn, 規則, 原);
                 cn.執行(QStringLiteral("UPDATE ") + 規則.表頭表 +
@@ -248,11 +253,12 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     return 結果;
 }
 
-單據交易::結果 刪除(const 單據作業環境& 環境, 現金傳票種類 種類, const QString& 編號, const QString& 顯示影像) {
+單據交易::結果 刪除(const 單據作業環境& 環境, 現金傳票種類 種類, const QString& 編號, const QString& 顯示影像,
+                    bool 勾審單) {
     const auto& 規則 = 現金傳票規則of(種類);
     const QString 單號 = 編號.trimmed();
     return 單據交易::執行(環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
-        核對(cn, 種類, 單號, 顯示影像, true);
+        核對(cn, 種類, 單號, 顯示影像, 勾審單);
         cn.執行(QStringLiteral("DELETE FROM ") + 規則.表頭表 + QStringLiteral(" WHERE 傳票單號 = ?"), {單號});
         刪明細(cn, 規則, 單號);
     });

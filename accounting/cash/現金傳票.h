@@ -79,6 +79,7 @@ inline const QString 重複訊息 = QStringLiteral("傳票單號重複!");
 inline const QString 合計不符訊息 = QStringLiteral("合計金額與明細金額不符, 不能儲存!");
 inline const QString 科目空白訊息 = QStringLiteral("會計科目不可為空白!");
 inline const QString 現金科目訊息 = QStringLiteral("會計科目不可為現金科目「1101」!");
+inline const QString 本期損益訊息 = QStringLiteral("會計科目不可為本期損益科目「3213」!");
 inline const QString 科目不存在訊息 = QStringLiteral("」不在會計科目資料中!");
 inline const QString 現金科目 = QStringLiteral("1101");
 inline const QString 現金名稱 = QStringLiteral("現金");
@@ -104,7 +105,8 @@ bool 空白列(const 現金傳票明細& e);
 
 // The checks of a save in their order (a copy's date is the copy's own). A
 // refused line is named by its row in 明細 ("序「2」金額不可為零!"): an amount
-// of 0, no account, or cash itself (1101 is the voucher's other side).
+// of 0, no account, cash itself (1101 is the voucher's other side) or 3213,
+// the profit the statements work out.
 檢查結果 檢查(const 現金傳票儲存要求& q, const QString& 原審單值);
 
 // The sum of the lines' amounts as plain text ("0" with none), summed
@@ -131,8 +133,9 @@ QString 下一單號(資料庫連線& cn, 現金傳票種類 種類, const QStri
 // The number a copy proposes: today's next.
 QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, const QString& 今日);
 
-// The checks of 檢查 run again inside the save (all but the audit lock,
-// which is the stored voucher's), a 表頭.合計 that is not the lines' sum is
+// The checks of 檢查 run again inside the save (the audit lock against the
+// stored voucher: a change of one stored audited whose 表頭.審單 is still
+// set is refused with 已審單訊息), a 表頭.合計 that is not the lines' sum is
 // refused with 合計不符訊息, and a line whose account the chart does not
 // hold with "序「n」會計科目「x」不在會計科目資料中!"; untouched rows are not
 // stored, amounts are stored rounded to the places the books keep.
@@ -145,9 +148,11 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
 現金傳票儲存結果 儲存(const 單據作業環境& 環境, 現金傳票種類 種類, 現金傳票儲存要求 q);
 
 // Deletes the voucher with its lines; refused when it is gone or changed
-// since it was shown (顯示影像, what 影像 gave then; no image given: refused).
+// since it was shown (顯示影像, what 影像 gave then; no image given: refused),
+// and with 已審單訊息 when it is stored audited while 勾審單 (the audit box)
+// is still ticked.
 單據交易::結果 刪除(const 單據作業環境& 環境, 現金傳票種類 種類, const QString& 單號,
-                    const QString& 顯示影像);
+                    const QString& 顯示影像, bool 勾審單 = true);
 
 // The search of the voucher form: header left-joined to its lines, one row
 // per line, newest first. 種類 0 number (contains), 1 account code (begins

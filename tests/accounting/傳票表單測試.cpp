@@ -207,6 +207,19 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業明細"), QString("0"));
     }
 
+    // Unticking the box of an approved voucher lifts the lock for a delete
+    // too, without a save first: the service is told the box's state.
+    void approvalUntickedDelete() {
+        存傳票("V", "5");
+        auto* f = 開啟<frm傳票輸入作業>();
+        QVERIFY(f->chk審單->isChecked());
+        f->chk審單->setChecked(false);
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業"), QString("0"));
+    }
+
     // Another station changed the voucher after this screen showed it: the
     // delete is refused and the voucher stays as that station stored it.
     void deleteOfAVoucherChangedElsewhereIsRefused() {

@@ -212,6 +212,14 @@ TEST_F(轉帳傳票測試, 服務自己拒絕不平衡與無日期無單號) {
          {借("1101", "10"), 貸("4101", "10"), 借(" ", "0")}, "序「3」「借方金額」欄位不可為零!"},
         {"half a ten-thousandth over", 單據儲存種類::新增, "", "1130503",
          {借("1101", "100.00005"), 貸("4101", "100")}, "借貸不合不能儲存!"},
+        // 3213 is the profit the statements work out: no line posts on it
+        {"a year-end close onto 3213", 單據儲存種類::新增, "", "1130503",
+         {借("4101", "1000"), 貸("6101", "450.5"), 貸("3213", "549.5")},
+         "序「3」「貸方科目」不可為本期損益科目「3213」!"},
+        {"change with a debit on 3213", 單據儲存種類::修改, "11305030001", "1130503",
+         {借("3213 ", "10"), 貸("4101", "10")}, "序「1」「借方科目」不可為本期損益科目「3213」!"},
+        {"copy onto 3213", 單據儲存種類::複製, "11305030009", "1130503",
+         {借("1101", "10"), 貸("3213", "10")}, "序「2」「貸方科目」不可為本期損益科目「3213」!"},
     };
     // clang-format on
     for (const auto& c : 表) {
@@ -470,6 +478,45 @@ TEST_F(轉帳傳票測試, 刪除只刪畫面上的那張) {
     }
     ASSERT_TRUE(轉帳傳票::刪除(環境, "V1", 轉帳傳票::影像(讀("V1"))).成功);
     EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業").toInt(), 0);
+}
+
+// The approval lock holds in the service, not only on the form: a caller
+// that hands the stored voucher's current image with the box still ticked
+// changes, renames or deletes nothing; unticking the box lifts the lock.
+TEST_F(轉帳傳票測試, 已審單的傳票在服務裡也鎖住) {
+    ASSERT_TRUE(新增("V1", "1130503", {借("1101", "100"), 貸("4101", "100")}, true).成功);
+    ASSERT_TRUE(讀("V1").表頭.審單);
+    auto 改 = [&](const QString& ID, bool 審單, const QString& 金額) {
+        轉帳傳票儲存要求 q;
+        q.種類 = 單據儲存種類::修改;
+        q.目前單號 = "V1";
+        q.顯示影像 = 轉帳傳票::影像(讀("V1"));
+        q.表頭 = {ID, "1130503", {}, 審單};
+        q.明細 = {借("1101", 金額), 貸("4101", 金額)};
+        return 轉帳傳票::儲存(環境, q);
+    };
+    for (const QString ID : {"V1", "V2"}) {
+        SCOPED_TRACE(ID.toStdString());
+        const auto r = 改(ID, true, "900");
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 轉帳傳票::已審單訊息);
+        EXPECT_EQ(r.標題, "錯誤");
+        EXPECT_EQ(讀("V1").明細[0].借方金額, "100");
+        EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = 'V2'").toInt(), 0);
+    }
+    const auto d = 轉帳傳票::刪除(環境, "V1", 轉帳傳票::影像(讀("V1")), true);
+    EXPECT_EQ(d.訊息, 轉帳傳票::已審單訊息);
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = 'V1'").toInt(), 2);
+    // unticked: the change goes through and stores it unapproved
+    const auto r = 改("V1", false, "900");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_FALSE(讀("V1").表頭.審單);
+    EXPECT_EQ(讀("V1").明細[0].借方金額, "900");
+    // approved again; a delete with the box unticked goes ahead
+    ASSERT_TRUE(改("V1", true, "900").成功);
+    ASSERT_TRUE(讀("V1").表頭.審單);
+    ASSERT_TRUE(轉帳傳票::刪除(環境, "V1", 轉帳傳票::影像(讀("V1")), false).成功);
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = 'V1'").toInt(), 0);
 }
 
 TEST_F(轉帳傳票測試, 整批審單依月份含現金傳票) {

@@ -134,6 +134,42 @@ TEST_F(過帳, 傳票單號已被使用時說明而整筆不留) {
     EXPECT_EQ(cn.單值("SELECT 單號 FROM 轉帳傳票作業").toString(), "手打");
 }
 
+// 3213 is the profit the statements work out: a slip's voucher with a side
+// on it (a setting naming it, a caller's lines) is refused in words and the
+// save it ends leaves nothing, whichever side and however padded.
+TEST_F(過帳, 本期損益科目不可過帳) {
+    cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+            "SELECT '3213', '本期損益', '31', '股東權益', '貸方' "
+            "WHERE NOT EXISTS (SELECT 1 FROM 會計科目資料 WHERE 會計科目 = '3213')");
+    struct 案例 {
+        const char* 名稱;
+        QVector<傳票分錄> 分錄;
+        QString 訊息;
+    };
+    const QVector<案例> 表{
+        {"credit on 3213",
+         {{"1101", "現金", "1000", "", "", "4101", "銷貨收入", "450.5", "", ""},
+          {"", "", "0", "", "", "3213", "本期損益", "549.5", "", ""}},
+         "傳票單號「11305120001」序「2」貸方科目「3213」為本期損益, 由報表計算, 無法產生傳票!"},
+        {"debit on 3213 with a trailing blank",
+         {{"3213 ", "本期損益", "5", "", "", "4101", "銷貨收入", "5", "", ""}},
+         "傳票單號「11305120001」序「1」借方科目「3213」為本期損益, 由報表計算, 無法產生傳票!"},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.名稱);
+        const auto r =
+            單據交易::執行(db.連線字串(), {"銷貨單號或序號重複!", "儲存錯誤"}, [&](資料庫連線& x) {
+                x.執行("INSERT INTO 銷貨資料 (銷貨單號) VALUES ('S1')");
+                傳票過帳::寫入(x, "11305120001", "1130512", "銷貨S1", c.分錄);
+            });
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, c.訊息);
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨資料").toInt(), 0);
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業").toInt(), 0);
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業明細").toInt(), 0);
+    }
+}
+
 // The decision of a sale line under 設定11: the product covers, else the
 // components cover only when every one of them does.
 TEST_F(過帳, 元件扣庫存決定) {

@@ -111,6 +111,9 @@ TEST(現金傳票檢查, 依序擋下) {
          "序「1」會計科目不可為現金科目「1101」!", "警告"},
         {"a copy's line on cash", 單據儲存種類::複製, "", "1130503", {列("6101", "5"), 列("1101", "5")}, false,
          "0", "序「2」會計科目不可為現金科目「1101」!", "警告"},
+        // 3213 is the profit the statements work out
+        {"a line on 3213", 單據儲存種類::新增, "", "1130503", {列("6101", "5"), 列("3213 ", "5")}, false, "",
+         "序「2」會計科目不可為本期損益科目「3213」!", "警告"},
     };
     for (const auto& c : 案例表) {
         現金傳票儲存要求 q;
@@ -317,6 +320,68 @@ TEST_P(現金傳票測試, 他處異動後的舊畫面不得儲存或刪除) {
         EXPECT_EQ(d.訊息, 現金傳票::異動訊息) << c.名稱;
         EXPECT_EQ(d.標題, "刪除錯誤") << c.名稱;
         EXPECT_EQ(現況(), 存前) << c.名稱;
+    }
+}
+
+// The audit lock holds in the service, not only on the form: a caller that
+// hands the stored voucher's current image with the box still ticked
+// changes, renames or deletes nothing; unticking the box lifts the lock.
+TEST_P(現金傳票測試, 已審單的傳票在服務裡也鎖住) {
+    ASSERT_TRUE(新增("S1", "1130503", {列("6101", "100")}, true).成功);
+    ASSERT_TRUE(讀("S1")->表頭.審單);
+    auto 改 = [&](const QString& 新號, bool 審單, const QString& 金額) {
+        auto q = 修改("S1", 新號, {列("6101", 金額)});
+        q.表頭.審單 = 審單;
+        return 現金傳票::儲存(環境, 種類(), q);
+    };
+    for (const QString 新號 : {"S1", "S2"}) {
+        SCOPED_TRACE(新號.toStdString());
+        const auto r = 改(新號, true, "900");
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 現金傳票::已審單訊息);
+        EXPECT_EQ(r.標題, "錯誤");
+        EXPECT_EQ(讀("S1")->合計, "100");
+        EXPECT_FALSE(讀("S2"));
+    }
+    const auto d = 現金傳票::刪除(環境, 種類(), "S1", 現金傳票::影像(*讀("S1")), true);
+    EXPECT_EQ(d.訊息, 現金傳票::已審單訊息);
+    EXPECT_TRUE(讀("S1"));
+    const auto r = 改("S1", false, "900");
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_FALSE(讀("S1")->表頭.審單);
+    EXPECT_EQ(讀("S1")->合計, "900");
+    ASSERT_TRUE(改("S1", true, "900").成功);
+    ASSERT_TRUE(讀("S1")->表頭.審單);
+    ASSERT_TRUE(現金傳票::刪除(環境, 種類(), "S1", 現金傳票::影像(*讀("S1")), false).成功);
+    EXPECT_FALSE(讀("S1"));
+}
+
+// A line on 3213 is refused by the service itself, for a new voucher, a
+// change and a copy, with nothing written.
+TEST_P(現金傳票測試, 服務拒絕本期損益科目) {
+    執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+         "SELECT '3213', '本期損益', '31', '股東權益', '貸方' "
+         "WHERE NOT EXISTS (SELECT 1 FROM 會計科目資料 WHERE 會計科目 = '3213')");
+    ASSERT_TRUE(新增("S1", "1130503", {列("6101", "100")}).成功);
+    const QString 存前 = 現金傳票::影像(*讀("S1"));
+    const QVector<現金傳票明細> 明細{列("6101", "450.5"), 列("3213", "549.5")};
+    QVector<現金傳票儲存要求> 要求;
+    {
+        現金傳票儲存要求 q;
+        q.表頭 = {"", "1130503", false, {}};
+        q.明細 = 明細;
+        要求 << q;
+        要求 << 修改("S1", "S1", 明細);
+        q.種類 = 單據儲存種類::複製;
+        q.表頭.傳票單號 = "S9";
+        要求 << q;
+    }
+    for (const auto& q : 要求) {
+        const auto r = 現金傳票::儲存(環境, 種類(), q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, "序「2」" + 現金傳票::本期損益訊息);
+        EXPECT_EQ(單值("SELECT count(*) FROM " + 表頭表()).toInt(), 1);
+        EXPECT_EQ(現金傳票::影像(*讀("S1")), 存前);
     }
 }
 
