@@ -75,18 +75,17 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
 // The greatest name the postings of 起日..迄日 carry for the account g.會計科目
 // (as max(科目名稱) of 科目餘額表 over them), each side of each kind of
 // voucher sought through its account code index, not the postings of the
-// range read whole: a transfer side's code trims to the account when it is
-// the account, begins with a blank, or is the account followed by blanks.
+// range read whole: a stored code trims to the account (科目月計::代號相符).
 // An empty code has no index to seek and reads the postings.
 語句 未列科目名稱(const QString& 起日, const QString& 迄日) {
+    const QString 帳 = QStringLiteral("g.會計科目");
     const QString 轉帳 = QStringLiteral(
         "SELECT coalesce(d.%1科目, '') AS 名 FROM 轉帳傳票作業明細 d JOIN 轉帳傳票作業 h ON h.ID = d.ID "
-        "WHERE (d.%1代號 = g.會計科目 OR (d.%1代號 >= ' ' AND d.%1代號 < '!') "
-        "OR (d.%1代號 > g.會計科目 AND d.%1代號 < g.會計科目 || '!')) "
-        "AND trim(coalesce(d.%1代號, '')) = g.會計科目 AND h.DATE BETWEEN ? AND ?");
+        "WHERE %2 AND h.DATE BETWEEN ? AND ?");
     const QString 現金 = QStringLiteral(
         "SELECT coalesce(d.科目名稱, '') FROM %1明細 d JOIN %1資料 h ON h.傳票單號 = d.傳票單號 "
-        "WHERE d.會計科目 = g.會計科目 AND h.異動日期 BETWEEN ? AND ?");
+        "WHERE %2 AND h.異動日期 BETWEEN ? AND ?")
+        .arg(QStringLiteral("%1"), 科目月計::代號相符(QStringLiteral("d.會計科目"), 帳));
     const QString 現金科目 = QStringLiteral(
         "SELECT '現金' WHERE g.會計科目 = '1101' AND (EXISTS (SELECT 1 FROM 現金支出資料 h JOIN "
         "現金支出明細 d ON d.傳票單號 = h.傳票單號 WHERE h.異動日期 BETWEEN ? AND ?) OR EXISTS (SELECT 1 "
@@ -96,8 +95,10 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
     for (int i = 0; i < 7; ++i) 參數 << 起日 << 迄日;
     return {QStringLiteral("CASE WHEN g.會計科目 = '' THEN (SELECT max(b.科目名稱) FROM 科目餘額表 b "
                            "WHERE b.會計科目 = '' AND b.日期 BETWEEN ? AND ?) ELSE (SELECT max(名) FROM (")
-                    + 轉帳.arg(QStringLiteral("借方")) + QStringLiteral(" UNION ALL ") +
-                    轉帳.arg(QStringLiteral("貸方")) + QStringLiteral(" UNION ALL ") +
+                    + 轉帳.arg(QStringLiteral("借方"), 科目月計::代號相符(QStringLiteral("d.借方代號"), 帳)) +
+                    QStringLiteral(" UNION ALL ") +
+                    轉帳.arg(QStringLiteral("貸方"), 科目月計::代號相符(QStringLiteral("d.貸方代號"), 帳)) +
+                    QStringLiteral(" UNION ALL ") +
                     現金.arg(QStringLiteral("現金支出")) + QStringLiteral(" UNION ALL ") +
                     現金.arg(QStringLiteral("現金收入")) + QStringLiteral(" UNION ALL ") + 現金科目 +
                     QStringLiteral(")) END"),

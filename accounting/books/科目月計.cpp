@@ -77,6 +77,12 @@ QString 月份(const QString& 日期) { return 日期.left(5); }
     return r;
 }
 
+QString 代號相符(const QString& 欄, const QString& 科目) {
+    return QStringLiteral("(%1 = %2 OR (%1 >= ' ' AND %1 < '!') OR (%1 > %2 AND %1 < %2 || '!')) "
+                          "AND trim(coalesce(%1, '')) = %2")
+        .arg(欄, 科目);
+}
+
 void 重建(資料庫連線& cn) {
     交易 t(cn);
     cn.執行(QStringLiteral("DELETE FROM 科目月計"));

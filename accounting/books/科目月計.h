@@ -49,6 +49,13 @@ QString 月份(const QString& 日期);
 // than 0. Empty (no rows) when 起日 lies past 迄日.
 來源 區間分錄(const QString& 起日, const QString& 迄日);
 
+// The condition that a stored code column 欄 ("d.借方代號") trims to the
+// account 科目 (an SQL expression: "?" or a column), sought through the
+// column's index: the code itself, one that begins with a blank, or the
+// code followed by blanks (older and converted files hold such codes). With
+// "?" the account is bound four times.
+QString 代號相符(const QString& 欄, const QString& 科目);
+
 // Refills 科目月計 from the voucher lines (the view 科目月計_重算, what the
 // rows must equal) in one transaction; throws 資料庫錯誤 after rolling back.
 void 重建(資料庫連線& cn);

@@ -279,9 +279,9 @@ QString 明細分類帳科目查詢() {
 // One account's postings: the branches of 科目餘額表 (the cash voucher
 // lines and cash on their other side, the transfer lines' two sides) with
 // the same columns, each held to the account through an index of its own
-// code: a cash line's 會計科目; a transfer side's code trims to the account
-// when it is the account, begins with a blank or is the account followed by
-// blanks; cash itself is 1101, its lines found by their headers' dates. An
+// code: a cash line's 會計科目 and a transfer side's code trim to the
+// account (科目月計::代號相符); cash itself is 1101, its lines found by
+// their headers' dates. An
 // account's lines filter on their headers' dates without the date index,
 // which would read the period's lines of every account.
 namespace {
@@ -295,22 +295,21 @@ const QString 轉帳分錄 = QStringLiteral(
     "SELECT h.DATE, h.ID, '3.轉帳', d.NO, %1, trim(coalesce(d.%2代號, '')), coalesce(d.%2科目, ''), "
     "coalesce(d.說明, ''), coalesce(d.貸方說明, ''), %3, %4 "
     "FROM 轉帳傳票作業 h JOIN 轉帳傳票作業明細 d ON d.ID = h.ID "
-    "WHERE (d.%2代號 = ? OR (d.%2代號 >= ' ' AND d.%2代號 < '!') "
-    "OR (d.%2代號 > ? AND d.%2代號 < ? || '!')) AND trim(coalesce(d.%2代號, '')) = ? "
-    "AND +h.DATE >= ? AND +h.DATE <= ?");
+    "WHERE %5 AND +h.DATE >= ? AND +h.DATE <= ?");
 
 }  // namespace
 
 QString 明細分類帳科目分錄查詢() {
     static const QString 金額 = QStringLiteral("val(d.金額) + 0.0");
-    static const QString 會計 = QStringLiteral("coalesce(d.會計科目, '')"),
+    static const QString 會計 = QStringLiteral("trim(coalesce(d.會計科目, ''))"),
                          名稱 = QStringLiteral("coalesce(d.科目名稱, '')");
+    static const QString 現金相符 = 科目月計::代號相符(QStringLiteral("d.會計科目"), QStringLiteral("?"));
     static const QString sql =
         QStringLiteral("SELECT 日期, 傳票單號, 類別, 序, 序1, 會計科目, 科目名稱, 說明, 貸方說明, "
                        "借方金額, 貸方金額, ? AS 期初餘額, ? AS 借貸 FROM (") +
         現金分錄.arg(QStringLiteral("2.現支"), QStringLiteral("1"), 會計, 名稱, 金額,
                      QStringLiteral("0.0"), QStringLiteral("現金支出"),
-                     QStringLiteral("d.會計科目 = ?"), QStringLiteral("+")) +
+                     現金相符, QStringLiteral("+")) +
         QStringLiteral(" UNION ALL ") +
         現金分錄.arg(QStringLiteral("2.現支"), QStringLiteral("2"), QStringLiteral("'1101'"),
                      QStringLiteral("'現金'"), QStringLiteral("0.0"), 金額, QStringLiteral("現金支出"),
@@ -321,13 +320,15 @@ QString 明細分類帳科目分錄查詢() {
                      QStringLiteral("? = '1101'"), QString()) +
         QStringLiteral(" UNION ALL ") +
         現金分錄.arg(QStringLiteral("1.現收"), QStringLiteral("2"), 會計, 名稱, QStringLiteral("0.0"),
-                     金額, QStringLiteral("現金收入"), QStringLiteral("d.會計科目 = ?"), QStringLiteral("+")) +
+                     金額, QStringLiteral("現金收入"), 現金相符, QStringLiteral("+")) +
         QStringLiteral(" UNION ALL ") +
         轉帳分錄.arg(QStringLiteral("1"), QStringLiteral("借方"), QStringLiteral("val(d.借方金額) + 0.0"),
-                     QStringLiteral("0.0")) +
+                     QStringLiteral("0.0"),
+                     科目月計::代號相符(QStringLiteral("d.借方代號"), QStringLiteral("?"))) +
         QStringLiteral(" UNION ALL ") +
         轉帳分錄.arg(QStringLiteral("2"), QStringLiteral("貸方"), QStringLiteral("0.0"),
-                     QStringLiteral("val(d.貸方金額) + 0.0")) +
+                     QStringLiteral("val(d.貸方金額) + 0.0"),
+                     科目月計::代號相符(QStringLiteral("d.貸方代號"), QStringLiteral("?"))) +
         QStringLiteral(") WHERE 借方金額 <> 0 OR 貸方金額 <> 0 "
                        "ORDER BY 日期, 傳票單號, 類別, 序, 序1");
     return sql;
@@ -336,8 +337,13 @@ QString 明細分類帳科目分錄查詢() {
 QVariantList 明細分類帳分錄參數(const QVariantList& 科目列, const QString& 起日, const QString& 迄日) {
     const QVariant 科目 = 科目列.value(0);
     QVariantList r{科目列.value(1), 科目列.value(2)};
-    for (int i = 0; i < 4; ++i) r << 科目 << 起日 << 迄日;  // the cash branches
-    for (int i = 0; i < 2; ++i) r << 科目 << 科目 << 科目 << 科目 << 起日 << 迄日;  // the transfer sides
+    // the cash lines and the transfer sides by their codes; cash itself
+    for (int i = 0; i < 4; ++i) {
+        const bool 代號 = i == 0 || i == 3;
+        for (int k = 0; k < (代號 ? 4 : 1); ++k) r << 科目;
+        r << 起日 << 迄日;
+    }
+    for (int i = 0; i < 2; ++i) r << 科目 << 科目 << 科目 << 科目 << 起日 << 迄日;
     return r;
 }
 

@@ -273,6 +273,28 @@ TEST_F(帳冊數字測試, 現金帳期初與累計餘額含轉帳) {
                      cn.單值("SELECT sum(借方金額 - 貸方金額) FROM 科目餘額表 WHERE 會計科目 = '1101'").toDouble());
 }
 
+// Older and converted files hold cash lines coded "6101 " (and transfer
+// sides coded "1101 "): the statements count them on their accounts and the
+// cash book lists the cash lines with their counter accounts trimmed.
+TEST_F(帳冊數字測試, 舊檔帶空白的科目代號記在該科目) {
+    cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 合計) VALUES ('C9', '1130301', '70')");
+    cn.執行("INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) "
+            "VALUES ('C9', 1, '6101 ', '薪資', '舊', '70')");
+    轉帳("11303020001", "1130302", {{"1101  ", "30", "4101"}});
+    const auto p = 帳冊數字::損益表(cn, "11303", "11303", false);
+    EXPECT_DOUBLE_EQ(科目({p.營業費用}, "6101"), 70);
+    EXPECT_DOUBLE_EQ(p.營業費用.合計, 70);
+    EXPECT_DOUBLE_EQ(p.營業收入.合計, 30);
+    EXPECT_DOUBLE_EQ(p.本期損益, -40);
+    const auto b = 帳冊數字::資產負債表(cn, "11303", "11303");
+    EXPECT_DOUBLE_EQ(科目(b.資產, "1101"), -40);
+    EXPECT_DOUBLE_EQ(b.資產總額, b.負債股東總額);
+    const auto c = 帳冊數字::現金帳(cn, "1130301", "1130331");
+    ASSERT_GE(c.列.size(), 1);
+    EXPECT_EQ(c.列[0].會計科目, "6101");
+    EXPECT_DOUBLE_EQ(c.列[0].支出, 70);
+}
+
 TEST_F(帳冊數字測試, 現金帳期初讀不到時說明並從零累計) {
     cn.執行("ALTER TABLE 科目月計 RENAME TO 科目月計_移開");
     EXPECT_THROW(帳冊數字::現金帳(cn, "1130110", "1130131"), 資料庫錯誤);

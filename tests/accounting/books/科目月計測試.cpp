@@ -20,6 +20,7 @@
 #include "accounting/ledgers/帳冊工作表.h"
 #include "accounting/轉帳傳票.h"
 #include "core/資料庫搶救.h"
+#include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "slips/傳票過帳.h"
 #include "support/暫存資料庫.h"
@@ -369,6 +370,30 @@ TEST_F(科目月計測試, 搶救後月計等於救回的傳票明細) {
 
 // The older-database conversion empties the tables in name order and copies
 // the older ones in: the totals follow the vouchers it leaves.
+// A file upgraded from a version that counted a padded cash code ("6101 ")
+// as an account of its own: its month rows are counted again under the
+// account, a clean file's left as they are.
+TEST_F(科目月計測試, 升級後帶空白的現金科目月計併入該科目) {
+    QString 腳本;
+    for (const auto& m : 資料模型::全部遷移())
+        if (m.腳本.contains("DROP VIEW IF EXISTS 科目餘額表;")) 腳本 = m.腳本;
+    ASSERT_FALSE(腳本.isEmpty());
+    轉帳("A", "1130101", "6101", "1101", "10");
+    const auto 乾淨 = 月計列(cn);
+    cn.執行腳本(腳本);
+    EXPECT_EQ(月計列(cn), 乾淨);
+    // as the older views counted it
+    cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期) VALUES ('C1', '1130301')");
+    cn.執行("INSERT INTO 現金支出明細 (會計科目, 金額, 傳票單號, 序) VALUES ('6101 ', '70', 'C1', 1)");
+    cn.執行("UPDATE 科目月計 SET 會計科目 = '6101 ' WHERE 會計科目 = '6101' AND 年月 = '11303'");
+    ASSERT_EQ(月計("6101 ", "11303"), "700000/0/1");
+    cn.執行腳本(腳本);
+    EXPECT_EQ(月計("6101", "11303"), "700000/0/1");
+    EXPECT_EQ(月計("6101 ", "11303"), "none");
+    EXPECT_EQ(月計("6101", "11301"), "100000/0/1");
+    應相符("upgraded");
+}
+
 TEST_F(科目月計測試, 轉檔後月計等於轉入的傳票明細) {
     轉帳("A", "1130101", "6101", "1101", "10");
     暫存資料庫 舊{false};

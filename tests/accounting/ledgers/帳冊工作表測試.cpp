@@ -349,6 +349,46 @@ TEST_F(帳冊工作表測試, 明細帳逐科目讀取與整體查詢同列同�
     EXPECT_GE(整體("", "zzzzzzzzzz", "1130301", "1130331").RecordCount(), 8);
 }
 
+// Older and converted files hold cash lines whose codes carry blanks
+// ("6101 "): every book reads them on their account, as it reads padded
+// transfer sides, never as an account of their own.
+TEST_F(帳冊工作表測試, 現金明細科目帶空白仍記在該科目) {
+    cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 合計) VALUES ('C1', '1130320', '40')");
+    cn.執行("INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) "
+            "VALUES ('C1', 1, '6101 ', '薪資', '現', '40')");
+    cn.執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('R1', '1130321', '25')");
+    cn.執行("INSERT INTO 現金收入明細 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) "
+            "VALUES ('R1', 1, ' 4101  ', '銷貨收入', '現', '25')");
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 科目月計 WHERE 會計科目 <> trim(會計科目)").toInt(), 0);
+    // the trial balance, over one month and over several
+    for (const QString 起 : {"1130301", "1130101"}) {
+        SCOPED_TRACE(起.toStdString());
+        填試算表(cn, "S1", 起, "1130331");
+        const auto 本期借 = 欄("試算表", "本期借方"), 本期貸 = 欄("試算表", "本期貸方");
+        EXPECT_DOUBLE_EQ(本期借["6101"], 起 == "1130301" ? 240 : 540);
+        EXPECT_DOUBLE_EQ(本期貸["4101"], 起 == "1130301" ? 25 : 5025);
+        for (const QString& k : 本期借.keys()) EXPECT_EQ(k, k.trimmed());
+        double 借 = 0, 貸 = 0;
+        for (const QString& k : 本期借.keys()) 借 += 本期借[k], 貸 += 本期貸[k];
+        EXPECT_DOUBLE_EQ(借, 貸);
+    }
+    // the subsidiary ledger of 6101 and of 4101, read account by account
+    填明細分類帳(cn, "S1", "1130301", "1130331");
+    for (const auto& [科目, 單號] : QVector<QPair<QString, QString>>{{"6101", "C1"}, {"4101", "R1"}}) {
+        const 資料集 rs = cn.查詢(明細分類帳科目分錄查詢(),
+                                  明細分類帳分錄參數({科目, 0.0, "借方"}, "1130301", "1130331"));
+        QStringList 號;
+        for (const auto& r : rs.全部列()) {
+            號 << r[1].toString();
+            EXPECT_EQ(r[5].toString(), 科目);
+        }
+        EXPECT_TRUE(號.contains(單號)) << qPrintable(科目) << " " << qPrintable(號.join(','));
+    }
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 科目餘額表_tmp WHERE 工作階段 = 'S1' AND 會計科目 <> trim(會計科目)")
+                  .toInt(),
+              0);
+}
+
 // An account's postings are found through its code's index in every branch,
 // with and without a ten-year firm's statistics, cash's own branches through
 // their dates: no walk of a table, nor of the period's lines of every
@@ -359,10 +399,10 @@ TEST_F(帳冊工作表測試, 明細帳單一科目經代號索引讀取) {
         const QStringList 計畫 = 查詢計畫(cn, 明細分類帳科目分錄查詢(),
                                           明細分類帳分錄參數({"6101", 0.0, "借方"}, "1130101", "1131231"));
         const QString 全 = 計畫.join('\n');
-        for (const QString 索引 : {"現金支出明細_會計科目", "現金收入明細_會計科目"})
-            EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 1) << 統計 << "\n" << qPrintable(全);
-        // The code itself, a blank first, the code and blanks after.
-        for (const QString 索引 : {"轉帳傳票作業明細_借方代號", "轉帳傳票作業明細_貸方代號"})
+        // The code itself, a blank first, the code and blanks after, for
+        // the cash lines as for the transfer sides.
+        for (const QString 索引 : {"現金支出明細_會計科目", "現金收入明細_會計科目",
+                                   "轉帳傳票作業明細_借方代號", "轉帳傳票作業明細_貸方代號"})
             EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 3) << 統計 << "\n" << qPrintable(全);
         for (const QString 索引 : {"現金支出資料_異動日期", "現金收入資料_異動日期"})
             EXPECT_EQ(計畫.filter(" INDEX " + 索引 + " ").size(), 1) << 統計 << "\n" << qPrintable(全);
