@@ -100,8 +100,8 @@ void 檢查收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目�
 
 // Amounts that may not be typed (設定4): every line's amount is its quantity
 // times its price and the totals follow the lines under the tax kind at the
-// customer's rate, as the form computes them before it saves; an older
-// slip's other tax kind keeps its totals.
+// customer's rate, as the form computes them before it saves (the caller
+// refuses a kind outside the three first).
 void 依明細計算(資料庫連線& cn, 銷貨表頭& h, QVector<銷貨明細列>& 明細) {
     const double 發票稅率 = val(
         cn.單值(QStringLiteral("SELECT 發票稅率 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號})
@@ -304,7 +304,13 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     auto 工作 = [&](資料庫連線& cn) {
         明細 = 要求.明細;
         if (要求.交易前工作) 要求.交易前工作(cn, h);
-        if (環境.固定金額) 依明細計算(cn, h, 明細);
+        if (環境.固定金額) {
+            if (!稅率別有效(h.稅率別)) {
+                結果.焦點 = QStringLiteral("cbo稅率別");
+                throw 單據失敗(稅率別訊息, QStringLiteral("錯誤"));
+            }
+            依明細計算(cn, h, 明細);
+        }
         檢查表頭(cn, h, &結果.焦點);
         單號 = h.銷貨單號;
         QString 原傳票ID;

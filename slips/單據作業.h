@@ -55,6 +55,15 @@ inline bool 總計相符(double 合計, double 稅額, double 總計) {
 }
 inline const QString 總計不符訊息 = QStringLiteral("「總計」必須等於「合計」加「稅額」!");
 
+// The tax kinds a slip's totals follow. With amounts that may not be typed
+// (設定4) the totals are worked out under the kind, so a kind outside the
+// three is refused: it would leave the caller's totals in place.
+inline bool 稅率別有效(const QString& 稅率別) {
+    const QString k = 稅率別.trimmed();
+    return k == QStringLiteral("外稅") || k == QStringLiteral("內稅") || k == QStringLiteral("零稅");
+}
+inline const QString 稅率別訊息 = QStringLiteral("「稅率別」只可為外稅、內稅或零稅, 無法儲存!");
+
 // A slip or invoice whose customer (vendor) is not on record (deleted by another
 // station since it was shown, or a code nobody could have picked).
 inline const QString 客戶不存在訊息 = QStringLiteral("客戶「%1」不存在, 無法儲存!");

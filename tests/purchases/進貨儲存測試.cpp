@@ -315,6 +315,28 @@ TEST_F(進貨測試, 總計不等於合計加稅額不存) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 0);
 }
 
+// Amounts that may not be typed (設定4) follow the tax kind: a kind outside
+// 外稅, 內稅 and 零稅 is refused before anything is written; with typed
+// amounts the kind is the clerk's.
+TEST_F(進貨測試, 固定金額時未知稅率別不存) {
+    for (const bool 固定 : {true, false})
+        for (const char* 別 : {"免稅", "", "外稅 ", "零稅"}) {
+            SCOPED_TRACE(std::string(別) + (固定 ? " fixed" : " typed"));
+            環境.固定金額 = 固定;
+            auto h = 表頭("1140521");
+            h.稅率別 = 別;
+            const int 前 = 筆數(cn, "SELECT count(*) FROM 進貨資料");
+            const auto r = 存新單(h, {列("1", "A", 1, 100)});
+            const bool 拒 = 固定 && QString(別).trimmed() != "外稅" && QString(別) != "零稅";
+            EXPECT_EQ(r.成功, !拒) << r.訊息.toStdString();
+            EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 前 + (拒 ? 0 : 1));
+            if (拒) {
+                EXPECT_EQ(r.訊息, 稅率別訊息);
+                EXPECT_EQ(r.焦點, "cbo稅率別");
+            }
+        }
+}
+
 // A caller the form would not have let through, or a station whose screen
 // the file has moved past: refused with nothing written. A received slip of
 // 2 A at 100 stands throughout; "改" cases change it, the others add one.

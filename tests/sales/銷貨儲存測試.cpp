@@ -460,11 +460,13 @@ TEST_F(銷貨測試, 有有效發票的銷貨單可修改且可低於發票金�
 TEST_F(銷貨測試, 固定金額時明細與合計由服務計算) {
     cn.執行("UPDATE 客戶資料 SET 發票稅率 = '5' WHERE 客戶代號 = 'C1'");
     環境.固定金額 = true;
+    // A kind outside the three would keep the totals handed (9 + 1 = 10):
+    // refused, nothing stored.
     const struct {
         const char* 稅率別;
-        const char* 合計稅額總計;
-    } 表[] = {
-        {"外稅", "333/17/350"}, {"內稅", "317/16/333"}, {"零稅", "333/0/333"}, {"免稅", "9/1/10"}};
+        const char* 合計稅額總計;  // nullptr: refused
+    } 表[] = {{"外稅", "333/17/350"}, {"內稅", "317/16/333"}, {"零稅", "333/0/333"},
+              {"免稅", nullptr},      {"", nullptr},            {"外 稅", nullptr}};
     for (const auto& c : 表) {
         SCOPED_TRACE(c.稅率別);
         auto h = 表頭("銷貨", 9, 1);  // handed: 9 + 1 = 10
@@ -473,7 +475,15 @@ TEST_F(銷貨測試, 固定金額時明細與合計由服務計算) {
         一.小計 = "999";  // typed, not 3 × 100.4
         auto 二 = 列("2", "P", 1, 31.6);
         一.成本 = 二.成本 = "0";
+        const QString 前 = 值("SELECT count(*) FROM 銷貨資料") + 值("SELECT count(*) FROM 轉帳傳票作業");
         const auto r = 存新單(h, {一, 二});
+        if (!c.合計稅額總計) {
+            EXPECT_FALSE(r.成功);
+            EXPECT_EQ(r.訊息, 稅率別訊息);
+            EXPECT_EQ(r.焦點, "cbo稅率別");
+            EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料") + 值("SELECT count(*) FROM 轉帳傳票作業"), 前);
+            continue;
+        }
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
         EXPECT_EQ(值("SELECT 合計 || '/' || 稅額 || '/' || 總計 FROM 銷貨資料 WHERE 銷貨單號 = ?",
                      {r.單號}),
