@@ -81,6 +81,7 @@ const 銷帳設定& 設定(種類 k) {
         s.超額訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓超過未收金額!");
         s.反向訊息 = QStringLiteral("銷貨單號 %1 的沖帳與折讓會使已收金額%2零!");
         s.不存在訊息 = QStringLiteral("銷貨單號 %1 已不存在!");
+        s.單據異動訊息 = QStringLiteral("銷貨單號 %1 已被其他使用者異動, 請重新查詢!");
         s.他方訊息 = QStringLiteral("銷貨單號 %1 不是此客戶的單據!");
         s.重列訊息 = QStringLiteral("銷貨單號 %1 在明細中重複!");
         s.異動訊息 = 已被異動訊息;
@@ -148,6 +149,7 @@ const 銷帳設定& 設定(種類 k) {
         s.超額訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓超過未付金額!");
         s.反向訊息 = QStringLiteral("採購單號 %1 的沖帳與折讓會使已付金額%2零!");
         s.不存在訊息 = QStringLiteral("採購單號 %1 已不存在!");
+        s.單據異動訊息 = QStringLiteral("採購單號 %1 已被其他使用者異動, 請重新查詢!");
         s.他方訊息 = QStringLiteral("採購單號 %1 不是此廠商的單據!");
         s.重列訊息 = QStringLiteral("採購單號 %1 在明細中重複!");
         s.異動訊息 = QStringLiteral("此筆付款資料已被其他使用者異動, 請先還原再修改!");
@@ -493,8 +495,9 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
 // holds them, not as the caller typed them: a row of a stored line keeps
 // what that line holds; any other row takes its slip's total and received
 // amount now, and what is open of them; a row on a slip that is missing or
-// another partner's counts nothing open. Amounts are rounded to the books'
-// four places.
+// another partner's counts nothing open. A new row with an amount whose
+// slip total (應額) is not the one the partner's slip holds now is refused
+// (單據異動訊息). Amounts are rounded to the books' four places.
 QVector<QStringList> 依檔案的列(資料庫連線& cn, const 銷帳設定& s, const QString& 對象,
                                 const QVector<QStringList>& 要求列, const QVector<QStringList>& 舊明細) {
     const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
@@ -520,6 +523,14 @@ QVector<QStringList> 依檔案的列(資料庫連線& cn, const 銷帳設定& s,
                 {單, 對象});
             const double 應 = r.空的() ? 0 : 四捨五入(資料庫::val(r.文字(0)), 4);
             const double 已 = r.空的() ? 0 : 四捨五入(資料庫::val(r.文字(1)), 4);
+            // A row written off is the slip the screen listed: the slip's
+            // total as shown is the one stored under its number now (a
+            // number freed and taken by another slip, or the slip changed,
+            // is not). What other write-offs took meanwhile is the overrun
+            // checks' to weigh.
+            const bool 有額 = 資料庫::val(格[s.沖帳位]) != 0 || 資料庫::val(格[s.折讓位]) != 0;
+            if (有額 && !r.空的() && 四捨五入(資料庫::val(格[s.應額位]), 4) != 應)
+                throw 單據失敗(s.單據異動訊息.arg(單));
             格[s.應額位] = 資料庫::數字文字(應);
             格[s.已額位] = 資料庫::數字文字(已);
             格[s.未額位] = 資料庫::數字文字(四捨五入(應 - 已, 4));

@@ -19,6 +19,9 @@
 //     written-off amounts are negative);
 //   - a change carries the write-off as its screen showed it (原單); one
 //     shown and changed elsewhere meanwhile, or not carried, is refused;
+//   - a slip newly written off is the one the screen listed: its total as
+//     the row shows it (應額) is the one stored under its number now, so a
+//     number freed and taken by another slip is refused, not written off;
 //   - the partner is in the file (a saved write-off keeps its own), every
 //     new or changed amount is on one of its own slips, and a line's amount
 //     figures (應額, 已額, 未額) and the header's totals are worked out from
@@ -97,6 +100,7 @@ struct 銷帳設定 {
     QString 超額訊息;    // "銷貨單號 %1 的沖帳與折讓超過未收金額!"
     QString 反向訊息;  // "銷貨單號 %1 的沖帳與折讓會使已收金額%2零!" (%2 小於; 大於 on a return)
     QString 不存在訊息;  // "銷貨單號 %1 已不存在!"
+    QString 單據異動訊息;  // "銷貨單號 %1 已被其他使用者異動, 請重新查詢!"
     QString 他方訊息;    // "銷貨單號 %1 不是此客戶的單據!"
     QString 重列訊息;    // "銷貨單號 %1 在明細中重複!"
     QString 異動訊息;    // "此筆銷帳資料已被其他使用者異動, 請先還原再修改!"

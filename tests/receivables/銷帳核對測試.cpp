@@ -130,13 +130,13 @@ TEST_P(銷帳核對, 改單不能換對象) {
 }
 
 // The figures of a line and the header's totals come from the file: a row
-// typed with a slip total of 5000 is stored with the slip's 1000 and what
-// another write-off left open; a row on a slip that does not exist counts
-// nothing open.
+// shown before another write-off took 100 of the slip's 1000 is stored with
+// what that write-off left open, not the 1000 the row still shows; a row on
+// a slip that does not exist counts nothing open.
 TEST_P(銷帳核對, 明細金額與表頭合計依檔案計算) {
     ASSERT_TRUE(新單({{"S1", 100}}, {}, {}, 0, {}).成功);
     auto q = 新要求({});
-    q.明細 = {手打列("S1", "5000", "0", "5000", 400), 手打列("S9", "9000", "0", "9000", 0)};
+    q.明細 = {手打列("S1", "1000", "0", "1000", 400), 手打列("S9", "9000", "0", "9000", 0)};
     q.表頭[s.現金欄] = "400";
     const auto r = 銷帳::儲存(db.連線字串(), s, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
@@ -161,6 +161,41 @@ TEST_P(銷帳核對, 明細金額與表頭合計依檔案計算) {
                       {r.單號})
                   .toDouble(),
               600);
+}
+
+// The slip a new line writes off is the one the screen listed: another
+// station deletes it and the next slip of the same partner takes its number
+// (or the slip's total is changed) before the save. The write-off is
+// refused with nothing written, not landed on the other slip.
+TEST_P(銷帳核對, 單號被釋出又取用的單據不可沖帳) {
+    const auto 畫面 = 新要求({{"S1", 300}});  // lists S1, 1000
+    struct 例 {
+        const char* 名稱;
+        QString 他處;  // what another station does after the screen listed S1
+    };
+    const QString 表 = s.單據表, 鍵 = s.單據欄, 應 = 收() ? "應收總計" : "總計";
+    for (const 例& e : QVector<例>{
+             {"freed and taken", "UPDATE " + 表 + " SET " + 應 + " = '800', 請款年月 = '11406' WHERE " +
+                                     鍵 + " = 'S1'"},
+             {"total changed", "UPDATE " + 表 + " SET " + 應 + " = '900' WHERE " + 鍵 + " = 'S1'"}}) {
+        SCOPED_TRACE(e.名稱);
+        if (QString(e.名稱) == "freed and taken") {
+            cn.執行("DELETE FROM " + 表 + " WHERE " + 鍵 + " = 'S1'");
+            加單("S1", 對象(1), "1000");
+        }
+        cn.執行(e.他處);
+        const auto r = 銷帳::儲存(db.連線字串(), s, 畫面);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, s.單據異動訊息.arg("S1"));
+        EXPECT_EQ(r.標題, "儲存錯誤");
+        EXPECT_EQ(已額("S1"), "0");
+        EXPECT_EQ(單數(), 0);
+        EXPECT_EQ(傳票數(), 0);
+        cn.執行("UPDATE " + 表 + " SET " + 應 + " = '1000' WHERE " + 鍵 + " = 'S1'");
+    }
+    // listed again: written off
+    ASSERT_TRUE(銷帳::儲存(db.連線字串(), s, 新要求({{"S1", 300}})).成功);
+    EXPECT_EQ(已額("S1"), "300");
 }
 
 TEST_P(銷帳核對, 金額與合計只到帳冊的四位) {
