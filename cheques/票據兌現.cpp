@@ -63,13 +63,15 @@ QString 已異動訊息(const 票據兌現設定& s, const QString& 登記單號
 
 // A line's cheque as its register holds it now: refused unless the row is
 // there, still uncashed or cashed by this slip, and holds the cheque the
-// line shows (party, number, due date and amount). Returns the amount as
+// line shows (party, number, due date and amount; while uncashed also the
+// bank and the account the register names, when it names them). Returns the amount as
 // the register holds it, rounded as the books keep it: what the line and
 // its voucher are written with, whatever the caller's text carried.
 double 核對支票(資料庫連線& cn, const 票據兌現設定& s, const 兌現明細列& l,
                 const QString& 兌現單號) {
     const 資料集 r = cn.查詢(QStringLiteral("SELECT 支票金額, 兌現日期, 兌現單號, ") +
-                                 欄(s.對象代號欄) + QStringLiteral(", 支票號碼, 到期日 FROM ") +
+                                 欄(s.對象代號欄) + QStringLiteral(", 支票號碼, 到期日, 會計科目代號, ") +
+                                 欄(s.銀行欄) + QStringLiteral(" FROM ") +
                                  欄(s.登記表) + QStringLiteral(" WHERE ") + 欄(s.登記鍵) +
                                  QStringLiteral(" = ?"),
                              {l.登記單號});
@@ -79,7 +81,13 @@ double 核對支票(資料庫連線& cn, const 票據兌現設定& s, const 兌�
     const bool 同一張 = 金額 == 四捨五入(資料庫::val(l.支票金額), 4) && 文字(3) == l.對象代號 &&
                         文字(4) == l.支票號碼 && 文字(5) == l.到期日;
     const bool 未被他單兌現 = 文字(1).isEmpty() || 文字(2) == 兌現單號;
-    if (!同一張 || !未被他單兌現) throw 單據失敗(已異動訊息(s, l.登記單號));
+    // A cheque not cashed yet is still at the bank and on the account the
+    // list showed: one handed to another bank since (a collection stamps
+    // its receipt with the bank and the account) would book on the wrong one.
+    const bool 同一銀行 = !文字(1).isEmpty() ||
+                          ((文字(6).isEmpty() || 文字(6) == l.會計科目) &&
+                           (文字(7).isEmpty() || 文字(7) == l.銀行));
+    if (!同一張 || !未被他單兌現 || !同一銀行) throw 單據失敗(已異動訊息(s, l.登記單號));
     return 金額;
 }
 

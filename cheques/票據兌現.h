@@ -123,7 +123,9 @@ QString 影像(const 兌現資料& 資料);
 // 表頭 renumbers it (every line's voucher is rewritten). Inside the
 // transaction every dated line's cheque is read from its register: refused
 // unless it is there, uncashed or cashed by this slip, and the cheque the
-// line shows (party, number, due date, amount); the line and its voucher
+// line shows (party, number, due date, amount; an uncashed one also at the
+// bank and on the account the register names, when it names them: a
+// cheque collected by another bank since is refused); the line and its voucher
 // take the register's amount. A voucher's bank account must be in the
 // chart, the slip's bank code in 銀行資料 (核對銀行代號). The request is
 // not changed: the result's 明細 holds the dated lines as stored.

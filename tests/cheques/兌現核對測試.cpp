@@ -119,6 +119,30 @@ TEST_P(兌現測試, 已存列的支票在登記被改過時修改被拒) {
     EXPECT_EQ(cn.單值("SELECT 借方金額 FROM 轉帳傳票作業明細").toString(), "1000");
 }
 
+// A cheque listed uncashed and then handed to another bank (a collection
+// stamps the receipt with the bank and its account; a payment's bank
+// changed): the cashing read from the list would book on the account shown,
+// not the one the cheque is at. Refused with nothing written.
+TEST_P(兌現測試, 清單讀出後改到別家銀行的支票不可兌現) {
+    const QString 鍵 = s.登記鍵, 表 = s.登記表, 銀 = s.銀行欄;
+    for (const QString 改 : QStringList{"會計科目代號 = '1102'", 銀 + " = '土銀'"}) {
+        SCOPED_TRACE(改.toStdString());
+        const auto l = 列("K1", "1150312");  // as listed: 台銀, 1103
+        cn.執行("UPDATE " + 表 + " SET " + 改 + " WHERE " + 鍵 + " = 'K1'");
+        const auto r = 存(新單({列("K2", "1150312"), l}));
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 鍵 + " K1 的支票已兌現或已異動!");
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM " + s.表頭表).toInt(), 0);
+        EXPECT_TRUE(登記("K1", "兌現日期").isEmpty());
+        EXPECT_TRUE(登記("K2", "兌現日期").isEmpty());
+        EXPECT_EQ(傳票數(), 0);
+        cn.執行("UPDATE " + 表 + " SET 會計科目代號 = '', " + 銀 + " = '台銀' WHERE " + 鍵 + " = 'K1'");
+    }
+    // the register naming the line's bank and account: cashed
+    cn.執行("UPDATE " + 表 + " SET 會計科目代號 = '1103' WHERE " + 鍵 + " = 'K1'");
+    EXPECT_TRUE(存(新單({列("K1", "1150312")})).成功);
+}
+
 TEST_P(兌現測試, 整批兌現遇到科目表沒有的科目整批不做) {
     支票("K5", 500, "1150305", "9999");
     const auto r = 票據兌現::整批兌現(db.連線字串(), "1150310");
