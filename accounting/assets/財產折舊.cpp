@@ -105,6 +105,9 @@ QStringList 排程年月(const QString& 取得日期, int 月數) {
     const auto a = 讀取財產(cn, 財產編號.trimmed());
     if (!a) return r;
     r.財產存在 = true;
+    r.取得日期 = a->日期;
+    r.取得成本 = a->取得成本;
+    r.應折期數 = a->應折期數;
     const 資料集 rs = cn.查詢(
         QStringLiteral("SELECT 年月, 提列 FROM 財產目錄明細 WHERE 財產編號 = ? ORDER BY 序"),
         {財產編號.trimmed()});

@@ -53,9 +53,15 @@ struct 明細列 {
 };
 
 // An asset's schedule as the schedule window opens it: the stored rows, or
-// when none, one built from the stored acquisition date and months, all "N".
+// when none, one built from the stored acquisition date and months, all "N";
+// with the register row's figures the totals are worked out from (so that a
+// save over another asset under the number, or the same one changed, is
+// told from one over the asset the window read).
 struct 排程 {
     bool 財產存在 = false;
+    QString 取得日期;
+    double 取得成本 = 0;
+    int 應折期數 = 0;
     bool 日期有效 = true;  // false: no rows stored and no date to build them from
     QVector<明細列> 列;
     bool 已儲存 = false;  // the rows came from the table
@@ -67,8 +73,9 @@ struct 排程 {
 // 列 (none kept when no month is marked), its 已折期數, 累積折舊, 殘值 and
 // 提列日期 (the last marked month) recomputed from the stored cost and
 // months. 顯示 is the schedule as the window read it: when the stored one
-// differs now (a batch run or another window saved since), nothing is
-// written and 異動訊息 is said. Nothing is written either for an asset no
+// differs now (a batch run or another window saved since, the register
+// row's date, cost or months changed, or the number freed and taken by
+// another asset), nothing is written and 異動訊息 is said. Nothing is written either for an asset no
 // longer stored, or one whose 應折期數 is 0 or empty (期數錯誤訊息).
 struct 儲存結果 {
     bool 成功 = false;

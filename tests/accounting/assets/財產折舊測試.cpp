@@ -132,6 +132,38 @@ TEST_F(財產資料測試, 他人已刪除的財產不留孤兒明細) {
     EXPECT_TRUE(明細("A1").isEmpty());
 }
 
+// The window read asset A1 (12 months of 1200); before it saves, another
+// station deletes A1 and registers another asset under the number, or
+// changes A1's cost. The schedule alone looks the same, but the window's
+// marks were for the asset it read: refused, nothing written.
+TEST_F(財產資料測試, 編號被釋出又取用或成本改過的舊視窗不能提列) {
+    struct 情況 {
+        const char* 名稱;
+        const char* 他處;
+    };
+    for (const auto& c : QVector<情況>{
+             {"freed and taken", "DELETE FROM 財產目錄資料 WHERE 財產編號 = 'A1'"},
+             {"cost changed", "UPDATE 財產目錄資料 SET 取得成本 = '600', 殘值 = '600' WHERE 財產編號 = 'A1'"},
+             {"months changed", "UPDATE 財產目錄資料 SET 應折期數 = '24' WHERE 財產編號 = 'A1'"}}) {
+        SCOPED_TRACE(c.名稱);
+        cn.執行("DELETE FROM 財產目錄資料");
+        cn.執行("DELETE FROM 財產目錄明細");
+        財產("A1", "1121115", "1200", "12");
+        const auto 顯示 = 讀取排程(cn, "A1");  // the window opens
+        cn.執行(c.他處);
+        if (QString(c.名稱) == "freed and taken") 財產("A1", "1121120", "6000", "12");
+        const QString 前 = 合計("A1");
+        const auto r = 儲存排程(cn, "A1", {{"11211", "Y"}, {"11212", "N"}}, 顯示);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 異動訊息);
+        EXPECT_EQ(合計("A1"), 前);
+        EXPECT_TRUE(明細("A1").isEmpty());
+        // opened again, the window saves over the asset as it stands
+        const auto 重開 = 讀取排程(cn, "A1");
+        EXPECT_TRUE(儲存排程(cn, "A1", {{"11211", "Y"}, {"11212", "N"}}, 重開).成功);
+    }
+}
+
 TEST_F(財產資料測試, 整批提列後才儲存的舊視窗不能把折舊改回去) {
     QVector<明細列> 兩月;
     for (const QString& m : 排程年月("1121115", 12)) 兩月.append({m, 兩月.size() < 2 ? "Y" : "N"});
