@@ -1012,9 +1012,14 @@ void LoginFormTest::failedUpgradeIsReportedAsBefore() {
     設定.建立檔案(安裝設定::檔案路徑(程式.path()));
     const QString 檔案 = 程式.path() + "/Tallyforge.mdb";
     const auto 全部 = 資料模型::全部遷移();
-    資料模型::準備資料庫(檔案, 設定.資料庫密碼, 全部.mid(0, 全部.size() - 1));
+    // The file stops before the script that drops the view (later scripts
+    // are added after it).
+    qsizetype 前 = 全部.size() - 1;
+    for (qsizetype i = 0; i < 全部.size(); ++i)
+        if (全部[i].腳本.contains(QStringLiteral("DROP VIEW IF EXISTS 銷貨排行月計_產品客戶_重算"))) 前 = i;
+    資料模型::準備資料庫(檔案, 設定.資料庫密碼, 全部.mid(0, 前));
     {
-        // The last script drops a view where this file has a table.
+        // That script drops a view where this file has a table.
         資料庫連線 cn(連線設定::組成(檔案, 設定.資料庫密碼));
         cn.執行(QStringLiteral("CREATE TABLE 銷貨排行月計_產品客戶_重算 (x)"));
     }
@@ -1041,7 +1046,7 @@ void LoginFormTest::failedUpgradeIsReportedAsBefore() {
         QCOMPARE(記錄.最後內容(), 預期);
         QCOMPARE(記錄.紀錄().last().標題, QString("資料庫錯誤"));
         QVERIFY(s.登入表單() == nullptr);
-        QCOMPARE(資料模型::檔案版本(檔案, 設定.資料庫密碼), 全部[全部.size() - 2].版本);
+        QCOMPARE(資料模型::檔案版本(檔案, 設定.資料庫密碼), 全部[前 - 1].版本);
     }
     資料庫::清空連線池();
     處理延後刪除();
