@@ -1031,6 +1031,33 @@ void 套用xls紀錄(Excel讀取結果* 結果, const xls活頁簿紀錄& 紀錄
                 });
 }
 
+// An .xls FreeXL cannot read (a cell holding an empty text) read from what
+// the record reader kept: every number and text cell under its number
+// format, the stored results of formulas and TRUE/FALSE and error cells.
+Excel讀取結果 以xls紀錄讀取(const xls活頁簿紀錄& 紀錄) {
+    Excel讀取結果 結果;
+    qint64 總數 = 0;
+    for (const xls工作表紀錄& 登記 : 紀錄.工作表) {
+        Excel讀取工作表 表;
+        表.名稱 = 登記.名稱;
+        表.種類 = 登記.種類;
+        表.隱藏 = 登記.隱藏;
+        for (const QVector<xls儲存值>* 值們 : {&登記.儲存格, &登記.儲存值})
+            for (const xls儲存值& v : *值們) {
+                const QString 碼 = 紀錄.格式碼.contains(v.格式號) ? 紀錄.格式碼.value(v.格式號)
+                                                                 : Excel內建格式(v.格式號);
+                Excel讀取儲存格 格;
+                if (!儲存值格(v, *Excel數字格式::取得(碼), 紀錄.日期1904, &格)) continue;
+                if (++總數 > 最大儲存格數)
+                    return 失敗(QStringLiteral("活頁簿過大（超過 %L1 格）").arg(最大儲存格數));
+                表.設定(v.列, v.欄, std::move(格));
+            }
+        結果.工作表.push_back(std::move(表));
+    }
+    結果.成功 = true;
+    return 結果;
+}
+
 // FreeXL reads the fields of a record as the file gives them: run in a child
 // process, a file that crashes it or makes it hang ends in the damaged-file
 // refusal and never takes the program down. The result comes back whole.
@@ -1243,6 +1270,13 @@ Excel讀取結果 讀xls(const QString& 路徑) {
                 "請在 Excel 中另存為 .xlsx 後再匯入，或安裝 LibreOffice"));
     }
     Excel讀取結果 結果 = 在子程序以FreeXL讀取(路徑, 紀錄);
+    if (!結果.成功 && 紀錄.有空字串 && 轉換遺漏.數 == 0) {
+        // FreeXL cannot read a cell holding an empty text: the file is read
+        // from its records, every cell under its format.
+        結果 = 以xls紀錄讀取(紀錄);
+        if (結果.成功 && 比對xls儲存格(紀錄, 結果).數 == 0) return 結果;
+        if (結果.成功) 結果 = 失敗(損壞);
+    }
     if (結果.成功) 套用xls紀錄(&結果, 紀錄);
     if (結果.成功) {
         if (const xls遺漏儲存格 遺漏 = 比對xls儲存格(紀錄, 結果); 遺漏.數 > 0)
@@ -1254,11 +1288,7 @@ Excel讀取結果 讀xls(const QString& 路徑) {
         // Neither the converter's Excel import nor FreeXL could load it.
         結果 = 失敗(損壞);
     }
-    if (!結果.成功 && 程式.isEmpty() && 紀錄.有空字串 && 結果.錯誤 != 密碼保護) {
-        // The file is whole: FreeXL cannot read a cell that holds an empty text.
-        結果 = 失敗(QStringLiteral("檔案中有內容為空白文字的儲存格，沒有 LibreOffice 時無法讀取這種"
-                                   "舊版 .xls 檔；請在 Excel 中另存為 .xlsx 後再匯入，或安裝 LibreOffice"));
-    } else if (!結果.成功 && 程式.isEmpty() && 結果.錯誤 != 密碼保護) {
+    if (!結果.成功 && 程式.isEmpty() && 結果.錯誤 != 密碼保護) {
         // FreeXL refuses some valid workbooks (BIFF5 rich text...).
         結果.錯誤 += QStringLiteral(
             "（若檔案在 Excel 中可以開啟：另存為 .xlsx，或安裝 LibreOffice 後再試）");

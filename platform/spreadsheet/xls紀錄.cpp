@@ -250,6 +250,8 @@ struct 全域資訊 {
     std::vector<bool> 空字串;  // for each shared string: whether it is ""
     QHash<int, QString> 格式碼;  // the workbook's own number formats by number
     QVector<int> XF格式;         // each cell format's number format
+    QStringList 字串;            // the shared strings, kept when one of them is ""
+    bool 留儲存格 = false;       // every cell's value kept (a file FreeXL cannot read)
     // The elapsed-time format of a cell format, or an empty text.
     QString 經過時間(int xf) const {
         if (xf < 0 || xf >= XF格式.size()) return {};
@@ -433,6 +435,50 @@ void 記下經過時間(quint16 型, const QByteArray& d, const 全域資訊& �
             記(欄 + int(k), 讀16(d, 4 + 6 * k), RK值(讀32(d, 6 + 6 * k)));
 }
 
+// The value of a complete number or text cell record, as stored.
+void 記下儲存格(quint16 型, const QByteArray& d, const 全域資訊& 全域, const 舊文字& 舊,
+                QVector<xls儲存值>* 值們) {
+    const int 列 = 讀16(d, 0), 欄 = 讀16(d, 2);
+    const auto 格式號 = [&](int xf) { return xf >= 0 && xf < 全域.XF格式.size() ? 全域.XF格式[xf] : 0; };
+    const auto 數 = [&](int 第, int xf, double x) {
+        if (!std::isfinite(x)) return;
+        xls儲存值 v;
+        v.列 = 列 + 1, v.欄 = 第 + 1, v.型 = xls儲存值::種類::數字, v.數 = x, v.格式號 = 格式號(xf);
+        值們->push_back(v);
+    };
+    const auto 文 = [&](QString t) {
+        xls儲存值 v;
+        v.列 = 列 + 1, v.欄 = 欄 + 1, v.型 = xls儲存值::種類::文字;
+        v.文 = t.isNull() ? QStringLiteral("") : t;
+        v.格式號 = 格式號(讀16(d, 4));
+        值們->push_back(v);
+    };
+    switch (型) {
+        case 0x0203:
+            數(欄, 讀16(d, 4), qFromLittleEndian<double>(d.constData() + 6));
+            break;
+        case 0x027E:
+            數(欄, 讀16(d, 4), RK值(讀32(d, 6)));
+            break;
+        case 0x00BD:
+            for (qint64 k = 0; k < (d.size() - 6) / 6; ++k)
+                數(欄 + int(k), 讀16(d, 4 + 6 * k), RK值(讀32(d, 6 + 6 * k)));
+            break;
+        case 0x00FD:
+            文(全域.字串.value(static_cast<int>(讀32(d, 6))));
+            break;
+        case 0x0204:
+        case 0x00D6: {
+            const int 字數 = 讀16(d, 6);
+            文(全域.biff8 ? 讀BIFF8字串({d}, 9, 字數, static_cast<quint8>(d[8]))
+                          : 舊.解碼(d.mid(8, 字數)));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 // Whether a sheet's DIMENSIONS record gives a range a sheet can have.
 bool 範圍合理(const QByteArray& d, bool biff8) {
     QDataStream s(d);
@@ -453,7 +499,7 @@ bool 範圍合理(const QByteArray& d, bool biff8) {
 
 // The shared string table (SST and its CONTINUE records) walked string by
 // string: how many strings it holds, or -1 when a string runs past its end.
-qint64 共用字串數(const QVector<QByteArray>& 片, std::vector<bool>* 空字串) {
+qint64 共用字串數(const QVector<QByteArray>& 片, std::vector<bool>* 空字串, QStringList* 字串 = nullptr) {
     if (片.isEmpty() || 片[0].size() < 8) return -1;
     const quint32 宣告數 = 讀32(片[0], 4);
     int 片號 = 0;
@@ -479,6 +525,7 @@ qint64 共用字串數(const QVector<QByteArray>& 片, std::vector<bool>* 空字
         if (位 + 3 > p.size()) return -1;
         qint64 剩 = 讀16(p, 位);
         空字串->push_back(剩 == 0);
+        QString 文;
         const quint8 旗標 = static_cast<quint8>(p[位 + 2]);
         位 += 3;
         qint64 格式段 = 0, 延伸 = 0;
@@ -503,10 +550,15 @@ qint64 共用字串數(const QVector<QByteArray>& 片, std::vector<bool>* 空字
             }
             const qint64 可 = qMin<qint64>(剩, (片[片號].size() - 位) / (寬 ? 2 : 1));
             if (可 == 0) return -1;  // half a character
+            if (字串)
+                for (qint64 k = 0; k < 可; ++k)
+                    文 += 寬 ? QChar(讀16(片[片號], 位 + 2 * k))
+                             : QChar(static_cast<uchar>(片[片號][位 + k]));
             位 += 可 * (寬 ? 2 : 1);
             剩 -= 可;
         }
         if (!跳過(格式段 * 4) || !跳過(延伸)) return -1;
+        if (字串) *字串 << 文;
         ++數;
     }
     return 數;
@@ -555,6 +607,7 @@ bool 讀工作表(紀錄讀者& 讀, const 全域資訊& 全域, const 舊文字
             if (!儲存格完整(r.型, d, 全域)) return false;
             記下有值格(r.型, d, 全域, &表->有值格);
             記下經過時間(r.型, d, 全域, &表->經過時間);
+            if (全域.留儲存格) 記下儲存格(r.型, d, 全域, 舊, &表->儲存格);
         } else if (r.型 == 公式字串 && 待字串 < 0) {
             return false;
         }
@@ -687,6 +740,7 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
         }
         if (d.size() < 最少長度(r.型, biff8)) return 損壞();
         if (r.型 == 代碼頁) 舊.設定代碼頁(讀16(d, 0));
+        if (r.型 == 0x0022) 結果.日期1904 = 讀16(d, 0) == 1;
         if (r.型 == 0x00E0) {
             ++全域.格式數;
             全域.XF格式 << 讀16(d, 2);
@@ -706,6 +760,12 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
             if (全域.字串數 < 0) return 損壞();
             結果.有空字串 =
                 std::find(全域.空字串.begin(), 全域.空字串.end(), true) != 全域.空字串.end();
+            // Such a file is read without FreeXL: its strings are kept.
+            if (結果.有空字串) {
+                std::vector<bool> 再;  // the flags were counted above
+                共用字串數(片, &再, &全域.字串);
+                全域.留儲存格 = true;
+            }
             continue;
         }
         if (r.型 != 表目錄) continue;
@@ -729,6 +789,7 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
     }
     if (r.型 != 結尾 || 結果.工作表.isEmpty()) return {};
     if (!在紀錄起點(串流, 位置)) return 損壞();
+    結果.格式碼 = 全域.格式碼;
     for (int i = 0; i < 結果.工作表.size(); ++i) {
         xls工作表紀錄& 表 = 結果.工作表[i];
         const Excel工作表種類 登記 = 表.種類;
@@ -738,7 +799,7 @@ xls活頁簿紀錄 解析xls串流(const QByteArray& 串流) {
         // their substream looks like a worksheet's.
         if (登記 != Excel工作表種類::工作表) 表.種類 = 登記;
         if (表.種類 != Excel工作表種類::工作表)
-            表.儲存值.clear(), 表.有值格.clear(), 表.經過時間.clear();
+            表.儲存值.clear(), 表.有值格.clear(), 表.經過時間.clear(), 表.儲存格.clear();
     }
     結果.成功 = true;
     return 結果;

@@ -8,6 +8,7 @@
 // workbook stream of the compound file directly, every offset checked: a
 // file this reader cannot walk to its end is given to no other reader.
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -20,6 +21,7 @@ struct xls儲存值 {
     種類 型 = 種類::空白;
     double 數 = 0;  // 數字; 布林 as 0 or 1
     QString 文;     // 文字; 錯誤 as Excel shows it ("#REF!"); 經過時間: the cell's format
+    int 格式號 = 0;  // 儲存格: a number's number format (xls活頁簿紀錄::格式碼, else built in)
 };
 
 struct xls工作表紀錄 {
@@ -30,6 +32,9 @@ struct xls工作表紀錄 {
     // The numbers under an elapsed-time format ([h]:mm:ss): FreeXL shows
     // them as a time of day and drops their whole days. 文 holds the format.
     QVector<xls儲存值> 經過時間;
+    // With 有空字串 (FreeXL cannot read such a file): every number and text
+    // cell as stored, in file order, for reading the file without FreeXL.
+    QVector<xls儲存值> 儲存格;
     // Every cell of a worksheet that holds a value (a number, a text that is
     // not empty, TRUE/FALSE, an error, a formula with a result), as
     // 列 << 8 | 欄 counted from 0, in file order: what any reader of the file
@@ -50,6 +55,8 @@ struct xls活頁簿紀錄 {
     bool 加密 = false;              // protected by a password: nothing readable without it
     bool biff8 = true;              // Excel 97 and later; false: Excel 5 and 95
     bool 有空字串 = false;          // a shared string "" (which FreeXL cannot read)
+    bool 日期1904 = false;          // DATEMODE: days counted from 1904
+    QHash<int, QString> 格式碼;     // the workbook's own number formats by number
     QVector<xls工作表紀錄> 工作表;  // in the order of the workbook
 };
 

@@ -1332,8 +1332,7 @@ TEST(Excel讀取, 任意數字格式不會崩潰) {
 }  // namespace
 
 // A cell holding an empty text is a cell: an empty inline text in .xlsx as
-// an empty shared string is. An old .xls holding one, which FreeXL cannot
-// read, is refused for what it is, not called damaged.
+// an empty shared string is, and in an old .xls.
 TEST(Excel讀取, 空白文字的儲存格) {
     QTemporaryDir 目錄;
     const QString x = 目錄.filePath(QStringLiteral("空.xlsx"));
@@ -1353,14 +1352,26 @@ TEST(Excel讀取, 空白文字的儲存格) {
     EXPECT_FALSE(表.有值(1, 4));
     EXPECT_EQ(表.文字(1, 5), QStringLiteral("C001"));
 
+    // An .xls holding one, which FreeXL cannot open, is read from its records.
     const QString 原程式 = xls轉換程式();
-    設定xls轉換程式(QString());  // FreeXL alone
+    設定xls轉換程式(QString());  // no converter
     const QString 檔 = 目錄.filePath(QStringLiteral("空字串.xls"));
-    ASSERT_TRUE(測試xls::寫入(檔, QStringLiteral("表"),
-                              {{QStringLiteral("A"), QStringLiteral(""), QStringLiteral("C")}}));
+    ASSERT_TRUE(測試xls::寫入(
+        檔, QStringLiteral("表"),
+        {{QStringLiteral("A"), QStringLiteral(""), QStringLiteral("C")},
+         {12.5, QDate(2024, 1, 5), QVariant::fromValue(測試xls::公式{QStringLiteral("結果")}), true}}));
     const Excel讀取結果 讀 = 讀取Excel檔(檔);
     設定xls轉換程式(原程式);
-    EXPECT_FALSE(讀.成功);
-    EXPECT_TRUE(讀.錯誤.contains(QStringLiteral("空白文字的儲存格"))) << 讀.錯誤.toStdString();
-    EXPECT_FALSE(讀.錯誤.contains(QStringLiteral("損壞"))) << 讀.錯誤.toStdString();
+    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+    ASSERT_EQ(讀.工作表.size(), 1);
+    const Excel讀取工作表& 舊表 = 讀.工作表[0];
+    EXPECT_TRUE(舊表.有值(1, 2));
+    EXPECT_EQ(舊表.值(1, 2).typeId(), QMetaType::QString);
+    EXPECT_EQ(舊表.文字(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(舊表.文字(1, 3), QStringLiteral("C"));
+    EXPECT_EQ(舊表.文字(2, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(舊表.文字(2, 2), QStringLiteral("2024/1/5"));
+    EXPECT_EQ(舊表.值(2, 2).toDateTime().date(), QDate(2024, 1, 5));
+    EXPECT_EQ(舊表.文字(2, 3), QStringLiteral("結果"));
+    EXPECT_EQ(舊表.文字(2, 4), QStringLiteral("TRUE"));
 }

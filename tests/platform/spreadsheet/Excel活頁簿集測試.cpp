@@ -286,7 +286,8 @@ TEST(Excel活頁簿集, 舊xls的特別情形) {
     EXPECT_FALSE(有密碼.成功);
     EXPECT_TRUE(有密碼.錯誤.contains(QStringLiteral("密碼"))) << 有密碼.錯誤.toStdString();
 
-    // FreeXL alone refuses a text cell with an empty text, and says what helps.
+    // A text cell with an empty text, which FreeXL cannot open, is read from
+    // the file's records: the empty text is a cell.
     const QString 空字串 = 目錄.filePath(QStringLiteral("空字串.xls"));
     ASSERT_TRUE(寫檔(空字串, 測試xls::複合檔(串流)));
     {
@@ -294,8 +295,11 @@ TEST(Excel活頁簿集, 舊xls的特別情形) {
         設定xls轉換程式(QString());
         const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(轉換程式); });
         const Excel讀取結果 無 = 讀取Excel檔(空字串);
-        EXPECT_FALSE(無.成功);
-        EXPECT_TRUE(無.錯誤.contains(QStringLiteral("LibreOffice"))) << 無.錯誤.toStdString();
+        ASSERT_TRUE(無.成功) << 無.錯誤.toStdString();
+        EXPECT_TRUE(無.工作表[0].有值(1, 2));
+        EXPECT_EQ(無.工作表[0].文字(1, 2), QString());
+        EXPECT_EQ(無.工作表[0].文字(2, 1), QStringLiteral("0012"));
+        EXPECT_EQ(無.工作表[0].文字(2, 2), QStringLiteral("5"));
     }
 
     if (!有轉換程式()) GTEST_SKIP() << "LibreOffice is not installed";
