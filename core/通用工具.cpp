@@ -148,28 +148,11 @@ bool 十進位文字捨入(const QString& 文字, int 位數, 十進位數* d) {
         QStringLiteral(R"(^\s*([+-]?)(\d[\d,]*)?(?:\.(\d*))?\s*$)"));
     const auto m = 樣式.match(文字);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
-    QString 整數 = m.captured(2).remove(QLatin1Char(','));
-    QString 小數 = m.captured(3);
-    if (小數.size() > 位數) {
-        const bool 進位 = 小數.at(位數) >= QLatin1Char('5');
-        小數.truncate(位數);
-        if (進位) {
-            QString 數字 = 整數 + 小數;
-            int i = 數字.size() - 1;
-            for (; i >= 0 && 數字[i] == QLatin1Char('9'); --i) 數字[i] = QLatin1Char('0');
-            if (i < 0)
-                數字.prepend(QLatin1Char('1'));
-            else
-                數字[i] = QChar(數字[i].unicode() + 1);
-            整數 = 數字.left(數字.size() - 小數.size());
-            小數 = 數字.right(小數.size());
-        }
-    }
-    while (整數.size() > 1 && 整數.startsWith(QLatin1Char('0'))) 整數.remove(0, 1);
-    if (整數.isEmpty()) 整數 = QStringLiteral("0");
-    d->整數 = 整數;
-    d->小數 = 小數;
-    d->負 = m.captured(1) == QLatin1String("-");
+    十進位數 數;
+    數.整數 = m.captured(2).remove(QLatin1Char(','));
+    數.小數 = m.captured(3);
+    數.負 = m.captured(1) == QLatin1String("-");
+    *d = 十進位四捨五入(數, 位數);
     return true;
 }
 

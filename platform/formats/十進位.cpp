@@ -24,11 +24,10 @@
     return 結果;
 }
 
-十進位數 十進位四捨五入(double 值, int 小數位數) {
+十進位數 十進位四捨五入(十進位數 數, int 小數位數) {
     小數位數 = qMax(0, 小數位數);
-    十進位數 結果 = 十五位十進位(值);
-    QString 整數 = 結果.整數;
-    QString 小數 = 結果.小數;
+    QString 整數 = 數.整數;
+    QString 小數 = 數.小數;
     bool 進位 = 小數.size() > 小數位數 && 小數.at(小數位數) >= QLatin1Char('5');
     小數 = 小數.left(小數位數).leftJustified(小數位數, QLatin1Char('0'));
     if (進位) {
@@ -52,11 +51,13 @@
     bool 全零 = true;
     for (QChar c : 整數 + 小數)
         if (c != QLatin1Char('0')) 全零 = false;
-    if (全零) 結果.負 = false;
-    結果.整數 = 整數;
-    結果.小數 = 小數;
-    return 結果;
+    if (全零) 數.負 = false;
+    數.整數 = 整數;
+    數.小數 = 小數;
+    return 數;
 }
+
+十進位數 十進位四捨五入(double 值, int 小數位數) { return 十進位四捨五入(十五位十進位(值), 小數位數); }
 
 double 四捨五入(double 值, int 小數位數) {
     if (!std::isfinite(值)) return 值;

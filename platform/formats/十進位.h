@@ -25,6 +25,9 @@ struct 十進位數 {
 // fraction has exactly that many digits, and a value that rounds to zero has
 // no sign.
 十進位數 十進位四捨五入(double 值, int 小數位數);
+// The same rounding on digits already split (a stored amount's own text, which
+// may hold more than the 15 digits a double keeps).
+十進位數 十進位四捨五入(十進位數 數, int 小數位數);
 
 // The one rounding of money, quantities and prices: the value rounded as
 // above and read back as a double (四捨五入(1.005, 2) is 1.01, 四捨五入(-2.5, 0)

@@ -123,3 +123,39 @@ TEST(十進位, 四捨五入不是數字照舊) {
     EXPECT_EQ(四捨五入(HUGE_VAL, 0), HUGE_VAL);
     EXPECT_EQ(四捨五入(-HUGE_VAL, 2), -HUGE_VAL);
 }
+
+// Digits already split round on every digit they hold, beyond the fifteen a
+// double keeps; the result is the same as the double's where both can hold it.
+TEST(十進位, 四捨五入位數文字) {
+    struct 例 {
+        const char* 整數;
+        const char* 小數;
+        bool 負;
+        int 位數;
+        const char* 結果;
+    };
+    const 例 表[] = {
+        {"123456789012", "34565", false, 4, "123456789012.3457"},
+        {"99999999999999999", "99995", false, 4, "100000000000000000.0000"},
+        {"", "99999", false, 4, "1.0000"},
+        {"007", "5", false, 0, "8"},
+        {"0", "00004", true, 4, "0.0000"},  // rounds to zero: no sign
+        {"12", "345", true, 2, "-12.35"},
+        {"5", "", false, 2, "5.00"},
+    };
+    for (const auto& c : 表) {
+        十進位數 d;
+        d.整數 = QString::fromUtf8(c.整數);
+        d.小數 = QString::fromUtf8(c.小數);
+        d.負 = c.負;
+        const 十進位數 r = 十進位四捨五入(d, c.位數);
+        QString t = (r.負 ? QStringLiteral("-") : QString()) + r.整數;
+        if (!r.小數.isEmpty()) t += QLatin1Char('.') + r.小數;
+        EXPECT_EQ(t, QString::fromUtf8(c.結果)) << c.整數 << "." << c.小數;
+    }
+    for (const double v : {1.005, -2.5, 61.5, 0.125, 1234.56785}) {
+        const 十進位數 a = 十進位四捨五入(v, 3);
+        const 十進位數 b = 十進位四捨五入(十五位十進位(v), 3);
+        EXPECT_EQ(a.整數 + a.小數 + (a.負 ? "-" : ""), b.整數 + b.小數 + (b.負 ? "-" : "")) << v;
+    }
+}
