@@ -740,6 +740,11 @@ class 工作站 {
                                                        "coalesce(trim(銷貨單號), '') = '' "
                                                        "ORDER BY 報價單號 DESC LIMIT 4"));
             if (號.isEmpty() || !報價資料::讀取(cn, 號, &單)) return false;
+            // Another station may have converted it since the list was read:
+            // the screen then shows the slip made, and the run never converts
+            // from such a screen (it would answer the repeated conversion's
+            // question).
+            if (!單.表頭.銷貨單號.trimmed().isEmpty()) return false;
             影像 = 報價資料::影像(cn, 號);
         }
         看一下();
