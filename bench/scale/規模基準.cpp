@@ -746,6 +746,56 @@ BENCHMARK(BM_排行十年首頁)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The product rankings' first page over part of the history, as the dialog
+// offers it: 表 1 to 3 (per product, by customer, by salesperson) under 條件
+// 0 every date, 1 ten years cut mid-month (1050115-1141215), 2 a part of
+// the product name over every date, 3 the own-salesperson restriction over
+// every date, 4 the same for a salesperson without sales, 5 one whole year
+// (1140101-1141231), 6 whole months inside one year (1140301-1140831), 7
+// inside one year cut mid-month (1140315-1140815).
+void BM_產品排行首頁(benchmark::State& state) {
+    const 產品排行表 表 = static_cast<產品排行表>(state.range(0));
+    產品排行輸入 in;
+    const int 條件 = static_cast<int>(state.range(1));
+    const QStringList 期間[] = {{}, {"1050115", "1141215"}, {}, {}, {}, {"1140101", "1141231"},
+                               {"1140301", "1140831"}, {"1140315", "1140815"}};
+    if (!期間[條件].isEmpty()) {
+        in.起日 = 期間[條件][0];
+        in.末日 = 期間[條件][1];
+    }
+    if (條件 == 2) in.產品名稱 = QStringLiteral("保溫杯");
+    產品排行條件 c = 建立產品排行條件(in, 表);
+    if (條件 == 3 || 條件 == 4) c.本人 = {true, 條件 == 3 ? QStringLiteral("E03") : QStringLiteral("E99")};
+    const 彙總陳述 s = 產品排行陳述(表, c);
+    const QString 公司 = QStringLiteral("公司");
+    if (條件 == 4) {
+        // no rows: the time is the check's alone
+        印計畫(s.查詢語法());
+        兩檔(state, 1, [&](基準檔& f, int) {
+            return 計時([&] {
+                資料庫連線 cn(f.連線字串);
+                if (s.有資料(cn)) throw std::runtime_error("rows for a salesperson without sales");
+            });
+        });
+        return;
+    }
+    首頁(
+        state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+        [&](const 基準檔& f) -> std::unique_ptr<報表頁首版面> {
+            switch (表) {
+                case 產品排行表::產品客戶: return std::make_unique<rpt產品排行榜_客戶>(c, 公司, f.連線字串);
+                case 產品排行表::產品業務: return std::make_unique<rpt產品排行榜_業務>(c, 公司, f.連線字串);
+                default: return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串);
+            }
+        });
+}
+BENCHMARK(BM_產品排行首頁)
+    ->ArgNames({"表", "條件"})
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void 請款明細表(benchmark::State& state, 請款明細::報表種類 種類) {
     請款明細::選項 o;
     o.種類 = 種類;
