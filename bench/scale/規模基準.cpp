@@ -38,6 +38,7 @@
 #include "platform/system/系統.h"
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨資料.h"
+#include "reports/common/排行月計.h"
 #include "reports/productrank/rpt產品排行榜.h"
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
@@ -795,6 +796,65 @@ BENCHMARK(BM_產品排行首頁)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The first start after the rankings' sums came: a copy of the file as it
+// was before them (their tables, views and triggers gone, the version
+// 0750) upgraded by the sums' migrations, once on each file; the kept sums
+// must come out as the file's own.
+double 排行月計升級(const 基準檔& f) {
+    const QString 複本 = QFileInfo(f.檔案).path() + QStringLiteral("/upgrade-") + QFileInfo(f.檔案).fileName();
+    QFile::remove(複本);
+    if (!QFile::copy(f.檔案, 複本)) throw std::runtime_error("the copy failed");
+    QStringList 原有;
+    {
+        資料庫連線 cn(f.連線字串);
+        for (const QString& t : 排行月計::表們())
+            原有 << cn.單值(QStringLiteral("SELECT count(*) || '/' || total(金額) || '/' || total(筆數) FROM ") + t).toString();
+    }
+    const QString 連線 = 連線設定::組成(複本, 密碼);
+    {
+        資料庫連線 cn(連線);
+        QStringList 刪除;
+        for (auto rs = cn.查詢(QStringLiteral("SELECT type, name FROM sqlite_master WHERE name LIKE '%排行月計%' "
+                                             "OR name LIKE '%排行年計%' ORDER BY type = 'table'"));
+             !rs.eof(); rs.MoveNext())
+            if (rs.文字(0) != QLatin1String("index"))
+                刪除 << QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(rs.文字(0).toUpper(), rs.文字(1));
+        for (const QString& sql : 刪除) cn.執行(sql);
+        cn.執行(QStringLiteral("PRAGMA user_version = 750"));
+    }
+    資料庫::清空檔案連線(複本);
+    QList<資料模型::遷移> 清單;
+    for (const 資料模型::遷移& m : 資料模型::全部遷移())
+        if (m.版本 > 750 && (m.版本 < 770 || (m.版本 >= 810 && m.版本 < 820))) 清單 << m;
+    const double 秒 = 計時([&] { 資料模型::準備資料庫(複本, 密碼, 清單); });
+    QStringList 新有;
+    {
+        資料庫連線 cn(連線);
+        for (const QString& t : 排行月計::表們())
+            新有 << cn.單值(QStringLiteral("SELECT count(*) || '/' || total(金額) || '/' || total(筆數) FROM ") + t).toString();
+    }
+    資料庫::清空檔案連線(複本);
+    QFile::remove(複本);
+    if (新有 != 原有)
+        throw std::runtime_error(("sums differ: " + 新有.join(' ') + " against " + 原有.join(' ')).toStdString());
+    return 秒;
+}
+
+void BM_排行月計升級(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            const double 大 = 排行月計升級(大檔()), 空 = 排行月計升級(空檔());
+            state.SetIterationTime(大);
+            state.counters["大檔毫秒"] = 大 * 1000;
+            state.counters["空檔毫秒"] = 空 * 1000;
+            state.counters["比例"] = 空 > 0 ? 大 / 空 : 0;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_排行月計升級)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void 請款明細表(benchmark::State& state, 請款明細::報表種類 種類) {
     請款明細::選項 o;
