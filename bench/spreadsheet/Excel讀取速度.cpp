@@ -16,12 +16,20 @@ namespace {
 
 constexpr int 欄數 = 5;
 
-QString 範例檔(int 列數) {
+// The sample workbook; empty with the reason when it could not be saved.
+QString 範例檔(int 列數, QString* 錯誤) {
     static QTemporaryDir 資料夾;
     const QString 路徑 = 資料夾.filePath(QStringLiteral("讀取%1.xlsx").arg(列數));
     if (QFile::exists(路徑)) return 路徑;
     Excel活頁簿 簿;
     Excel工作表& 表 = 簿.工作表();
+    // The columns' formats before the rows: a long sheet's first rows go
+    // out as it grows.
+    儲存格格式 日期, 金額;
+    日期.數字格式 = QStringLiteral("yyyy/m/d");
+    金額.數字格式 = QStringLiteral("#,##0.00");
+    表.設定欄格式(2, 日期);
+    表.設定欄格式(3, 金額);
     for (int 列 = 1; 列 <= 列數; ++列) {
         表.寫入文字(列, 1, QStringLiteral("C%1").arg(列, 6, 10, QLatin1Char('0')));
         表.寫入數字(列, 2, 45000 + 列 % 3000);
@@ -29,9 +37,7 @@ QString 範例檔(int 列數) {
         表.寫入數字(列, 4, 列 % 977);
         表.寫入文字(列, 5, QStringLiteral("客戶名稱第%1號").arg(列 % 500));
     }
-    表.範圍(1, 2, 列數, 2).數字格式(QStringLiteral("yyyy/m/d"));
-    表.範圍(1, 3, 列數, 3).數字格式(QStringLiteral("#,##0.00"));
-    簿.儲存(路徑);
+    if (!簿.儲存(路徑, 錯誤)) return {};
     return 路徑;
 }
 
@@ -39,7 +45,26 @@ size_t 堆積用量() { return mallinfo2().uordblks; }
 
 void BM_讀取xlsx(benchmark::State& state) {
     const int 列數 = static_cast<int>(state.range(0));
-    const QString 路徑 = 範例檔(列數);
+    QString 錯誤;
+    const QString 路徑 = 範例檔(列數, &錯誤);
+    if (路徑.isEmpty()) {
+        state.SkipWithError(("the sample workbook was not saved: " + 錯誤).toStdString().c_str());
+        return;
+    }
+    {
+        // What was saved is what is read: the last row's date and amount as
+        // their columns show them.
+        const Excel讀取結果 r = 讀取Excel檔(路徑);
+        const QString 日 = r.成功 && !r.工作表.isEmpty() ? r.工作表[0].文字(列數, 2) : QString();
+        const QString 額 = r.成功 && !r.工作表.isEmpty() ? r.工作表[0].文字(列數, 3) : QString();
+        if (日 != Excel顯示文字(45000 + 列數 % 3000, QStringLiteral("yyyy/m/d")) ||
+            額 != Excel顯示文字(列數 * 12.345, QStringLiteral("#,##0.00"))) {
+            state.SkipWithError(("the sample workbook reads back wrong: " + 日 + " " + 額 + " " + r.錯誤)
+                                    .toStdString()
+                                    .c_str());
+            return;
+        }
+    }
     double 位元組 = 0;
     for (auto _ : state) {
         const size_t 前 = 堆積用量();

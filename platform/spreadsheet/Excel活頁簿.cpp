@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
@@ -288,7 +289,30 @@ void Excel工作表::寫入值(const QString& 位址, const QVariant& 值) {
 QVariant Excel工作表::值(int 列, int 欄) const { return 儲存格_.value({列, 欄}).值; }
 
 儲存格格式 Excel工作表::格式(int 列, int 欄) const {
-    return 預設格式_.疊加(格式表_[儲存格_.value({列, 欄}).格式號]);
+    return 寫出格式(欄, 儲存格_.value({列, 欄}).格式號);
+}
+
+儲存格格式 Excel工作表::寫出格式(int 欄, quint32 號) const {
+    if (const auto c = 欄格式_.constFind(欄); c != 欄格式_.cend())
+        return 預設格式_.疊加(*c).疊加(格式表_[號]);
+    return 預設格式_.疊加(格式表_[號]);
+}
+
+bool Excel工作表::設定欄格式(int 欄, const 儲存格格式& 格式) {
+    if (欄 < 1 || 欄 > 最大欄) return false;
+    if (已寫出列_ > 1) {
+        if (簿_)
+            簿_->串流失敗(QStringLiteral("工作表「%1」的 %2 欄在列已寫入檔案之後才設定格式，活頁簿不完整"
+                                         "（欄的格式須在寫出第一列之前設定）")
+                              .arg(名稱_, 欄名(欄)));
+        return false;
+    }
+    欄格式_[欄] = 格式;
+    return true;
+}
+
+bool Excel工作表::設定欄格式(const QString& 欄, const 儲存格格式& 格式) {
+    return 設定欄格式(欄號(欄), 格式);
 }
 
 Excel範圍 Excel工作表::範圍(const QString& 位址) {
@@ -872,10 +896,20 @@ lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
 
 bool 寫入成功(lxw_error e) { return e == LXW_NO_ERROR || e == LXW_ERROR_NULL_PARAMETER_IGNORED; }
 
-// Column widths, page set-up, page breaks and the header and footer margins.
-lxw_error 寫入版面(lxw_worksheet* ws, const Excel工作表& 表) {
-    for (auto it = 表.欄寬().cbegin(); it != 表.欄寬().cend(); ++it)
-        worksheet_set_column(ws, it.key() - 1, it.key() - 1, it.value(), nullptr);
+// Column widths and formats, page set-up, page breaks and the header and
+// footer margins.
+lxw_error 寫入版面(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& 表) {
+    QSet<int> 欄們;
+    for (auto it = 表.欄寬().cbegin(); it != 表.欄寬().cend(); ++it) 欄們.insert(it.key());
+    for (auto it = 表.欄格式().cbegin(); it != 表.欄格式().cend(); ++it) 欄們.insert(it.key());
+    QList<int> 依序(欄們.cbegin(), 欄們.cend());
+    std::sort(依序.begin(), 依序.end());
+    for (const int 欄 : 依序) {
+        const auto 格 = 表.欄格式().constFind(欄);
+        worksheet_set_column(ws, 欄 - 1, 欄 - 1, 表.欄寬().value(欄, LXW_DEF_COL_WIDTH),
+                             格 == 表.欄格式().cend() ? nullptr
+                                                    : 格式們.取得(表.預設格式().疊加(*格)));
+    }
     const Excel版面設定& 版 = 表.版面();
     worksheet_set_paper(ws, static_cast<uint8_t>(版.紙張));
     if (版.橫向)
@@ -920,20 +954,32 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
                                   格式們.取得(表.格式(r.top(), r.left())));
         if (e != LXW_NO_ERROR) return e;
     }
-    // The workbook's format of each of the sheet's own, found once.
+    // The workbook's format of each of the sheet's own, found once (in a
+    // column with a format of its own, once for that column).
     QVector<lxw_format*> 本表格式(表.格式數(), nullptr);
     QVector<bool> 已找(表.格式數(), false);
+    QHash<quint64, lxw_format*> 欄本表格式;
     for (auto it = 表.儲存格們().cbegin(); it != 表.儲存格們().cend(); ++it) {
         const quint32 號 = it->格式號;
-        if (!已找[號]) {
-            本表格式[號] = 格式們.取得(預設.疊加(表.本身格式(*it)));
-            已找[號] = true;
+        const int 欄 = it.key().second;
+        lxw_format* f = nullptr;
+        if (表.欄格式().contains(欄)) {
+            const quint64 鍵 = (quint64(欄) << 32) | 號;
+            auto c = 欄本表格式.find(鍵);
+            if (c == 欄本表格式.end()) c = 欄本表格式.insert(鍵, 格式們.取得(表.寫出格式(欄, 號)));
+            f = *c;
+        } else {
+            if (!已找[號]) {
+                本表格式[號] = 格式們.取得(預設.疊加(表.本身格式(*it)));
+                已找[號] = true;
+            }
+            f = 本表格式[號];
         }
-        const lxw_error e = 寫入一格(ws, 格式們, 表, it.key().first, it.key().second, *it,
-                                     本表格式[號], 截斷, 長文字們);
+        const lxw_error e =
+            寫入一格(ws, 格式們, 表, it.key().first, 欄, *it, f, 截斷, 長文字們);
         if (!寫入成功(e)) return e;
     }
-    return 寫入版面(ws, 表);
+    return 寫入版面(ws, 格式們, 表);
 }
 
 QString 暫存檔名(const QString& 目標) {
@@ -1059,7 +1105,12 @@ void Excel工作表::寫出至(int 末列) {
         if (串流格式_.size() < 格式表_.size()) 串流格式_.resize(格式表_.size(), nullptr);
     }
     格式表& 格式們 = *s.格式們;
-    auto 本表格式 = [&](quint32 號) {
+    auto 本表格式 = [&](int 欄, quint32 號) {
+        if (欄格式_.contains(欄)) {
+            void*& f = 欄串流格式_[(quint64(欄) << 32) | 號];
+            if (!f) f = 格式們.取得(寫出格式(欄, 號));
+            return static_cast<lxw_format*>(f);
+        }
         if (!串流格式_[號]) 串流格式_[號] = 格式們.取得(預設格式_.疊加(格式表_[號]));
         return static_cast<lxw_format*>(串流格式_[號]);
     };
@@ -1084,7 +1135,7 @@ void Excel工作表::寫出至(int 末列) {
         auto it = 儲存格_.lowerBound({列, 0});
         while (it != 儲存格_.end() && it.key().first == 列) {
             if (ws)
-                失敗(寫入一格(ws, 格式們, *this, 列, it.key().second, *it, 本表格式(it->格式號),
+                失敗(寫入一格(ws, 格式們, *this, 列, it.key().second, *it, 本表格式(it.key().second, it->格式號),
                               &簿_->截斷_, nullptr));
             已寫欄.push_back(it.key().second);
             it = 儲存格_.erase(it);
@@ -1133,7 +1184,7 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
         表->寫出至(末);
         if (表->已寫出列_ == 1 && 表->預設列高_)
             worksheet_set_default_row(表->串流表_, *表->預設列高_, LXW_FALSE);
-        if (const lxw_error e = 寫入版面(表->串流表_, *表); e != LXW_NO_ERROR)
+        if (const lxw_error e = 寫入版面(表->串流表_, *s.格式們, *表); e != LXW_NO_ERROR)
             const_cast<Excel活頁簿*>(this)->串流失敗(QString::fromUtf8(lxw_strerror(e)));
     }
     s.已結束 = true;

@@ -144,6 +144,15 @@ class Excel工作表 {
 
     void 設定欄寬(int 欄, double 寬);  // Excel's character units
     void 設定欄寬(const QString& 欄, double 寬);
+    // A column's format (Columns("C").NumberFormat = ...): every cell of the
+    // column starts from it, over the sheet's default and under the cell's
+    // own, whether written before or after, and so does a cell typed into
+    // the column in Excel. A sheet's column formats are written before its
+    // rows: once rows have gone out (a long sheet) the rows out can no
+    // longer take it, so it is refused here (false) and the save then fails
+    // naming the column, as a late change of a cell does.
+    bool 設定欄格式(int 欄, const 儲存格格式& 格式);
+    bool 設定欄格式(const QString& 欄, const 儲存格格式& 格式);
     void 設定列高(int 列, double 點數);
     // Every row of the sheet (Excel's Cells.RowHeight).
     void 設定預設列高(double 點數);
@@ -165,6 +174,10 @@ class Excel工作表 {
     // The merged ranges in the order they were made.
     const QVector<QRect>& 合併範圍() const;
     const QMap<int, double>& 欄寬() const { return 欄寬_; }
+    const QMap<int, 儲存格格式>& 欄格式() const { return 欄格式_; }
+    // The format a cell of 欄 whose own format is 號 is written with: the
+    // sheet's default, the column's and its own laid over one another.
+    儲存格格式 寫出格式(int 欄, quint32 號) const;
     const QMap<int, double>& 列高() const { return 列高_; }
     std::optional<double> 預設列高() const { return 預設列高_; }
     const Excel版面設定& 版面() const { return 版面_; }
@@ -219,6 +232,8 @@ class Excel工作表 {
     mutable QVector<QRect> 有效合併_;
     mutable bool 有效合併過期_ = false;
     QMap<int, double> 欄寬_, 列高_;
+    QMap<int, 儲存格格式> 欄格式_;
+    QHash<quint64, void*> 欄串流格式_;  // (column, own format): the writer's format
     std::optional<double> 預設列高_;
     儲存格格式 預設格式_;
     Excel版面設定 版面_;

@@ -259,6 +259,80 @@ TEST(Excel逐列寫出, 改已寫出的列是錯誤而非悄悄丟掉) {
     }
 }
 
+// A column's format set before the rows reaches every row of the column,
+// those written out early as the last, under each cell's own format: the
+// cells are those a sheet formatted cell by cell gives, streamed or kept
+// whole. Set once rows have gone out, it is refused where it is set and the
+// save fails naming the column, leaving the old file.
+TEST(Excel逐列寫出, 欄格式在列寫出前設定則每列都有而晚設被拒) {
+    QTemporaryDir 夾;
+    儲存格格式 日期;
+    日期.數字格式 = QStringLiteral("yyyy/m/d");
+    儲存格格式 金額;
+    金額.數字格式 = QStringLiteral("#,##0.00");
+    金額.字型名稱 = QStringLiteral("新細明體");
+    auto 寫列 = [](Excel工作表& 表, int 列數) {
+        for (int r = 1; r <= 列數; ++r) {
+            表.寫入文字(r, 1, QStringLiteral("列%1").arg(r));
+            表.寫入數字(r, 2, 45000 + r);
+            表.寫入數字(r, 3, r * 1.5);
+            // its own over the column's
+            if (r == 50) 表.範圍(50, 3, 50, 3).數字格式(QStringLiteral("0.0"));
+            if (r == 60) 表.範圍(60, 2, 60, 2).粗體();
+        }
+    };
+    constexpr int 列數 = 300;
+    // Formatted cell by cell after the rows, the whole sheet kept.
+    const QString 逐格 = 夾.filePath(QStringLiteral("逐格.xlsx"));
+    {
+        Excel活頁簿 簿;
+        簿.設定保留列數(0);
+        Excel工作表& 表 = 簿.工作表();
+        寫列(表, 列數);
+        表.範圍(1, 2, 列數, 2).格式(日期);
+        表.範圍(1, 3, 列數, 3).格式(金額);
+        表.範圍(50, 3, 50, 3).數字格式(QStringLiteral("0.0"));
+        表.範圍(60, 2, 60, 2).粗體();
+        ASSERT_TRUE(簿.儲存(逐格));
+    }
+    for (const int 保留 : {0, 10}) {
+        SCOPED_TRACE(保留);
+        const QString 路徑 = 夾.filePath(QStringLiteral("欄%1.xlsx").arg(保留));
+        Excel活頁簿 簿;
+        簿.設定保留列數(保留);
+        Excel工作表& 表 = 簿.工作表();
+        EXPECT_TRUE(表.設定欄格式(QStringLiteral("B"), 日期));
+        EXPECT_TRUE(表.設定欄格式(3, 金額));
+        寫列(表, 列數);
+        EXPECT_EQ(簿.逐列寫出中(), 保留 > 0);
+        QString 錯誤;
+        ASSERT_TRUE(簿.儲存(路徑, &錯誤)) << 錯誤.toStdString();
+        EXPECT_EQ(讀出內容(路徑, 1).格, 讀出內容(逐格, 1).格);
+        const Excel讀取結果 讀 = 讀取xlsx(路徑);
+        ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+        EXPECT_EQ(讀.工作表[0].文字(1, 2), QStringLiteral("2023/3/16"));
+        EXPECT_EQ(讀.工作表[0].文字(列數, 3), QStringLiteral("450.00"));
+        EXPECT_EQ(讀.工作表[0].文字(50, 3), QStringLiteral("75.0"));
+        // The column carries the format for cells typed in later.
+        const QString 表檔 =
+            QString::fromUtf8(讀取部件(路徑, QStringLiteral("xl/worksheets/sheet1.xml")));
+        EXPECT_EQ(全部符合(表檔, QStringLiteral("<col [^>]*style=\"[1-9]")).size(), 2) << 表檔.left(600).toStdString();
+    }
+    // Late: the rows above the band have gone out.
+    const QString 晚 = 夾.filePath(QStringLiteral("晚.xlsx"));
+    ASSERT_TRUE(寫檔(晚, "舊檔"));
+    Excel活頁簿 簿;
+    簿.設定保留列數(10);
+    Excel工作表& 表 = 簿.工作表();
+    寫列(表, 列數);
+    EXPECT_FALSE(表.設定欄格式(QStringLiteral("B"), 日期));
+    EXPECT_TRUE(簿.寫入錯誤().contains(QStringLiteral("B 欄"))) << 簿.寫入錯誤().toStdString();
+    QString 錯誤;
+    EXPECT_FALSE(簿.儲存(晚, &錯誤));
+    EXPECT_TRUE(錯誤.contains(QStringLiteral("B 欄"))) << 錯誤.toStdString();
+    EXPECT_EQ(讀檔(晚), QByteArray("舊檔"));
+}
+
 TEST(Excel逐列寫出, 記憶體只留一段列且進度隨寫出增加) {
     QTemporaryDir 夾;
     const QString 路徑 = 夾.filePath(QStringLiteral("大表.xlsx"));
