@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QLockFile>
 #include <QPointer>
 #include <QProgressBar>
@@ -59,8 +60,10 @@ int 主螢幕寬度() {
     return s ? s->geometry().width() : 1024;
 }
 
-// Shown over the whole program while an older file is upgraded: a busy bar,
-// nothing to press, and neither Esc nor the close box ends it.
+// Shown over the whole program while an older file is upgraded: a bar, and
+// "n / N" of the rows the upgrade reads once a step says how many (a busy
+// bar until then), nothing to press, and neither Esc nor the close box ends
+// it.
 class 資料庫更新視窗 : public QDialog {
   public:
     資料庫更新視窗() {
@@ -71,31 +74,56 @@ class 資料庫更新視窗 : public QDialog {
         auto* 版面 = new QVBoxLayout(this);
         auto* 文字 = new QLabel(QStringLiteral("資料庫更新中，請稍候!"), this);
         文字->setObjectName(QStringLiteral("lbl訊息"));
-        auto* 進度 = new QProgressBar(this);
-        進度->setObjectName(QStringLiteral("bar進度"));
-        進度->setRange(0, 0);
-        進度->setTextVisible(false);
+        進度_ = new QProgressBar(this);
+        進度_->setObjectName(QStringLiteral("bar進度"));
+        進度_->setRange(0, 0);
+        進度_->setTextVisible(false);
+        筆數_ = new QLabel(this);
+        筆數_->setObjectName(QStringLiteral("lbl進度"));
+        筆數_->setAlignment(Qt::AlignRight);
         版面->addWidget(文字);
-        版面->addWidget(進度);
+        版面->addWidget(進度_);
+        版面->addWidget(筆數_);
         setMinimumWidth(320);
+    }
+    // 已完成 of 總數 rows read (nothing shown while 總數 is 0).
+    void 顯示進度(qint64 已完成, qint64 總數) {
+        if (總數 <= 0) return;
+        // The bar in thousandths, as a count may pass what an int holds.
+        進度_->setRange(0, 1000);
+        進度_->setValue(static_cast<int>(已完成 * 1000 / 總數));
+        筆數_->setText(QStringLiteral("%1 / %2").arg(QLocale(QLocale::English).toString(已完成),
+                                                   QLocale(QLocale::English).toString(總數)));
     }
 
   protected:
     void reject() override {}
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
+
+  private:
+    QProgressBar* 進度_ = nullptr;
+    QLabel* 筆數_ = nullptr;
 };
 
 // Upgrades the file on a thread of its own (the database layer opens its own
-// connection there) while this thread keeps the window painted; what the
-// upgrade throws is thrown here again.
+// connection there) while this thread keeps the window painted and shows
+// how far it is; what the upgrade throws is thrown here again.
 void 升級資料庫(const QString& 檔案, const QString& 密碼) {
     資料庫更新視窗 視窗;
     視窗.show();
     QEventLoop 迴圈;
     std::exception_ptr 錯誤;
+    QPointer<資料庫更新視窗> 目標(&視窗);
     std::thread 工作([&] {
         try {
-            資料模型::準備資料庫(檔案, 密碼);
+            資料模型::準備資料庫(檔案, 密碼, [&](qint64 已完成, qint64 總數) {
+                QMetaObject::invokeMethod(
+                    &迴圈,
+                    [目標, 已完成, 總數] {
+                        if (目標) 目標->顯示進度(已完成, 總數);
+                    },
+                    Qt::QueuedConnection);
+            });
         } catch (...) {
             錯誤 = std::current_exception();
         }

@@ -121,11 +121,56 @@ struct 遷移授權範圍 {
 
 int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA user_version")).toInt(); }
 
+// 更新進度預計(n) and 更新進度() while an upgrade runs (see the header).
+struct 進度計數 {
+    const 更新進度* 進度 = nullptr;
+    qint64 已完成 = 0, 總數 = 0, 下次 = 0;
+    void 告知() {
+        if (進度 && *進度) (*進度)(qMin(已完成, 總數), 總數);
+    }
+};
+
+void 進度預計函式(sqlite3_context* ctx, int, sqlite3_value** v) {
+    auto* c = static_cast<進度計數*>(sqlite3_user_data(ctx));
+    c->總數 += qMax<qint64>(0, sqlite3_value_int64(v[0]));
+    c->告知();
+    sqlite3_result_int(ctx, 1);
+}
+
+void 進度函式(sqlite3_context* ctx, int, sqlite3_value**) {
+    auto* c = static_cast<進度計數*>(sqlite3_user_data(ctx));
+    if (++c->已完成 >= c->下次) {
+        c->下次 = c->已完成 + 4096;
+        c->告知();
+    }
+    sqlite3_result_int(ctx, 1);
+}
+
+struct 進度函式範圍 {
+    sqlite3* db;
+    進度計數 計數;
+    進度函式範圍(sqlite3* d, const 更新進度* 進度) : db(d) {
+        計數.進度 = 進度;
+        sqlite3_create_function_v2(db, "更新進度預計", 1, SQLITE_UTF8, &計數, 進度預計函式, nullptr,
+                                   nullptr, nullptr);
+        sqlite3_create_function_v2(db, "更新進度", 0, SQLITE_UTF8, &計數, 進度函式, nullptr,
+                                   nullptr, nullptr);
+    }
+    ~進度函式範圍() {
+        sqlite3_create_function_v2(db, "更新進度預計", 1, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+        sqlite3_create_function_v2(db, "更新進度", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+    }
+};
+
 // Applies the scripts above the file's version and sets the new version, all
 // in one transaction taken before the version is read again, so that two
 // workstations starting at once upgrade the file only once.
-準備結果 升級(資料庫連線& cn, const QList<遷移>& 清單, int 目標, bool 新檔) {
+準備結果 升級(資料庫連線& cn, const QList<遷移>& 清單, int 目標, bool 新檔,
+             const 更新進度* 進度) {
     交易 t(cn);
+    進度函式範圍 計數(cn.原生(), 進度);
     const int 版本 = 讀取版本(cn);
     if (版本 > 目標) throw 資料庫錯誤(錯誤種類::其他, 0, 版本過新訊息(版本, 目標));
     if (版本 == 目標) return 準備結果::已是最新;
@@ -143,6 +188,8 @@ int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA 
     }
     cn.執行(QStringLiteral("PRAGMA user_version = %1").arg(目標));
     t.認可();
+    計數.計數.已完成 = 計數.計數.總數;
+    計數.計數.告知();
     return 新檔 ? 準備結果::已建立 : 準備結果::已升級;
 }
 
@@ -158,7 +205,22 @@ int 檔案版本(const QString& 檔案, const QString& 密碼) {
     return 準備資料庫(檔案, 密碼, 全部遷移());
 }
 
+namespace {
+準備結果 準備(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單,
+              const 更新進度* 進度);
+}
+
+準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const 更新進度& 進度) {
+    return 準備(檔案, 密碼, 全部遷移(), &進度);
+}
+
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單) {
+    return 準備(檔案, 密碼, 清單, nullptr);
+}
+
+namespace {
+準備結果 準備(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單,
+              const 更新進度* 進度) {
     檢查遷移清單(清單);
     const int 目標 = 清單.isEmpty() ? 0 : 清單.last().版本;
     const bool 新檔 = !QFileInfo::exists(檔案);
@@ -170,7 +232,7 @@ int 檔案版本(const QString& 檔案, const QString& 密碼) {
         const int 版本 = 讀取版本(cn);
         if (版本 > 目標) throw 資料庫錯誤(錯誤種類::其他, 0, 版本過新訊息(版本, 目標));
         if (版本 == 目標 && !新檔) return 準備結果::已是最新;
-        準備結果 r = 升級(cn, 清單, 目標, 新檔);
+        準備結果 r = 升級(cn, 清單, 目標, 新檔, 進度);
         return 新檔 && r == 準備結果::已是最新 ? 準備結果::已建立 : r;
     } catch (...) {
         if (新檔) {
@@ -180,5 +242,6 @@ int 檔案版本(const QString& 檔案, const QString& 密碼) {
         throw;
     }
 }
+}  // namespace
 
 }  // namespace 資料模型

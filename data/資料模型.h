@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace 資料模型 {
 
@@ -40,6 +41,14 @@ enum class 準備結果 { 已建立, 已升級, 已是最新 };
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼);
 // The same with a given list of scripts in place of the program's own.
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單);
+
+// How far an upgrade is: 已完成 of 總數 rows (0 of 0 until a script says
+// how many it reads). A script that reads many rows says how many with
+// SELECT 更新進度預計(n) and counts each row read with 更新進度() (which is
+// true) in its statements' conditions; both exist only while the upgrade
+// runs. Told from the upgrading thread, at most every few thousand rows.
+using 更新進度 = std::function<void(qint64 已完成, qint64 總數)>;
+準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const 更新進度& 進度);
 
 // Creates a new, empty encrypted database file (throws when it exists, and
 // for an empty password, which would leave the file unencrypted).

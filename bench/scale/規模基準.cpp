@@ -39,6 +39,7 @@
 #include "purchases/進貨歷史.h"
 #include "purchases/進貨資料.h"
 #include "reports/common/排行月計.h"
+#include "reports/common/逐筆資料來源.h"
 #include "reports/productrank/rpt產品排行榜.h"
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
@@ -645,6 +646,7 @@ template <class 有資料, class 建立版面>
     首頁量測 m;
     重設峰值();
     const long 前 = 常駐KB("VmRSS:");
+    const 預讀首筆::範圍 預讀;  // what the check kept and no layout took
     m.秒 = 計時([&] {
         {
             資料庫連線 cn(f.連線字串);
@@ -662,6 +664,14 @@ template <class 有資料, class 建立版面>
     });
     m.峰值增MB = (常駐KB("VmHWM:") - 前) / 1024.0;
     return m;
+}
+
+// A grouped report's check as its dialog runs it: the layout's source opened
+// and its first row read, kept for the layout (預讀首筆).
+auto 對話框查核(const 彙總陳述& s) {
+    return [&s](資料庫連線& cn) {
+        return 預讀首筆::執行(預讀首筆::鍵(cn.連線字串(), s.查詢語法()), 彙總資料來源(cn.連線字串(), s));
+    };
 }
 
 // Runs 量首頁 on both files, with the big file's peak growth as a counter.
@@ -718,7 +728,7 @@ void BM_排行十年首頁(benchmark::State& state) {
             const 產品排行條件 c = 建立產品排行條件({}, 產品排行表::產品);
             const 彙總陳述 s = 產品排行陳述(產品排行表::產品, c);
             首頁(
-                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                state, 1, s.查詢語法(), 對話框查核(s),
                 [&](const 基準檔& f) { return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串); });
             break;
         }
@@ -726,7 +736,7 @@ void BM_排行十年首頁(benchmark::State& state) {
             const 營業額排行條件 c;
             const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶, c);
             首頁(
-                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                state, 1, s.查詢語法(), 對話框查核(s),
                 [&](const 基準檔& f) { return std::make_unique<rpt營業額排行榜>(c, 公司, f.連線字串); });
             break;
         }
@@ -735,7 +745,7 @@ void BM_排行十年首頁(benchmark::State& state) {
                                                     state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
             const 彙總陳述 s = 業務排行陳述(c);
             首頁(
-                state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+                state, 1, s.查詢語法(), 對話框查核(s),
                 [&](const 基準檔& f) { return 建立業務排行版面(c, 公司, f.連線字串); });
         }
     }
@@ -769,19 +779,24 @@ void BM_產品排行首頁(benchmark::State& state) {
     if (條件 == 3 || 條件 == 4) c.本人 = {true, 條件 == 3 ? QStringLiteral("E03") : QStringLiteral("E99")};
     const 彙總陳述 s = 產品排行陳述(表, c);
     const QString 公司 = QStringLiteral("公司");
+    if (s.分段) {
+        印計畫(s.分段->鍵);
+        印計畫(s.分段->分段({QStringLiteral("P00001"), QStringLiteral("大同保溫杯")}));
+    }
     if (條件 == 4) {
         // no rows: the time is the check's alone
         印計畫(s.查詢語法());
         兩檔(state, 1, [&](基準檔& f, int) {
             return 計時([&] {
+                const 預讀首筆::範圍 預讀;
                 資料庫連線 cn(f.連線字串);
-                if (s.有資料(cn)) throw std::runtime_error("rows for a salesperson without sales");
+                if (對話框查核(s)(cn)) throw std::runtime_error("rows for a salesperson without sales");
             });
         });
         return;
     }
     首頁(
-        state, 1, s.查詢語法(), [&](資料庫連線& cn) { return s.有資料(cn); },
+        state, 1, s.查詢語法(), 對話框查核(s),
         [&](const 基準檔& f) -> std::unique_ptr<報表頁首版面> {
             switch (表) {
                 case 產品排行表::產品客戶: return std::make_unique<rpt產品排行榜_客戶>(c, 公司, f.連線字串);

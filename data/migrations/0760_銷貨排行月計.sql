@@ -99,16 +99,8 @@ SELECT 年月, 單別, 樣品, 客戶代號, 業務員代號, sum(數量) AS 數
   FROM 銷貨排行月計_明細
  GROUP BY 客戶代號, 業務員代號, 年月, 單別, 樣品;
 
-INSERT INTO 銷貨排行月計_產品 (年月, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數)
-SELECT 年月, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數 FROM 銷貨排行月計_產品_重算;
-
-INSERT INTO 銷貨排行年計_產品 (年, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數)
-SELECT 年, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數 FROM 銷貨排行年計_產品_重算;
-
-
-
-INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, 筆數)
-SELECT 年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, 筆數 FROM 銷貨排行月計_客戶業務_重算;
+-- The tables are filled from the lines after their indexes take their
+-- final shape (0810), each in one pass in the order of its key.
 
 -- A change of the rows by one line's (month, year, kind, sample mark,
 -- codes, quantity, amount, count), added to each table's row of the line's

@@ -9,13 +9,14 @@
 
 void 分段資料來源::結束() {
     q_.reset();
+    鍵們_.reset();
     cn_.reset();  // the connection goes back to the pool
 }
 
 bool 分段資料來源::開下一段() {
     q_.reset();
-    if (下一鍵_ >= 鍵們_.RecordCount()) return false;
-    const 語法 q = 分段_(鍵們_.全部列()[下一鍵_++]);
+    if (!鍵們_ || !鍵們_->下一筆()) return false;
+    const 語法 q = 分段_(鍵們_->列());
     q_ = std::make_unique<逐筆查詢>(*cn_, q.sql, q.參數);
     if (欄名_.isEmpty()) 欄名_ = q_->欄位名稱();
     return true;
@@ -24,13 +25,13 @@ bool 分段資料來源::開下一段() {
 bool 分段資料來源::開啟(QString* 錯誤) {
     結束();
     欄名_.clear();
-    下一鍵_ = 0;
     try {
         cn_ = std::make_unique<資料庫連線>(連線字串_);
-        鍵們_ = cn_->查詢(鍵查詢_.sql, 鍵查詢_.參數);
+        鍵們_ = std::make_unique<逐筆查詢>(*cn_, 鍵查詢_.sql, 鍵查詢_.參數);
+        const int 鍵欄數 = static_cast<int>(鍵們_->欄位名稱().size());
         if (!開下一段()) {
             // No key: the columns of a part held to a key of nulls.
-            const 語法 q = 分段_(QVector<QVariant>(鍵們_.欄位數()));
+            const 語法 q = 分段_(QVector<QVariant>(鍵欄數));
             欄名_ = 逐筆查詢(*cn_, q.sql, q.參數).欄位名稱();
             結束();
         }

@@ -1,7 +1,8 @@
 #pragma once
-// A layout's rows read a part at a time: the keys' statement first (a
-// book's accounts: a few hundred rows), then each key's own statement in
-// turn, stepped forward as the engine asks, on one connection. When the
+// A layout's rows read a part at a time: the keys' statement (a book's
+// accounts, a ranking's products), read forward beside each key's own
+// statement in turn, both stepped as the engine asks, on one connection, so
+// the first part waits for the first key only. When the
 // report is ordered first by the key and each part's statement is the
 // report's statement held to that key, the rows and their order are the
 // same as one statement's, but the first page waits for the first key's
@@ -42,8 +43,7 @@ class 分段資料來源 : public 報表資料來源 {
     分段函式 分段_;
     QStringList 欄名_;
     QString 錯誤_;
-    資料集 鍵們_;
-    int 下一鍵_ = 0;
     std::unique_ptr<資料庫連線> cn_;
+    std::unique_ptr<逐筆查詢> 鍵們_;
     std::unique_ptr<逐筆查詢> q_;
 };

@@ -20,9 +20,13 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
+#include "platform/database/資料庫.h"
 #include "platform/forms/報表條件對話框.h"
 #include "reports/common/報表頁首版面.h"
+#include "reports/common/彙總陳述.h"
+#include "reports/common/逐筆資料來源.h"
 
 class 列印按鈕對話框 : public 報表條件對話框 {
   public:
@@ -75,10 +79,22 @@ class 列印按鈕對話框 : public 報表條件對話框 {
         return r;
     }
 
+    //
+    // A grouped statement (彙總陳述) sums every row before it can tell
+    // whether a group is kept: for the print and the preview its check reads
+    // the first row of the layout's source and keeps it, which the layout,
+    // binding the same statement, takes up (預讀首筆), so it runs once.
     template <typename 陳述>
     void 執行繫結報表(const 陳述& s, bool 預覽, bool 轉Excel, const std::function<void()>& Excel,
                       const std::function<std::unique_ptr<報表頁首版面>()>& 版面) {
-        執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
+        const 預讀首筆::範圍 預讀;
+        執行報表({.存在 = [&](資料庫連線& cn) {
+                      if constexpr (std::is_same_v<陳述, 彙總陳述>)
+                          if (!轉Excel)
+                              return 預讀首筆::執行(預讀首筆::鍵(cn.連線字串(), s.查詢語法()),
+                                                    彙總資料來源(cn.連線字串(), s));
+                      return s.有資料(cn);
+                  },
                   .輸出 = [&](const 列印陣列&) {
                       if (轉Excel) {
                           Excel();

@@ -51,8 +51,21 @@ void 報表頁首版面::繫結陳述(QString 連線字串, 語法 查詢) {
     已繫結_ = true;
 }
 
+void 報表頁首版面::繫結陳述(QString 連線字串, 彙總陳述 陳述) {
+    繫結查詢_ = 陳述.查詢語法();
+    繫結彙總_ = std::move(陳述);
+    繫結連線_ = std::move(連線字串);
+    已繫結_ = true;
+}
+
 void 報表頁首版面::ActiveReport_Initialize() {
-    if (已繫結_) 設定資料來源(std::make_unique<逐筆資料來源>(繫結連線_, 繫結查詢_));
+    if (!已繫結_) return;
+    if (std::unique_ptr<報表資料來源> 已讀 = 預讀首筆::取出(預讀首筆::鍵(繫結連線_, 繫結查詢_)))
+        設定資料來源(std::move(已讀));
+    else if (繫結彙總_)
+        設定資料來源(彙總資料來源(繫結連線_, *繫結彙總_));
+    else
+        設定資料來源(std::make_unique<逐筆資料來源>(繫結連線_, 繫結查詢_));
 }
 
 int 報表頁首版面::寬度() const {
@@ -89,10 +102,7 @@ void 報表頁首版面::橫線(報表區段* 區段, const QString& 名稱, int
 
 namespace {
 // What ended a layout's rows early: its streamed source's error, if any.
-QString 來源錯誤(const 報表版面& 版面) {
-    const auto* 來源 = dynamic_cast<const 逐筆資料來源*>(版面.資料來源());
-    return 來源 ? 來源->錯誤() : QString();
-}
+QString 來源錯誤(const 報表版面& 版面) { return 串流來源錯誤(版面.資料來源()); }
 }  // namespace
 
 bool 報表頁首版面::預讀首筆(QString* 錯誤) {

@@ -14,9 +14,11 @@
 //   }
 
 #include <QString>
+#include <optional>
 #include <QVector>
 
 #include "platform/records/記錄定義.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/reporting/報表版面.h"
 
 struct 版面表頭宣告 {
@@ -72,8 +74,11 @@ class 報表頁首版面 : public 報表版面 {
     static constexpr int 列高 = 300;
 
     // A layout that binds one statement: from its start its rows stream
-    // from a 逐筆資料來源 over 查詢 on 連線字串.
+    // from a 逐筆資料來源 over 查詢 on 連線字串; a grouped statement's from
+    // 彙總資料來源 (a key at a time when it says so). Either takes the
+    // source the dialog's check kept for the same statement (預讀首筆).
     void 繫結陳述(QString 連線字串, 語法 查詢);
+    void 繫結陳述(QString 連線字串, 彙總陳述 陳述);
     void ActiveReport_Initialize() override;
 
   private:
@@ -81,6 +86,7 @@ class 報表頁首版面 : public 報表版面 {
     int 欄標題上_ = 1200;
     QString 繫結連線_;
     語法 繫結查詢_;
+    std::optional<彙總陳述> 繫結彙總_;
     bool 已繫結_ = false;
 };
 

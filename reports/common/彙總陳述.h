@@ -13,6 +13,9 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVector>
+#include <functional>
+#include <optional>
 
 #include "reports/common/報表陳述.h"
 
@@ -24,6 +27,18 @@ class 彙總陳述 {
     QString 欄位;    // the group's columns and sums
     QString 群組;    // without "GROUP BY"
     QString 排序;    // without "ORDER BY"; empty: none
+
+    // A report whose groups come in the order of a key (the product rankings
+    // by customer or salesperson: the products first) may be read a key at a
+    // time: 鍵 gives the keys in that order, 分段(key row) the statement of
+    // one key's rows. The rows and their order are those of 查詢語法(), but
+    // the first page waits for the first keys' rows only, not for every row
+    // summed and sorted (分段資料來源).
+    struct 分段讀取 {
+        語法 鍵;
+        std::function<語法(const QVector<QVariant>& 鍵列)> 分段;
+    };
+    std::optional<分段讀取> 分段;
 
     // A condition on the group (AND-ed), with its "?" parameters.
     void 保留(const QString& 條件, const QVariantList& 參數 = {});

@@ -46,63 +46,159 @@ struct 段 {
 // and d itself lies in the range. For any texts, a prefix of d above the
 // same prefix of 起日 puts d above 起日, and below puts it below, so the
 // whole years and months need no look at their dates.
+//
+// The first (last) month or year is whole when no slip of it is dated
+// before 起日 (after 末日): from the 1st to the 31st, or from a month's
+// first slip on. Those are read from the sums too, and their lines not at
+// all. Whether they are is asked of the slips' date index inside the
+// statement (a look-up of each end, evaluated once): each part of the
+// source is bounded by it, so a part that does not apply reads an empty
+// range of its index.
 void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末日) {
     const 表定義 t = 定義(d);
     const QString 起 = 起日.trimmed(), 末 = 末日.trimmed();
     const QString 和 = QStringLiteral("%1, 數量 AS 應收數量, 金額 AS 應收小計").arg(t.欄);
-    auto 和自 = [&](const QString& 表, const QString& 條件, const QVariantList& 參數) {
-        return 段{QStringLiteral("SELECT 單別, %1 FROM %2 WHERE 樣品 = 0 AND %3").arg(和, 表, 條件),
-                  參數};
-    };
-    auto 明細段 = [&](const QString& 條件, const QVariantList& 參數) {
-        return 段{
-            QStringLiteral("SELECT 單別, %1, CAST(round(應收數量 * 10000) AS INTEGER) AS 應收數量, "
-                           "CAST(round(應收小計 * 10000) AS INTEGER) AS 應收小計 FROM 銷貨排行明細 "
-                           "WHERE 備註 <> '樣品' AND %2")
-                .arg(t.欄, 條件),
-            參數};
-    };
     QList<段> 段們;
+    // A part of the source: the sums of 表 (the lines when empty) under 條件,
+    // whose "%1", "%2" ... are the values' texts, their parameters bound
+    // after 參數.
+    // 減: the rows taken away (a year's sums less the months outside the
+    // range).
+    auto 加 = [&](const QString& 表, QString 條件, QVariantList 參數, const QList<段>& 值們 = {},
+                 bool 減 = false) {
+        for (const 段& v : 值們) {
+            條件 = 條件.arg(v.sql);
+            參數 << v.參數;
+        }
+        if (表.isEmpty())
+            段們 << 段{QStringLiteral("SELECT 單別, %1, CAST(round(應收數量 * 10000) AS INTEGER) AS "
+                                    "應收數量, CAST(round(應收小計 * 10000) AS INTEGER) AS 應收小計 "
+                                    "FROM 銷貨排行明細 WHERE 備註 <> '樣品' AND %2")
+                           .arg(t.欄, 條件),
+                       參數};
+        else
+            段們 << 段{QStringLiteral("SELECT 單別, %1 FROM %2 WHERE 樣品 = 0 AND %3")
+                           .arg(減 ? QStringLiteral("%1, -數量 AS 應收數量, -金額 AS 應收小計").arg(t.欄) : 和,
+                                表, 條件),
+                       參數};
+    };
+    // No slip dated from 自 up to before 至 (比 ">="), or after 自 and before
+    // 至 (">"): an end's month or year is whole. An empty condition: not
+    // known to be whole.
+    auto 無單 = [](const char* 比, const QString& 自, const QString& 至) {
+        return 段{QStringLiteral("NOT EXISTS (SELECT 1 FROM 銷貨資料 WHERE 異動日期 %1 ? AND "
+                                 "異動日期 < ?)")
+                      .arg(QLatin1String(比)),
+                  {自, 至}};
+    };
+    auto 且 = [](const 段& a, const 段& b) {
+        if (a.sql.isEmpty() || b.sql.isEmpty()) return 段{};
+        return 段{QStringLiteral("(%1 AND %2)").arg(a.sql, b.sql), a.參數 + b.參數};
+    };
+    // 值 when 整 holds and 外 does not, else NULL (which equals nothing).
+    auto 僅當 = [](const 段& 整, const QString& 值, const 段& 外 = {}) {
+        if (外.sql.isEmpty())
+            return 段{QStringLiteral("(CASE WHEN %1 THEN ? END)").arg(整.sql), 整.參數 + QVariantList{值}};
+        return 段{QStringLiteral("(CASE WHEN %1 THEN NULL WHEN %2 THEN ? END)").arg(外.sql, 整.sql),
+                  外.參數 + 整.參數 + QVariantList{值}};
+    };
+    // '' (below every date: an empty range) when 整 holds, else 值.
+    auto 除非 = [](const 段& 整, const QString& 值) {
+        if (整.sql.isEmpty()) return 段{QStringLiteral("?"), {值}};
+        return 段{QStringLiteral("(CASE WHEN %1 THEN '' ELSE ? END)").arg(整.sql),
+                  整.參數 + QVariantList{值}};
+    };
     if (起 > 末) {
-        段們 << 和自(t.表, QStringLiteral("0"), {});
+        加(t.表, QStringLiteral("0"), {});
     } else {
         const QString 首年 = 起.left(3), 末年 = 末.left(3), 首月 = 起.left(5), 末月 = 末.left(5);
-        // Over more than a year's months a ranking reads most of the month
-        // rows: through the table, not its month index.
-        const QString 月欄 = 首年 == 末年 ? QStringLiteral("年月") : QStringLiteral("+年月");
-        if (t.年表.isEmpty() || 首年 == 末年) {
-            段們 << 和自(t.表, QStringLiteral("%1 > ? AND %1 < ?").arg(月欄), {首月, 末月});
-        } else {
-            段們 << 和自(t.年表, QStringLiteral("+年 > ? AND +年 < ?"), {首年, 末年});
-            // The first year's months after the first month (none when the
-            // first year is shorter than three characters: it is then 起日
-            // itself, a month of its own), the last year's before the last
-            // month.
-            const QString 次年 = 次界(首年, 3);
-            if (!次年.isEmpty())
-                段們 << 和自(t.表, QStringLiteral("年月 > ? AND 年月 < ?"), {首月, 次年});
-            else if (首年.size() == 3)
-                段們 << 和自(t.表, QStringLiteral("年月 > ? AND substr(年月, 1, 3) = ?"),
-                              {首月, 首年});
-            段們 << 和自(t.表, QStringLiteral("年月 >= ? AND 年月 < ?"), {末年, 末月});
-        }
+        const QString 次月 = 次界(首月, 5), 次年 = 次界(首年, 3);
+        const QString 末次月 = 次界(末月, 5), 末次年 = 次界(末年, 3);
+        const bool 有年表 = !t.年表.isEmpty();
+        const 段 首月整 = 次月.isEmpty() ? 段{} : 無單(">=", 首月, 起);
+        const 段 末月整 = 末次月.isEmpty() ? 段{} : 無單(">", 末, 末次月);
+        // A year is asked only with its month: a whole year then has a
+        // whole month, whose lines are left out.
+        const 段 首年整 = !有年表 || 首月整.sql.isEmpty() ? 段{} : 無單(">=", 首年, 起);
+        const 段 末年整 = !有年表 || 末月整.sql.isEmpty() ? 段{} : 無單(">", 末, 末次年);
+        // An end's month from the sums when whole (and not in a year read
+        // whole: 外).
+        auto 整月 = [&](const 段& 整, const QString& 月, const 段& 外) {
+            if (!整.sql.isEmpty()) 加(t.表, QStringLiteral("年月 = %1"), {}, {僅當(整, 月, 外)});
+        };
         // The first month's lines from 起日 (up to 末日 when it is also the
-        // last month); a month shorter than five characters is a date
-        // itself, 起日.
-        const QString 次月 = 次界(首月, 5);
-        if (首月.size() < 5)
-            段們 << 明細段(QStringLiteral("異動日期 = ?"), {起});
-        else if (次月.isEmpty())
-            段們 << 明細段(
-                QStringLiteral("異動日期 >= ? AND 異動日期 <= ? AND substr(異動日期, 1, 5) = ?"),
-                {起, 末, 首月});
-        else
-            段們 << 明細段(QStringLiteral("異動日期 >= ? AND 異動日期 <= ? AND 異動日期 < ?"),
-                           {起, 末, 次月});
-        // The last month's lines up to 末日: every date from its month (or
-        // 起日) to 末日 lies in it.
-        if (末月 != 首月)
-            段們 << 明細段(QStringLiteral("異動日期 >= ? AND 異動日期 <= ?"), {qMax(起, 末月), 末});
+        // last month) unless it is whole; a month shorter than five
+        // characters is a date itself, 起日.
+        auto 首月明細 = [&](const 段& 整) {
+            if (首月.size() < 5)
+                加({}, QStringLiteral("異動日期 = ?"), {起});
+            else if (次月.isEmpty())
+                加({}, QStringLiteral("異動日期 >= ? AND 異動日期 <= ? AND substr(異動日期, 1, 5) = ?"),
+                   {起, 末, 首月});
+            else
+                加({}, QStringLiteral("異動日期 >= ? AND 異動日期 <= ? AND 異動日期 < %1"), {起, 末},
+                   {除非(整, 次月)});
+        };
+        // The last month's lines up to 末日 (every date from its month, or
+        // 起日, to 末日 lies in it) unless it is whole.
+        auto 末月明細 = [&] {
+            加({}, QStringLiteral("異動日期 >= ? AND 異動日期 <= %1"), {qMax(起, 末月)},
+               {除非(末月整, 末)});
+        };
+        if (首月 == 末月) {
+            const 段 整 = 且(首月整, 末月整);
+            整月(整, 首月, {});
+            首月明細(整);
+        } else if (首年 == 末年) {
+            // The whole year from the years' sums; else its months between
+            // the ends, and each end's month or lines.
+            const 段 年整 = 且(首年整, 末年整);
+            if (!年整.sql.isEmpty()) 加(t.年表, QStringLiteral("年 = %1"), {}, {僅當(年整, 首年)});
+            加(t.表, QStringLiteral("年月 > ? AND 年月 < %1"), {首月}, {除非(年整, 末月)});
+            整月(首月整, 首月, 年整);
+            首月明細(首月整);
+            整月(末月整, 末月, 年整);
+            末月明細();
+        } else {
+            // Over more than a year's months a ranking reads most of the
+            // month rows: through the table, not its month index.
+            if (!有年表) {
+                加(t.表, QStringLiteral("+年月 > ? AND +年月 < ?"), {首月, 末月});
+            } else {
+                加(t.年表, QStringLiteral("+年 > ? AND +年 < ?"), {首年, 末年});
+                // The first year's months after the first month (none when
+                // the first year is shorter than three characters: it is
+                // then 起日 itself, a month of its own), the last year's
+                // before the last month; none of a year read whole. An end
+                // in the first half of its year (the second, for the last
+                // end) reads the year's sums less its months outside the
+                // range, the fewer rows: sums of whole ten-thousandths,
+                // exact whichever way they are added.
+                const bool 首減 = !次年.isEmpty() && 首月.size() == 5 && 首月.mid(3) <= QStringLiteral("06");
+                const bool 末減 = !末次月.isEmpty() && 末月.mid(3) >= QStringLiteral("07");
+                if (首減) {
+                    加(t.年表, QStringLiteral("年 = ?"), {首年});
+                    加(t.表, QStringLiteral("年月 >= ? AND 年月 <= %1"), {首年}, {除非(首年整, 首月)}, true);
+                } else {
+                    if (!首年整.sql.isEmpty()) 加(t.年表, QStringLiteral("年 = %1"), {}, {僅當(首年整, 首年)});
+                    if (!次年.isEmpty())
+                        加(t.表, QStringLiteral("年月 > ? AND 年月 < %1"), {首月}, {除非(首年整, 次年)});
+                    else if (首年.size() == 3)
+                        加(t.表, QStringLiteral("年月 > ? AND substr(年月, 1, 3) = ?"), {首月, 首年});
+                }
+                if (末減) {
+                    加(t.年表, QStringLiteral("年 = ?"), {末年});
+                    加(t.表, QStringLiteral("年月 >= ? AND 年月 < %1"), {末月}, {除非(末年整, 末次年)}, true);
+                } else {
+                    if (!末年整.sql.isEmpty()) 加(t.年表, QStringLiteral("年 = %1"), {}, {僅當(末年整, 末年)});
+                    加(t.表, QStringLiteral("年月 >= ? AND 年月 < %1"), {末年}, {除非(末年整, 末月)});
+                }
+            }
+            整月(首月整, 首月, 首年整);
+            首月明細(首月整);
+            整月(末月整, 末月, 末年整);
+            末月明細();
+        }
     }
     QStringList sql;
     QVariantList 參數;

@@ -72,6 +72,12 @@ const auto 中 = 水平對齊::置中;
     橫線(尾, QStringLiteral("lin合計"), 450);
 }
 
+產品排行版面基底::產品排行版面基底(版面表頭宣告 表頭, 產品排行版式 v, 彙總陳述 陳述,
+                                   QString 連線字串, bool 依代號)
+    : 產品排行版面基底(std::move(表頭), std::move(v), 語法{}, QString(), 依代號) {
+    繫結陳述(std::move(連線字串), std::move(陳述));
+}
+
 void 產品排行版面基底::ActiveReport_ReportStart() {
     名次_ = 排行名次();
     前鍵_.clear();

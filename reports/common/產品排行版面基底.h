@@ -46,6 +46,9 @@ struct 產品排行版式 {
 class 產品排行版面基底 : public 報表頁首版面 {
   public:
     產品排行版面基底(版面表頭宣告 表頭, 產品排行版式 版式, 語法 查詢, QString 連線字串, bool 依代號);
+    // Bound to a grouped statement, read a key at a time when it says so.
+    產品排行版面基底(版面表頭宣告 表頭, 產品排行版式 版式, 彙總陳述 陳述, QString 連線字串,
+                     bool 依代號);
 
     報表欄位 *txt產品代號 = nullptr, *txt產品名稱 = nullptr, *txt入數量 = nullptr,
              *txt退貨數量 = nullptr, *txt數量 = nullptr, *txt金額 = nullptr, *txt名次 = nullptr,

@@ -1,7 +1,12 @@
 #include "reports/common/逐筆資料來源.h"
 
 #include "platform/database/資料庫.h"
+#include <QMutex>
+#include <QMutexLocker>
+
 #include "platform/database/逐筆查詢.h"
+#include "reports/common/分段資料來源.h"
+#include "reports/common/彙總陳述.h"
 
 逐筆資料來源::逐筆資料來源(QString 連線字串, 語法 查詢)
     : 連線字串_(std::move(連線字串)), 查詢_(std::move(查詢)) {}
@@ -46,3 +51,97 @@ bool 逐筆資料來源::讀取下一筆(QVector<QVariant>* 列) {
     *列 = q_->列();
     return true;
 }
+
+std::unique_ptr<報表資料來源> 彙總資料來源(const QString& 連線字串, const 彙總陳述& s) {
+    if (s.分段) return std::make_unique<分段資料來源>(連線字串, s.分段->鍵, s.分段->分段);
+    return std::make_unique<逐筆資料來源>(連線字串, s.查詢語法());
+}
+
+namespace {
+
+// A source opened and its first row read by the check, handed on.
+class 已預讀來源 : public 報表資料來源 {
+  public:
+    已預讀來源(std::unique_ptr<報表資料來源> 內, QVector<QVariant> 首列)
+        : 內_(std::move(內)), 首列_(std::move(首列)) {}
+    bool 開啟(QString*) override { return true; }
+    QStringList 欄名() const override { return 內_->欄名(); }
+    bool 讀取下一筆(QVector<QVariant>* 列) override {
+        if (首列在手_) {
+            首列在手_ = false;
+            *列 = std::move(首列_);
+            return true;
+        }
+        return 內_->讀取下一筆(列);
+    }
+    const 報表資料來源* 內() const { return 內_.get(); }
+
+  private:
+    std::unique_ptr<報表資料來源> 內_;
+    QVector<QVariant> 首列_;
+    bool 首列在手_ = true;
+};
+
+struct 預讀 {
+    QString 鍵;
+    std::unique_ptr<報表資料來源> 來源;
+    QVector<QVariant> 首列;
+};
+
+QMutex 預讀鎖;
+std::unique_ptr<預讀> 預讀中;
+
+}  // namespace
+
+QString 串流來源錯誤(const 報表資料來源* 來源) {
+    if (const auto* k = dynamic_cast<const 已預讀來源*>(來源)) 來源 = k->內();
+    if (const auto* a = dynamic_cast<const 逐筆資料來源*>(來源)) return a->錯誤();
+    if (const auto* b = dynamic_cast<const 分段資料來源*>(來源)) return b->錯誤();
+    return {};
+}
+
+namespace 預讀首筆 {
+
+QString 鍵(const QString& 連線字串, const 語法& 查詢) {
+    QString k = 連線字串 + QChar(0) + 查詢.sql;
+    for (const QVariant& v : 查詢.參數)
+        k += QChar(0) + QString::number(v.typeId()) + QChar(1) + (v.isNull() ? QStringLiteral("<null>") : v.toString());
+    return k;
+}
+
+bool 執行(const QString& 鍵, std::unique_ptr<報表資料來源> 來源) {
+    放棄();
+    auto p = std::make_unique<預讀>();
+    p->鍵 = 鍵;
+    QString 錯誤;
+    if (!來源->開啟(&錯誤)) throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 錯誤);
+    if (!來源->讀取下一筆(&p->首列)) {
+        if (錯誤 = 串流來源錯誤(來源.get()); !錯誤.isEmpty())
+            throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 錯誤);
+        return false;
+    }
+    p->來源 = std::move(來源);
+    QMutexLocker 鎖(&預讀鎖);
+    預讀中 = std::move(p);
+    return true;
+}
+
+std::unique_ptr<報表資料來源> 取出(const QString& 鍵) {
+    std::unique_ptr<預讀> p;
+    {
+        QMutexLocker 鎖(&預讀鎖);
+        if (!預讀中 || 預讀中->鍵 != 鍵) return {};
+        p = std::move(預讀中);
+    }
+    return std::make_unique<已預讀來源>(std::move(p->來源), std::move(p->首列));
+}
+
+void 放棄() {
+    std::unique_ptr<預讀> p;
+    {
+        QMutexLocker 鎖(&預讀鎖);
+        p = std::move(預讀中);
+    }
+}
+
+}  // namespace 預讀首筆

@@ -31,3 +31,38 @@ class 逐筆資料來源 : public 報表資料來源 {
     std::unique_ptr<資料庫連線> cn_;
     std::unique_ptr<逐筆查詢> q_;
 };
+
+class 彙總陳述;
+
+// The rows of a grouped statement: a key at a time when it says so
+// (彙總陳述::分段, 分段資料來源), else streamed (逐筆資料來源).
+std::unique_ptr<報表資料來源> 彙總資料來源(const QString& 連線字串, const 彙總陳述& s);
+
+// Why a streamed source (逐筆資料來源, 分段資料來源, or one kept by 預讀首筆)
+// ended its rows early; empty when it did not, or is none of those.
+QString 串流來源錯誤(const 報表資料來源* 來源);
+
+// A dialog's existence check of a statement its layout runs again: 執行
+// opens the layout's source and reads its first row; the source stays
+// kept, and the layout bound to the same statement (the connection string,
+// the text and every value: 鍵) takes it with that row next in place of
+// running the statement again. A grouped statement sums every row before
+// its first group, so the check and the first page then wait for one run,
+// not two. One source is kept at a time; a new check or 放棄 drops it (the
+// dialog drops it when its layout is done, so no read stays open).
+namespace 預讀首筆 {
+QString 鍵(const QString& 連線字串, const 語法& 查詢);
+// True when the source has a row (throws 資料庫錯誤 when it cannot be
+// opened or read).
+bool 執行(const QString& 鍵, std::unique_ptr<報表資料來源> 來源);
+// The source kept under 鍵, its first row next; none when none is.
+std::unique_ptr<報表資料來源> 取出(const QString& 鍵);
+void 放棄();
+// Drops the kept source at the end of a scope.
+struct 範圍 {
+    範圍() = default;
+    範圍(const 範圍&) = delete;
+    範圍& operator=(const 範圍&) = delete;
+    ~範圍() { 放棄(); }
+};
+}  // namespace 預讀首筆

@@ -52,7 +52,6 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 // first, then code) or by code. 表2 / 表3: PKEY, 產品代號, 產品名稱, then
 // 客戶代號, 客戶簡稱 / 業務員代號, 業務員名稱, then the sums; products by
 // code and name, within one by 金額 (then code) or by code.
-// 表1 without a part of the name or the own-salesperson restriction
-// reads the kept monthly sums (排行月計.h) unless 依明細; the figures and
+// 表1 without the own-salesperson restriction reads the kept monthly sums (排行月計.h) unless 依明細; the figures and
 // the order are the same.
 彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c, bool 依明細 = false);

@@ -89,7 +89,9 @@ class 全期排行測試 : public ::testing::Test {
 
     // The new statement gives the rows of the one it replaced, with the
     // own-salesperson term (E1) when 本人.
-    void 比較(const 彙總陳述& s, QString 舊, bool 本人) {
+    // 本人讀業務單據: restricted, the run reads the salesperson's slips
+    // first, not every line through the rankings' index.
+    void 比較(const 彙總陳述& s, QString 舊, bool 本人, bool 本人讀業務單據 = false) {
         舊.replace(QStringLiteral("<和>"), QString::fromUtf8(和))
             .replace(QStringLiteral("<全期>"), QString::fromUtf8(全期));
         舊.replace(QStringLiteral("<本人>"),
@@ -100,9 +102,12 @@ class 全期排行測試 : public ::testing::Test {
         EXPECT_EQ(新列, 舊列) << q.sql.toStdString() << "\n" << 舊.toStdString();
         // Unrestricted, a run the kept monthly sums serve reads them
         // (排行月計測試).
-        EXPECT_TRUE(q.sql.contains(QStringLiteral("銷貨單號 = 銷貨單號")) ||
-                    (!本人 && q.sql.contains(QStringLiteral("銷貨排行月計"))))
-            << q.sql.toStdString();
+        if (本人 && 本人讀業務單據)
+            EXPECT_FALSE(q.sql.contains(QStringLiteral("銷貨單號 = 銷貨單號"))) << q.sql.toStdString();
+        else
+            EXPECT_TRUE(q.sql.contains(QStringLiteral("銷貨單號 = 銷貨單號")) ||
+                        (!本人 && q.sql.contains(QStringLiteral("銷貨排行月計"))))
+                << q.sql.toStdString();
         EXPECT_EQ(s.有資料(cn), !舊列.isEmpty());
     }
 };
@@ -125,7 +130,7 @@ TEST_F(全期排行測試, 產品排行每產品同舊列) {
                     "GROUP BY 產品代號, 產品名稱 HAVING (sum(應收數量) <> 0 Or sum(應收小計) <> 0) "
                     "ORDER BY ") +
                     (依代號 ? QStringLiteral("產品代號") : QStringLiteral("金額 DESC, 產品代號")),
-                本人);
+                本人, true);
         }
 }
 

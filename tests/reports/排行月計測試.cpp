@@ -51,6 +51,9 @@ void 填入帳簿(資料庫連線& cn) {
         {"S18", "1130615", "銷貨", "C2", "-", ""},
         {"S19", "1150105", "其他", "C3", "E2", ""},
         {"S20", "1130110", "銷貨", "C2", "E1", "樣品"},
+        {"S41", "11312", "銷貨", "C1", "E1", ""},
+        {"S42", "11401319", "銷貨", "C2", "E2", ""},
+        {"S43", "1140615", "銷貨", "C1", "E1", ""},
     };
     for (const QStringList& s : 單據)
         cn.執行(
@@ -89,6 +92,9 @@ void 填入帳簿(資料庫連線& cn) {
         {"S19", "1", "P1", "螺絲", "1", "11"},
         {"S20", "1", "P3", "", "4", "44"},
         {"S14", "3", "P2", "螺帽", "abc", "1,5"},
+        {"S41", "1", "P1", "螺絲", "1", "10"},
+        {"S42", "1", "P2", "螺帽", "2", "20.5"},
+        {"S43", "1", "P3", "", "1", "5"},
     };
     for (const QStringList& d : 明細)
         cn.執行(
@@ -130,10 +136,18 @@ class 排行月計測試 : public ::testing::Test {
         const QList<QStringList> 新列 = 列(q), 舊列 = 列(舊);
         EXPECT_EQ(新列, 舊列) << q.sql.toStdString() << "\n" << 舊.sql.toStdString();
         EXPECT_EQ(月計.有資料(cn), !舊列.isEmpty());
+        // Read a key at a time: the same rows in the same order.
+        if (月計.分段) {
+            QList<QStringList> 分段列;
+            for (auto rs = cn.查詢(月計.分段->鍵.sql, 月計.分段->鍵.參數); !rs.eof(); rs.MoveNext())
+                分段列 << 列(月計.分段->分段({rs.值(0), rs.值(1)}));
+            EXPECT_EQ(分段列, 舊列) << 月計.分段->鍵.sql.toStdString();
+            ++分段數;
+        }
         ++比較數;
         if (!舊列.isEmpty()) ++有列數;
     }
-    int 比較數 = 0, 有列數 = 0;
+    int 比較數 = 0, 有列數 = 0, 分段數 = 0;
 };
 
 struct 期間 {
@@ -157,6 +171,23 @@ const 期間 期間們[] = {
     {"1130616", "1130615"},
     {"1140101", "99999999"},
     {"1130120", "114"},
+    // whole months and years at either end, and ends whose month holds a
+    // slip dated outside the range in odd lengths (11312, 11401319)
+    {"1130101", "1130131"},
+    {"1130201", "1131231"},
+    {"1130101", "1140331"},
+    {"1140101", "1141231"},
+    {"1121201", "1140131"},
+    {"1131201", "1131231"},
+    {"1130301", "1130630"},
+    {"1121201", "1150131"},
+    {"113", "1131231"},
+    {"1121216", "113"},
+    // an end in the first half of its year, or the last end in the second
+    {"1130110", "1140915"},
+    {"1121216", "1140915"},
+    {"1130701", "1141130"},
+    {"1130601", "1140701"},
 };
 
 TEST_F(排行月計測試, 產品排行同明細) {
@@ -168,26 +199,33 @@ TEST_F(排行月計測試, 產品排行同明細) {
         {"P1", "P1", "C1", "C2", "E1", ""},
         {"P", "P2", "", "C", "", "E1"},
     };
+    // A part of the name: its wildcards keep their meaning.
+    const char* 名稱們[] = {"", "螺絲", "%", "帽", "螺_"};
     for (const 期間& p : 期間們)
         for (const 代號例& k : 代號們)
-            for (const 產品排行表 表 :
-                 {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務})
-                for (bool 依代號 : {false, true}) {
-                    SCOPED_TRACE(std::string(p.起) + "-" + p.末 + " " + k.起產品 + " " +
-                                 std::to_string(int(表)) + std::to_string(依代號));
-                    產品排行輸入 in{.起日 = p.起,
-                                    .末日 = p.末,
-                                    .起產品 = k.起產品,
-                                    .末產品 = k.末產品,
-                                    .起客戶 = k.起客戶,
-                                    .末客戶 = k.末客戶,
-                                    .起業務 = k.起業務,
-                                    .末業務 = k.末業務,
-                                    .依代號 = 依代號};
-                    const 產品排行條件 c = 建立產品排行條件(in, 表);
-                    比較(產品排行陳述(表, c), 產品排行陳述(表, c, true), 表 == 產品排行表::產品);
-                }
+            for (const char* 名稱 : 名稱們)
+                for (const 產品排行表 表 :
+                     {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務})
+                    for (bool 依代號 : {false, true}) {
+                        SCOPED_TRACE(std::string(p.起) + "-" + p.末 + " " + k.起產品 + " " + 名稱 +
+                                     " " + std::to_string(int(表)) + std::to_string(依代號));
+                        產品排行輸入 in{.起日 = p.起,
+                                        .末日 = p.末,
+                                        .起產品 = k.起產品,
+                                        .末產品 = k.末產品,
+                                        .產品名稱 = QString::fromUtf8(名稱),
+                                        .起客戶 = k.起客戶,
+                                        .末客戶 = k.末客戶,
+                                        .起業務 = k.起業務,
+                                        .末業務 = k.末業務,
+                                        .依代號 = 依代號};
+                        const 產品排行條件 c = 建立產品排行條件(in, 表);
+                        比較(產品排行陳述(表, c), 產品排行陳述(表, c, true), 表 == 產品排行表::產品);
+                    }
     EXPECT_GT(有列數, 比較數 / 2);
+    // By customer or salesperson over more than a year, read a product at a
+    // time.
+    EXPECT_GT(分段數, 比較數 / 4);
 }
 
 TEST_F(排行月計測試, 客戶營業額排行同明細) {
@@ -223,18 +261,17 @@ TEST_F(排行月計測試, 業務排行表一同明細) {
     EXPECT_GT(有列數, 比較數 / 2);
 }
 
-// What the sums cannot answer keeps the lines: a part of the product name,
-// the own salesperson, a product by customer or salesperson (nearly a row
+// What the sums cannot answer keeps the lines: the own salesperson, a product by customer or salesperson (nearly a row
 // per line), and table 2 of the salesperson rankings (costs).
 TEST_F(排行月計測試, 月計答不了的條件讀明細) {
     const 本人業務限制 本人{true, QStringLiteral("E1")};
-    產品排行條件 名稱 = 建立產品排行條件({}, 產品排行表::產品);
-    名稱.產品名稱 = QStringLiteral("螺絲");
     產品排行條件 限制 = 建立產品排行條件({}, 產品排行表::產品客戶);
     限制.本人 = 本人;
+    產品排行條件 限制表一 = 建立產品排行條件({}, 產品排行表::產品);
+    限制表一.本人 = 本人;
     營業額排行條件 營業{.本人 = 本人};
     const 彙總陳述 明細們[] = {
-        產品排行陳述(產品排行表::產品, 名稱),
+        產品排行陳述(產品排行表::產品, 限制表一),
         產品排行陳述(產品排行表::產品客戶, 限制),
         營業額排行陳述(營業額排行表::客戶, 營業),
         業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::業務客戶, 本人)),
@@ -248,6 +285,57 @@ TEST_F(排行月計測試, 月計答不了的條件讀明細) {
         EXPECT_FALSE(s.查詢語法().sql.contains(QStringLiteral("銷貨排行月計")))
             << s.查詢語法().sql.toStdString();
         EXPECT_NO_THROW(列(s.查詢語法()));
+    }
+}
+
+// A whole month or year at an end of the period is read from its sums, an
+// end whose month or year holds a slip outside the range from its lines:
+// a sum changed by hand shows in the ranking exactly when it is read.
+TEST_F(排行月計測試, 整月整年讀月計) {
+    struct 例 {
+        const char *起, *末, *表, *期;  // the period, the sums' table and row changed
+        bool 讀月計;
+    };
+    const 例 例們[] = {
+        {"1130101", "1130131", "銷貨排行月計_產品", "11301", true},
+        {"1130106", "1130131", "銷貨排行月計_產品", "11301", false},  // a slip on the 5th
+        {"1130102", "1130131", "銷貨排行月計_產品", "11301", true},   // none on the 1st
+        {"1130101", "1130130", "銷貨排行月計_產品", "11301", false},
+        {"1130101", "1131231", "銷貨排行年計_產品", "113", false},  // the slip dated 113
+        {"1130101", "1131231", "銷貨排行月計_產品", "11301", true},
+        {"1131201", "1131231", "銷貨排行月計_產品", "11312", false},  // the slip dated 11312
+        {"1140101", "1140131", "銷貨排行月計_產品", "11401", false},  // the slip dated 11401319
+        {"1140101", "1141231", "銷貨排行年計_產品", "114", true},
+        {"1140102", "1141231", "銷貨排行年計_產品", "114", false},
+        {"1121201", "1140331", "銷貨排行年計_產品", "112", true},
+        {"1121201", "1140331", "銷貨排行月計_產品", "11212", false},  // in its whole year
+        {"1121201", "1140331", "銷貨排行年計_產品", "113", true},
+        {"1121201", "1140331", "銷貨排行月計_產品", "11403", true},
+        {"1121201", "1140310", "銷貨排行月計_產品", "11403", false},
+        {"1121216", "1131231", "銷貨排行年計_產品", "113", true},
+        {"1121216", "1131231", "銷貨排行月計_產品", "11212", false},
+        // a year less its months outside the range
+        {"1130110", "1140915", "銷貨排行年計_產品", "113", true},
+        {"1130110", "1140915", "銷貨排行月計_產品", "11301", true},
+        {"1130110", "1140915", "銷貨排行年計_產品", "114", true},
+        {"1130110", "1140915", "銷貨排行月計_產品", "11401", false},
+    };
+    for (const 例& e : 例們) {
+        SCOPED_TRACE(std::string(e.起) + "-" + e.末 + " " + e.表 + " " + e.期);
+        const 產品排行條件 c = 建立產品排行條件({.起日 = e.起, .末日 = e.末}, 產品排行表::產品);
+        const 語法 q = 產品排行陳述(產品排行表::產品, c).查詢語法();
+        const QList<QStringList> 前 = 列(q);
+        ASSERT_EQ(前, 列(產品排行陳述(產品排行表::產品, c, true).查詢語法()));
+        const QString 期欄 = QString::fromUtf8(e.表).contains(QStringLiteral("年計")) ? "年" : "年月";
+        {
+            交易 t(cn);
+            ASSERT_GT(cn.執行(QStringLiteral("UPDATE %1 SET 金額 = 金額 + 1230000 WHERE %2 = ? AND 產品代號 = 'P1' "
+                                             "AND 產品名稱 = '螺絲' AND 樣品 = 0")
+                                  .arg(QString::fromUtf8(e.表), 期欄),
+                              {QString::fromUtf8(e.期)}),
+                      0);
+            EXPECT_EQ(列(q) != 前, e.讀月計);
+        }
     }
 }
 
@@ -318,14 +406,19 @@ TEST_F(排行月計測試, 檢查與重建) {
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
 }
 
+// db's file made anew by the scripts below 版本.
+void 建立舊檔(暫存資料庫& db, int 版本) {
+    QList<資料模型::遷移> 舊;
+    for (const 資料模型::遷移& m : 資料模型::全部遷移())
+        if (m.版本 < 版本) 舊 << m;
+    QFile::remove(db.檔案());
+    資料模型::準備資料庫(db.檔案(), db.密碼(), 舊);
+}
+
 // A file made before the sums gets them from its lines on upgrade.
 TEST(排行月計升級, 舊檔升級後月計同明細) {
     暫存資料庫 db(false);
-    QList<資料模型::遷移> 舊;
-    for (const 資料模型::遷移& m : 資料模型::全部遷移())
-        if (m.版本 < 760) 舊 << m;
-    QFile::remove(db.檔案());
-    資料模型::準備資料庫(db.檔案(), db.密碼(), 舊);
+    建立舊檔(db, 760);
     {
         資料庫連線 cn(db.連線字串());
         ASSERT_FALSE(cn.資料表存在(QStringLiteral("銷貨排行月計_產品")));
@@ -336,6 +429,47 @@ TEST(排行月計升級, 舊檔升級後月計同明細) {
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
     資料庫連線 cn(db.連線字串());
     EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行月計_客戶業務").toInt(), 10);
+}
+
+// The upgrade says how far its fill is: the lines read for each table the
+// lines fill, counted up to the whole, which it ends on.
+TEST(排行月計升級, 升級告知進度) {
+    暫存資料庫 db(false);
+    建立舊檔(db, 760);
+    qint64 明細數 = 0;
+    {
+        資料庫連線 cn(db.連線字串());
+        填入帳簿(cn);
+        明細數 = cn.單值("SELECT count(*) FROM 銷貨明細").toLongLong();
+    }
+    資料庫::清空連線池(db.連線字串());
+    QList<QPair<qint64, qint64>> 進度;
+    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(),
+                                  [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
+              資料模型::準備結果::已升級);
+    ASSERT_FALSE(進度.isEmpty());
+    EXPECT_EQ(進度.last(), qMakePair(2 * 明細數, 2 * 明細數));
+    for (int i = 1; i < 進度.size(); ++i) EXPECT_GE(進度[i].first, 進度[i - 1].first);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+}
+
+// A file whose sums the triggers already keep (made after them, before the
+// fill came) keeps them as they are on upgrade, and its fill reads nothing.
+TEST(排行月計升級, 已有月計的檔升級不重填) {
+    暫存資料庫 db(false);
+    建立舊檔(db, 810);
+    {
+        資料庫連線 cn(db.連線字串());
+        填入帳簿(cn);
+    }
+    ASSERT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    資料庫::清空連線池(db.連線字串());
+    QList<QPair<qint64, qint64>> 進度;
+    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(),
+                                  [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
+              資料模型::準備結果::已升級);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    for (const auto& p : 進度) EXPECT_EQ(p.second, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/reporting/報表文件.h"
 #include "platform/system/系統.h"
+#include "reports/common/逐筆資料來源.h"
 #include "reports/productrank/rpt產品排行榜.h"
 #include "reports/版面測試工具.h"
 #include "reports/銷貨明細測試資料.h"
@@ -81,6 +82,48 @@ TEST_F(產品排行版面測試, 產品客戶與業務之分組) {
         EXPECT_EQ(名為(d, "txt業務員名稱"), (QStringList{"李", "李"}));
         EXPECT_EQ(名為(d, "txt產品代號"), (QStringList{"P1", "P3"}));
         EXPECT_EQ(名為(d, "txt數量1"), QStringList{"3"});
+    }
+}
+
+// The dialog's check reads the first row of the layout's source and keeps
+// it; the layout bound to the same statement takes it (the statement runs
+// once) and prints what it prints without the check. A layout of other
+// criteria leaves it; no row keeps nothing.
+TEST_F(產品排行版面測試, 查核的首列交給同陳述的版面) {
+    加單("S1", "1130301", "C1", "E1", {{.產品代號 = "P1", .單價 = "100", .小計 = "100"}});
+    加單("S2", "1140301", "C2", "E2", {{.產品代號 = "P2", .單價 = "300", .小計 = "300"},
+                                        {.產品代號 = "P1", .單價 = "50", .小計 = "50"}});
+    const 預讀首筆::範圍 範圍;
+    for (const 產品排行表 表 : {產品排行表::產品, 產品排行表::產品客戶, 產品排行表::產品業務}) {
+        SCOPED_TRACE(int(表));
+        auto 版面 = [&](const 產品排行條件& c) -> std::unique_ptr<產品銷售排行版面> {
+            if (表 == 產品排行表::產品客戶) return std::make_unique<rpt產品排行榜_客戶>(c, "公司", db.連線字串());
+            if (表 == 產品排行表::產品業務) return std::make_unique<rpt產品排行榜_業務>(c, "公司", db.連線字串());
+            return std::make_unique<rpt產品排行榜>(c, "公司", db.連線字串());
+        };
+        const 產品排行條件 c = 建立產品排行條件({}, 表);
+        const 彙總陳述 s = 產品排行陳述(表, c);
+        // by customer or salesperson over every date: a product at a time
+        EXPECT_EQ(s.分段.has_value(), 表 != 產品排行表::產品);
+        const QString 鍵 = 預讀首筆::鍵(db.連線字串(), s.查詢語法());
+        const QStringList 不查核 = 名為(版面(c)->執行(), "txt產品代號");
+        ASSERT_EQ(不查核.size(), 表 == 產品排行表::產品 ? 2 : 3);
+        ASSERT_TRUE(預讀首筆::執行(鍵, 彙總資料來源(db.連線字串(), s)));
+        EXPECT_EQ(名為(版面(c)->執行(), "txt產品代號"), 不查核);
+        EXPECT_FALSE(預讀首筆::取出(鍵));
+        // Other criteria: the layout runs its own statement and leaves it.
+        ASSERT_TRUE(預讀首筆::執行(鍵, 彙總資料來源(db.連線字串(), s)));
+        產品排行條件 另 = c;
+        另.起日 = QStringLiteral("1140101");
+        EXPECT_EQ(名為(版面(另)->執行(), "txt產品代號").size(), 表 == 產品排行表::產品 ? 2 : 2);
+        EXPECT_TRUE(預讀首筆::取出(鍵));
+        // No row: nothing kept.
+        產品排行條件 無 = c;
+        無.起日 = QStringLiteral("1150101");
+        const 彙總陳述 空 = 產品排行陳述(表, 無);
+        const QString 空鍵 = 預讀首筆::鍵(db.連線字串(), 空.查詢語法());
+        EXPECT_FALSE(預讀首筆::執行(空鍵, 彙總資料來源(db.連線字串(), 空)));
+        EXPECT_FALSE(預讀首筆::取出(空鍵));
     }
 }
 
