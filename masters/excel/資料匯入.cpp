@@ -8,6 +8,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/database/重複陳述.h"
+#include "platform/formats/半形數字.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/records/記錄定義.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
@@ -53,27 +54,7 @@ bool 是數字規則(欄規則 r) {
 
 }  // namespace
 
-QString 數字文字(const QString& 文字) {
-    QString t = 文字;
-    for (QChar& c : t) {
-        const char16_t u = c.unicode();
-        if (u >= u'０' && u <= u'９')
-            c = QChar(u'0' + (u - u'０'));
-        else if (u == u'＋')
-            c = u'+';
-        else if (u == u'－' || u == u'−')
-            c = u'-';
-        else if (u == u'，')
-            c = u',';
-        else if (u == u'．')
-            c = u'.';
-        else if (u == u'％')
-            c = u'%';
-        else if (u == u'\u3000')
-            c = u' ';
-    }
-    return 去除XML空白(t);
-}
+QString 數字文字(const QString& 文字) { return 去除XML空白(半形數字(文字)); }
 
 namespace {
 

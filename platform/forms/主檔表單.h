@@ -18,6 +18,7 @@
 #include <QPair>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/forms/列印面板.h"
 #include "platform/forms/卡片欄位.h"
@@ -270,6 +271,10 @@ class 主檔表單 : public 記錄表單 {
     void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
     void 卸載() override { 游標_.釋放(); }
+    // The card changed since the record was shown, the new record began or
+    // the last save (in 新增 and 修改).
+    bool 有未存編輯() const override;
+    void 記下畫面() override;
 
     // The code proposed for a new record (default: the next code of the key column).
     virtual QString 取得下一代號();
@@ -335,6 +340,7 @@ class 主檔表單 : public 記錄表單 {
     列印宣告 列印_;
     QString 目前鍵_ = {};
     QString 顯示影像_ = {};
+    std::optional<記錄> 畫面基準_;  // the card as shown (記下畫面)
     int 查詢選項_ = -1;
     速查框* 速查框_ = nullptr;
     速查宣告 速查_;

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/formats/半形數字.h"
+#include "platform/formats/輸出格式.h"
 #include "platform/forms/Big5輸入限制.h"
 #include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位事件.h"
@@ -364,6 +367,32 @@ bool 卡片::檢查必填(QWidget* 父, const QString& 標題) const {
         if (f.必填訊息.isEmpty() || !值(f.名稱).toString().trimmed().isEmpty()) continue;
         錯誤訊息(f.必填訊息, 標題, 父);
         if (f.控制項->isEnabled() && f.控制項->isVisible()) f.控制項->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool 卡片::數字欄位(const 卡片欄位& f) {
+    return f.種類 == 欄位種類::數字 ||
+           ((f.種類 == 欄位種類::文字 || f.種類 == 欄位種類::代號) && f.按鍵 == 3);
+}
+
+bool 卡片::檢查數字(QWidget* 父, const QString& 標題) const {
+    for (const auto& f : 欄位_) {
+        auto* t = qobject_cast<QLineEdit*>(f.控制項);
+        if (!t || !數字欄位(f) || !t->isEnabled() || t->isReadOnly()) continue;
+        const QString 文字 = 半形數字(t->text()).trimmed();
+        double v = 0;
+        if (文字.isEmpty() || 解析數字文字(文字, &v)) continue;
+        QString 名 = f.標籤;
+        名.remove(QRegularExpression(QStringLiteral("[\\s\u3000:：]")));
+        警告訊息((名.isEmpty() ? QStringLiteral("此欄位") : QStringLiteral("「%1」欄位").arg(名)) +
+                     QStringLiteral("必須輸入數字!"),
+                 標題, 父);
+        if (t->isVisible()) {
+            t->setFocus();
+            t->selectAll();
+        }
         return false;
     }
     return true;

@@ -164,6 +164,12 @@ class 卡片 {
     // The first required field left blank: its message under 標題, the focus
     // on it; false. True when every required field has a value.
     bool 檢查必填(QWidget* 父, const QString& 標題 = QStringLiteral("錯誤")) const;
+    // The first number box (a 數字 field, or a text box taking digits and a
+    // point) that holds something other than a number, as typed: says
+    // "「總計」欄位必須輸入數字!" under 標題, the box selected; false. A box
+    // a clerk cannot type into is not checked.
+    bool 檢查數字(QWidget* 父, const QString& 標題 = QStringLiteral("警告")) const;
+    static bool 數字欄位(const 卡片欄位& f);
 
   private:
     QWidget* 建立控制項(卡片欄位& f);

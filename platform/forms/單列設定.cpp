@@ -37,6 +37,7 @@ bool 單列設定::載入() {
 }
 
 bool 單列設定::儲存() {
+    if (!卡_.檢查數字(視窗_)) return false;
     記錄 r = 卡_.讀入();
     if (組成) 組成(r);
     std::optional<QString> 錯誤;

@@ -23,6 +23,17 @@
 #include "platform/forms/記錄訊息.h"
 #include "platform/system/系統.h"
 
+namespace {
+// A column of numbers: rounded, or typed only in digits with a point or a
+// sign (its key filter takes digits and refuses letters and a wildcard).
+bool 數字明細欄(const 明細欄位& c) {
+    if (c.捨入 || c.小數位 >= 0) return true;
+    if (!c.過濾) return false;
+    return c.過濾('5') == '5' && c.過濾('a') == 0 && c.過濾('A') == 0 && c.過濾('*') == 0 &&
+           c.過濾(' ') == 0;
+}
+}  // namespace
+
 // A slip's 離開 asks as Esc does, as on every record form.
 單據表單::單據表單(QWidget* 父) : 記錄表單(父) {}
 
@@ -69,6 +80,7 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
         表格_->設定欄鎖定(n, c.鎖定);
         表格_->設定欄對齊(n, c.對齊);
         if (c.過濾) 表格_->設定欄按鍵過濾(n, c.過濾);
+        if (數字明細欄(c)) 表格_->設定欄數字(n, true);
     }
     表格_->內容變更.連接(this, [this] {
         if (!載入中_) m已編輯 = true;
@@ -456,6 +468,22 @@ void 單據表單::移動記錄(移動方向 方向) {
         default:
             break;
     }
+}
+
+bool 單據表單::記錄已不存在(const QString& 單號) {
+    警告訊息(已不存在訊息(單號), QStringLiteral("訊息"), this);
+    // The next slip from the gone number (moves pass a number no longer
+    // stored by the number alone), else the empty form of a new slip.
+    QString 號 = 單號;
+    if (移動單號(移動方向::下一筆, &號) == 0 && !號.isEmpty() && 號 != 單號)
+        依單號顯示(號, false);
+    else
+        新增記錄();
+    return true;
+}
+
+QString 單據表單::已不存在訊息(const QString& 單號) {
+    return QStringLiteral("單號「%1」的資料已被其他使用者刪除或修改!").arg(單號.trimmed());
 }
 
 void 單據表單::還原記錄() {

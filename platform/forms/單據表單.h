@@ -482,6 +482,10 @@ class 單據表單 : public 記錄表單 {
     // Clear, lock and unlock reach every box of the form besides the slip's
     // own (the query and print panels' too).
     bool 清鎖全表單 = false;
+    // A print panel of the form's own (not 宣告單據列印): its range boxes
+    // editable only while the last option (列印範圍) is chosen, which takes
+    // the focus to the first; 列印單筆 and 列印全部 lock them.
+    bool 列印範圍依條件 = false;
     // Typing below an empty row is refused (set before 建立單據).
     bool 檢查前一列 = true;
     // The first activation opens a new slip: without the newest number (its
@@ -506,7 +510,13 @@ class 單據表單 : public 記錄表單 {
     virtual int 移動單號(移動方向 方向, QString* 單號);
     // Shows a stored slip: header, grid, m原明細, m明細筆數, m顯示影像;
     // 0 shown, 9 failed. By default the declared display (宣告顯示).
+    // 0 shown, 2 no slip under the number (deleted or renumbered elsewhere:
+    // 記錄已不存在), 9 not shown.
     virtual int 顯示單據(const QString& 單號) { return 顯示宣告_ ? 顯示宣告_(單號) : 9; }
+    // The slip shown is no longer stored: says so and shows the slip after
+    // its number, or a new slip when none follows.
+    bool 記錄已不存在(const QString& 單號) override;
+    static QString 已不存在訊息(const QString& 單號);
     // A new slip's defaults after the screen was cleared and the record
     // buttons disabled (a slip may enable its own again).
     virtual void 新單據() {}
@@ -749,7 +759,7 @@ class 單據表單 : public 記錄表單 {
                 if (!d.讀取錯誤標題.isEmpty()) 錯誤訊息(e.訊息(), d.讀取錯誤標題, this);
                 return 9;
             }
-            if (!有) return 9;
+            if (!有) return 2;  // no longer stored
             if (d.新單據) 新單據();
             if (d.填入) d.填入(單);
             if (d.有效 && !d.有效(單)) return 9;

@@ -102,9 +102,9 @@ void 單據表單::準備列印面板() {
 }
 
 void 單據表單::設定列印條件(int 索引) {
-    if (!列印宣告_ || !pic列印 || 列印宣告_->開啟時) return;
+    if (!pic列印 || (列印宣告_ ? bool(列印宣告_->開啟時) : !列印範圍依條件)) return;
     const bool 範圍 = 索引 == pic列印->sopt條件設定.size() - 1;
-    const int 鎖 = 列印宣告_->範圍鎖定數;
+    const int 鎖 = 列印宣告_ ? 列印宣告_->範圍鎖定數 : -1;
     for (int i = 0; i < pic列印->txt列印範圍.size() && (鎖 < 0 || i < 鎖); ++i)
         範圍 ? 欄位可編輯(pic列印->txt列印範圍[i]) : 欄位唯讀(pic列印->txt列印範圍[i]);
     if (範圍) pic列印->txt列印範圍[0]->setFocus();

@@ -41,7 +41,9 @@ void 單據表單::儲存單據(bool 複製) {
             return;
         }
     }
-    表格_->完成編輯();
+    // An entry the grid refused (no number) is not saved over.
+    if (!表格_->完成編輯()) return;
+    if (!表頭_.檢查數字(this)) return;
     if (儲存宣告_.準備 && !儲存宣告_.準備(種類)) return;
     補零表頭日期();
     if (儲存宣告_.檢查 && !通過檢查(儲存宣告_.檢查(種類), this)) return;

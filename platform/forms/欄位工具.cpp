@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "platform/formats/半形數字.h"
 #include "platform/system/系統.h"
 
 namespace {
@@ -480,6 +481,8 @@ void 全選文字(QWidget* 欄位) {
 int 按鍵過濾(int 按鍵碼, int 種類) {
     if (種類 < 1 || 種類 > 10) return 按鍵碼;
     if (按鍵碼 == 8 || 按鍵碼 == 13) return 按鍵碼;
+    // A full-width digit, sign or point from the input method is the ASCII one.
+    按鍵碼 = 半形數字字元(按鍵碼);
     const auto 是 = [&](const char* 字元) {
         for (const char* c = 字元; *c; ++c)
             if (按鍵碼 == *c) return true;

@@ -70,6 +70,8 @@ void 全選文字(QWidget* 欄位);
 //   2 A-Z (a-z raised)  5 digits . +       8 Y N . *
 //   3 digits .          6 digits . - +     9 V . *
 //  10 digits . - , (a typed amount with grouping commas)
+// Under kinds 1-10 a full-width digit, sign, separator or point (an input
+// method's "１", "－", "．") is taken as its ASCII form (半形數字字元).
 // Any other kind lets every key through unchanged.
 int 按鍵過濾(int 按鍵碼, int 種類);
 // The code of the upper-case form of the character.

@@ -44,6 +44,7 @@ void 表格對話框::建立(const 表格對話框宣告& d) {
         fml明細->設定欄對齊(i + 1, c.對齊);
         if (c.隱藏) fml明細->設定欄隱藏(i + 1, true);
         if (c.鎖定) fml明細->設定欄鎖定(i + 1, true);
+        if (c.按鍵 == 鍵規則::整數 || c.按鍵 == 鍵規則::數字) fml明細->設定欄數字(i + 1, true);
     }
     fml明細->設定列高Twips(400);
 
@@ -363,7 +364,8 @@ void 表格對話框::刪除明細() {
 QString 表格對話框::儲存錯誤文字(const 資料庫錯誤& e) const { return e.訊息(); }
 
 bool 表格對話框::儲存資料() {
-    if (fml明細->編輯中()) fml明細->完成編輯();
+    // An entry refused as no number keeps the dialog open.
+    if (fml明細->編輯中() && !fml明細->完成編輯()) return false;
     // A list that was not read whole is not written back.
     if (唯讀_) return true;
     if (!可儲存()) return false;

@@ -1,5 +1,7 @@
 #include "platform/forms/記錄表單.h"
 
+#include <QAbstractItemView>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -307,6 +309,13 @@ void 記錄表單::關閉表單() {
     close();
 }
 
+void 記錄表單::按下離開() {
+    if (離開未編輯不問 && !有未存編輯())
+        關閉表單();
+    else
+        詢問後離開();
+}
+
 void 記錄表單::詢問後離開() {
     if (離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this, 有未存編輯())) 關閉表單();
 }
@@ -314,12 +323,15 @@ void 記錄表單::詢問後離開() {
 // ---- The shared steps -----------------------------------------------------
 
 bool 記錄表單::顯示並檢查(const QString& 鍵) {
-    if (顯示記錄(鍵) != 0) {
+    const int r = 顯示記錄(鍵);
+    if (r == 2 && 記錄已不存在(鍵)) return false;
+    if (r != 0) {
         鎖定畫面();
         錯誤訊息(顯示錯誤文字, QStringLiteral("錯誤"), this);
         return false;
     }
     顯示筆數();
+    記下畫面();
     return true;
 }
 
@@ -511,9 +523,10 @@ void 記錄表單::分派(const QString& 鍵) {
     else if (鍵 == QLatin1String("save"))
         儲存記錄();
     else if (鍵 == QLatin1String("exit"))
-        詢問後離開();
+        按下離開();
     else
         其他工具鈕(鍵);
+    if (鍵 == QLatin1String("add") && !關閉中_) 記下畫面();
     // A command that left the mode unchanged keeps its button pressed.
     if (!關閉中_)
         if (QAction* m = 按鈕(模式按鈕鍵(目前模式_))) m->setChecked(true);
@@ -583,7 +596,32 @@ bool 記錄表單::eventFilter(QObject* 物件, QEvent* e) {
     const auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Escape && 試算表格::由表格處理Esc(w)) return false;
     if (!傳遞中) 預覽按鍵(static_cast<QKeyEvent*>(e));
-    // The key still reaches the control.
+    // A record-move key is the form's, enabled or not: it never reaches a
+    // box (Ctrl+End would choose a drop-down's last item, 退貨 on a new
+    // sales slip). A grid or a list pages with it as ever. Other keys still
+    // reach the control.
+    return 是移動鍵(k) && !在清單內(w);
+}
+
+bool 記錄表單::是移動鍵(const QKeyEvent* k) {
+    const auto mods = k->modifiers() & ~Qt::KeypadModifier;
+    switch (k->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return mods == Qt::ControlModifier;
+        default:
+            return false;
+    }
+}
+
+bool 記錄表單::在清單內(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w)) return true;
+        if (w->isWindow()) break;
+    }
     return false;
 }
 

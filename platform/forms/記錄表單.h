@@ -107,6 +107,10 @@ class 記錄表單 : public QMainWindow {
     // 統？"), else 離開詢問 as well.
     QString 離開詢問;
     QString 關閉詢問;
+    // The toolbar's 離開 closes at once while the form holds no unsaved edit
+    // (有未存編輯) and asks 離開詢問 only over one (Esc and the close box
+    // still ask).
+    bool 離開未編輯不問 = false;
     // The message when the record of a key cannot be shown.
     QString 顯示錯誤文字 = QStringLiteral("依代號顯示資料發生錯誤!");
 
@@ -132,6 +136,13 @@ class 記錄表單 : public QMainWindow {
     // asked (none asked when it is empty), the form closed on Yes; No keeps
     // it open as it is.
     void 詢問後離開();
+    // The toolbar's 離開 (key "exit"): 詢問後離開, or with 離開未編輯不問 and
+    // nothing unsaved, 關閉表單.
+    void 按下離開();
+    // Page Up, Page Down, Ctrl+Home, Ctrl+End: the record moves' keys.
+    static bool 是移動鍵(const QKeyEvent* k);
+    // The widget is a grid or list (or inside one, its cell editor).
+    static bool 在清單內(const QWidget* w);
 
     // ---- The shared steps ------------------------------------------------
     // The opening of 新增 and 修改: the mode set and shown, the next query
@@ -194,6 +205,14 @@ class 記錄表單 : public QMainWindow {
     // True while the screen holds edits not saved: the leave questions then
     // have No as the button Enter presses.
     virtual bool 有未存編輯() const { return false; }
+    // The screen as it stands is what is stored (or a new record's start):
+    // taken after a record was shown and after 新增, so that 有未存編輯
+    // compares with it (the master form's card).
+    virtual void 記下畫面() {}
+    // 顯示記錄 answered 2, the record is no longer stored (another station
+    // deleted it or changed its key): true when the form has dealt with it
+    // (said so, shown another); false: the display's failure as any other.
+    virtual bool 記錄已不存在(const QString&) { return false; }
     // Previous on the first or next on the last record, before the message.
     virtual void 到達邊界() {}
     // Status panels 2 and 4 in 新增 and 修改.

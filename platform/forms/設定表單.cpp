@@ -57,14 +57,22 @@ void 設定表單::寫入資料(const QString& 連線字串, const 記錄& 資�
 
 bool 設定表單::載入() {
     清除畫面(this);
-    if (!程序().載入()) return false;
+    const bool 讀到 = 程序().載入();
+    基準_ = 卡片_.讀入();
+    if (!讀到) return false;
     QWidget* w = 焦點欄位.isEmpty() ? nullptr : 卡片_.控制項(焦點欄位);
     if (!w && !卡片_.欄位().isEmpty()) w = 卡片_.欄位().first().控制項;
     if (w) w->setFocus();
     return true;
 }
 
-bool 設定表單::儲存() { return 程序().儲存(); }
+bool 設定表單::儲存() {
+    if (!程序().儲存()) return false;
+    基準_ = 卡片_.讀入();
+    return true;
+}
+
+bool 設定表單::有未存編輯() const { return 卡片_.讀入() != 基準_; }
 
 單列設定 設定表單::程序() {
     單列設定 p(this, 卡片_);
@@ -117,7 +125,7 @@ bool 設定表單::eventFilter(QObject* 物件, QEvent* e) {
 }
 
 void 設定表單::closeEvent(QCloseEvent* e) {
-    if (!離開詢問.isEmpty() && !記錄訊息::確定離開(離開詢問, this)) {
+    if (!離開詢問.isEmpty() && !記錄訊息::確定離開(離開詢問, this, 有未存編輯())) {
         e->ignore();
         return;
     }

@@ -46,6 +46,9 @@ class 設定表單 : public QMainWindow {
     // Saves the card; false (reported under 儲存錯誤標題, the session
     // unchanged) when the database refused it.
     bool 儲存();
+    // The card differs from what was read or last saved (a value typed, or
+    // set by a click): the leave question then defaults to No.
+    virtual bool 有未存編輯() const;
 
   protected:
     void 宣告卡片(const QVector<卡片欄位>& 欄位);
@@ -81,5 +84,6 @@ class 設定表單 : public QMainWindow {
     單列設定 程序();
 
     卡片 卡片_;
+    記錄 基準_;  // the card as read or last saved
     bool 首次啟動_ = true;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/formats/十進位.h"
+#include "platform/formats/半形數字.h"
 
 
 數值格式 數值格式::解析(const QString& 格式) {
@@ -41,7 +42,7 @@ QString 格式化數值(double 值, const QString& 格式) { return 格式化數
 std::optional<double> 解析數值(const QString& 文字) {
     static const QRegularExpression 樣式(
         QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
-    QString t = 文字.trimmed();
+    QString t = 半形數字(文字).trimmed();
     if (t.isEmpty() || !樣式.match(t).hasMatch()) return std::nullopt;
     bool 有數字 = false;
     for (QChar c : t)

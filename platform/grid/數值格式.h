@@ -32,5 +32,6 @@ QString 數值文字(double 值);
 
 // Reads a typed number: optional blanks around, optional sign, digits with an
 // optional decimal point, thousands separators allowed in the whole part
-// ("1,234.5"). Anything else (letters, two points, an empty text) is not a number.
+// ("1,234.5"); full-width forms read as ASCII (半形數字: "－１，２３４．５").
+// Anything else (letters, two points, an empty text) is not a number.
 std::optional<double> 解析數值(const QString& 文字);

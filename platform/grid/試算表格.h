@@ -156,6 +156,14 @@ class TfSpreadsheetGrid : public QTableView {
     void 設定欄位元組上限(int 欄, int 位元組數);
     int 欄位元組上限(int 欄) const;
     void 設定欄按鍵過濾(int 欄, 按鍵過濾函式 過濾);
+    // A column of numbers (also every column with a number format): an entry
+    // is read with its full-width digits, sign, separator and point as ASCII
+    // and without blanks around (U+3000 too) and thousands separators
+    // ("１，２００" is "1200") before 編輯結束 sees it; an entry that is not a
+    // number then is refused with "「標題」欄位必須輸入數字!" (title "警告"),
+    // the cell keeping what it held. An empty entry empties the cell.
+    void 設定欄數字(int 欄, bool 數字);
+    bool 欄數字(int 欄) const;
 
     // --- Locks and input --------------------------------------------------
     // Cell locks override the column's; 清除儲存格鎖定 returns to the column's.
@@ -218,8 +226,9 @@ class TfSpreadsheetGrid : public QTableView {
     // Starts editing the active cell with its text (as F2); false when the cell
     // cannot be edited or the 編輯開始 handler cancelled.
     bool 開始編輯();
-    // Ends a running edit as the user would (編輯結束 runs), without moving.
-    void 完成編輯();
+    // Ends a running edit as the user would (編輯結束 runs), without moving;
+    // false when the entry was refused as no number (a column of numbers).
+    bool 完成編輯();
     // Abandons a running edit; the cell keeps what it held.
     void 取消編輯();
     QLineEdit* 編輯框() const;
@@ -301,7 +310,7 @@ class TfSpreadsheetGrid : public QTableView {
     bool 拆除中_ = false;
     int 過濾字元(int 字元);
     bool 開始編輯程序(const QString& 首字, bool 帶原文);
-    void 結束編輯程序(移動 方式);
+    bool 結束編輯程序(移動 方式);
     void 移動作用中儲存格(移動 方式);
     void 使用者移至(int 列, int 欄);
     void 放置編輯框();

@@ -93,6 +93,7 @@ class 試算表格模型 : public QAbstractTableModel {
         int 位元組上限 = 0;
         按鍵過濾函式 過濾;
         std::optional<Qt::Alignment> 對齊;
+        bool 數字 = false;
     };
 
     explicit 試算表格模型(QObject* parent) : QAbstractTableModel(parent) {}

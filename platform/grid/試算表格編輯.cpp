@@ -1,6 +1,9 @@
 // The spreadsheet grid's in-cell editing and the editor's place.
 #include "platform/grid/試算表格內部.h"
 
+#include "platform/formats/半形數字.h"
+#include "platform/forms/訊息.h"
+
 // --- Editing ----------------------------------------------------------------------------
 
 QLineEdit* 試算表格::編輯框() const { return 編輯框_; }
@@ -44,14 +47,40 @@ bool 試算表格::開始編輯程序(const QString& 首字, bool 帶原文) {
     return true;
 }
 
-void 試算表格::結束編輯程序(移動 方式) {
-    if (!編輯中_ || 結束中_) return;
+namespace {
+// A typed number as a column of numbers takes it: ASCII, without blanks
+// around or thousands separators; none when the entry is not a number.
+std::optional<QString> 數字輸入(const QString& 輸入) {
+    QString t = 半形數字(輸入).trimmed();
+    if (t.isEmpty()) return t;
+    if (!解析數值(t)) return std::nullopt;
+    t.remove(QLatin1Char(','));
+    return t;
+}
+}  // namespace
+
+bool 試算表格::結束編輯程序(移動 方式) {
+    if (!編輯中_ || 結束中_) return true;
     結束中_ = true;
     const int r = 編輯列_, c = 編輯欄_;
-    const QString 輸入 = 編輯框_->text();
+    QString 輸入 = 編輯框_->text();
     編輯中_ = false;
     if (編輯框_->hasFocus()) setFocus(Qt::OtherFocusReason);
     編輯框_->hide();
+    if (欄數字(c)) {
+        const std::optional<QString> 數字 = 數字輸入(輸入);
+        if (!數字) {
+            // Refused, never read as 0: the cell keeps what it held.
+            結束中_ = false;
+            const QString 標題 = 欄標題(c).trimmed();
+            警告訊息((標題.isEmpty() ? QStringLiteral("此欄位")
+                                     : QStringLiteral("「%1」欄位").arg(標題)) +
+                         QStringLiteral("必須輸入數字!"),
+                     QStringLiteral("警告"), window());
+            return false;
+        }
+        輸入 = *數字;
+    }
 
     編輯結束事件 e{r, c, 輸入};
     ++處理深度_;
@@ -71,9 +100,10 @@ void 試算表格::結束編輯程序(移動 方式) {
     }
     if (處理深度_ == 0 && 批次深度_ == 0) 發出變更();
     if (!e.取消 && 目前列() == r && 目前欄() == c) 移動作用中儲存格(方式);
+    return true;
 }
 
-void 試算表格::完成編輯() { 結束編輯程序(移動::不動); }
+bool 試算表格::完成編輯() { return 結束編輯程序(移動::不動); }
 
 void 試算表格::取消編輯() {
     if (!編輯中_) return;

@@ -542,9 +542,13 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QTest::newRow("數量 over 10 bytes") << 4 << "12345678901"
                                             << "1234567890.00"
                                             << "最多只可輸入10個字!";
+        // Not a number: refused, never 0.00; the cell keeps what it held.
         QTest::newRow("數量 not a number") << 4 << "abc"
-                                           << "0.00"
-                                           << "";
+                                           << ""
+                                           << "「數量」欄位必須輸入數字!";
+        QTest::newRow("數量 full-width") << 4 << "１２．５"
+                                         << "12.50"
+                                         << "";
         QTest::newRow("單位 over 4 bytes") << 5 << "公斤重"
                                            << "公斤"
                                            << "最多只可輸入4個字!";
@@ -571,7 +575,8 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QCoreApplication::processEvents();
         QCOMPARE(f->fml明細->文字(1, 欄), 結果);
         QCOMPARE(記錄->最後內容(), 訊息);
-        if (!訊息.isEmpty()) QCOMPARE(記錄->最後標題(), QString("訊息"));
+        if (!訊息.isEmpty())
+            QCOMPARE(記錄->最後標題(), 訊息.contains("數字") ? QString("警告") : QString("訊息"));
     }
 
     void aUsedLineNumberIsRefused() {

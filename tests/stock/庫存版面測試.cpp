@@ -342,11 +342,17 @@ class StockLayoutTest : public QObject {
         QCOMPARE(記錄.紀錄().last().內容, QString("資料更新完畢!"));
         QCOMPARE(f->目前單號(), QString("I1"));
         QVERIFY(f->txt單號->isReadOnly());
-        // reload of a slip deleted elsewhere: reported, the screen locked
+        // reload of a slip deleted elsewhere: reported, the slip after it
+        // shown, or with none a new slip (the screen not locked)
         執行("DELETE FROM 入庫作業 WHERE 單號 = 'I1'");
+        const QString 下一 = 資料庫連線(庫_->連線字串())
+                                .單值("SELECT min(單號) FROM 入庫作業 WHERE 單號 > 'I1'")
+                                .toString();
         QVERIFY(f->執行按鈕("reload"));
-        QCOMPARE(記錄.紀錄().last().內容, QString("依單號顯示資料發生錯誤!"));
-        QVERIFY(f->txt日期->isReadOnly());
+        QCOMPARE(記錄.紀錄().last().內容, QString("單號「I1」的資料已被其他使用者刪除或修改!"));
+        QCOMPARE(f->目前單號(), 下一);
+        QCOMPARE(f->目前模式(), 下一.isEmpty() ? QString("新增") : QString("修改"));
+        QVERIFY(!f->txt日期->isReadOnly());
         記錄.預定回答(訊息回答::否);
         f->close();
         QVERIFY(f->isVisible());

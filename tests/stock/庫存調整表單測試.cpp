@@ -123,9 +123,9 @@ class StockAdjustFormTest : public QObject, public SlipFormFixture {
         f->close();
     }
 
-    // A slip gone elsewhere: the form is left empty and locked; previous and
-    // next keep the lock, first and last lift it.
-    void failedDisplayLeavesFormClearedAndLocked() {
+    // A slip gone elsewhere: said so, and the slip after its number shown
+    // (the form neither blank nor locked).
+    void aSlipGoneElsewhereShowsTheNextOne() {
         訊息記錄器 記錄;
         auto* f = 開啟();
         QVERIFY(f);
@@ -133,26 +133,18 @@ class StockAdjustFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->lbl庫存數->text(), QString("100"));
         執行("DELETE FROM 出庫作業 WHERE 單號 = 'O1'");
         QVERIFY(f->執行按鈕("reload"));
-        QCOMPARE(記錄.最後內容(), QString("依單號顯示資料發生錯誤!"));
-        QCOMPARE(f->fml明細->最後使用列(), 0);
-        QVERIFY(f->txt備註->text().isEmpty());
-        QVERIFY(f->txt日期->text().isEmpty());
-        QVERIFY(f->lbl庫存數->text().isEmpty());
-        QCOMPARE(f->明細列數(), 0);
-        QVERIFY(f->txt日期->isReadOnly());
-        QVERIFY(f->執行按鈕("next"));
+        QCOMPARE(記錄.紀錄().size(), 2);  // the reload's question, then this
+        QCOMPARE(記錄.最後內容(), QString("單號「O1」的資料已被其他使用者刪除或修改!"));
         QCOMPARE(f->目前單號(), QString("O2"));
         QCOMPARE(f->fml明細->文字(1, 1), QString("P2"));
-        QVERIFY(f->txt日期->isReadOnly());
-        QVERIFY(f->執行按鈕("first"));
-        QCOMPARE(f->目前單號(), QString("O2"));
+        QCOMPARE(f->txt備註->text(), QString("樣品"));
         QVERIFY(!f->txt日期->isReadOnly());
         記錄.預定回答(訊息回答::是);
         f->close();
     }
 
-    // No slip left at all: every move shows the failed display, never an
-    // edge message.
+    // No slip left at all: the move back to the slip shown says it is gone
+    // and opens a new slip, the form unlocked.
     void movesOnAnEmptyTable() {
         訊息記錄器 記錄;
         auto* f = 開啟();
@@ -160,14 +152,15 @@ class StockAdjustFormTest : public QObject, public SlipFormFixture {
         QVERIFY(f->執行按鈕("last"));
         QCOMPARE(f->目前單號(), QString("O3"));
         執行("DELETE FROM 出庫作業");
-        for (const char* 鍵 : {"first", "last", "previous", "next"}) {
-            記錄.清除();
-            f->txt單號->setText("X");
-            QVERIFY(f->執行按鈕(鍵));
-            QCOMPARE(記錄.紀錄().size(), 1);
-            QCOMPARE(記錄.最後內容(), QString("依單號顯示資料發生錯誤!"));
-            QVERIFY(f->txt單號->text().isEmpty());
-        }
+        記錄.清除();
+        f->txt單號->setText("X");
+        QVERIFY(f->執行按鈕("last"));
+        QCOMPARE(記錄.紀錄().size(), 1);
+        QCOMPARE(記錄.最後內容(), QString("單號「O3」的資料已被其他使用者刪除或修改!"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QVERIFY(f->txt單號->text() != QString("X"));  // a new slip's, not what was typed
+        QVERIFY(f->目前單號().isEmpty());
+        QVERIFY(!f->txt日期->isReadOnly());
         記錄.預定回答(訊息回答::是);
         f->close();
     }

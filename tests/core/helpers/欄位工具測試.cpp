@@ -330,7 +330,11 @@ TEST(過濾文字, 貼上的內容) {
     EXPECT_EQ(過濾文字(u("ab c1D"), 2), u("ABCD"));
     EXPECT_EQ(過濾文字(u("12\r\n34"), 1), u("1234"));  // line breaks are not typed
     EXPECT_EQ(過濾文字(u("-1.5+2*"), 6), u("-1.5+2"));
-    EXPECT_EQ(過濾文字(u("１２3中"), 1), u("3"));
+    // Full-width digits (an input method's) are the ASCII ones; 中 is refused.
+    EXPECT_EQ(過濾文字(u("１２3中"), 1), u("123"));
+    EXPECT_EQ(過濾文字(u("－１．５＋２＊"), 6), u("-1.5+2"));
+    EXPECT_EQ(過濾文字(u("\u3000１２\u3000"), 3), u("12"));
+    EXPECT_EQ(過濾文字(u("１，２００"), 10), u("1,200"));
     EXPECT_EQ(過濾文字(u("yYnN.*"), 8), u("YN.*"));
 }
 
@@ -493,7 +497,7 @@ TEST_F(按鍵輸入, 輸入法送出的字也經過過濾) {
     QInputMethodEvent 輸入法(QString(), {});
     輸入法.setCommitString(u("１２3中4"));
     QApplication::sendEvent(f.txt代號, &輸入法);
-    EXPECT_EQ(f.txt代號->text(), u("34"));
+    EXPECT_EQ(f.txt代號->text(), u("1234"));  // full-width digits as ASCII
 }
 
 TEST_F(按鍵輸入, Enter移到下一欄) {

@@ -91,7 +91,16 @@ TEST(解析數值, 接受的與拒絕的輸入) {
                 {"-", std::nullopt},
                 {".", std::nullopt},
                 {"12,34", std::nullopt},
-                {"A001", std::nullopt}};
+                {"A001", std::nullopt},
+                // as typed through an input method: full-width forms, U+3000 blanks
+                {"１２", 12},
+                {"\u3000１，２３４．５\u3000", 1234.5},
+                {"－３", -3},
+                {"＋．５", 0.5},
+                {"−2", -2},
+                {"十二", std::nullopt},
+                {"１２ａ", std::nullopt},
+                {"１．２．３", std::nullopt}};
     for (const auto& c : 案例) EXPECT_EQ(解析數值(QString::fromUtf8(c.文字)), c.值) << c.文字;
 }
 

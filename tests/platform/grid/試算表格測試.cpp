@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 #include "事件紀錄.h"
@@ -341,6 +342,74 @@ TEST_F(試算表格測試, 格式欄存數值文字欄存文字) {
     auto i = 表格->model()->index(0, 6);
     EXPECT_EQ(i.data().toString(), "3");
     EXPECT_TRUE(i.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+}
+
+// An entry of a column of numbers (a number format, or marked) is read with
+// its full-width forms as ASCII; one that is not a number is refused with a
+// message and never stored (as 0 or otherwise). Other columns keep the text.
+TEST_F(試算表格測試, 數字欄讀全形並拒絕非數字) {
+    表格->設定欄數字(2, true);  // a column of numbers without a format
+    EXPECT_TRUE(表格->欄數字(4));
+    EXPECT_TRUE(表格->欄數字(2));
+    EXPECT_FALSE(表格->欄數字(3));
+    struct {
+        int 欄;
+        const char* 輸入;
+        QVariant 存;         // what the cell holds after Enter
+        const char* 交給;    // the entry 編輯結束 sees ("": not run)
+    } 案例[] = {
+        {4, "１２", 12.0, "12"},
+        {4, "\u3000１，２００．５\u3000", 1200.5, "1200.5"},
+        {4, "－５", -5.0, "-5"},
+        {4, "＋７", 7.0, "+7"},
+        {4, " 8 ", 8.0, "8"},
+        {4, "十二", 3.0, ""},
+        {4, "1.2.3", 3.0, ""},
+        {4, "－", 3.0, ""},
+        {4, "", QVariant(), ""},
+        {2, "０１２", QString("012"), "012"},  // digits stay as typed, zeros too
+        {2, "1,200", QString("1200"), "1200"},
+        {2, "１２ａ", QString("3"), ""},
+        {3, "１２", QString("１２"), "１２"},  // a text column keeps what was typed
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.輸入);
+        訊息記錄器 訊息;
+        表格->設定文字(1, c.欄, "3");
+        表格->設定作用中儲存格(1, c.欄);
+        事件紀錄 結束(表格->編輯結束);
+        ASSERT_TRUE(表格->開始編輯());
+        表格->編輯框()->setText(QString::fromUtf8(c.輸入));
+        按(Qt::Key_Return);
+        EXPECT_FALSE(表格->編輯中());
+        EXPECT_EQ(表格->值(1, c.欄), c.存);
+        const bool 拒絕 = QString::fromUtf8(c.交給).isEmpty() && QString::fromUtf8(c.輸入) != "";
+        if (拒絕) {
+            EXPECT_EQ(結束.count(), 0);
+            ASSERT_EQ(訊息.紀錄().size(), 1);
+            EXPECT_EQ(訊息.最後內容(), QString("「%1」欄位必須輸入數字!").arg(明細標題[c.欄 - 1]));
+            EXPECT_EQ(訊息.最後標題(), "警告");
+            EXPECT_EQ(表格->目前欄(), c.欄);  // the cursor stays on the cell
+        } else {
+            EXPECT_TRUE(訊息.紀錄().isEmpty());
+            ASSERT_EQ(結束.count(), 1);
+            EXPECT_EQ(std::get<0>(結束.last()).文字, QString::fromUtf8(c.交給));
+        }
+    }
+}
+
+// A refused entry is reported to the code that ends the edit (a save stops).
+TEST_F(試算表格測試, 完成編輯回報被拒的數字) {
+    訊息記錄器 訊息;
+    表格->設定作用中儲存格(1, 4);
+    ASSERT_TRUE(表格->開始編輯());
+    表格->編輯框()->setText("abc");
+    EXPECT_FALSE(表格->完成編輯());
+    EXPECT_FALSE(表格->值(1, 4).isValid());
+    ASSERT_TRUE(表格->開始編輯());
+    表格->編輯框()->setText("４");
+    EXPECT_TRUE(表格->完成編輯());
+    EXPECT_EQ(表格->值(1, 4), QVariant(4.0));
 }
 
 TEST_F(試算表格測試, 陣列複製進出) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -92,6 +93,68 @@ class CardTest : public QObject {
             QApplication::sendEvent(名稱, &按下);
         }
         QCOMPARE(名稱->text(), QString("甲乙"));
+    }
+
+    // An input method's full-width digits, sign and point reach a number or
+    // date box as ASCII (the key filter once kept the box's old text).
+    void fullWidthDigitsReadAsAscii() {
+        struct {
+            const char* 框;
+            const char* 輸入;
+            const char* 得;
+        } 案例[] = {
+            {"txt稅率", "１２．５", "12.5"},  {"txt稅率", "－３", "-3"},
+            {"txt稅率", "＋\u3000７", "+7"},  {"txt稅率", "十二", ""},
+            {"txt日期", "１１３０５０７", "1130507"},
+        };
+        for (const auto& k : 案例) {
+            auto* t = 找<QLineEdit>(k.框);
+            t->clear();
+            t->setFocus();
+            QInputMethodEvent 輸入法;
+            輸入法.setCommitString(QString::fromUtf8(k.輸入));
+            QApplication::sendEvent(t, &輸入法);
+            QCOMPARE(t->text(), QString::fromUtf8(k.得));
+            t->clear();
+            for (QChar ch : QString::fromUtf8(k.輸入)) {  // as keys, one by one
+                QKeyEvent 按下(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(t, &按下);
+            }
+            QCOMPARE(t->text(), QString::fromUtf8(k.得));
+        }
+    }
+
+    // What the filter lets through but is no number is refused at the save:
+    // named by the box's caption, never read as 0.
+    void numberCheckNamesTheBox() {
+        QWidget w;
+        卡片 k;
+        QLineEdit *總計 = nullptr, *單價 = nullptr, *合計 = nullptr;
+        k.建立(&w, {{.名稱 = "txt總計", .種類 = 欄位種類::數字, .標籤 = "總　　計:", .成員 = 綁定(總計)},
+                    {.名稱 = "txt單價", .標籤 = "單價:", .按鍵 = 3, .成員 = 綁定(單價)},
+                    {.名稱 = "txt合計", .種類 = 欄位種類::數字, .標籤 = "合計:", .唯讀 = true,
+                     .成員 = 綁定(合計)}});
+        w.show();
+        struct {
+            const char* 總計;
+            const char* 單價;
+            const char* 訊息;
+        } 案例[] = {
+            {"1,200", "12.5", ""},  {"", "", ""},  {"－12", "", ""},
+            {"-", "", "「總計」欄位必須輸入數字!"},  {"1.2.3", "", "「總計」欄位必須輸入數字!"},
+            {"+5-", "", "「總計」欄位必須輸入數字!"}, {"5", "12.", ""},
+            {"5", "..", "「單價」欄位必須輸入數字!"},
+        };
+        for (const auto& x : 案例) {
+            紀錄器->清除();
+            總計->setText(QString::fromUtf8(x.總計));
+            單價->setText(QString::fromUtf8(x.單價));
+            合計->setText("abc");  // a derived box is not the clerk's
+            const bool 通過 = QString::fromUtf8(x.訊息).isEmpty();
+            QCOMPARE(k.檢查數字(&w), 通過);
+            QCOMPARE(紀錄器->最後內容(), QString::fromUtf8(x.訊息));
+            if (!通過) QCOMPARE(紀錄器->最後標題(), QString("警告"));
+        }
     }
 
     void writeReadAndClearEveryKind() {

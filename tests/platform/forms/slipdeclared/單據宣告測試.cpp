@@ -577,9 +577,14 @@ class SlipDeclaredTest : public QObject {
         QCOMPARE(f->m明細筆數, 1);
         QCOMPARE(f->m原單號, QString("S2"));
 
+        // A slip no longer stored (deleted or renumbered elsewhere): said,
+        // then the slip after its number, here none: a new slip.
         f->步驟.clear();
+        記錄->清除();
         QVERIFY(!f->依單號顯示("S404"));
-        QCOMPARE(f->步驟, QStringList({"讀取"}));
+        QCOMPARE(f->步驟, QStringList({"讀取", "移動:下一筆", "新單據"}));
+        QCOMPARE(記錄->最後內容(), QString("單號「S404」的資料已被其他使用者刪除或修改!"));
+        QCOMPARE(f->目前模式(), QString("新增"));
         QCOMPARE(f->txt客戶->text(), QString());  // nothing of S2 under another number
         QCOMPARE(f->m明細筆數, 0);
 
