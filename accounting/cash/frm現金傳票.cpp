@@ -36,6 +36,9 @@ frm現金傳票::frm現金傳票(現金傳票種類 種類, QWidget* 父) : 傳�
     setWindowTitle(規則().標題);
     離開詢問 = QStringLiteral("確定離開") + 規則().標題 + QStringLiteral("嗎？");
     關閉詢問 = 離開詢問;
+    // The toolbar's 離開 asks only over an unsaved edit.
+    離開未編輯不問 = true;
+    列印範圍依條件 = true;
     顯示錯誤文字 = QStringLiteral("依傳票單號顯示資料發生錯誤!");
     建立畫面();
     建立明細();
@@ -79,7 +82,7 @@ void frm現金傳票::建立畫面() {
     建立單據(表頭欄位, QStringLiteral("fml明細"), 欄);
     fml明細 = 表格_;
     fml明細->設定列高Twips(400);
-    建立附屬工具列(規則().標題);
+    建立附屬工具列(QStringLiteral("傳票"));
 }
 
 // ---- Vouchers ---------------------------------------------------------------------------

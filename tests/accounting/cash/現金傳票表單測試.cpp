@@ -5,13 +5,19 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "accounting/cash/frm現金傳票.h"
 #include "core/frm複製資料.h"
+#include "core/frm速查.h"
+#include "core/表單交接.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/附屬工具列.h"
 #include "platform/forms/報表選擇框.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表頁.h"
@@ -253,6 +259,83 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QVERIFY(!記錄->紀錄().isEmpty());
         QCOMPARE(記錄->紀錄().first().標題, QString("取得所有傳票單號錯誤"));
         執行("ALTER TABLE 現金支出資料_移開 RENAME TO 現金支出資料");
+    }
+
+    // The toolbar's 離開 leaves at once over nothing unsaved (a new voucher
+    // untouched, a stored one shown), and asks, No first, over an edit;
+    // Esc still asks.
+    void exitAsksOnlyOverAnUnsavedEdit_data() {
+        QTest::addColumn<bool>("收入");
+        QTest::newRow("payment") << false;
+        QTest::newRow("receipt") << true;
+    }
+    void exitAsksOnlyOverAnUnsavedEdit() {
+        QFETCH(bool, 收入);
+        const QString 問句 = 收入 ? "確定離開現金收入傳票嗎？" : "確定離開現金支出傳票嗎？";
+        {
+            auto* f = 開(收入);
+            QPointer<QWidget> 表單(f);
+            f->執行按鈕("exit");
+            QTRY_VERIFY(!表單 || !表單->isVisible());
+            QVERIFY(記錄->紀錄().isEmpty());
+        }
+        {
+            auto* f = 開(收入);
+            QPointer<QWidget> 表單(f);
+            輸入格(f->fml明細, 1, 1, "6101");
+            QTRY_COMPARE(f->fml明細->文字(1, 2), QString("薪資"));
+            記錄->預定回答(訊息回答::否);
+            f->執行按鈕("exit");
+            QCOMPARE(記錄->最後內容(), 問句);
+            QCOMPARE(記錄->紀錄().last().預設按鈕, 1);
+            QVERIFY(表單 && 表單->isVisible());
+            記錄->清除();
+            記錄->預定回答(訊息回答::否);
+            QTest::keyClick(f, Qt::Key_Escape);
+            QCOMPARE(記錄->最後內容(), 問句);
+            f->執行按鈕("exit");  // answered Yes
+            QTRY_VERIFY(!表單 || !表單->isVisible());
+        }
+    }
+
+    // The quick find asks for a voucher number ("傳票單號:"), as the kind
+    // "傳票" makes it, on both forms.
+    void quickFindAsksForAVoucherNumber_data() { exitAsksOnlyOverAnUnsavedEdit_data(); }
+    void quickFindAsksForAVoucherNumber() {
+        QFETCH(bool, 收入);
+        auto* f = 開(收入);
+        QString 標籤;
+        模態時<frm速查>([&](frm速查& d) {
+            標籤 = d.findChild<QLabel*>("lbl代號")->text();
+            d.reject();
+        });
+        f->Toolbar2->按鈕("速查")->trigger();
+        QTRY_COMPARE(標籤, QString("傳票單號:"));
+        QCOMPARE(交接區().g速查, QString("傳票"));
+    }
+
+    // 列印單筆 and 列印全部 lock the range boxes, 列印範圍 unlocks them and
+    // takes the focus to the first, as on the transfer voucher.
+    void printRangeBoxesFollowTheOption() {
+        auto* f = 開(false);
+        f->執行按鈕("print");
+        auto* p = f->findChild<列印面板*>("pic列印");
+        QVERIFY(p);
+        const auto 可編輯 = [p] {
+            return !p->txt列印範圍[0]->isReadOnly() && !p->txt列印範圍[1]->isReadOnly();
+        };
+        const auto 唯讀 = [p] {
+            return p->txt列印範圍[0]->isReadOnly() && p->txt列印範圍[1]->isReadOnly();
+        };
+        QCOMPARE(p->選擇(), 0);
+        QVERIFY(唯讀());
+        p->sopt條件設定[2]->click();
+        QVERIFY(可編輯());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->txt列印範圍[0]));
+        p->sopt條件設定[1]->click();
+        QVERIFY(唯讀());
+        p->sopt條件設定[0]->click();
+        QVERIFY(唯讀());
     }
 
     void quickFindOfAMissingNumber() {
