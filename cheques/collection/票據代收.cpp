@@ -357,8 +357,16 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                 存入 << l;
             }
 
+            QSet<QString> 舊鍵;
+            for (const auto& l : 舊明細) 舊鍵.insert(鍵(l.銷帳單號, l.種類));
             for (auto& l : 存入) {
                 const auto c = l.種類 == 銷帳 ? 讀收款支票(cn, l.銷帳單號) : std::nullopt;
+                // A receipt deleted since the list was read: its cheque never
+                // joins the slip. A line the slip already held (an older
+                // file's) is kept as it was shown.
+                if (l.種類 == 銷帳 && !c && !舊鍵.contains(鍵(l.銷帳單號, l.種類)))
+                    throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
+                                   QStringLiteral(" 的收款資料已刪除!\n") + 異動訊息);
                 // The line takes the amount its receipt holds.
                 if (c && c->代收單號.isEmpty() && 如畫面所示(*c, l))
                     l.支票金額 = 傳票過帳::金額文字(四捨五入(c->支票金額, 4));
@@ -367,7 +375,7 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {h.代收單號, l.序.toInt(), l.銷帳單號, l.客戶代號, l.客戶簡稱, l.票面銀行,
                          l.支票金額, l.支票號碼, l.到期日, l.入帳銀行, l.種類});
-                if (!c) continue;  // the receipt is gone: the line is kept, nothing stamped
+                if (!c) continue;  // a held line whose receipt is gone: nothing to stamp
                 if (!c->代收單號.isEmpty() && c->代收單號 != h.代收單號)
                     throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
                                    QStringLiteral(" 的支票已由代收單 ") + c->代收單號 +

@@ -131,8 +131,9 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號);
 // and 顯示影像 what it held; a new number in 表頭 renumbers it. Inside the
 // transaction: the account must be in the chart, a bank code one 銀行資料
 // holds (票據兌現::核對銀行代號); a receipt's cheque joining
-// the slip must still be on its receipt as the line shows it, and its line
-// takes the receipt's amount. The result's 明細
+// the slip must still be on its receipt as the line shows it (a receipt
+// deleted meanwhile is refused), and its line takes the receipt's amount. A
+// line the slip held whose receipt is gone is kept unstamped. The result's 明細
 // holds the lines as stored.
 代收儲存結果 儲存(const 單據作業環境& 環境, const 代收儲存要求& q, const QDate& 今天);
 // Deletes the slip shown and releases the receipts it stamped. An empty

@@ -837,8 +837,8 @@ TEST(帳冊不變量, 開過發票的銷貨單改低金額後不報發票金額)
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
 }
 
-// A receipt deleted after a collection listed its cheque: the collection
-// keeps the line, unstamped, naming the gone receipt's number. A new receipt
+// A collection slip of an older or converted file keeps a line, unstamped,
+// naming a deleted receipt's number (the save now refuses it). A new receipt
 // of the same day takes the next number, not that one, so the line names no
 // receipt that never held its cheque and the books stand.
 TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用其單號) {
@@ -856,7 +856,6 @@ TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用�
         l = 票據代收::未代收票據(cn, 收, 票據代收::銷帳);
     }
     ASSERT_TRUE(l);
-    l->代收 = QStringLiteral("V");
     const auto& 收款 = 銷帳::設定(銷帳::種類::收款);
     std::optional<銷帳::銷帳單> 原;
     {
@@ -866,11 +865,16 @@ TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用�
     ASSERT_TRUE(原);
     const auto d = 銷帳::刪除(db.連線字串(), 收款, 收, *原);
     ASSERT_TRUE(d.成功) << d.訊息.toStdString();
-    代收儲存要求 q;
-    q.表頭 = {QString(), QStringLiteral("1140521"), QStringLiteral("01"), QStringLiteral("台銀"),
-              QStringLiteral("123"), QString()};
-    q.明細 = {*l};
-    ASSERT_TRUE(票據代收::儲存(帳.環境, q, QDate(2025, 5, 21)).成功);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("INSERT INTO 票據代收資料 (代收單號, 代收日期, 銀行代號, 銀行名稱, 帳號, 會計科目代號) "
+                "VALUES ('1140521001', '1140521', '01', '台銀', '123', '1102')");
+        cn.執行("INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號, 客戶代號, 客戶簡稱, 票面銀行, "
+                "支票金額, 支票號碼, 到期日, 入帳銀行, 種類) "
+                "VALUES ('1140521001', 1, ?, ?, ?, ?, ?, ?, ?, '台銀', ?)",
+                {l->銷帳單號, l->客戶代號, l->客戶簡稱, l->票面銀行, l->支票金額, l->支票號碼,
+                 l->到期日, l->種類});
+    }
     const QString 新收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
     ASSERT_FALSE(新收.isEmpty()) << 帳.訊息.toStdString();
     EXPECT_NE(新收, 收);

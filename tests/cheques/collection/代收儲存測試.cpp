@@ -5,6 +5,8 @@
 
 #include "代收測試資料.h"
 
+#include <functional>
+
 #include "platform/database/今天來源.h"
 #include "slips/單據編號.h"
 #include "support/查詢計畫.h"
@@ -348,13 +350,55 @@ TEST_F(代收測試, 加到已存單據的支票也要與畫面相符而單據�
     EXPECT_EQ(收款欄("R1", "代收日期"), "1150311");
 }
 
-TEST_F(代收測試, 收款已刪除的明細仍存入但不蓋章) {
-    auto q = 新單(勾({"R1", "R2"}));
-    cn.執行("DELETE FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'");
+// The list is read on this connection, the receipt deleted on it, and the
+// save runs on its own: a cheque whose receipt is gone never joins a slip.
+TEST_F(代收測試, 清單讀出後收款被刪除的支票被拒而整張不存) {
+    const auto 存著的 = 存(新單(勾({"R3"})));
+    ASSERT_TRUE(存著的.成功) << 存著的.訊息.toStdString();
+    const QString 存著影像 = 修改(存著的.單號).顯示影像;
+    struct 情況 {
+        const char* 名稱;
+        std::function<代收儲存要求()> 畫面;
+        const char* 標題;
+    };
+    const QVector<情況> 表 = {
+        {"new slip", [&] { return 新單(勾({"R1", "R2"})); }, "儲存錯誤"},
+        {"added to a stored slip",
+         [&] {
+             auto q = 修改(存著的.單號);
+             for (const char* 號 : {"R1", "R2"}) {
+                 auto l = *票據代收::未代收票據(cn, 號, "銷帳");
+                 l.代收 = "V";
+                 q.明細 << l;
+             }
+             return q;
+         },
+         "更新錯誤"},
+    };
+    for (const auto& c : 表) {
+        const auto q = c.畫面();
+        cn.執行("DELETE FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'");
+        const auto r = 存(q);
+        EXPECT_FALSE(r.成功) << c.名稱;
+        EXPECT_TRUE(r.訊息.contains("銷帳單號 R1 ")) << c.名稱 << ": " << r.訊息.toStdString();
+        EXPECT_TRUE(r.訊息.contains(票據代收::異動訊息)) << c.名稱;
+        EXPECT_EQ(r.標題, c.標題) << c.名稱;
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 票據代收資料").toInt(), 1) << c.名稱;
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 票據代收明細 WHERE 銷帳單號 <> 'R3'").toInt(), 0)
+            << c.名稱;
+        EXPECT_EQ(票據代收::影像(*票據代收::讀取(cn, 存著的.單號)), 存著影像) << c.名稱;
+        EXPECT_EQ(收款欄("R2", "代收單號"), "") << c.名稱;
+        收款("R1", 1000, "1150315");
+    }
+
+    // A line the slip already held whose receipt is gone (an older file's)
+    // stays on it through a change.
+    cn.執行("DELETE FROM 收款銷帳資料 WHERE 銷帳單號 = 'R3'");
+    auto q = 修改(存著的.單號);
+    q.表頭.代收日期 = "1150311";
     const auto r = 存(q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
-    EXPECT_EQ(單號們(票據代收::讀取(cn, r.單號)->明細), (QStringList{"R2", "R1"}));
-    EXPECT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = 'R1'").toInt(), 0);
+    EXPECT_EQ(單號們(票據代收::讀取(cn, 存著的.單號)->明細), (QStringList{"R3"}));
 }
 
 TEST_F(代收測試, 畫面過期的儲存與刪除都被拒) {
