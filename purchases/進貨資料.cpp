@@ -93,6 +93,24 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
 
 bool 總計相符(const 進貨表頭& h) { return ::總計相符(h.合計, h.稅額, h.總計); }
 
+// Amounts that may not be typed (設定4): every line's amount is its quantity
+// times its price and the totals follow the lines under the tax kind at the
+// vendor's rate, as the form works them out before it saves, whatever the
+// caller handed (the caller refuses a kind outside the three first).
+void 依明細計算(資料庫連線& cn, 進貨表頭& h, QVector<進貨明細列>& 明細) {
+    const double 發票稅率 = val(
+        cn.單值(QStringLiteral("SELECT 發票稅率 FROM 廠商資料 WHERE 廠商代號 = ?"), {h.廠商代號})
+            .toString());
+    const 合計金額 t = 重算合計(明細, h.稅率別, 發票稅率, true);
+    h.成本 = t.成本;
+    if (t.有效) {
+        h.合計 = t.合計;
+        h.稅額 = t.稅額;
+        h.總計 = t.總計;
+    }
+    for (double* d : {&h.成本, &h.合計, &h.稅額, &h.總計}) *d = 傳票過帳::入帳金額(*d);
+}
+
 }  // namespace
 
 void 移動庫存(資料庫連線& cn, const 進貨表頭& h, const QVector<進貨明細列>& 明細, double 方向) {
@@ -210,7 +228,8 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
         結果.焦點 = QStringLiteral("cbo稅率別");
         return 結果;
     }
-    if (!總計相符(要求.表頭)) {
+    // With amounts that may not be typed the handed totals are not used.
+    if (!環境.固定金額 && !總計相符(要求.表頭)) {
         結果.訊息 = 總計訊息;
         結果.標題 = QStringLiteral("錯誤");
         結果.焦點 = QStringLiteral("txt總計");
@@ -234,6 +253,11 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
                 .isNull()) {
             結果.焦點 = QStringLiteral("txt廠商代號");
             throw 單據失敗(廠商不存在訊息.arg(h.廠商代號), QStringLiteral("錯誤"));
+        }
+        if (環境.固定金額) 依明細計算(cn, h, 明細);
+        if (!總計相符(h)) {
+            結果.焦點 = QStringLiteral("txt總計");
+            throw 單據失敗(總計訊息, QStringLiteral("錯誤"));
         }
         單號 = h.進貨單號;
         QString 原傳票ID;

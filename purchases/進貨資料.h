@@ -73,8 +73,13 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單);
 QString 戳記(資料庫連線& cn, const QString& 單號);
 
 // Saves a slip with every posting in one transaction, its money stored to
-// the places the books keep (傳票過帳::入帳金額). A total that is not 合計 + 稅額 is
-// refused with 總計訊息 before anything, and so is a tax kind outside 外稅,
+// the places the books keep (傳票過帳::入帳金額). With 固定金額 (設定4) the
+// service computes the amounts itself inside the transaction: each line's 小計
+// is 數量 × 單價 rounded to a whole number and 成本 and the totals follow the
+// lines under the tax kind at the vendor's 發票稅率 (重算合計), whatever the
+// caller handed. A total that is not 合計 + 稅額 is
+// refused with 總計訊息 (before anything, and again inside the transaction),
+// and so is a tax kind outside 外稅,
 // 內稅 and 零稅 when amounts may not be typed (環境.固定金額, 設定4: 稅率別訊息,
 // 焦點 cbo稅率別), a vendor not on record with
 // 廠商不存在訊息 inside the transaction, both under "錯誤". A changed slip that

@@ -337,6 +337,62 @@ TEST_F(進貨測試, 固定金額時未知稅率別不存) {
         }
 }
 
+// Amounts that may not be typed (設定4): the service works the lines'
+// amounts and the totals out from the lines under the tax kind at the
+// vendor's 5 %, whatever totals the caller hands, a new slip and a change
+// alike, and the voucher books what the slip holds. The lines: 3 × 100.4
+// typed as 999 (301) and 1 × 31.6 (32), 333 in all.
+TEST_F(進貨測試, 固定金額時明細與合計由服務計算) {
+    環境.固定金額 = true;
+    const auto 原 = 存新單(表頭("1140521"), {列("1", "A", 1, 100)});
+    ASSERT_TRUE(原.成功) << 原.訊息.toStdString();
+    const struct {
+        const char* 情形;
+        bool 修改;
+        const char* 稅率別;
+        double 合計, 稅額, 總計;  // handed
+        const char* 存入;        // 成本/合計/稅額/總計 stored
+        const char* 傳票;        // 5201 debit, 2201 credit, 1301 debit
+    } 表[] = {
+        {"off the lines, summing", false, "外稅", 9, 1, 10, "6/333/17/350", "333:350 17:"},
+        {"not their sum", false, "外稅", 1000, 50, 2000, "6/333/17/350", "333:350 17:"},
+        {"exclusive figures on an inclusive slip", false, "內稅", 333, 17, 350, "6/317/16/333",
+         "317:333 16:"},
+        {"none", false, "零稅", 0, 0, 0, "6/333/0/333", "333:333"},
+        {"negative", false, "外稅", -333, -17, -350, "6/333/17/350", "333:350 17:"},
+        {"a change, off the lines", true, "外稅", 1, 0, 1, "6/333/17/350", "333:350 17:"},
+        {"a change, not their sum", true, "內稅", 100, 5, 5, "6/317/16/333", "317:333 16:"},
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.情形);
+        auto h = 表頭("1140521");
+        h.稅率別 = c.稅率別;
+        h.合計 = c.合計;
+        h.稅額 = c.稅額;
+        h.總計 = c.總計;
+        h.成本 = 99;
+        auto 一 = 列("1", "A", 3, 100.4);
+        一.小計 = "999";
+        auto 二 = 列("2", "B", 1, 31.6);
+        if (c.修改) h.進貨單號 = 原.單號;
+        const auto r = c.修改 ? 存修改(原.單號, h, {一, 二}) : 存新單(h, {一, 二});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(值("SELECT 成本 || '/' || 合計 || '/' || 稅額 || '/' || 總計 FROM 進貨資料 "
+                     "WHERE 進貨單號 = ?",
+                     {r.單號}),
+                  c.存入);
+        EXPECT_EQ(值("SELECT group_concat(小計, '/') FROM (SELECT 小計 FROM 進貨明細 "
+                     "WHERE 進貨單號 = ? ORDER BY 序)",
+                     {r.單號}),
+                  "301/32");
+        EXPECT_EQ(值("SELECT group_concat(coalesce(借方金額, '') || ':' || coalesce(貸方金額, ''), "
+                     "' ') FROM (SELECT 借方金額, 貸方金額 FROM 轉帳傳票作業明細 WHERE ID = ? "
+                     "ORDER BY NO)",
+                     {r.傳票ID}),
+                  c.傳票);
+    }
+}
+
 // A caller the form would not have let through, or a station whose screen
 // the file has moved past: refused with nothing written. A received slip of
 // 2 A at 100 stands throughout; "改" cases change it, the others add one.
