@@ -207,7 +207,8 @@ class PayrollReportsTest : public QObject {
     }
 
     // Each total ends at the right edge of its detail field, as wide as the
-    // layout gives it: 本薪, an item column, 加項合計 and 實發金額.
+    // layout gives it: 本薪, an item column, 加項合計 and 實發金額 (the
+    // yearly summary's also under 減項合計 and a lower-line item).
     void totalsEndUnderTheirColumns() {
         狀況資料();
         範圍("1121001", "1121231");
@@ -217,6 +218,12 @@ class PayrollReportsTest : public QObject {
         } 月報[] = {{"Field19", 1530, 1485},
                     {"txt職務加給合計", 3870 - 180, 945},
                     {"Field16", 12600, 1125},
+                    {"Field18", 13590, 1170}},
+          年報[] = {{"Field19", 1350, 1620},
+                    {"txt職務加給合計", 3600, 990},
+                    {"txt勞保費合計", 3600, 990},
+                    {"Field16", 12510, 1215},
+                    {"Field17", 12510, 1215},
                     {"Field18", 13590, 1170}},
           個人[] = {{"Field19", 900, 1395},
                     {"txt職務加給合計", 3195 - 180, 990},
@@ -234,6 +241,13 @@ class PayrollReportsTest : public QObject {
         for (const auto& e : 月報) {
             const QRect a = 位置(月頁, e.名稱);
             QCOMPARE(QPair(a.left() - 月.頁面().左邊界, a.width()), QPair(e.左, e.寬));
+        }
+        rpt薪資狀況表_年報 年(名稱());
+        年.載入();
+        auto& 年頁 = 年.執行();
+        for (const auto& e : 年報) {
+            const QRect a = 位置(年頁, e.名稱);
+            QCOMPARE(QPair(a.left() - 年.頁面().左邊界, a.width()), QPair(e.左, e.寬));
         }
         rpt薪資狀況表_個人年報 人(名稱());
         人.載入();
