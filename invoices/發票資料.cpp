@@ -186,6 +186,15 @@ void 確認同一銷貨(資料庫連線& cn, const QString& 銷貨單號, const 
     if (影像.isEmpty() || 銷貨影像(cn, 銷貨單號) != 影像) throw 單據失敗(銷貨已異動訊息);
 }
 
+// A change that keeps the link of an invoice that is or was valid: the slip
+// under the number is still the one shown with the invoice, or still none
+// when none stood there. History deletion removes slips and invoices by
+// different dates, so an invoice can name a slip long gone whose number a
+// later sale took; its save would write the invoice's number onto that sale.
+void 確認連結未變(資料庫連線& cn, const QString& 銷貨單號, const QString& 影像) {
+    if (銷貨影像(cn, 銷貨單號) != 影像) throw 單據失敗(銷貨已異動訊息);
+}
+
 // A link the save writes afresh (a new invoice's, or another slip than the
 // stored one) names a slip stored under that number, void or valid: the
 // sales entry keeps every invoice's link on its slip (moved with a
@@ -426,6 +435,8 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     // slip's invoices once more: the slip must be there.
                     if (!原有效 && 有效(h.作廢) && !原銷貨單號.isEmpty())
                         確認重新有效(cn, 原銷貨單號, 要求.銷貨影像);
+                    else if (原有效 && !原銷貨單號.isEmpty())
+                        確認連結未變(cn, 原銷貨單號, 要求.銷貨影像);
                     cn.執行(QStringLiteral("UPDATE 發票列印作業 SET 發票號碼 = ?, 作廢 = ? WHERE "
                                            "發票號碼 = ?"),
                             {h.發票號碼, h.作廢.trimmed(), 原號});
@@ -441,6 +452,8 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                         確認新連結(cn, h, 要求.銷貨影像, 原號);
                     else if (!h.銷貨單號.trimmed().isEmpty() && 有效(h.作廢) && !原有效)
                         確認重新有效(cn, h.銷貨單號, 要求.銷貨影像);
+                    else if (!h.銷貨單號.trimmed().isEmpty() && 原有效)
+                        確認連結未變(cn, h.銷貨單號, 要求.銷貨影像);
                     h.列印 = 舊.文字(0).trimmed().isEmpty() ? QStringLiteral("N")
                                                             : 舊.文字(0).trimmed();
                     cn.執行(QStringLiteral("DELETE FROM 發票明細 WHERE 發票號碼 = ?"), {原號});

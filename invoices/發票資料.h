@@ -145,7 +145,9 @@ struct 儲存要求 {
     QString 原號碼;
     QString 原戳記;
     // The slip 表頭.銷貨單號 names as the form read it (銷貨影像), for a new
-    // link (a new invoice, a relink) and a void invoice made valid again.
+    // link (a new invoice, a relink), a void invoice made valid again and a
+    // change of a valid invoice that keeps its link; "" when the invoice was
+    // shown with no slip under its number.
     QString 銷貨影像;
 };
 
@@ -166,9 +168,12 @@ struct 儲存結果 {
 // made valid, printed or not), a new or relinked valid invoice of a slip
 // with another valid invoice (已開立訊息), and in those same cases a slip
 // under the number that is not the one 銷貨影像 shows (銷貨已異動訊息: deleted
-// and its number retaken, or changed since the form read it). A printed
-// invoice's totals stand as stored. The buyer of an unprinted invoice is the
-// clerk's to change; it is not compared with the slip's.
+// and its number retaken, or changed since the form read it). A change of a
+// valid invoice that keeps its link, printed or not, compares the same, "no
+// slip" included: shown with none under the number, it is refused once a slip
+// stands there. A printed invoice's totals stand as stored. The buyer of an
+// unprinted invoice is the clerk's to change; it is not compared with the
+// slip's.
 儲存結果 儲存(const 發票環境& 環境, const 儲存要求& 要求);
 
 struct 刪除結果 {

@@ -270,6 +270,7 @@ TEST_F(發票測試, 存著的金額原樣再存可以改了明細須重算) {
         q.明細 = g->明細;
         q.原號碼 = "AB00000001";
         q.原戳記 = g->戳記;
+        q.銷貨影像 = g->銷貨影像;
         改(q);
         return 發票資料::儲存(環境, q);
     };
@@ -382,12 +383,7 @@ TEST_F(發票測試, 銷貨單被刪號碼被別的客戶取走後舊畫面存�
         {"已列印作廢的改回有效而銷貨單號被取走", 他處::刪後重取留連結, "AB00000003", 改回有效},
     };
     資料庫連線 乙(db.連線字串());  // station B
-    const auto 全部 = [&] {
-        return 值("SELECT group_concat(x, ';') FROM (SELECT 發票號碼 || 作廢 || 合計 || '/' || "
-                  "銷貨單號 || '/' || 客戶代號 AS x FROM 發票列印作業 ORDER BY 發票號碼)") +
-               值("SELECT count(*) || '/' || sum(金額) FROM 發票明細") +
-               值("SELECT group_concat(銷貨單號 || '=' || coalesce(發票號碼, '')) FROM 銷貨資料");
-    };
+    const auto 全部 = [&] { return 發票與銷貨(); };
     for (const auto& c : 表) {
         SCOPED_TRACE(c.情形);
         for (const char* t : {"發票列印作業", "發票明細", "銷貨資料", "銷貨明細"})
@@ -504,6 +500,125 @@ TEST_F(發票測試, 買受人可改且同組發票的異動不算銷貨單異�
     r = 發票資料::儲存(環境, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = 'S6'"), "AB00000010");
+}
+
+// History deletion takes slips by 異動日期 and invoices by 建檔日期, so a
+// valid invoice can outlive its slip. Station A shows invoice AB00000002 of
+// S5 (C2, 735), or shows it after S5 is gone; station B, on its own
+// connection, stores the next sale (C1, 210) under S5, or changes S5's
+// lines. A's save of a change that keeps the link (a remark, a void, the
+// printed invoice's number or void flag) is refused, nothing written, and
+// the sale under S5 does not take A's invoice number.
+TEST_F(發票測試, 連結不變的修改遇銷貨單號被新銷貨取走被拒) {
+    enum class 他處 { 新銷貨, 改明細 };
+    struct 案例 {
+        const char* 情形;
+        bool 顯示時無銷貨;  // S5 went with the history before A read
+        bool 已列印;
+        他處 b;
+        std::function<void(發票表頭&)> 改;
+    };
+    const auto 改備註 = [](發票表頭& h) { h.備註1 = "本站"; };
+    const auto 作廢 = [](發票表頭& h) { h.作廢 = "Y"; };
+    const auto 改號 = [](發票表頭& h) { h.發票號碼 = "AB00000005"; };
+    const std::vector<案例> 表{
+        {"改備註, 顯示時有銷貨單", false, false, 他處::新銷貨, 改備註},
+        {"改備註, 顯示時無銷貨單", true, false, 他處::新銷貨, 改備註},
+        {"改備註, 銷貨明細被改", false, false, 他處::改明細, 改備註},
+        {"作廢, 顯示時有銷貨單", false, false, 他處::新銷貨, 作廢},
+        {"已列印改號, 顯示時有銷貨單", false, true, 他處::新銷貨, 改號},
+        {"已列印作廢, 顯示時無銷貨單", true, true, 他處::新銷貨, 作廢},
+    };
+    資料庫連線 乙(db.連線字串());  // station B
+    const auto 刪銷貨 = [](資料庫連線& c) {  // as the history deletion takes a slip
+        c.執行("DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S5'");
+        c.執行("DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S5'");
+    };
+    for (const auto& c : 表) {
+        SCOPED_TRACE(c.情形);
+        for (const char* t : {"發票列印作業", "發票明細", "銷貨資料", "銷貨明細"})
+            cn.執行(QString("DELETE FROM %1").arg(t));
+        加銷貨("S5", "C2", "外稅", QVector<double>(1, 700));
+        auto h = 表頭("AB00000002", "S5");
+        h.客戶代號 = "C2";
+        ASSERT_TRUE(存新(h, 1).成功);
+        if (c.已列印) cn.執行("UPDATE 發票列印作業 SET 列印 = 'Y'");
+        if (c.顯示時無銷貨) 刪銷貨(cn);
+
+        // Station A reads.
+        const auto f = 發票資料::讀取(cn, "AB00000002");
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->銷貨影像.isEmpty(), c.顯示時無銷貨);
+        auto q = 修改要求(*f);
+        c.改(q.表頭);
+
+        // Station B.
+        if (c.b == 他處::改明細) {
+            乙.執行("UPDATE 銷貨明細 SET 數量 = '8', 小計 = '800' WHERE 銷貨單號 = 'S5'");
+        } else {
+            if (!c.顯示時無銷貨) 刪銷貨(乙);
+            乙.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 稅率別, 合計, 稅額, 總計) "
+                    "VALUES ('S5', '1140302', 'C1', '外稅', '200', '10', '210')");
+            乙.執行("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單價, 小計, 銷貨單號) "
+                    "VALUES (1, 'P9', '品9', '2', '100', '200', 'S5')");
+        }
+
+        const QString 前 = 發票與銷貨();
+        const auto r = 發票資料::儲存(環境, q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 發票資料::銷貨已異動訊息);
+        EXPECT_EQ(r.標題, "更新錯誤");
+        EXPECT_EQ(發票與銷貨(), 前);
+        if (c.b == 他處::新銷貨)
+            EXPECT_EQ(值("SELECT coalesce(發票號碼, '') FROM 銷貨資料 WHERE 銷貨單號 = 'S5'"), "");
+    }
+}
+
+// What the comparison lets through on a change that keeps the link: an
+// invoice shown with no slip under its number stays editable while none is
+// there, and one invoice of a split set is changed while another of the set
+// moves the slip's invoice number (B voids X2 while A shows X1).
+TEST_F(發票測試, 連結不變的修改在銷貨單未換時可以) {
+    加範圍("1140506", "AB00000010");
+    加銷貨("S5", "C2", "外稅", QVector<double>(1, 700));
+    auto h = 表頭("AB00000002", "S5");
+    h.客戶代號 = "C2";
+    ASSERT_TRUE(存新(h, 1).成功);
+    cn.執行("DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S5'");  // gone with the history
+    cn.執行("DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S5'");
+    for (const char* 作廢 : {"N", "Y"}) {
+        const auto f = 發票資料::讀取(cn, "AB00000002");
+        ASSERT_TRUE(f);
+        auto q = 修改要求(*f);
+        q.表頭.備註1 = "本站";
+        q.表頭.作廢 = 作廢;
+        const auto r = 發票資料::儲存(環境, q);
+        ASSERT_TRUE(r.成功) << 作廢 << r.訊息.toStdString();
+    }
+    EXPECT_EQ(值("SELECT 作廢 || 備註1 FROM 發票列印作業 WHERE 發票號碼 = 'AB00000002'"), "Y本站");
+
+    // The split set of S6, X1 and X2.
+    加銷貨("S6", "C1", "外稅", QVector<double>(5, 20));
+    ASSERT_TRUE(發票資料::分張開立(環境, "S6").成功);
+    const QString 組 = 值("SELECT group_concat(發票號碼) FROM (SELECT 發票號碼 FROM 發票列印作業 "
+                          "WHERE 銷貨單號 = 'S6' ORDER BY 發票號碼)");
+    ASSERT_EQ(組.split(',').size(), 2) << 組.toStdString();
+    const QString 號1 = 組.split(',')[0], 號2 = 組.split(',')[1];
+    const QString 原 = 值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = 'S6'");
+    const auto x1 = 發票資料::讀取(cn, 號1);  // A shows X1
+    auto x2 = 發票資料::讀取(cn, 號2);
+    ASSERT_TRUE(x1 && x2);
+    // Station B voids X2 (the service on its own connection).
+    const 發票環境 乙環境{.連線字串 = db.連線字串(), .時刻 = 環境.時刻, .工作階段 = "PC2\\李"};
+    x2->表頭.作廢 = "Y";
+    ASSERT_TRUE(發票資料::儲存(乙環境, 修改要求(*x2)).成功);
+    EXPECT_NE(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = 'S6'"), 原);
+    auto q = 修改要求(*x1);
+    q.表頭.備註1 = "本站";
+    const auto r = 發票資料::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 備註1 FROM 發票列印作業 WHERE 發票號碼 = ?", {號1}), "本站");
+    EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = 'S6'"), 號1);
 }
 
 struct 金額案例 {

@@ -113,4 +113,14 @@ class 發票測試 : public ::testing::Test {
     QString 值(const QString& sql, const QVariantList& 參數 = {}) {
         return cn.單值(sql, 參數).toString();
     }
+
+    // Every invoice with its link and buyer, the lines' count and sum, and
+    // every slip's invoice number: what a refused save must leave as it was.
+    QString 發票與銷貨() {
+        return 值("SELECT group_concat(x, ';') FROM (SELECT 發票號碼 || 作廢 || 合計 || '/' || "
+                  "銷貨單號 || '/' || 客戶代號 || '/' || coalesce(備註1, '') AS x FROM "
+                  "發票列印作業 ORDER BY 發票號碼)") +
+               值("SELECT count(*) || '/' || sum(金額) FROM 發票明細") +
+               值("SELECT group_concat(銷貨單號 || '=' || coalesce(發票號碼, '')) FROM 銷貨資料");
+    }
 };

@@ -63,6 +63,26 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
              "'P1', '品1', ?, '100', ?, 'S1')",
              {數量, 合計});
     }
+    // Slip S1 (C1, 2 x 100) invoiced from the hand-over as AB00000001, and
+    // its invoice opened again from a second hand-over, in 修改; null when
+    // any step went otherwise.
+    frm發票列印作業* S1的發票() {
+        加單行銷貨("C1", "2", "200", "10", "210");
+        auto* f = 交接S1();
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::否);
+        if (!f->執行按鈕("save") || 單值("SELECT 發票號碼 FROM 銷貨資料") != "AB00000001")
+            return nullptr;
+        f->close();
+        auto* g = 交接S1();
+        return g->目前模式() == QStringLiteral("修改") ? g : nullptr;
+    }
+    // Whether a message of that text and title was shown.
+    bool 已顯示(const QString& 內容, const QString& 標題) const {
+        for (const auto& m : 記錄->紀錄())
+            if (m.內容 == 內容 && m.標題 == 標題) return true;
+        return false;
+    }
     // The sales slip form's hand-over of S1.
     frm發票列印作業* 交接S1() {
         交接區().g銷貨單號 = "S1";
@@ -395,10 +415,7 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         執行("DELETE FROM 銷貨明細");
         加單行銷貨("C1", "2", "200", "10", "210");
         QVERIFY(f->執行按鈕("save"));
-        bool 告知 = false;
-        for (const auto& m : 記錄->紀錄())
-            告知 = 告知 || (m.內容 == 發票資料::銷貨已異動訊息 && m.標題 == "儲存錯誤");
-        QVERIFY(告知);
+        QVERIFY(已顯示(發票資料::銷貨已異動訊息, "儲存錯誤"));
         QCOMPARE(單值("SELECT count(*) FROM 發票列印作業"), QString("0"));
         QCOMPARE(單值("SELECT coalesce(發票號碼, '') FROM 銷貨資料"), QString(""));
         QCOMPARE(f->目前模式(), QString("新增"));
@@ -408,15 +425,8 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
     // The slip's invoice opened from the hand-over, voided and made valid
     // again on the form: the form hands the slip it shows with the invoice.
     void aSlipsInvoiceVoidedAndMadeValidAgain() {
-        加單行銷貨("C1", "2", "200", "10", "210");
-        auto* f = 交接S1();
-        記錄->預定回答(訊息回答::確定);
-        記錄->預定回答(訊息回答::否);
-        QVERIFY(f->執行按鈕("save"));
-        QCOMPARE(單值("SELECT 發票號碼 FROM 銷貨資料"), QString("AB00000001"));
-        f->close();
-        auto* g2 = 交接S1();
-        QCOMPARE(g2->目前模式(), QString("修改"));
+        auto* g2 = S1的發票();
+        QVERIFY(g2);
         for (const char* 作廢 : {"Y", "N"}) {
             g2->cbo作廢->setCurrentText(作廢);
             記錄->預定回答(訊息回答::是);    // 確定更新此筆資料?
@@ -425,6 +435,23 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
             QCOMPARE(單值("SELECT 作廢 FROM 發票列印作業"), QString(作廢));
         }
         QCOMPARE(單值("SELECT 發票號碼 FROM 銷貨資料"), QString("AB00000001"));
+    }
+
+    // A valid invoice shown while its slip is there; the history deletion
+    // takes the slip and the next sale takes its number. A change of the
+    // invoice's remark is refused and the new sale keeps no invoice number.
+    void aChangeOfAnInvoiceWhoseSlipNumberWasRetakenIsRefused() {
+        auto* g2 = S1的發票();
+        QVERIFY(g2);
+        執行("DELETE FROM 銷貨資料");
+        執行("DELETE FROM 銷貨明細");
+        加單行銷貨("C1", "3", "300", "15", "315");
+        g2->txt備註1->setText("改");
+        記錄->預定回答(訊息回答::是);  // 確定更新此筆資料?
+        QVERIFY(g2->執行按鈕("save"));
+        QVERIFY(已顯示(發票資料::銷貨已異動訊息, "更新錯誤"));
+        QCOMPARE(單值("SELECT coalesce(備註1, '') FROM 發票列印作業"), QString(""));
+        QCOMPARE(單值("SELECT coalesce(發票號碼, '') FROM 銷貨資料"), QString(""));
     }
 
     void previewMarksPrintedAndLocksTheInvoice() {
