@@ -108,6 +108,9 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     };
     建立單據(存放表頭欄位(表頭欄位), QStringLiteral("fml明細"), 明細欄, 發票資料::每張明細);
     fml明細 = 明細表格();
+    // Four lines an invoice: the grid asks for no more room than they take,
+    // so that the form and its grid buttons fit a screen of 800 x 600.
+    設定最少可見列數(發票資料::每張明細);
     新增焦點 = txt發票號碼;
     新增焦點全選 = true;
     std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕(

@@ -69,8 +69,7 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
     表格_->設定列數(列數);
     // The lines are the slip: on a low screen the form scrolls rather than
     // squeezing the grid down to a row or two under a tall header.
-    表格_->setMinimumHeight(表格_->列高() * (最少可見列數 + 1) + 2 * 表格_->frameWidth() +
-                            表格_->horizontalScrollBar()->sizeHint().height());
+    設定最少可見列數(最少可見列數);
     for (int i = 0; i < 欄.size(); ++i) {
         const auto& c = 欄[i];
         const int n = i + 1;
@@ -90,6 +89,11 @@ void 單據表單::建立單據(const QVector<卡片欄位>& 表頭欄位, const
     // many lines. The record form fits it to a smaller screen when it shows.
     resize(1000, 740);
     畫面置中(this);
+}
+
+void 單據表單::設定最少可見列數(int 列數) {
+    表格_->setMinimumHeight(表格_->列高() * (列數 + 1) + 2 * 表格_->frameWidth() +
+                            表格_->horizontalScrollBar()->sizeHint().height());
 }
 
 void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {

@@ -427,6 +427,10 @@ class 單據表單 : public 記錄表單 {
     試算表格* 明細表格() const { return 表格_; }
     // Lines the grid always shows, whatever the height of the screen.
     static constexpr int 最少可見列數 = 6;
+    // The grid's least height: 列數 lines under its headings (最少可見列數
+    // unless the form's grid holds fewer lines, as the invoice's four), so
+    // that a low screen scrolls rather than squeezing them.
+    void 設定最少可見列數(int 列數);
     const 卡片& 表頭() const { return 表頭_; }
     // The grid rows 1..列數 as text, one list of 欄數 cells per row (the
     // save's snapshot).

@@ -25,14 +25,18 @@
 #include "invoices/rpt發票列印作業.h"
 #include "invoices/rpt統一發票明細.h"
 #include "masters/products/frm產品輔助視窗_發票.h"
+#include "menu/主畫面基底.h"
+#include "menu/主選單.h"
 #include "picklists/forms/挑選清單成員.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
+#include "platform/reporting/字型對應.h"
 #include "platform/reporting/報表輸出.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
+#include "support/版面檢查.h"
 #include "support/表單關閉.h"
 
 class InvoiceFormTest : public QObject, public SlipFormFixture {
@@ -98,6 +102,8 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         執行("INSERT INTO 發票月份資料 (發票月份, 發票號碼) VALUES ('1140304', 'AB00000001')");
     }
     void cleanup() {
+        設定可用螢幕範圍({});
+        主選單::設定螢幕寬度來源(nullptr);
         報表輸出::設定預覽處理({});
         報表輸出::設定列印處理({});
         QVERIFY(結束());
@@ -452,6 +458,64 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         QVERIFY(已顯示(發票資料::銷貨已異動訊息, "更新錯誤"));
         QCOMPARE(單值("SELECT coalesce(備註1, '') FROM 發票列印作業"), QString(""));
         QCOMPARE(單值("SELECT coalesce(發票號碼, '') FROM 銷貨資料"), QString(""));
+    }
+
+    // The form as the main menu opens it on a small and a large screen, new
+    // and with a stored invoice at its longest: every control and its text
+    // whole inside the window, the grid's buttons too, nothing to scroll.
+    void fitsTheScreenFromTheMainMenu() {
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 統一編號, 發票稅率) VALUES "
+             "('C000000009', '大同電器股份有限', '大同電器股份有限公司', '12345678', 5)");
+        g().g電子發票細部 = "1";  // the first function of the invoice module
+        // The face the program draws every window with (套用程式外觀): its
+        // boxes and rows are taller than the test platform's default.
+        const QFont 原字型 = QApplication::font();
+        QApplication::setFont(對應字型(QStringLiteral("新細明體"), 9));
+        const auto 還原 = qScopeGuard([&] { QApplication::setFont(原字型); });
+        for (const QSize 螢幕 : {QSize(800, 600), QSize(1280, 1024)}) {
+            const QString 何 = QStringLiteral("%1x%2: ").arg(螢幕.width()).arg(螢幕.height());
+            設定可用螢幕範圍([螢幕] { return QRect(QPoint(0, 0), 螢幕); });
+            主選單::設定螢幕寬度來源([螢幕] { return 螢幕.width(); });
+            std::unique_ptr<QWidget> 主(主選單::建立主選單(螢幕.width()));
+            QCOMPARE(static_cast<主選單::主畫面基底*>(主.get())->執行功能("m發票列印作業"),
+                     主選單::主畫面基底::執行結果::已開啟);
+            主.reset();
+            frm發票列印作業* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!f && w->isVisible()) f = dynamic_cast<frm發票列印作業*>(w);
+            QVERIFY2(f, qPrintable(何 + "not opened"));
+            開啟的 << f;
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            QVERIFY(QTest::qWaitFor([f] { return !f->首次啟動(); }, 5000));
+            QVERIFY2(f->frameGeometry().width() <= 螢幕.width() &&
+                         f->frameGeometry().height() <= 螢幕.height(),
+                     qPrintable(何 + "larger than the screen"));
+            for (const char* 名 : {"txt發票號碼", "txt建檔日期", "txt發票月份", "lbl建檔時間",
+                                   "txt客戶代號", "scmd客戶代號", "lbl客戶簡稱", "txt統一編號",
+                                   "cbo課稅別", "cbo作廢", "chk內稅", "txt備註1", "txt備註2",
+                                   "txt備註3", "txt銷貨單號", "txt請款年月", "txt篩選銷貨單號",
+                                   "scmd確定請款年月", "lbl合計", "lbl稅額", "lbl總計", "fml明細",
+                                   "scmd刪除", "scmd輔助", "Toolbar1", "StatusBar1"}) {
+                auto* w = f->findChild<QWidget*>(名);
+                QVERIFY2(w && w->isVisible(), qPrintable(何 + 名 + " not shown"));
+            }
+            QStringList 問題 = 版面問題(f) + 版面檢查::上下裁切問題(f);
+            QVERIFY2(問題.isEmpty(), qPrintable(何 + "new\n" + 問題.join('\n')));
+            f->txt客戶代號->setText("C000000009");
+            QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+            f->txt銷貨單號->setText("114030599");
+            f->txt請款年月->setText("11403");
+            for (QLabel* l : {f->lbl合計, f->lbl稅額, f->lbl總計}) l->setText("123456789");
+            for (int 列 = 1; 列 <= 4; ++列)
+                for (auto [欄, 文字] : {std::pair{1, "P00000000000000001"}, std::pair{2, "不鏽鋼螺絲"},
+                                        std::pair{3, "1200.00"}, std::pair{4, "12.5000"},
+                                        std::pair{5, "15000"}})
+                    f->fml明細->設定文字(列, 欄, 文字);
+            QCoreApplication::processEvents();
+            問題 = 版面問題(f) + 版面檢查::上下裁切問題(f);
+            QVERIFY2(問題.isEmpty(), qPrintable(何 + "filled\n" + 問題.join('\n')));
+            QVERIFY(關閉表單(*記錄));
+        }
     }
 
     void previewMarksPrintedAndLocksTheInvoice() {

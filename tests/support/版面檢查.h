@@ -196,6 +196,43 @@ inline QStringList 文字相接問題(QWidget* 視窗) {
     return 問題;
 }
 
+// How many pixels of a widget the window shows across (橫) or up and down:
+// the part inside the window and every panel and view around it.
+inline int 見到的長度(const QWidget* w, const QWidget* 視窗, bool 橫) {
+    const auto 座標 = [橫](QPoint p) { return 橫 ? p.x() : p.y(); };
+    const auto 長 = [橫](const QWidget* x) { return 橫 ? x->width() : x->height(); };
+    const int 起 = 座標(w->mapTo(視窗, QPoint(0, 0)));
+    int 見起 = 起, 見迄 = 起 + 長(w);
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        const int a = p == 視窗 ? 0 : 座標(p->mapTo(視窗, QPoint(0, 0)));
+        見起 = qMax(見起, a);
+        見迄 = qMin(見迄, a + 長(p));
+        if (p == 視窗) break;
+    }
+    return qMax(0, 見迄 - 見起);
+}
+
+// The shown controls (those whose texts the layout check reads, and the
+// grids) that the window does not show whole from top to bottom: below its
+// client area, under a view's edge (to be scrolled to) or cut by a panel
+// around them. Opt-in: a form meant to fit its screen without scrolling up
+// and down asks for it.
+inline QStringList 上下裁切問題(QWidget* 視窗) {
+    QStringList 問題;
+    for (QWidget* w : 視窗->findChildren<QWidget*>()) {
+        if (!顯示中(w, 視窗)) continue;
+        QString 文字;
+        if (!qobject_cast<試算表格*>(w) && 文字空間(w, &文字) < 0) continue;
+        const int 見 = 見到的長度(w, 視窗, false);
+        if (見 < w->height())
+            問題 << QStringLiteral("%1 cut at the top or bottom (%2 of %3 px seen)")
+                        .arg(名(w))
+                        .arg(見)
+                        .arg(w->height());
+    }
+    return 問題;
+}
+
 // ---- Printed pages ------------------------------------------------------------
 
 // Where a text of the page is drawn: the room its ink takes (its lines as
@@ -413,18 +450,11 @@ inline QStringList 版面問題(QWidget* 視窗) {
         if (空間 < 0) continue;
         // Across, inside the window and every scrolled view around it (a
         // view may scroll up and down).
-        const int 左 = w->mapTo(視窗, QPoint(0, 0)).x();
-        int 見左 = 左, 見右 = 左 + w->width();
-        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-            const int x = p == 視窗 ? 0 : p->mapTo(視窗, QPoint(0, 0)).x();
-            見左 = qMax(見左, x);
-            見右 = qMin(見右, x + p->width());
-            if (p == 視窗) break;
-        }
-        if (見右 - 見左 < w->width())
+        const int 見 = 見到的長度(w, 視窗, true);
+        if (見 < w->width())
             問題 << QStringLiteral("%1 cut at the side (%2 of %3 px seen)")
                         .arg(名(w))
-                        .arg(qMax(0, 見右 - 見左))
+                        .arg(見)
                         .arg(w->width());
         if (文字.isEmpty()) continue;
         const int 需 = 文字寬(w, 文字);
