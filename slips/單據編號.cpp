@@ -41,8 +41,9 @@ QString 最高值(資料庫連線& cn, const QString& 資料表, const QString& 
 QString 最高數字值(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置,
                    int 位數) {
     const QString 欄 = 可更新列::引用名稱(欄位);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? AND length(%1) = ? "
-                                       "AND substr(%1, ?) GLOB ? ORDER BY %1 DESC LIMIT 1")
+    // An older file's number with blanks at its end counts as the number.
+    const QString sql = QStringLiteral("SELECT rtrim(%1) FROM %2 WHERE %1 >= ? AND %1 < ? AND length(rtrim(%1)) = ? "
+                                       "AND substr(rtrim(%1), ?) GLOB ? ORDER BY rtrim(%1) DESC LIMIT 1")
                             .arg(欄, 可更新列::引用名稱(資料表));
     return cn
         .單值(sql, {前置, 前置 + QChar(0xFFFF), int(前置.size() + 位數), int(前置.size() + 1),
@@ -75,6 +76,15 @@ QString 下一傳票ID(資料庫連線& cn, const QString& 日期) {
     // next one: every posting of that date would draw a taken ID again.
     return 下一個(cn, QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"), 日期, 4,
                   QStringLiteral("傳票單號已用完!"), true);
+}
+
+QString 同碼條件(const QString& 欄位) {
+    return QStringLiteral("(%1 >= ? AND %1 < ? AND rtrim(%1) = ?)").arg(可更新列::引用名稱(欄位));
+}
+
+QVariantList 同碼參數(const QString& 代號) {
+    const QString c = 代號.trimmed();
+    return {c, c + QLatin1Char('!'), c};
 }
 
 }  // namespace 單據編號

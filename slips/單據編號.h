@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 class 資料庫連線;
 
@@ -42,5 +43,12 @@ QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QStr
 // (a typed "1130512ABCD" or "113051200001" does not count). Throws 單據失敗 "傳票單號已用完!" past
 // 9999.
 QString 下一傳票ID(資料庫連線& cn, const QString& 日期);
+
+// A code or number compared as its trimmed text, so an older file's "A1 "
+// (blanks left at its end) is the code "A1": the condition on the column
+// (kept on its index: every such text lies between the code and the code
+// followed by "!") and its parameters for the trimmed code.
+QString 同碼條件(const QString& 欄位);
+QVariantList 同碼參數(const QString& 代號);
 
 }  // namespace 單據編號

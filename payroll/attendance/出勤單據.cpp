@@ -270,13 +270,16 @@ QString 影像(const 出勤單& s) {
     static_cast<單據交易::結果&>(結果) = 單據交易::執行(連線字串, {d.單號重複, 標題}, [&](資料庫連線& cn) {
         std::optional<出勤單> 原;
         if (q.種類 == 單據儲存種類::修改) 原 = 現存(cn, 種類, 原單號, q.顯示影像, 標題);
-        // The employee is in the file.
-        if (cn.查詢(QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?"), {員工}).空的())
+        // The employee is in the file. Codes are compared trimmed: an older
+        // file's "A1 " is the employee A1, and its slips are his.
+        const QString 同員工 = 單據編號::同碼條件(QStringLiteral("員工代號"));
+        if (cn.查詢(QStringLiteral("SELECT 1 FROM 員工資料 WHERE ") + 同員工, 單據編號::同碼參數(員工)).空的())
             throw 單據失敗(d.員工日期空白, QStringLiteral("錯誤"));
 
         // One slip per employee and date (and type, on leave).
-        QString 條件 = QStringLiteral(" WHERE 員工代號 = ? AND ") + d.日期欄 + QStringLiteral(" = ?");
-        QVariantList 參數{員工, 日期};
+        QString 條件 = QStringLiteral(" WHERE ") + 同員工 + QStringLiteral(" AND ") + d.日期欄 + QStringLiteral(" = ?");
+        QVariantList 參數 = 單據編號::同碼參數(員工);
+        參數 << 日期;
         if (原) {
             條件 += QStringLiteral(" AND ") + d.單號欄 + QStringLiteral(" <> ?");
             參數 << 原單號;
@@ -312,6 +315,20 @@ QString 影像(const 出勤單& s) {
         QString 單號 = s.value(d.單號欄);
         if (單號.isEmpty() && !原)
             單號 = 單據編號::下一單號(cn, {d.資料表, d.單號欄, d.用完訊息, 3}, 日期, true);
+        // A number another slip holds, also with blanks at its end (the key
+        // tells only the same text).
+        {
+            QVariantList 號參數 = 單據編號::同碼參數(單號);
+            QString 號條件 = 單據編號::同碼條件(d.單號欄);
+            if (原) {
+                號條件 += QStringLiteral(" AND ") + d.單號欄 + QStringLiteral(" <> ?");
+                號參數 << 原單號;
+            }
+            if (cn.單值(QStringLiteral("SELECT count(*) FROM ") + d.資料表 + QStringLiteral(" WHERE ") + 號條件,
+                        號參數)
+                    .toInt() > 0)
+                throw 資料庫錯誤(錯誤種類::重複鍵, 0, d.單號重複);
+        }
         s[d.單號欄] = 單號;
         QVariantList 值;
         for (const QString& c : d.欄位) 值 << s.value(c);

@@ -232,6 +232,7 @@ void frm薪資發放系統::宣告單據步驟() {
             單_.載入(s.列, s.率);
             單_.員工姓名 = s.姓名;
             m原值 = s.列;
+            m出勤依據.reset();
             刷新();
             m上次薪資月份 = 單_.值("薪資月份");
             m目前單號 = s.列.value("薪資單號");
@@ -259,7 +260,8 @@ void frm薪資發放系統::宣告單據步驟() {
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             const bool 新增 = 種類 == 單據儲存種類::新增;
             忙碌游標 忙碌;
-            const auto r = 發薪資料庫::儲存薪資單(單據連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題);
+            const auto r =
+                發薪資料庫::儲存薪資單(單據連線字串(), 新增, m目前單號, m原值, 單_.全部(), 名稱_, 標題, m出勤依據);
             if (!r.成功) return r;
             m上次薪資月份 = r.值.value("薪資月份");
             // A changed slip now lives under the number it was saved with.
@@ -335,6 +337,7 @@ void frm薪資發放系統::清除畫面() {
     單據表單::清除畫面();
     單_.清除();
     m原值.clear();
+    m出勤依據.reset();
     // The two lists always show one of their entries.
     for (QComboBox* c : {cbo日月薪, cbo特休單位}) c->setCurrentIndex(0);
     同步中_ = false;
@@ -416,13 +419,28 @@ void frm薪資發放系統::讀取出勤(bool 加班遲到, bool 請假) {
             return 發薪資料庫::讀取出勤(cn, 單_.值("員工代號").trimmed(), 單_.值("薪資月份").trimmed());
         });
     };
+    // What was read is kept for the save to check it is still so; another
+    // employee or pay date starts over.
+    const QString 代號 = 單_.值("員工代號").trimmed(), 日期 = 單_.值("薪資月份").trimmed();
+    if (!m出勤依據 || m出勤依據->員工代號 != 代號 || m出勤依據->發薪日期 != 日期)
+        m出勤依據 = 發薪資料庫::出勤依據{代號, 日期, {}, false, false};
     if (加班遲到)
         if (const auto a = 讀(QStringLiteral("依員工代號取得加班遲到時間錯誤"),
-                              {"加班費1時", "加班費2時", "遲到扣款1"}))
+                              {"加班費1時", "加班費2時", "遲到扣款1"})) {
             單_.套用加班遲到(*a);
+            m出勤依據->合計.加班1分 = a->加班1分;
+            m出勤依據->合計.加班2分 = a->加班2分;
+            m出勤依據->合計.遲到筆數 = a->遲到筆數;
+            m出勤依據->合計.遲到分 = a->遲到分;
+            m出勤依據->加班遲到 = true;
+        }
     if (請假)
-        if (const auto a = 讀(QStringLiteral("依員工代號取得請假天數錯誤"), {"事假1", "病假1", "曠職1", "特休"}))
+        if (const auto a = 讀(QStringLiteral("依員工代號取得請假天數錯誤"), {"事假1", "病假1", "曠職1", "特休"})) {
             單_.套用請假(*a);
+            m出勤依據->合計.請假日 = a->請假日;
+            m出勤依據->合計.請假時 = a->請假時;
+            m出勤依據->請假 = true;
+        }
     刷新();
 }
 

@@ -92,5 +92,8 @@ class frm薪資發放系統 : public 單據表單 {
     // slip's (the month 30 days before its pay date), an entered pay date's.
     int m應到天數 = 0;
     發薪資料庫::列值 m原值;  // the slip as read, for the save's check
+    // The attendance the quantities on screen were filled from, for the
+    // save's check; none while they are a stored slip's or typed.
+    std::optional<發薪資料庫::出勤依據> m出勤依據;
     bool 同步中_ = false;
 };

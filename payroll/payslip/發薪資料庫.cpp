@@ -2,6 +2,7 @@
 
 #include "core/工作階段.h"
 #include "reports/common/報表陳述.h"
+#include "slips/單據編號.h"
 
 namespace 發薪資料庫 {
 
@@ -114,37 +115,83 @@ bool 仍如原值(資料庫連線& cn, const QString& 單號, const 列值& 原�
 }
 }  // namespace
 
-void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 值) {
-    // The slip is paid to an employee in the file, on a pay date.
-    const QString 代號 = 值.value(QStringLiteral("員工代號")).trimmed();
-    if (值.value(QStringLiteral("薪資月份")).trimmed().isEmpty() || 代號.isEmpty() ||
-        !cn.快取單值(QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?"), {代號}).isValid())
+void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 輸入) {
+    // The texts as stored, trimmed once: every check below and the insert
+    // see the same number and codes.
+    列值 值 = 輸入;
+    for (const QString& c : 發薪計算::欄位())
+        if (發薪計算::文字欄位(c)) 值.insert(c, 值.value(c).trimmed());
+    const QString 單號 = 值.value(單號欄);
+    const QString 月份 = 值.value(QStringLiteral("薪資月份"));
+    const QString 代號 = 值.value(QStringLiteral("員工代號"));
+    // The slip is paid to an employee in the file (an older file's code
+    // with blanks at its end is the same code), on a pay date.
+    if (月份.isEmpty() || 代號.isEmpty() ||
+        !cn.快取單值(QStringLiteral("SELECT 1 FROM 員工資料 WHERE ") + 單據編號::同碼條件(QStringLiteral("員工代號")),
+                     單據編號::同碼參數(代號))
+             .isValid())
         throw 單據失敗(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"));
     if (const QString 不符 = 發薪計算::合計不符訊息(值); !不符.isEmpty()) throw 單據失敗(不符);
     // One slip per pay date and employee: the number is the two of them, so
     // the key refuses a second.
-    if (值.value(單號欄).trimmed() !=
-        值.value(QStringLiteral("薪資月份")).trimmed() + 值.value(QStringLiteral("員工代號")).trimmed())
+    if (單號 != 月份 + 代號)
         throw 單據失敗(QStringLiteral("「薪資單號」必須是「薪資月份」加「員工代號」!"));
     if (!新增) {
         if (!仍如原值(cn, 原單號, 原值)) throw 已被異動();
         cn.快取執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {原單號});
     }
+    // The key alone lets a second slip by beside an older file's number or
+    // code that keeps blanks at its end.
+    QVariantList 同員工 = {月份};
+    同員工 << 單據編號::同碼參數(代號);
+    if (cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE ") + 單據編號::同碼條件(單號欄) +
+                        QStringLiteral(" LIMIT 1"),
+                    單據編號::同碼參數(單號))
+            .isValid() ||
+        cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE 薪資月份 = ? AND ") +
+                        單據編號::同碼條件(QStringLiteral("員工代號")) + QStringLiteral(" LIMIT 1"),
+                    同員工)
+            .isValid())
+        throw 資料庫錯誤(錯誤種類::重複鍵, 0, QStringLiteral("薪資月份、員工重複!"));
     QVariantList 參數;
     參數.reserve(發薪計算::欄位().size());
     for (const QString& c : 發薪計算::欄位()) 參數 << 值.value(c);
     cn.快取執行(插入語法(), 參數);
 }
 
+QString 出勤已異動訊息() {
+    return QStringLiteral("此員工的加班、遲到或請假資料已被其他使用者異動, 請重新選擇員工以取得出勤資料!");
+}
+
+bool 出勤如依據(資料庫連線& cn, const 出勤依據& 依據) {
+    const 發薪計算::出勤合計 現 = 讀取出勤(cn, 依據.員工代號.trimmed(), 依據.發薪日期.trimmed());
+    const 發薪計算::出勤合計& 原 = 依據.合計;
+    if (依據.加班遲到 && (現.加班1分 != 原.加班1分 || 現.加班2分 != 原.加班2分 ||
+                          現.遲到筆數 != 原.遲到筆數 || 現.遲到分 != 原.遲到分))
+        return false;
+    if (依據.請假 && (現.請假日 != 原.請假日 || 現.請假時 != 原.請假時)) return false;
+    return true;
+}
+
 存檔結果 儲存薪資單(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
-                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題) {
+                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題,
+                   const std::optional<出勤依據>& 出勤) {
     列值 值 = 畫面;
     值.insert(單號欄, 畫面.value("薪資月份").trimmed() + 畫面.value("員工代號").trimmed());
     值 = 儲存形式(值, 名稱);
     存檔結果 r;
     static_cast<單據交易::結果&>(r) =
         單據交易::執行(連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題},
-                       [&](資料庫連線& cn) { 儲存(cn, 新增, 原單號, 原值, 值); });
+                       [&](資料庫連線& cn) {
+                           // Quantities filled from attendance another station
+                           // has changed since: the slip would pay what is no
+                           // longer booked.
+                           if (出勤 && 出勤->員工代號.trimmed() == 值.value("員工代號").trimmed() &&
+                               出勤->發薪日期.trimmed() == 值.value("薪資月份").trimmed() &&
+                               !出勤如依據(cn, *出勤))
+                               throw 單據失敗(出勤已異動訊息());
+                           儲存(cn, 新增, 原單號, 原值, 值);
+                       });
     if (!r.成功) return r;
     r.單號 = 值.value(單號欄);
     r.值 = 值;
@@ -298,22 +345,26 @@ QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn) {
 
 發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期) {
     發薪計算::出勤合計 r;
+    // An older file's code with blanks at its end is the employee's too.
+    const QString 員工 = 單據編號::同碼條件(QStringLiteral("員工代號"));
+    QVariantList 鍵 = 單據編號::同碼參數(代號);
+    鍵 << 發薪日期;
     auto rs = cn.快取查詢(QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 "
-                                     "WHERE 員工代號 = ? AND 發薪月份 = ?"),
-                      {代號, 發薪日期});
+                                     "WHERE ") + 員工 + QStringLiteral(" AND 發薪月份 = ?"),
+                      鍵);
     r.加班1分 = rs.值(0).toDouble();
     r.加班2分 = rs.值(1).toDouble();
     rs = cn.快取查詢(QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料 "
-                                "WHERE 員工代號 = ? AND 發薪月份 = ?"),
-                 {代號, 發薪日期});
+                                "WHERE ") + 員工 + QStringLiteral(" AND 發薪月份 = ?"),
+                 鍵);
     r.遲到筆數 = rs.值(0).toInt();
     r.遲到分 = rs.值(1).toDouble();
     // Leave booked as "特休" by the attendance form counts as 特休假.
     rs = cn.快取查詢(QStringLiteral(
                      "SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
                      "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料 "
-                     "WHERE 員工代號 = ? AND 發薪月份 = ? GROUP BY 類"),
-                 {代號, 發薪日期});
+                     "WHERE ") + 員工 + QStringLiteral(" AND 發薪月份 = ? GROUP BY 類"),
+                 鍵);
     const QStringList 類別{"事假", "病假", "曠職", "特休假"};
     for (; !rs.eof(); rs.MoveNext()) {
         const int i = 類別.indexOf(rs.文字(0).trimmed());

@@ -60,8 +60,23 @@ struct 存檔結果 : 單據交易::結果 {
     QString 單號;
     列值 值;
 };
+// The attendance a slip's quantities were filled from, as the form read it:
+// the employee and pay date it was read for, its sums, and the parts it
+// set (overtime and lateness; leave).
+struct 出勤依據 {
+    QString 員工代號, 發薪日期;
+    發薪計算::出勤合計 合計;
+    bool 加班遲到 = false, 請假 = false;
+};
+// The slip built from attendance the form read (出勤, for the slip's own
+// employee and pay date) is refused inside the transaction with
+// 出勤已異動訊息() when the parts it set no longer sum as read.
 存檔結果 儲存薪資單(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
-                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題);
+                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題,
+                   const std::optional<出勤依據>& 出勤 = std::nullopt);
+QString 出勤已異動訊息();
+// Whether the attendance stored now sums as 依據 read it, in the parts it set.
+bool 出勤如依據(資料庫連線& cn, const 出勤依據& 依據);
 // The slip form's delete in one transaction of the slip as it was read
 // (原值): a slip no longer there is said as 已不存在訊息(), one changed
 // since (or an empty 原值) as 已被異動訊息(), a database failure with its

@@ -217,6 +217,37 @@ TEST_F(出勤單據測試, 同員工同日重複不可儲存) {
     EXPECT_EQ(新增(出勤種類::請假, 請假("A01", "1130503", "事假", "0", "1")).訊息, "資料重複!! 不可儲存!");
 }
 
+// An older file keeps codes and numbers with blanks at their end: they are
+// the same employee and the same number to the checks of a save.
+TEST_F(出勤單據測試, 舊檔代號與單號尾端空白視為相同) {
+    執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('B1 ', '舊員工')");
+    執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 遲到時間) VALUES "
+         "('1130503001 ', 'A01 ', '王大明', '1130503', '5')");
+    執行("INSERT INTO 請假資料 (請假單號, 員工代號, 請假日期, 請假類別, 請假工時1, 請假工時2) VALUES "
+         "('1130503001', 'A02  ', '1130503', '事假', '0', '6')");
+    // The same employee and date.
+    EXPECT_EQ(新增(出勤種類::遲到, 遲到("A01", "1130503")).訊息, "資料重複!! 不可儲存!");
+    EXPECT_EQ(新增(出勤種類::請假, 請假("A02", "1130503", "事假", "0", "1")).訊息, "資料重複!! 不可儲存!");
+    // The older leave counts toward the day's 8 hours.
+    EXPECT_EQ(新增(出勤種類::請假, 請假("A02", "1130503", "病假", "0", "3")).訊息,
+              "同日請假工時合計超過8小時, 不可儲存!");
+    // A typed number that an older slip holds with a blank after it.
+    auto s = 遲到("A02", "1130503");
+    s["遲到單號"] = "1130503001";
+    const auto r = 新增(出勤種類::遲到, s);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "遲到單號重複!");
+    // The next number of the date counts the older one.
+    auto 同名 = 遲到("A03", "1130503");
+    同名["員工姓名"] = "同名";
+    EXPECT_EQ(新增(出勤種類::遲到, 同名).單號, "1130503002");
+    // The older employee is in the file; his slip is stored under his code trimmed.
+    const auto b = 新增(出勤種類::遲到, 遲到(" B1 ", "1130504"));
+    ASSERT_TRUE(b.成功) << b.訊息.toStdString();
+    EXPECT_EQ(讀(出勤種類::遲到, b.單號).value("員工代號"), "B1");
+    EXPECT_EQ(單值("SELECT count(*) FROM 遲到資料").toInt(), 3);
+}
+
 TEST_F(出勤單據測試, 同日請假合計超過八小時不可儲存) {
     ASSERT_TRUE(新增(出勤種類::請假, 請假("A02", "1130503", "事假", "0", "5")).成功);
     const auto r = 新增(出勤種類::請假, 請假("A02", "1130503", "病假", "0", "3.5"));

@@ -208,6 +208,144 @@ TEST(發薪資料儲存, 同月兩次填存不重複) {
     EXPECT_EQ(筆數(cs, "SELECT COUNT(*) FROM 發薪資料 WHERE 實發金額 = '1'"), 3);
 }
 
+// The number and the codes are trimmed before the checks and the insert: a
+// caller's blanks never make a second slip of one employee and pay date, and
+// an older file's codes and numbers that kept blanks at their end are the
+// same codes.
+TEST(發薪資料儲存, 單號與代號先整理再檢查與寫入) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工們(cs, {"A1"});
+    {
+        // An older file: the employee, and a slip of his, with blanks kept.
+        資料庫連線 cn(cs);
+        cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('B1  ', '舊')");
+        cn.執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號, 實發金額) VALUES "
+                "('1130305B1  ', '1130305', 'B1  ', '100'), ('舊單1', '1130305', 'C1 ', '100')");
+    }
+    加入員工們(cs, {"C1"});
+    儲存(cs, true, {}, {}, 單("1130305", "A1"));
+    const auto 加空白 = [](列值 v, const QString& 號, const QString& 月, const QString& 代) {
+        v.insert("薪資單號", 號);
+        v.insert("薪資月份", 月);
+        v.insert("員工代號", 代);
+        return v;
+    };
+    struct 例 {
+        const char* 名;
+        列值 值;
+    };
+    const 例 重複[] = {
+        {"單號與代號尾端空白", 加空白(單("1130305", "A1"), "1130305A1 ", "1130305", "A1 ")},
+        {"前後空白", 加空白(單("1130305", "A1"), " 1130305A1", " 1130305 ", " A1")},
+        {"舊檔單號帶空白", 單("1130305", "B1")},
+        {"舊檔代號帶空白的他號單", 單("1130305", "C1")},
+    };
+    for (const 例& c : 重複) {
+        try {
+            儲存(cs, true, {}, {}, c.值);
+            ADD_FAILURE() << c.名;
+        } catch (const 資料庫錯誤& e) {
+            EXPECT_EQ(e.種類(), 錯誤種類::重複鍵) << c.名;
+        }
+    }
+    EXPECT_EQ(筆數(cs), 3);
+    // Through the form's save: said as the duplicate it is.
+    const auto r = 儲存薪資單(cs, true, {}, {}, 加空白(單("1130305", "A1"), "", "1130305", "A1 "), {}, "儲存錯誤");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "薪資月份、員工重複!");
+    EXPECT_EQ(筆數(cs), 3);
+
+    // The older file's employee is paid on another date, the code stored
+    // trimmed; a typed code with blanks is stored trimmed too.
+    儲存(cs, true, {}, {}, 加空白(單("1130405", "B1"), "1130405B1 ", "1130405 ", "B1 "));
+    const auto b = 讀取(cs, "1130405B1");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->value("員工代號"), "B1");
+    EXPECT_EQ(b->value("薪資月份"), "1130405");
+    // A slip moved onto its own number with blanks is the same slip.
+    const 列值 原 = *讀取(cs, "1130305A1");
+    儲存(cs, false, "1130305A1", 原, 加空白(單("1130305", "A1", "300"), "1130305A1 ", "1130305", "A1 "));
+    EXPECT_EQ(讀取(cs, "1130305A1")->value("實發金額"), "300");
+    EXPECT_EQ(筆數(cs), 4);
+}
+
+// The attendance an older file keeps under a code with blanks at its end is
+// the employee's.
+TEST(出勤讀取, 舊檔代號尾端空白照樣加總) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    {
+        資料庫連線 cn(cs);
+        cn.執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間, 加班時間2) VALUES "
+                "('1','A1 ','1130305','60','0'), ('2','A1','1130305','30','0'), ('3','A12','1130305','600','0')");
+        cn.執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 發薪月份, 遲到時間) VALUES ('1','A1  ','1130305','5')");
+        cn.執行("INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
+                "VALUES ('1','A1 ','1130305','事假','1','0')");
+    }
+    const auto a = 讀取出勤(cs, "A1", "1130305");
+    EXPECT_EQ(a.加班1分, 90);
+    EXPECT_EQ(a.遲到筆數, 1);
+    EXPECT_EQ(a.請假日[0], 1);
+}
+
+// A slip filled from attendance carries the attendance as the form read it;
+// another station books, changes or deletes an overtime, lateness or leave
+// slip of that employee and pay date before the save: refused, nothing
+// written. The parts the form did not read are not compared.
+TEST(發薪資料儲存, 出勤在讀取後被異動則拒絕) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工們(cs, {"A1"});
+    const auto 執行 = [&](const QString& sql) {
+        資料庫連線 cn(cs);
+        cn.執行(sql);
+    };
+    執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間, 加班時間2) VALUES ('1','A1','1130305','60','0')");
+    執行("INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) VALUES "
+         "('1','A1','1130305','事假','1','0')");
+    const 出勤依據 讀時{"A1", "1130305", 讀取出勤(cs, "A1", "1130305"), true, true};
+    const struct {
+        const char* 名;
+        const char* 他站;
+        const char* 還原;
+        bool 只讀請假;  // the form read only the leave
+        bool 拒絕;
+    } 例[] = {
+        {"加班新增", "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('2','A1','1130305','30')",
+         "DELETE FROM 加班資料 WHERE 加班單號 = '2'", false, true},
+        {"遲到新增", "INSERT INTO 遲到資料 (遲到單號, 員工代號, 發薪月份, 遲到時間) VALUES ('1','A1 ','1130305','5')",
+         "DELETE FROM 遲到資料", false, true},
+        {"請假改時數", "UPDATE 請假資料 SET 請假工時1 = '2'", "UPDATE 請假資料 SET 請假工時1 = '1'", false, true},
+        {"請假刪除", "DELETE FROM 請假資料",
+         "INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) VALUES "
+         "('1','A1','1130305','事假','1','0')",
+         false, true},
+        {"他人的出勤", "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('3','A2','1130305','30')",
+         "DELETE FROM 加班資料 WHERE 加班單號 = '3'", false, false},
+        {"未讀的加班", "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('4','A1','1130305','30')",
+         "DELETE FROM 加班資料 WHERE 加班單號 = '4'", true, false},
+    };
+    for (const auto& e : 例) {
+        執行(e.他站);
+        出勤依據 依據 = 讀時;
+        依據.加班遲到 = !e.只讀請假;
+        const auto r = 儲存薪資單(cs, true, {}, {}, 單("1130305", "A1"), {}, "儲存錯誤", 依據);
+        EXPECT_EQ(r.成功, !e.拒絕) << e.名 << " " << r.訊息.toStdString();
+        if (e.拒絕) EXPECT_EQ(r.訊息, 出勤已異動訊息()) << e.名;
+        EXPECT_EQ(筆數(cs), e.拒絕 ? 0 : 1) << e.名;
+        執行("DELETE FROM 發薪資料");
+        執行(e.還原);
+    }
+    // Read again: saved.
+    const 出勤依據 重讀{"A1", "1130305", 讀取出勤(cs, "A1", "1130305"), true, true};
+    EXPECT_TRUE(儲存薪資單(cs, true, {}, {}, 單("1130305", "A1"), {}, "儲存錯誤", 重讀).成功);
+    // Read for another pay date than the slip's: not this slip's attendance.
+    執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('5','A1','1130405','30')");
+    const 出勤依據 他日{"A1", "1130305", 讀取出勤(cs, "A1", "1130305"), true, true};
+    EXPECT_TRUE(儲存薪資單(cs, true, {}, {}, 單("1130405", "A1"), {}, "儲存錯誤", 他日).成功);
+}
+
 TEST(發薪資料移動, 依單號順序與已刪除的目前單) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
