@@ -21,7 +21,7 @@ namespace 進貨資料 {
 
 namespace {
 
-const 單號規則 規則{QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), 用完訊息};
+const 單號規則 規則{QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), 用完訊息, 0, 9};
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }

@@ -20,7 +20,7 @@ namespace 報價資料 {
 
 namespace {
 
-const 單號規則 規則{QStringLiteral("報價作業"), QStringLiteral("報價單號"), 用完訊息};
+const 單號規則 規則{QStringLiteral("報價作業"), QStringLiteral("報價單號"), 用完訊息, 0, 9};
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }

@@ -22,7 +22,7 @@ namespace 銷貨資料 {
 namespace {
 
 const 單號規則 規則{QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
-                    QStringLiteral("銷貨單號已用完, 無法新增!")};
+                    QStringLiteral("銷貨單號已用完, 無法新增!"), 0, 9};
 
 QString 數(double v) { return 資料庫::數字文字(v); }
 double val(const QString& s) { return 資料庫::val(s); }

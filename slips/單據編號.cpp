@@ -3,6 +3,7 @@
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/民國日期.h"
+#include "platform/records/記錄定義.h"
 #include "slips/單據交易.h"
 
 namespace 單據編號 {
@@ -52,7 +53,11 @@ QString 最高數字值(資料庫連線& cn, const QString& 資料表, const QSt
 }
 
 QString 下一個(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置,
-               int 位數, const QString& 用完訊息, bool 只數字尾碼 = false) {
+               int 位數, const QString& 用完訊息, bool 只數字尾碼 = false, int 最大寬度 = 0) {
+    // A number wider than its column (a prefix longer than a date) is no
+    // number of the series: refused before anything is read.
+    const int 寬 = 較窄寬度(最大寬度, 欄位寬度(cn, 資料表, 欄位));
+    if (寬 > 0 && 前置.size() + 位數 > 寬) throw 單據失敗(用完訊息);
     const QString 最高 = 只數字尾碼 ? 最高數字值(cn, 資料表, 欄位, 前置, 位數)
                                     : 最高值(cn, 資料表, 欄位, 前置);
     int 序 = 1;
@@ -67,8 +72,10 @@ QString 下一個(資料庫連線& cn, const QString& 資料表, const QString& 
 
 QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號) {
     if (規則.流水號位數 > 0)
-        return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 規則.流水號位數, 規則.用完訊息, true);
-    return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 依日編號 ? 2 : 4, 規則.用完訊息);
+        return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 規則.流水號位數, 規則.用完訊息, true,
+                      規則.最大寬度);
+    return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 依日編號 ? 2 : 4, 規則.用完訊息, false,
+                  規則.最大寬度);
 }
 
 QString 下一傳票ID(資料庫連線& cn, const QString& 日期) {

@@ -20,6 +20,9 @@ struct 單號規則 {
     // and that many digits count, so a typed or longer number never sets the
     // next one. 0: the width of the numbering (4 monthly, 2 daily), any tail.
     int 流水號位數 = 0;
+    // The widest number the series takes (0: none beyond its column's
+    // declared length): a longer one is refused with 用完訊息.
+    int 最大寬度 = 0;
 };
 
 namespace 單據編號 {
@@ -36,7 +39,8 @@ int 尾碼數值(const QString& 尾碼);
 // The next number of the prefix: the highest number beginning with it (in
 // text order) plus 1 in its last 4 (monthly) or 2 (daily) characters; the
 // first is "0001" or "01"; with 流水號位數 that width of digits instead.
-// Throws 單據失敗 with 用完訊息 past 9999 (99, or the width's last).
+// Throws 單據失敗 with 用完訊息 past 9999 (99, or the width's last), and for
+// a number wider than the column's declared length or 最大寬度.
 QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號);
 // The next transfer-voucher ID of a ROC date: the date and a 4-digit serial,
 // one above the highest ID that is the date followed by exactly 4 digits

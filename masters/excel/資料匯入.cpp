@@ -504,6 +504,7 @@ QString 代號產生器::下一個() {
             return s;
         }();
         代號產生器 產生(已存);
+        const int 代號寬度 = 較窄寬度(d.欄.isEmpty() ? 0 : d.欄.first().截取, 欄位寬度(cn, d.表, d.鍵欄));
         QHash<QString, int> 本次;  // code -> the sheet row that took it
         QStringList 問號;
         for (int i = 0; i < 欄位.size(); ++i) 問號 << QStringLiteral("?");
@@ -537,6 +538,13 @@ QString 代號產生器::下一個() {
                 代號 = 產生.下一個();
                 if (代號.isEmpty() || 產生.已佔用(代號)) {
                     清單.append({w.列, QStringLiteral("A"), 代號, QStringLiteral("無法產生代號")});
+                    continue;
+                }
+                // The column and the code cell hold no more than this: a
+                // longer code would be a code no clerk can type or find.
+                if (代號寬度 > 0 && 代號.size() > 代號寬度) {
+                    清單.append({w.列, QStringLiteral("A"), 代號,
+                                 QStringLiteral("無法產生代號(超過 %1 個字元)").arg(代號寬度)});
                     continue;
                 }
             } else if (本次.contains(代號)) {

@@ -4,8 +4,8 @@
 
 namespace 主檔語法 {
 
-QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄) {
-    const QString r = ::下一代號(連線字串, 表, 欄);
+QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄, int 寬度) {
+    const QString r = ::下一代號(連線字串, 表, 欄, 寬度);
     return r.isEmpty() ? QStringLiteral("0001") : r;
 }
 

@@ -14,8 +14,8 @@ class 查詢條件;
 namespace 主檔語法 {
 
 // The next code of a key column by its numeric tail; "0001" when the table
-// has no code yet.
-QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄);
+// has no code yet; never wider than the column or 寬度 (::下一代號).
+QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄, int 寬度 = 0);
 
 // Adds the criteria of a roster: 參數1 "-8" the code 參數2, "-9" every code
 // (with 非空代號 only codes that are not empty), otherwise the codes from

@@ -278,6 +278,8 @@ class 主檔表單 : public 記錄表單 {
 
     // The code proposed for a new record (default: the next code of the key column).
     virtual QString 取得下一代號();
+    // The length of the key's box (0: none): a next code never exceeds it.
+    int 鍵欄長度() const;
     // Reads the record of a key (default: the declared table); none: missing.
     virtual std::optional<記錄> 讀取記錄(const QString& 鍵);
     // After the card shows a record (derived fields, markers).

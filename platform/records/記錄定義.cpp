@@ -1,6 +1,7 @@
 #include "platform/records/記錄定義.h"
 
 #include "platform/database/分批查詢.h"
+#include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
 #include "platform/records/記錄影像.h"
@@ -213,12 +214,44 @@ QString 下一代號(const QStringList& 代號) {
     return 前置 + QStringLiteral("%1").arg(最大 + 1, 寬度, 10, QLatin1Char('0'));
 }
 
-QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄) {
+QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄, int 寬度) {
     資料庫連線 cn(連線字串);
     auto rs = cn.查詢(QStringLiteral("SELECT ") + 欄 + QStringLiteral(" FROM ") + 表);
     QStringList l;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) l.append(rs.文字(0));
-    return 下一代號(l);
+    return 限寬代號(欄, 下一代號(l), 較窄寬度(寬度, 欄位寬度(cn, 表, 欄)));
+}
+
+int 欄位寬度(資料庫連線& cn, const QString& 表, const QString& 欄) {
+    資料集 info = cn.查詢(QStringLiteral("PRAGMA table_info(%1)").arg(可更新列::引用名稱(表)));
+    for (; !info.eof(); info.MoveNext()) {
+        if (info.文字(QStringLiteral("name")).compare(欄, Qt::CaseInsensitive) != 0) continue;
+        // VARCHAR(10), CHAR(9), NVARCHAR (20): the number in the brackets.
+        const QString 型別 = info.文字(QStringLiteral("type"));
+        const qsizetype 起 = 型別.indexOf(QLatin1Char('('));
+        const qsizetype 末 = 型別.indexOf(QLatin1Char(')'), 起 + 1);
+        if (起 < 0 || 末 < 0) return 0;
+        bool ok = false;
+        const int n = 型別.mid(起 + 1, 末 - 起 - 1).trimmed().toInt(&ok);
+        return ok && n > 0 ? n : 0;
+    }
+    return 0;
+}
+
+int 較窄寬度(int a, int b) {
+    if (a <= 0) return qMax(b, 0);
+    if (b <= 0) return a;
+    return qMin(a, b);
+}
+
+QString 代號過長訊息(const QString& 欄, const QString& 代號, int 寬度) {
+    return QStringLiteral("無法產生新的「%1」: 下一號 %2 超過 %3 個字元!").arg(欄, 代號).arg(寬度);
+}
+
+QString 限寬代號(const QString& 欄, const QString& 代號, int 寬度) {
+    if (寬度 > 0 && 代號.size() > 寬度)
+        throw 資料庫錯誤(錯誤種類::其他, 0, 代號過長訊息(欄, 代號, 寬度));
+    return 代號;
 }
 
 QString 下一流水號(const QStringList& 代號, const QString& 前置, int 寬度) {

@@ -142,8 +142,20 @@ void 更新(資料庫連線& cn, const 資料表定義& 定義, const QString& �
 // "C9" and "C10" -> "C11". A code without a digit is proposed again as it is;
 // no codes give an empty text.
 QString 下一代號(const QStringList& 代號);
-// The same over the codes of a column.
-QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄);
+// The same over the codes of a column, never wider than the column holds:
+// its declared length (VARCHAR(10)) and 寬度 (the key box's length; 0: none),
+// the smaller of them. A wider code throws 資料庫錯誤 (其他) with 代號過長訊息.
+QString 下一代號(const QString& 連線字串, const QString& 表, const QString& 欄, int 寬度 = 0);
+// The declared length of a text column (VARCHAR(10) -> 10); 0 when it
+// declares none.
+int 欄位寬度(資料庫連線& cn, const QString& 表, const QString& 欄);
+// The smaller of two widths of which 0 means none.
+int 較窄寬度(int a, int b);
+// "無法產生新的「客戶代號」: 下一號 C1000000000 超過 10 個字元!"
+QString 代號過長訊息(const QString& 欄, const QString& 代號, int 寬度);
+// Throws 資料庫錯誤 (其他) with 代號過長訊息 when 代號 is wider than 寬度
+// (0: no bound); else gives it back.
+QString 限寬代號(const QString& 欄, const QString& 代號, int 寬度);
 // The next code of a fixed prefix and tail width (a day's serial such as
 // "11305" + "07"): the codes that are exactly the prefix and 寬度 digits count;
 // empty when the highest already has the largest number of that width.

@@ -71,6 +71,41 @@ TEST_F(過帳, 下一單號依前置最高者) {
     }
 }
 
+// A number never comes out wider than its series or its column holds: a
+// prefix longer than a date, on a series of 9 characters or on a column
+// that declares its length.
+TEST_F(過帳, 單號不超過欄位寬度) {
+    cn.執行("CREATE TABLE 窄單 (單號 VARCHAR(10) PRIMARY KEY)");
+    const struct {
+        單號規則 規則;
+        const char* 前置;
+        bool 依日;
+        const char* 結果;  // nullptr: refused with 用完訊息
+    } 例[] = {
+        {{"銷貨資料", "銷貨單號", "用完!", 0, 9}, "1140531", true, "114053101"},
+        {{"銷貨資料", "銷貨單號", "用完!", 0, 9}, "11405310", true, nullptr},
+        {{"銷貨資料", "銷貨單號", "用完!", 0, 9}, "114053", false, nullptr},
+        {{"窄單", "單號", "用完!", 3}, "1140531", true, "1140531001"},
+        {{"窄單", "單號", "用完!", 3}, "11405311", true, nullptr},
+        {{"窄單", "單號", "用完!", 0, 12}, "11405311", true, "1140531101"},
+        {{"窄單", "單號", "用完!", 0, 12}, "114053111", true, nullptr},
+        // No length declared and none given: the width of the numbering only.
+        {{"銷貨資料", "銷貨單號", "用完!"}, "11405310", true, "1140531001"},
+    };
+    for (const auto& e : 例) {
+        if (e.結果) {
+            EXPECT_EQ(單據編號::下一單號(cn, e.規則, e.前置, e.依日), QString::fromUtf8(e.結果)) << e.前置;
+            continue;
+        }
+        try {
+            const QString n = 單據編號::下一單號(cn, e.規則, e.前置, e.依日);
+            ADD_FAILURE() << e.前置 << " gave " << n.toStdString();
+        } catch (const 單據失敗& x) {
+            EXPECT_EQ(x.訊息(), "用完!") << e.前置;
+        }
+    }
+}
+
 TEST_F(過帳, 序號用完時拒絕) {
     加單("114059999");
     try {

@@ -205,6 +205,43 @@ TEST(產品匯入, 空白代號列取得新代號且無法產生時列出) {
     }
 }
 
+// A code formed for an empty cell never comes out wider than the column and
+// the code cell hold (customers and vendors 10, products 15): the row is
+// listed, nothing wider is stored.
+TEST(匯入代號, 產生的代號不超過欄寬) {
+    const struct {
+        匯入種類 種類;
+        const char* 表;
+        const char* 鍵;
+        const char* 名稱欄;
+        const char* 最高;
+        QStringList 清單;
+        int 筆數;
+    } 例表[] = {
+        {匯入種類::客戶, "客戶資料", "客戶代號", "客戶全銜", "C999999999",
+         {"2:A:無法產生代號(超過 10 個字元)", "3:A:無法產生代號(超過 10 個字元)"}, 1},
+        {匯入種類::客戶, "客戶資料", "客戶代號", "客戶全銜", "C999999998",
+         {"3:A:無法產生代號(超過 10 個字元)"}, 2},
+        {匯入種類::廠商, "廠商資料", "廠商代號", "廠商全銜", "V999999999",
+         {"2:A:無法產生代號(超過 10 個字元)", "3:A:無法產生代號(超過 10 個字元)"}, 1},
+        {匯入種類::產品, "產品資料", "產品代號", "產品名稱", "P99999999999999",
+         {"2:A:無法產生代號(超過 15 個字元)", "3:A:無法產生代號(超過 15 個字元)"}, 1},
+    };
+    for (const auto& e : 例表) {
+        匯入測試庫 庫;
+        庫.執行(QString("INSERT INTO %1 (%2, %3) VALUES (?, '舊')").arg(e.表, e.鍵, e.名稱欄), {QString(e.最高)});
+        const QString p = e.種類 == 匯入種類::產品 ? 庫.活頁簿({{空, 文("一")}, {空, 文("二")}})
+                                                 : 庫.活頁簿({{空, 文("甲"), 文("甲公司")}, {空, 文("乙"), 文("乙公司")}});
+        const 匯入結果 r = 庫.匯入(e.種類, p);
+        ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+        EXPECT_EQ(清單文字(r), e.清單) << e.最高;
+        EXPECT_EQ(庫.單值(QString("SELECT count(*) FROM %1").arg(e.表)).toInt(), e.筆數) << e.最高;
+        EXPECT_EQ(庫.單值(QString("SELECT max(length(%1)) FROM %2").arg(e.鍵, e.表)).toInt(),
+                  QString(e.最高).size())
+            << e.最高;
+    }
+}
+
 TEST(產品匯入, 數字欄與多行名稱) {
     匯入測試庫 庫;
     const QString p = 庫.活頁簿({

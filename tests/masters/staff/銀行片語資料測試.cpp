@@ -63,7 +63,13 @@ TEST_F(銀行片語測試, 銀行下一代號) {
     ASSERT_EQ(新增銀行(銀行("0009", "甲銀行")), 儲存結果::完成);
     EXPECT_EQ(下一(), "0010");
     ASSERT_EQ(新增銀行(銀行("9999", "乙銀行")), 儲存結果::完成);
-    EXPECT_EQ(下一(), "10000");
+    // 10000 does not fit the code's 4 characters: refused, never cut.
+    try {
+        const QString n = 下一();
+        ADD_FAILURE() << n.toStdString();
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), "無法產生新的「銀行代號」: 下一號 10000 超過 4 個字元!");
+    }
 }
 
 TEST_F(銀行片語測試, 銀行名稱重複_新增與修改都拒絕_自己除外) {

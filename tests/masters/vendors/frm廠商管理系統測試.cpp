@@ -63,6 +63,21 @@ void VendorFormTest::newVendorDefaults() {
     QCOMPARE(QApplication::focusWidget(), f->txt廠商代號);
 }
 
+// The next code after the highest of the box's width would not fit the box
+// (the box would cut it to a code of its own): refused with a message that
+// says why, the code box left empty to type one.
+void VendorFormTest::newCodeNeverWiderThanItsBox() {
+    庫->加入廠商("V999999999");
+    開啟();
+    QCOMPARE(f->txt廠商代號->maxLength(), 10);
+    記錄->清除();
+    按(f->txt廠商簡稱, Qt::Key_F1);
+    QCOMPARE(f->目前模式(), QString("新增"));
+    QCOMPARE(訊息(), QStringList{"無法產生新的「廠商代號」: 下一號 V1000000000 超過 10 個字元!"});
+    QCOMPARE(記錄->最後標題(), QString("取得廠商代號流水號錯誤"));
+    QCOMPARE(f->txt廠商代號->text(), QString());
+}
+
 void VendorFormTest::toolbarsKeysAndTips() {
     庫->加入廠商("A");
     庫->加入廠商("B");

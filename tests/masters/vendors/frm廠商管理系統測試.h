@@ -56,6 +56,7 @@ class VendorFormTest : public QObject, public VendorFixture {
     void opensOnHighestOrHandedCode();
     void emptyTableSaysSoAndLocks();
     void newVendorDefaults();
+    void newCodeNeverWiderThanItsBox();
     void toolbarsKeysAndTips();
     void codeReleaseAsksInEditOnly();
     void enterFillsDefaultsAndMovesOn();

@@ -216,3 +216,47 @@ TEST_F(記錄程序測試, 首筆鍵依條件找第一筆) {
     無此.等於("簡稱", "無");
     EXPECT_EQ(首筆鍵(cs(), "主檔", "代號", 無此), "");
 }
+
+// The next code of every master on the real tables never comes out wider
+// than its column or its box: a code cut by the box, or one no clerk can
+// type again, is refused with a message that names the column.
+TEST(下一代號寬度, 各主檔代號不超過欄位或輸入框) {
+    const struct {
+        const char* 表;
+        const char* 欄;
+        int 框長;  // the key box's length (0: none)
+        const char* 最高;
+        const char* 結果;  // nullptr: refused
+    } 例[] = {
+        {"客戶資料", "客戶代號", 0, "C999999998", "C999999999"},
+        {"客戶資料", "客戶代號", 0, "C999999999", nullptr},  // VARCHAR(10)
+        {"業務資料", "業務員代號", 0, "S999999999", nullptr},
+        {"片語資料", "代號", 0, "999999999Z", "1000000000"},
+        {"片語資料", "代號", 0, "9999999999", nullptr},
+        {"廠商資料", "廠商代號", 10, "V999999999", nullptr},  // TEXT: the box holds 10
+        {"廠商資料", "廠商代號", 10, "V99999998", "V99999999"},
+        {"員工資料", "員工代號", 10, "E999999999", nullptr},
+        {"產品資料", "產品代號", 15, "P99999999999999", nullptr},
+        {"產品資料", "產品代號", 15, "P9999999999998", "P9999999999999"},
+        {"客戶資料", "客戶代號", 8, "C9999999", nullptr},  // the box narrower than the column
+    };
+    for (const auto& e : 例) {
+        暫存資料庫 db;
+        資料庫連線 cn(db.連線字串());
+        cn.執行(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(e.表, e.欄), {QString(e.最高)});
+        const QString 名 = QString("%1 %2").arg(e.表, e.最高);
+        if (e.結果) {
+            EXPECT_EQ(下一代號(db.連線字串(), e.表, e.欄, e.框長), e.結果) << 名.toStdString();
+            continue;
+        }
+        try {
+            const QString n = 下一代號(db.連線字串(), e.表, e.欄, e.框長);
+            ADD_FAILURE() << 名.toStdString() << " gave " << n.toStdString();
+        } catch (const 資料庫錯誤& x) {
+            EXPECT_TRUE(x.訊息().contains(QString("「%1」").arg(e.欄))) << x.訊息().toStdString();
+        }
+    }
+    // The message says what and why.
+    EXPECT_EQ(代號過長訊息("客戶代號", "C1000000000", 10),
+              "無法產生新的「客戶代號」: 下一號 C1000000000 超過 10 個字元!");
+}
