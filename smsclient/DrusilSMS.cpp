@@ -244,6 +244,7 @@ bool DrusilSMS::SendRequest() {
 std::size_t DrusilSMS::ReceiveReply(bool* late) {
     reply_.fill(0);
     *late = false;
+    const auto deadline = Clock::now() + timeouts_.receive;
     ssize_t n;
     do {
         n = recv(socket_, reply_.data(), reply_.size(), 0);
@@ -261,20 +262,32 @@ std::size_t DrusilSMS::ReceiveReply(bool* late) {
     }
     if (n <= 0) return 0;
 
-    // A reply of one byte or more counts; but a record split over several
-    // segments is read to its end, each further piece awaited briefly.
+    // The record is read whole, however TCP cuts it and however long its
+    // pieces pause, within the receive time. Only bytes that are plainly
+    // not the gateway's (another service's words) end the wait at a pause
+    // of `rest`: nothing more is needed to name them.
     size_t got = static_cast<size_t>(n);
-    const auto deadline = Clock::now() + timeouts_.receive;
     while (got < reply_.size()) {
         auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) break;
-        if (!WaitFor(socket_, POLLIN, std::min(timeouts_.rest, left))) break;
+        if (!WaitFor(socket_, POLLIN, std::min(timeouts_.rest, left))) {
+            if (!IsGatewayReply(reply_, got)) break;
+            continue;
+        }
         n = recv(socket_, reply_.data() + got, reply_.size() - got, MSG_DONTWAIT);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // closed or failed after the reply began: keep what came
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) break;  // closed or failed before the record was whole
         got += static_cast<size_t>(n);
     }
     return got;
+}
+
+bool DrusilSMS::BytesWaiting() const {
+    if (socket_ < 0) return false;
+    pollfd p{socket_, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) return false;
+    unsigned char byte;
+    return recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 std::size_t DrusilSMS::ReadWhatCame() {
@@ -305,6 +318,14 @@ short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
     const auto foreign = [this](std::size_t got) {
         return Fail(kStatusForeignReply, EscapeBytes(reply_.data(), got).c_str());
     };
+    // Bytes that no request of ours asked for (the rest of an earlier
+    // reply, or a host that speaks first): an answer read now could be
+    // theirs, so nothing is sent on this connection.
+    if (BytesWaiting()) {
+        const std::size_t came = ReadWhatCame();
+        if (!IsGatewayReply(reply_, came)) return foreign(came);
+        return Fail(kStatusTransfer, kTextReplyTooLong);
+    }
     if (!SendRequest()) {
         // A host that spoke and closed before taking the request.
         if (const std::size_t came = ReadWhatCame(); came > 0) return foreign(came);
@@ -317,6 +338,11 @@ short DrusilSMS::Exchange(RecordFit fit, bool keepSender) {
     // A record that came only after the receive time: too late to be the
     // answer to this request.
     if (late) return Fail(kStatusTransfer, kTextReceive);
+    // One whole record answers one request. Less is no answer (a status
+    // byte alone says nothing for sure); more would be read as the next
+    // request's answer. Either ends the connection.
+    if (got < reply_.size()) return Fail(kStatusTransfer, kTextIncompleteReply);
+    if (BytesWaiting()) return Fail(kStatusTransfer, kTextReplyTooLong);
     const ReplyFields reply = ReadReply(reply_);
     message_ = FromCp950(reply.text);
     if (keepSender && reply.status == 0) sender_ = FromCp950(reply.senderNumber);

@@ -1,6 +1,7 @@
 #pragma once
 // The SMS gateway client: one TCP connection to the gateway, one log-in, and
-// one blocking exchange of fixed records per request.
+// one blocking exchange of fixed records per request: exactly one whole
+// reply record answers each request, or the connection ends.
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +27,10 @@ inline constexpr const char* kTextSend = "Socket Send Data Error!";
 inline constexpr const char* kTextReceive = "Socket Receive Data Error!";
 inline constexpr const char* kTextParametersTooLong = "Parameters Too Long Error!";
 inline constexpr const char* kTextMessageTooLong = "Message Too Long Error!";
+// A reply that is not exactly one record: less of it came within the receive
+// time, or more bytes than a record.
+inline constexpr const char* kTextIncompleteReply = "Socket Receive Incomplete Reply Error!";
+inline constexpr const char* kTextReplyTooLong = "Socket Receive Reply Too Long Error!";
 
 class CORVANE_EXPORT DrusilSMS final : public IDrusilSMS {
   public:
@@ -33,8 +38,10 @@ class CORVANE_EXPORT DrusilSMS final : public IDrusilSMS {
         std::chrono::milliseconds connect{6000};
         std::chrono::milliseconds send{6000};
         std::chrono::milliseconds receive{6000};
-        // After a first read that is shorter than the reply record: how long
-        // to wait for each further piece before taking what has arrived.
+        // After a first read that is shorter than the reply record: the
+        // pause after which bytes that are plainly not the gateway's are
+        // taken as another service's whole answer. The gateway's record is
+        // awaited whole within the receive time.
         std::chrono::milliseconds rest{200};
     };
 
@@ -76,12 +83,15 @@ class CORVANE_EXPORT DrusilSMS final : public IDrusilSMS {
     short Fail(short status, const char* text);
     bool Connect(const sockaddr_in& address);
     bool SendRequest();
-    // The number of bytes that came, 0 when nothing did. late: they came only
-    // after nothing had within the receive time and the sending direction
-    // was shut down (a service that answers at the end of the request).
+    // The number of bytes that came (a whole record is kReplySize), 0 when
+    // nothing did. late: they came only after nothing had within the receive
+    // time and the sending direction was shut down (a service that answers
+    // at the end of the request).
     std::size_t ReceiveReply(bool* late);
     // What the host sent although the request could not be sent whole.
     std::size_t ReadWhatCame();
+    // Whether bytes wait on the connection, unasked for.
+    bool BytesWaiting() const;
     // Sends the built request and reads its reply; refuses a request that
     // did not fit its record without sending anything.
     short Exchange(RecordFit fit, bool keepSender = false);

@@ -287,15 +287,85 @@ TEST_F(DrusilSMSTest, ReplyBytesBig5CannotReadBecomeQuestionMarks) {
     }
 }
 
-TEST_F(DrusilSMSTest, OneByteReplyGivesItsStatusAndNoText) {
+// A status byte alone is not a reply record: "\0" must never read as
+// "sent". The connection ends, so no later request reads what the rest of
+// that record may still bring.
+TEST_F(DrusilSMSTest, ReplyShorterThanARecordIsNoAnswer) {
+    const gateway::Bytes record = Answer::Record(0, "whole").pieces.front();
+    struct Case {
+        const char* name;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"one NUL byte", Answer::Raw({0})},
+        {"one status byte", Answer::Raw({6})},
+        {"a record without its last byte", Answer::Raw(gateway::Bytes(record.begin(), record.end() - 1))},
+        {"a record whose rest comes after the receive time",
+         Answer::Split(Answer::Record(0, "late rest"), 100, milliseconds(600))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(LogIn(client_), 0);
+        gateway_.Script({c.answer});
+        EXPECT_EQ(client_.SendMsg("0912345678", "text"), corvane::kStatusTransfer);
+        EXPECT_EQ(client_.Get_Message(), corvane::kTextIncompleteReply);
+        EXPECT_FALSE(client_.connected());
+        EXPECT_EQ(client_.SendMsg("0912345678", "text"), corvane::kStatusTransfer);
+    }
+    // At the log-in too.
+    gateway_.Script({Answer::Raw({0})});
+    EXPECT_EQ(LogIn(client_), corvane::kStatusTransfer);
+    EXPECT_FALSE(client_.connected());
+}
+
+// A reply longer than one record (a 300-byte log-in reply) is refused: its
+// surplus would be the next request's answer. Whether the surplus comes with
+// the record or after a pause, no request reads it as its own.
+TEST_F(DrusilSMSTest, ReplyLongerThanARecordIsRefused) {
+    gateway::Bytes longer = Answer::Record(0, "log-in text").pieces.front();
+    longer.resize(300, 0);
+    gateway_.Script({Answer::Raw(longer)});
+    EXPECT_EQ(LogIn(client_), corvane::kStatusTransfer);
+    EXPECT_EQ(client_.Get_Message(), corvane::kTextReplyTooLong);
+    EXPECT_FALSE(client_.connected());
+
+    // After a good log-in: a SendMsg answered with a record and 56 bytes
+    // more, then a refusal for the next number.
     ASSERT_EQ(LogIn(client_), 0);
-    gateway_.Script({Answer::Raw({6})});
-    EXPECT_EQ(client_.SendMsg("0912345678", "text"), 6);
-    EXPECT_EQ(client_.Get_Message(), "");
-    // The exchange stays in step: the next request gets its own reply.
-    gateway_.Script({Answer::Record(0, "next")});
-    EXPECT_EQ(client_.QueryMsg("1"), 0);
-    EXPECT_EQ(client_.Get_Message(), "next");
+    gateway::Bytes accepted = Answer::Record(0).pieces.front();
+    accepted.resize(300, 0);
+    gateway_.Script({Answer::Raw(accepted)});
+    EXPECT_EQ(client_.SendMsg("0912345678", "a"), corvane::kStatusTransfer);
+    EXPECT_EQ(client_.Get_Message(), corvane::kTextReplyTooLong);
+    EXPECT_EQ(client_.SendMsg("0900", "a"), corvane::kStatusTransfer);
+
+    // The surplus comes after a pause: the next request is not sent at all.
+    ASSERT_EQ(LogIn(client_), 0);
+    const std::size_t before = gateway_.connections().back().requests.size();
+    gateway_.Script({Answer::Split(Answer::Raw(accepted), corvane::kReplySize, milliseconds(80)),
+                     Answer::Record(6, "bad number")});
+    EXPECT_EQ(client_.SendMsg("0912345678", "a"), 0);
+    std::this_thread::sleep_for(milliseconds(200));
+    EXPECT_EQ(client_.SendMsg("0900", "a"), corvane::kStatusTransfer);
+    EXPECT_EQ(client_.Get_Message(), corvane::kTextReplyTooLong);
+    EXPECT_FALSE(client_.connected());
+    EXPECT_TRUE(gateway_.WaitClosed(gateway_.connections().size() - 1));
+    EXPECT_EQ(gateway_.connections().back().requests.size(), before + 1);
+}
+
+// A record that pauses longer than `rest` between its pieces is still read
+// whole within the receive time, and the next request gets its own reply.
+TEST_F(DrusilSMSTest, RecordPausedLongerThanRestIsReadWhole) {
+    ASSERT_EQ(LogIn(client_), 0);
+    for (std::size_t at : {1u, 100u, 243u}) {
+        SCOPED_TRACE(at);
+        gateway_.Script({Answer::Split(Answer::Record(6, "refused"), at, milliseconds(150)),
+                         Answer::Record(0, "next")});
+        EXPECT_EQ(client_.SendMsg("0900", "a"), 6);
+        EXPECT_EQ(client_.Get_Message(), "refused");
+        EXPECT_EQ(client_.SendMsg("0912345678", "a"), 0);
+        EXPECT_EQ(client_.Get_Message(), "next");
+    }
 }
 
 TEST_F(DrusilSMSTest, FullReplyTextWithoutNulEndsAtTheRecord) {
