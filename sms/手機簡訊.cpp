@@ -1,6 +1,7 @@
 #include "sms/手機簡訊.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 
 #include "platform/database/資料庫.h"
@@ -149,11 +150,50 @@ QString 回應無法辨識(const QString& 主機, const QString& 埠, const QStr
     return QStringLiteral(
                "簡訊主機回應無法辨識：%1 埠 %2 回應的不是簡訊閘道的資料，"
                "請檢查 Tallyforge.ini 的 [SMS] GatewayHost!\n詳細：%3")
-        .arg(主機, 埠, 收到);
+        .arg(主機, 埠, 可讀摘要(收到));
 }
 
-傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求) {
+QString 可讀摘要(const QString& 收到, int 長度) {
+    QString t;
+    t.reserve(收到.size());
+    for (qsizetype i = 0; i < 收到.size(); ++i) {
+        const QChar c = 收到.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < 收到.size()) {
+            const QChar n = 收到.at(i + 1);
+            if (n == QLatin1Char('r') || n == QLatin1Char('n') || n == QLatin1Char('t')) {
+                t += QLatin1Char(' ');
+                ++i;
+                continue;
+            }
+            if (n == QLatin1Char('\\')) {
+                t += n;
+                ++i;
+                continue;
+            }
+            if (n == QLatin1Char('x') && i + 3 < 收到.size()) {
+                i += 3;  // a byte that is no printable ASCII
+                continue;
+            }
+        }
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            t += QLatin1Char(' ');
+            continue;
+        }
+        t += c;
+    }
+    // A web server's page: its tags are no words.
+    static const QRegularExpression 標籤(QStringLiteral("<[^<>]*>"));
+    t.replace(標籤, QStringLiteral(" "));
+    t = t.simplified();
+    if (長度 > 0 && t.size() > 長度) t = t.left(長度 - 1) + QChar(0x2026);
+    return t;
+}
+
+QString 停止原因() { return QStringLiteral(" [已停止傳送!]"); }
+
+傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求, const 傳送控制& 控制) {
     傳送結果 r;
+    const auto 停了 = [&] { return 控制.已停止 && 控制.已停止(); };
     const short 連線 = 用戶端.StartCon(位元組(要求.主機).constData(), 位元組(要求.埠).constData(),
                                       位元組(修剪空白(要求.帳號)).constData(),
                                       位元組(修剪空白(要求.密碼)).constData());
@@ -175,9 +215,19 @@ QString 回應無法辨識(const QString& 主機, const QString& 埠, const QStr
     const QByteArray 預約 = 位元組(要求.預約時間);
     bool 已斷線 = false;
     QString 無法辨識;  // what a host that is not the gateway sent, readable
-    for (const QString& 號碼 : 拆分號碼(要求.號碼框)) {
+    const QStringList 號碼們 = 拆分號碼(要求.號碼框);
+    for (int k = 0; k < 號碼們.size(); ++k) {
+        const QString& 號碼 = 號碼們.at(k);
         號碼結果 n;
         n.號碼 = 號碼;
+        if (!已斷線 && 停了()) r.已停止 = true;
+        if (r.已停止) {
+            n.失敗則 = 0;
+            n.原因 = 停止原因();
+            r.號碼們 << n;
+            continue;
+        }
+        if (控制.進度) 控制.進度(k, 號碼們.size());
         if (已斷線) {
             n.失敗則 = 0;
             n.狀態 = corvane::kStatusTransfer;
@@ -213,8 +263,8 @@ QString 回應無法辨識(const QString& 主機, const QString& 埠, const QStr
     QStringList 行;
     for (const 號碼結果& n : r.號碼們) {
         if (n.成功) continue;
-        行 << n.號碼 + (則.size() > 1 ? QStringLiteral(" 第%1則").arg(n.失敗則 + 1) : QString()) +
-                  n.原因;
+        const bool 分則 = 則.size() > 1 && n.原因 != 停止原因();
+        行 << n.號碼 + (分則 ? QStringLiteral(" 第%1則").arg(n.失敗則 + 1) : QString()) + n.原因;
     }
     r.成功 = 行.isEmpty();
     if (r.成功) {
@@ -235,7 +285,7 @@ QString 回應無法辨識(const QString& 主機, const QString& 埠, const QStr
     };
 }
 
-傳送結果 傳送簡訊(const 用戶端工廠& 工廠, const 傳送要求& 要求) {
+傳送結果 傳送簡訊(const 用戶端工廠& 工廠, const 傳送要求& 要求, const 傳送控制& 控制) {
     傳送結果 r;
     r.標題 = QStringLiteral("錯誤");
     if (要求.主機.trimmed().isEmpty()) {
@@ -248,7 +298,7 @@ QString 回應無法辨識(const QString& 主機, const QString& 埠, const QStr
         r.訊息 = 錯誤.isEmpty() ? QStringLiteral("無法建立簡訊元件!") : 錯誤;
         return r;
     }
-    return 傳送簡訊(*用戶端, 要求);
+    return 傳送簡訊(*用戶端, 要求, 控制);
 }
 
 帳號資料 讀取帳號(資料庫連線& cn) {

@@ -72,9 +72,14 @@ std::optional<提示> 檢查傳送(const QString& 內容, const QString& 號碼�
 QString 連線訊息(short 狀態, const QString& 閘道文字);
 QString 失敗原因(short 狀態, const QString& 閘道文字);
 // A reply that is not the gateway's (corvane::kStatusForeignReply): says so,
-// naming the host and port, with the bytes that came (as the client made
-// them readable) on a detail line of their own.
+// naming the host and port, with the bytes that came on a detail line of
+// their own (可讀摘要).
 QString 回應無法辨識(const QString& 主機, const QString& 埠, const QString& 收到);
+// The bytes a foreign host sent, as the client escaped them (\r, \n, \t,
+// \xHH, \\), made a readable line: line breaks, tabs and markup tags as
+// blanks, other control and non-ASCII bytes left out, blanks run together,
+// cut to 長度 characters with "…".
+QString 可讀摘要(const QString& 收到, int 長度 = 80);
 
 struct 傳送要求 {
     QString 主機;
@@ -96,16 +101,29 @@ struct 號碼結果 {
 
 struct 傳送結果 {
     bool 已連線 = false;  // StartCon answered 0
+    bool 已停止 = false;  // stopped before every number was sent
     bool 成功 = false;    // every part of every number was accepted
     QVector<號碼結果> 號碼們;
     QString 訊息;  // what to show, under 標題
     QString 標題;
 };
 
+// What a run started from a form may be asked and tells while it runs
+// (from the run's thread): 已停止 is asked before each number (a number
+// begun is sent whole); 進度 is told before each number (its index, the
+// count).
+struct 傳送控制 {
+    std::function<bool()> 已停止;
+    std::function<void(int 第, int 共)> 進度;
+};
+// "未傳送 [已停止傳送!]" reason of a number a stop left unsent.
+QString 停止原因();
+
 // One run on a client: StartCon once, every part of every number, EndCon
 // always. After a transfer failure (-4) nothing more is sent: that number and
-// every later one fail with it.
-傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求);
+// every later one fail with it. A stop leaves the numbers not yet begun
+// unsent, each listed with 停止原因().
+傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求, const 傳送控制& 控制 = {});
 
 // How a run gets its client: by default created by its ProgID in the program
 // folder; the text of a failed creation in *錯誤.
@@ -114,7 +132,7 @@ using 用戶端工廠 = std::function<元件::指標<corvane::IDrusilSMS>(QStrin
 
 // The whole run as the forms start it: an empty host is refused before
 // anything is created, a client that cannot be created gives its text.
-傳送結果 傳送簡訊(const 用戶端工廠& 工廠, const 傳送要求& 要求);
+傳送結果 傳送簡訊(const 用戶端工廠& 工廠, const 傳送要求& 要求, const 傳送控制& 控制 = {});
 
 // ---- What the forms read ------------------------------------------------------
 struct 帳號資料 {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "sms/手機簡訊.h"
 
@@ -23,8 +24,11 @@ struct 傳送環境 {
 // Back to the program folder's settings and component.
 void 重設傳送環境();
 
+// The request with the host and port of the setting; none when the settings
+// file cannot be read, its text then in *錯誤 under "錯誤".
+std::optional<傳送要求> 填入閘道(傳送要求 要求, 傳送結果* 錯誤);
 // The run as the forms start it: the host read and parsed, then the run; a
 // settings file that cannot be read gives its text under "錯誤".
-傳送結果 依環境傳送(傳送要求 要求);
+傳送結果 依環境傳送(傳送要求 要求, const 傳送控制& 控制 = {});
 
 }  // namespace 手機簡訊

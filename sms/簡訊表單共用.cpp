@@ -4,8 +4,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <atomic>
 
-#include "platform/forms/忙碌游標.h"
+#include "platform/forms/背景工作視窗.h"
 #include "platform/forms/訊息.h"
 #include "sms/簡訊傳送環境.h"
 
@@ -47,12 +48,26 @@ void 簡訊內容區::游標移到最後() {
 
 手機簡訊::傳送結果 執行簡訊傳送(QWidget* 表單, const 手機簡訊::傳送要求& 要求) {
     手機簡訊::傳送結果 r;
-    {
-        // The run holds the interface: the form takes no input meanwhile.
-        表單->setEnabled(false);
-        忙碌游標 忙碌;
-        r = 手機簡訊::依環境傳送(要求);
-        表單->setEnabled(true);
+    // The settings are read here; the exchange with the gateway, which
+    // waits on the network, runs on a thread of its own under a window
+    // that says so and can stop the run between numbers.
+    if (const auto 要 = 手機簡訊::填入閘道(要求, &r)) {
+        const 手機簡訊::用戶端工廠 工廠 = 手機簡訊::目前傳送環境().工廠;
+        const QString 說明 = QStringLiteral("簡訊傳送中，請稍候…");
+        std::atomic_bool 停 = false;
+        背景執行(
+            表單, QStringLiteral("簡訊傳送"), 說明,
+            [&](const 背景說明& 設定說明) {
+                手機簡訊::傳送控制 控制{
+                    .已停止 = [&] { return 停.load(); },
+                    .進度 =
+                        [&](int 第, int 共) {
+                            if (共 > 1) 設定說明(說明 + QStringLiteral("（第 %1 / %2 個號碼）").arg(第 + 1).arg(共));
+                        },
+                };
+                r = 手機簡訊::傳送簡訊(工廠, *要, 控制);
+            },
+            [&] { 停 = true; });
     }
     顯示訊息(r.訊息, 訊息按鈕::確定, r.成功 ? 訊息圖示::資訊 : 訊息圖示::驚嘆, r.標題, 表單);
     return r;

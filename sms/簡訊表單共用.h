@@ -1,8 +1,8 @@
 #pragma once
 // What the two SMS forms share on screen: the message box with its count
 // label and the six hidden part boxes, kept in step with every change of the
-// text (line breaks counted and sent as CR LF), and the sending run with the
-// form disabled and the busy pointer, its outcome shown through the message
+// text (line breaks counted and sent as CR LF), and the sending run under a
+// busy window that can stop it, its outcome shown through the message
 // service.
 
 #include <QStringList>
@@ -37,6 +37,7 @@ class 簡訊內容區 {
     QStringList 則_;
 };
 
-// Runs the sending with the form disabled under the busy pointer and shows
-// its outcome: "訊息傳送成功！" under "訊息", anything else under "錯誤".
+// Runs the sending off the GUI thread under a modal busy window whose 停止
+// ends the run before its next number, and shows its outcome:
+// "訊息傳送成功！" under "訊息", anything else under "錯誤".
 手機簡訊::傳送結果 執行簡訊傳送(QWidget* 表單, const 手機簡訊::傳送要求& 要求);

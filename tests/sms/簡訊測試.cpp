@@ -244,7 +244,7 @@ TEST_F(閘道夾具, 各種不是閘道的回應都說明主機) {
         {"JSON", Answer::Raw(位元組(json)), QStringLiteral("詳細：") + QString::fromStdString(json)},
         {"HTTP at the end of the request",
          Answer::AtClose(位元組("HTTP/1.0 400 Bad request\r\n\r\n")),
-         QStringLiteral("詳細：HTTP/1.0 400 Bad request\\r\\n\\r\\n")},
+         QStringLiteral("詳細：HTTP/1.0 400 Bad request")},
     };
     const QString 主機行 = QStringLiteral("簡訊主機回應無法辨識：127.0.0.1 埠 %1 ")
                                .arg(QString::fromStdString(閘道.portText()));
@@ -278,9 +278,9 @@ TEST_F(閘道夾具, 不是閘道的回應說明主機並列出位元組) {
     const gateway::Bytes 位元組(http.begin(), http.end());
     const QString 主機行 = QStringLiteral("簡訊主機回應無法辨識：127.0.0.1 埠 %1 ")
                                .arg(QString::fromStdString(閘道.portText()));
+    // Readable: the line breaks as blanks, cut to 80 characters.
     const QString 詳細 = QStringLiteral(
-        "詳細：HTTP/1.1 400 Bad Request\\r\\nServer: nginx\\r\\nDate: Thu, 26 Nov 2026 11:07:24 "
-        "GMT\\r\\nConnection: close\\r\\n\\r\\n");
+        "詳細：HTTP/1.1 400 Bad Request Server: nginx Date: Thu, 26 Nov 2026 11:07:24 GMT Conn…");
 
     // At the log-in.
     閘道.Script({Answer::Raw(位元組)});
@@ -305,6 +305,76 @@ TEST_F(閘道夾具, 不是閘道的回應說明主機並列出位元組) {
     EXPECT_EQ(行[1], QStringLiteral("0933 [Socket 傳送/接收資料錯誤!]"));
     EXPECT_TRUE(行[2].startsWith(主機行));
     EXPECT_EQ(行[3], 詳細);
+}
+
+// What a foreign host said, on the detail line: printable text of a readable
+// length, never its raw line breaks, markup or bytes.
+TEST(簡訊回應, 可讀摘要) {
+    const struct {
+        QString 收到;  // as the client escaped the bytes
+        QString 摘要;
+    } 例[] = {
+        {"NO", "NO"},
+        {"ERROR\\n", "ERROR"},
+        {"HTTP/1.1 404 Not Found\\r\\nContent-Type: text/html\\r\\n\\r\\n<html><head><title>404 Not "
+         "Found</title></head>\\n<body>\\n<h1>Not Found</h1>\\n</body></html>\\n",
+         "HTTP/1.1 404 Not Found Content-Type: text/html 404 Not Found Not Found"},
+        {"\\x05\\x00\\x00\\x00ab\\x01\\\\\\xA4", "ab\\"},
+        {"\\t  a \\t\\t b  ", "a b"},
+        {QString(200, QLatin1Char('x')), QString(79, QLatin1Char('x')) + QChar(0x2026)},
+        {"", ""},
+    };
+    for (const auto& e : 例) EXPECT_EQ(可讀摘要(e.收到), e.摘要) << e.收到.toStdString();
+    EXPECT_EQ(可讀摘要("abcdef", 4), QStringLiteral("abc…"));
+}
+
+// A reply longer than one record, or one record in two pieces a pause
+// apart: every number keeps its own answer, and a refused number is never
+// reported sent.
+TEST_F(閘道夾具, 回應不是一筆紀錄時不錯置號碼) {
+    gateway::Bytes 過長 = Answer::Record(0).pieces.front();
+    過長.resize(300, 0);
+    // A 300-byte log-in reply: no connection, nothing sent.
+    閘道.Script({Answer::Raw(過長)});
+    傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.已連線);
+    EXPECT_EQ(r.訊息, QStringLiteral("Socket 傳送/接收資料錯誤！"));
+    // The first number's reply too long: the rest of it is never the next
+    // number's answer (once read as "sent"); the connection ends there.
+    閘道.Script({Answer::Record(0), Answer::Raw(過長)});
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911,0922"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, QStringLiteral("0911 [Socket 傳送/接收資料錯誤!]\n0922 [Socket 傳送/接收資料錯誤!]"));
+    // The first reply paused longer than `rest`, the last refused.
+    閘道.Script({Answer::Record(0), Answer::Split(Answer::Record(0), 100, milliseconds(150)),
+                 Answer::Record(6)});
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911,0922"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, QStringLiteral("0922 [手機號碼格式錯誤!]"));
+    // A lone status byte is no acceptance.
+    閘道.Script({Answer::Record(0), Answer::Raw({0})});
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, QStringLiteral("0911 [Socket 傳送/接收資料錯誤!]"));
+}
+
+// A stop asked for while a number is being sent: that number is sent whole,
+// the later ones are not, each listed as stopped.
+TEST_F(閘道夾具, 停止後其後號碼不送) {
+    int 已送 = 0;
+    傳送控制 控制{.已停止 = [&] { return 已送 >= 1; }, .進度 = [&](int 第, int 共) {
+                      EXPECT_EQ(共, 3);
+                      已送 = 第 + 1;
+                  }};
+    const 傳送結果 r = 傳送簡訊(用戶端,
+                                要求(QStringLiteral("0911,0922,0933"), {QStringLiteral("A"), QStringLiteral("B")}),
+                                控制);
+    EXPECT_TRUE(r.已停止);
+    EXPECT_FALSE(r.成功);
+    ASSERT_EQ(r.號碼們.size(), 3);
+    EXPECT_TRUE(r.號碼們[0].成功);
+    EXPECT_EQ(r.訊息, QStringLiteral("0922 [已停止傳送!]\n0933 [已停止傳送!]"));
+    EXPECT_EQ(請求().size(), 3u);  // the log-in and the first number's two parts
 }
 
 TEST_F(閘道夾具, 一個號碼的第一則失敗後一則成功仍報失敗) {

@@ -3,6 +3,7 @@
 // through the recording message service.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QUrlQuery>
@@ -212,6 +214,64 @@ class SmsFormsTest : public QObject {
         QVERIFY(f->isEnabled());
         const auto q = 請求();
         QCOMPARE(int(q.size()), 4);
+        f->findChild<QAction*>("exit")->trigger();
+    }
+
+    // A host that says nothing back: the run waits off the GUI thread under
+    // a busy window, the program keeps answering meanwhile, and the outcome
+    // is said once the time-out ends.
+    void smsFormKeepsAnsweringWhileTheHostIsSilent() {
+        閘道->Script({Answer::Record(0), Answer::Silent()});
+        auto* f = new frm手機簡訊作業;
+        顯示(f);
+        f->txt簡訊內容->setPlainText("Hello");
+        f->txt手機號碼->setPlainText("0911");
+        int 跳動 = 0;
+        QTimer 計時;
+        connect(&計時, &QTimer::timeout, this, [&] { ++跳動; });
+        計時.start(20);
+        bool 有視窗 = false;
+        QString 視窗文字;
+        QTimer::singleShot(100, this, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            有視窗 = w && w->objectName() == QStringLiteral("frm背景工作") && w->isVisible();
+            if (auto* l = w ? w->findChild<QLabel*>("lbl訊息") : nullptr) 視窗文字 = l->text();
+        });
+        f->scmd傳送訊息->click();
+        計時.stop();
+        QVERIFY(有視窗);
+        QCOMPARE(視窗文字, QString("簡訊傳送中，請稍候…"));
+        QVERIFY2(跳動 >= 10, qPrintable(QString::number(跳動)));
+        QCOMPARE(記錄->最後內容(), QString("0911 [Socket 傳送/接收資料錯誤!]"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(f->isEnabled());
+        f->findChild<QAction*>("exit")->trigger();
+    }
+
+    // Esc (or 停止) in the busy window ends the run before its next number:
+    // the number being sent is sent whole, the later ones are listed unsent.
+    void smsFormStopsBeforeTheNextNumber() {
+        閘道->Script({Answer::Record(0), Answer::Split(Answer::Record(0), 1, milliseconds(250))});
+        auto* f = new frm手機簡訊作業;
+        顯示(f);
+        f->txt簡訊內容->setPlainText("Hello");
+        f->txt手機號碼->setPlainText("0911,0922,0933");
+        QString 進度, 停止中;
+        QTimer::singleShot(120, this, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            auto* l = w->findChild<QLabel*>("lbl訊息");
+            QVERIFY(l);
+            進度 = l->text();
+            QTest::keyClick(w, Qt::Key_Escape);
+            停止中 = l->text();
+            QVERIFY(!w->findChild<QPushButton*>("cmd停止")->isEnabled());
+        });
+        f->scmd傳送訊息->click();
+        QCOMPARE(進度, QString("簡訊傳送中，請稍候…（第 1 / 3 個號碼）"));
+        QCOMPARE(停止中, QString("正在停止，請稍候…"));
+        QCOMPARE(記錄->最後內容(), QString("0922 [已停止傳送!]\n0933 [已停止傳送!]"));
+        QCOMPARE(int(請求().size()), 2);
         f->findChild<QAction*>("exit")->trigger();
     }
 
