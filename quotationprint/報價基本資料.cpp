@@ -14,9 +14,9 @@ const 資料表定義& 資料表() {
     return d;
 }
 
-QString 下一代號(const QString& 連線字串) {
+QString 下一代號(const QString& 連線字串, int 寬度) {
     const QString 代號 = ::下一代號(記錄程序::所有鍵(連線字串, 資料表()));
-    return 代號.isEmpty() ? QStringLiteral("0001") : 代號;
+    return 代號.isEmpty() ? QStringLiteral("0001") : 限寬代號(QStringLiteral("代號"), 代號, 寬度);
 }
 
 QString 單價文字(const QString& 輸入) {

@@ -20,7 +20,9 @@ const 資料表定義& 資料表();
 
 // The code after the highest (tails compared as numbers: after 999 and 1000
 // comes 1001); "0001" when there is none.
-QString 下一代號(const QString& 連線字串);
+// Never wider than 寬度 (the code box's length; 0: none): a wider one throws
+// 資料庫錯誤 with 代號過長訊息.
+QString 下一代號(const QString& 連線字串, int 寬度 = 0);
 
 // The unit price as stored: grouping commas dropped, then the number the text
 // begins with, written plainly without trailing zeros ("12.50" -> "12.5",

@@ -25,9 +25,9 @@ std::optional<摘要> 讀取(const QString& 連線字串, const QString& 代號)
                 r->value("備註").toString()};
 }
 
-QString 下一代號(const QString& 連線字串) {
+QString 下一代號(const QString& 連線字串, int 寬度) {
     const QString 代號 = ::下一代號(所有代號(連線字串));
-    return 代號.isEmpty() ? QStringLiteral("00001") : 代號;
+    return 代號.isEmpty() ? QStringLiteral("00001") : 限寬代號(QStringLiteral("代號"), 代號, 寬度);
 }
 
 QString 儲存檢查(const 摘要& 資料) {

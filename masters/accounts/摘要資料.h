@@ -24,7 +24,9 @@ const 資料表定義& 資料表();
 
 QStringList 所有代號(const QString& 連線字串);
 std::optional<摘要> 讀取(const QString& 連線字串, const QString& 代號);
-QString 下一代號(const QString& 連線字串);
+// Never wider than 寬度 (the code box's length; 0: none): a wider one throws
+// 資料庫錯誤 with 代號過長訊息.
+QString 下一代號(const QString& 連線字串, int 寬度 = 0);
 
 // "「代號」、「摘要說明」欄位不可為空白!" when the trimmed code or text is empty.
 QString 儲存檢查(const 摘要& 資料);

@@ -63,9 +63,9 @@ std::optional<會計科目> 讀取(const QString& 連線字串, const QString& �
     return 轉會計科目(*r);
 }
 
-QString 下一代號(const QString& 連線字串) {
+QString 下一代號(const QString& 連線字串, int 寬度) {
     const QString 代號 = ::下一代號(所有代號(連線字串));
-    return 代號.isEmpty() ? QStringLiteral("0001") : 代號;
+    return 代號.isEmpty() ? QStringLiteral("0001") : 限寬代號(QStringLiteral("會計科目"), 代號, 寬度);
 }
 
 std::optional<科目分類> 依分類代號取得科目分類(const QString& 連線字串, const QString& 分類代號) {

@@ -41,7 +41,9 @@ QStringList 所有代號(const QString& 連線字串);
 // The account of a code (trimmed), nulls read as empty texts; none when missing.
 std::optional<會計科目> 讀取(const QString& 連線字串, const QString& 代號);
 // The code proposed for a new account ("0001" on an empty chart).
-QString 下一代號(const QString& 連線字串);
+// Never wider than 寬度 (the code box's length; 0: none): a wider one throws
+// 資料庫錯誤 with 代號過長訊息.
+QString 下一代號(const QString& 連線字串, int 寬度 = 0);
 
 // The class of a code, exactly (trimmed code and description); none when no
 // class has that code.

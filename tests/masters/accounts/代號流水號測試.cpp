@@ -14,7 +14,8 @@ namespace {
 struct 例 {
     bool 科目;
     QStringList 代號;
-    QString 預期;
+    QString 預期;  // empty: refused as wider than 寬度
+    int 寬度 = 0;  // the code box's length
 };
 
 class 下一代號表 : public ::testing::TestWithParam<例> {};
@@ -32,9 +33,14 @@ TEST_P(下一代號表, 提議) {
         else
             摘要資料::新增(db.連線字串(), {c, "文", ""});
     }
-    const QString r =
-        e.科目 ? 會計科目資料::下一代號(db.連線字串()) : 摘要資料::下一代號(db.連線字串());
-    EXPECT_EQ(r, e.預期) << e.代號.join(',').toStdString();
+    const auto 下一 = [&] {
+        return e.科目 ? 會計科目資料::下一代號(db.連線字串(), e.寬度) : 摘要資料::下一代號(db.連線字串(), e.寬度);
+    };
+    if (e.預期.isEmpty()) {
+        EXPECT_THROW(下一(), 資料庫錯誤) << e.代號.join(',').toStdString();
+        return;
+    }
+    EXPECT_EQ(下一(), e.預期) << e.代號.join(',').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(代號, 下一代號表,
@@ -46,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(代號, 下一代號表,
                                            例{false, {"00001", "00009"}, "00010"},
                                            例{false, {"A0099"}, "A0100"},
                                            例{false, {"99999"}, "100000"},
-                                           例{false, {"AB07"}, "AB08"}, 例{false, {"X"}, "X"}));
+                                           例{false, {"AB07"}, "AB08"}, 例{false, {"X"}, "X"},
+                                           // Never wider than the code box.
+                                           例{false, {"99999"}, "", 5}, 例{false, {"99998"}, "99999", 5},
+                                           例{true, {"9999999999"}, "", 10},
+                                           例{true, {"999999999"}, "1000000000", 10}));
 
 }  // namespace
