@@ -32,6 +32,7 @@
 #include <QVector>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 struct sqlite3;
 namespace 資料庫內部 {
@@ -83,7 +84,6 @@ class 資料集 {
     資料集() = default;
     資料集(QStringList 欄位, QVector<QVector<QVariant>> 列);
 
-    const QStringList& 欄位名稱() const { return 欄位_; }
     int 欄位數() const { return 欄位_.size(); }
     int RecordCount() const { return 列_.size(); }
     bool 空的() const { return 列_.isEmpty(); }
@@ -112,8 +112,15 @@ class 資料集 {
     double 數值(const QString& 欄位) const;  // read through val
     QByteArray 位元組(const QString& 欄位) const;
 
-    const QVector<QVector<QVariant>>& 全部列() const { return 列_; }
-    const QVector<QVariant>& 列(int i) const { return 列_[i]; }
+    // The rows of a result kept in a variable, by reference; those of a
+    // temporary (cn.查詢(...).全部列()) come out by value, so a range-for
+    // over them never outlives the result it reads.
+    const QVector<QVector<QVariant>>& 全部列() const& { return 列_; }
+    QVector<QVector<QVariant>> 全部列() && { return std::move(列_); }
+    const QVector<QVariant>& 列(int i) const& { return 列_[i]; }
+    QVector<QVariant> 列(int i) && { return std::move(列_[i]); }
+    const QStringList& 欄位名稱() const& { return 欄位_; }
+    QStringList 欄位名稱() && { return std::move(欄位_); }
 
   private:
     QStringList 欄位_;

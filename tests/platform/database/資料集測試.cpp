@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 #include "support/暫存資料庫.h"
 #include "測試工具.h"
 
@@ -90,4 +93,30 @@ TEST(連線設定, 組成與解析) {
         "Password=k1;x");
     EXPECT_EQ(s.檔案, "/a/b.mdb");
     EXPECT_EQ(s.密碼, "k1");
+}
+
+// A query's rows taken straight from the call: a range-for over them must
+// not read a result set that is already gone.
+static_assert(!std::is_reference_v<decltype(std::declval<資料集>().全部列())>,
+              "the rows of a temporary come out by value");
+static_assert(!std::is_reference_v<decltype(std::declval<資料集>().列(0))>,
+              "a row of a temporary comes out by value");
+static_assert(!std::is_reference_v<decltype(std::declval<資料集>().欄位名稱())>,
+              "the column names of a temporary come out by value");
+static_assert(std::is_reference_v<decltype(std::declval<資料集&>().全部列())>,
+              "the rows of a kept result are not copied");
+
+TEST(資料集, 暫時結果的列迴圈讀到每一列) {
+    暫存資料庫 db(false);
+    資料庫連線 cn(db.連線字串());
+    cn.執行("CREATE TABLE t (k INTEGER, v TEXT)");
+    for (int i = 0; i < 50; ++i) cn.執行("INSERT INTO t VALUES (?, ?)", {i, QString(200, QChar(u'甲' + i))});
+    QStringList 讀;
+    for (const auto& r : cn.查詢("SELECT k, v FROM t ORDER BY k").全部列())
+        讀 << r.value(0).toString() + r.value(1).toString().left(1);
+    ASSERT_EQ(讀.size(), 50);
+    EXPECT_EQ(讀.first(), QString("0甲"));
+    EXPECT_EQ(讀.last(), QString("49") + QChar(u'甲' + 49));
+    const QVector<QVariant> 列 = cn.查詢("SELECT k, v FROM t WHERE k = 7").列(0);
+    EXPECT_EQ(列.value(0).toInt(), 7);
 }
