@@ -60,11 +60,14 @@ bool 有付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號)
 }
 
 // A changed slip that payments write off stays a payable: received (clearing
-// 帳款確認 takes the payable away under them), with a total its paid amount
-// does not lie past.
+// 帳款確認 takes the payable away under them), the same vendor's (the
+// payments are that vendor's) under the same tax kind, with a total its paid
+// amount does not lie past.
 void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號, const 進貨表頭& 新) {
     if (!有付款(cn, 舊, 單號)) return;
     if (!已入庫(新)) throw 單據失敗(確認付款訊息);
+    if (新.廠商代號.trimmed() != 舊.表頭.廠商代號.trimmed()) throw 單據失敗(廠商付款訊息);
+    if (新.稅率別.trimmed() != 舊.表頭.稅率別.trimmed()) throw 單據失敗(稅率別付款訊息);
     if (總計低於已額(舊.表頭.總計, 新.總計, val(舊.已付金額))) throw 單據失敗(總計付款訊息);
 }
 

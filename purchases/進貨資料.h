@@ -62,6 +62,11 @@ inline const QString 確認付款訊息 =
     QStringLiteral("此筆資料已有相關付款資料, 「帳款確認」不可清除!");
 inline const QString 總計付款訊息 =
     QStringLiteral("此筆資料已有相關付款資料, 總計不可小於已付金額!");
+// ... and its vendor and tax kind, the boxes the form locks.
+inline const QString 廠商付款訊息 =
+    QStringLiteral("此筆資料已有相關付款資料, 「廠商代號」不可變更!");
+inline const QString 稅率別付款訊息 =
+    QStringLiteral("此筆資料已有相關付款資料, 「稅率別」不可變更!");
 inline const QString& 總計訊息 = 總計不符訊息;
 inline const QString 權限訊息 = QStringLiteral("您的權限不可以刪除！");
 
@@ -84,7 +89,8 @@ QString 戳記(資料庫連線& cn, const QString& 單號);
 // 焦點 cbo稅率別), a vendor not on record with
 // 廠商不存在訊息 inside the transaction, both under "錯誤". A changed slip that
 // payments write off (a paid amount, or a payment line with an amount naming
-// it) is refused with 確認付款訊息 when its 帳款確認 is cleared and with
+// it) is refused with 確認付款訊息 when its 帳款確認 is cleared, with
+// 廠商付款訊息 or 稅率別付款訊息 when its vendor or tax kind changes, and with
 // 總計付款訊息 when its new total falls below the paid amount (總計低於已額),
 // under 錯誤標題 and checked inside the transaction against the stored
 // slip. On failure nothing is kept and the result carries "採購單號或序號重複!"

@@ -86,7 +86,9 @@ void frm銷貨作業系統::首次載入() {
             說明檢查(c);
             return;
         }
-        txt請款年月->setText(取得請款年月(交接區().g結帳日, txt異動日期->text()));
+        // A slip with receipts keeps its billing month (收款鎖定).
+        if (txt請款年月->isEnabled())
+            txt請款年月->setText(取得請款年月(交接區().g結帳日, txt異動日期->text()));
     });
     // The customer, the salesperson and the driver: typed (code or name) or
     // chosen in their pick-lists.

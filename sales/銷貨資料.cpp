@@ -1,5 +1,6 @@
 #include "sales/銷貨資料.h"
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "sales/銷貨輸入.h"
@@ -87,13 +88,23 @@ QString 儲存後請款(資料庫連線& cn, const 銷貨單& 舊, const QString
     return 已結清(應收總計(新), val(舊.已收金額)) ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
+QString 請款月份(QString 年月) {
+    年月 = 年月.trimmed();
+    補零日期字串(年月, 5);
+    return 年月;
+}
+
 // A changed slip that receipts write off stays what they were written off
 // against: its kind (a change flips the receivable's sign under them), its
-// number, and a receivable total the received amount does not lie past.
+// number, its customer (the receipts are that customer's), its tax kind and
+// billing month, and a receivable total the received amount does not lie past.
 void 檢查收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目前單號, const 銷貨表頭& 新) {
     if (!有收款(cn, 舊, 目前單號)) return;
     if (是銷貨(舊.表頭.單別) != 是銷貨(新.單別)) throw 單據失敗(單別收款訊息);
     if (新.銷貨單號.trimmed() != 目前單號.trimmed()) throw 單據失敗(單號收款訊息);
+    if (新.客戶代號.trimmed() != 舊.表頭.客戶代號.trimmed()) throw 單據失敗(客戶收款訊息);
+    if (新.稅率別.trimmed() != 舊.表頭.稅率別.trimmed()) throw 單據失敗(稅率別收款訊息);
+    if (請款月份(新.請款年月) != 請款月份(舊.表頭.請款年月)) throw 單據失敗(請款年月收款訊息);
     if (總計低於已額(應收總計(舊.表頭), 應收總計(新), val(舊.已收金額)))
         throw 單據失敗(總計收款訊息);
 }

@@ -62,6 +62,13 @@ inline const QString 單號收款訊息 =
     QStringLiteral("此筆資料已有相關收款資料, 「銷貨單號」不可變更!");
 inline const QString 總計收款訊息 =
     QStringLiteral("此筆資料已有相關收款資料, 應收總計不可小於已收金額!");
+// ... and its customer, tax kind and billing month, the boxes the form locks.
+inline const QString 客戶收款訊息 =
+    QStringLiteral("此筆資料已有相關收款資料, 「客戶代號」不可變更!");
+inline const QString 稅率別收款訊息 =
+    QStringLiteral("此筆資料已有相關收款資料, 「稅率別」不可變更!");
+inline const QString 請款年月收款訊息 =
+    QStringLiteral("此筆資料已有相關收款資料, 「請款年月」不可變更!");
 
 bool 是銷貨(const QString& 單別);
 
@@ -97,7 +104,9 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // amount naming it): there it is the write-offs' flag ("Y" once the received
 // amount reaches the new receivable total on its side of zero, else "N").
 // On such a slip a change of kind (銷貨 / 退貨) or of number is refused with
-// 單別收款訊息 or 單號收款訊息, and a new receivable total below the received
+// 單別收款訊息 or 單號收款訊息, of customer, tax kind or billing month
+// (請款年月, a 4-digit month read as its zero-padded 5) with 客戶收款訊息,
+// 稅率別收款訊息 or 請款年月收款訊息, and a new receivable total below the received
 // amount (總計低於已額: past it on its side of zero, or gone to the other
 // side of zero from it) with 總計收款訊息, all under 錯誤標題 and checked
 // inside the transaction against the stored slip. The stock-out slips made

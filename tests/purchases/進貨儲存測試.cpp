@@ -535,6 +535,52 @@ TEST_F(進貨測試, 有付款的單據不可取消入庫或減過已付) {
     }
 }
 
+// A slip that payments write off keeps the vendor and tax kind they were
+// written off under: a change of either is refused inside the transaction,
+// the slip and its payment lines left as stored. A slip without payments
+// takes either change.
+TEST_F(進貨測試, 有付款的單據不可改廠商或稅率別) {
+    const struct {
+        const char* 名;
+        bool 付款;
+        const char* 廠商代號;
+        const char* 稅率別;
+        const QString* 訊息;  // nullptr: saved
+    } 例[] = {
+        {"改廠商", true, "V2", "外稅", &進貨資料::廠商付款訊息},
+        {"改稅率別", true, "V1", "內稅", &進貨資料::稅率別付款訊息},
+        {"不變照存", true, "V1", "外稅", nullptr},
+        {"未付款可改廠商", false, "V2", "外稅", nullptr},
+        {"未付款可改稅率別", false, "V1", "內稅", nullptr},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        cn.執行("DELETE FROM 付款銷帳明細");
+        auto r = 存新單(表頭("1140521"), {列("1", "A", 2, 500)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        if (e.付款) {
+            加銷帳明細(cn, false, 0, r.單號, "500", "0");
+            cn.執行("UPDATE 進貨資料 SET 已付金額 = '500' WHERE 進貨單號 = ?", {r.單號});
+        }
+        const QString 戳記 = 進貨資料::戳記(cn, r.單號);
+        const QString 傳票前 = 傳票們();
+        auto h = 表頭("1140521");
+        h.進貨單號 = r.單號;
+        h.廠商代號 = e.廠商代號;
+        h.稅率別 = e.稅率別;
+        const auto r2 = 存修改(r.單號, h, {列("1", "A", 2, 500)}, 戳記);
+        if (!e.訊息) {
+            ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+            EXPECT_EQ(值("SELECT 廠商代號 || '/' || 稅率別 FROM 進貨資料 WHERE 進貨單號 = ?", {r.單號}),
+                      QString("%1/%2").arg(e.廠商代號, e.稅率別));
+            continue;
+        }
+        應拒絕修改(r2, *e.訊息, 傳票前);
+        EXPECT_EQ(進貨資料::戳記(cn, r.單號), 戳記);
+        EXPECT_EQ(值("SELECT count(*) FROM 付款銷帳明細 WHERE 進貨單號 = ?", {r.單號}), "1");
+    }
+}
+
 TEST_F(進貨測試, 顯示後他處異動或付款則拒絕) {
     const auto r = 存新單(表頭("1140521"), {列("1", "A", 2, 100)});
     const QString 戳 = 進貨資料::戳記(cn, r.單號);

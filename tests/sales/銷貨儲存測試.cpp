@@ -307,6 +307,55 @@ TEST_F(銷貨測試, 有收款的單據不可改單別單號或減過已收) {
     }
 }
 
+// A slip that receipts write off keeps the customer, tax kind and billing
+// month they were written off under: a change of any is refused inside the
+// transaction, the slip and its receipt lines left as stored. A slip without
+// receipts takes each change; a billing month stored with 4 digits is the
+// same month padded to 5.
+TEST_F(銷貨測試, 有收款的單據不可改客戶稅率別請款年月) {
+    const struct {
+        const char* 名;
+        bool 收款;
+        const char* 客戶代號;
+        const char* 稅率別;
+        const char* 存請款年月;  // stored before the change
+        const char* 新請款年月;
+        const QString* 訊息;  // nullptr: saved
+    } 例[] = {
+        {"改客戶", true, "C2", "外稅", "11406", "11406", &銷貨資料::客戶收款訊息},
+        {"改稅率別", true, "C1", "內稅", "11406", "11406", &銷貨資料::稅率別收款訊息},
+        {"改請款年月", true, "C1", "外稅", "11406", "11407", &銷貨資料::請款年月收款訊息},
+        {"清除請款年月", true, "C1", "外稅", "11406", "", &銷貨資料::請款年月收款訊息},
+        {"不變照存", true, "C1", "外稅", "11406", "11406", nullptr},
+        {"四碼年月補零相同", true, "C1", "外稅", "9912", "09912", nullptr},
+        {"未收款可改客戶", false, "C2", "外稅", "11406", "11406", nullptr},
+        {"未收款可改稅率別", false, "C1", "內稅", "11406", "11406", nullptr},
+        {"未收款可改請款年月", false, "C1", "外稅", "11406", "11407", nullptr},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        const QString 單號 = 存有收款單("銷貨", e.收款 ? QVector<double>{105} : QVector<double>{});
+        cn.執行("UPDATE 銷貨資料 SET 請款年月 = ? WHERE 銷貨單號 = ?", {e.存請款年月, 單號});
+        const QString 影像 = 銷貨資料::影像(cn, 單號);
+        const QString 傳票前 = 傳票們();
+        auto h = 表頭("銷貨", 200, 10);
+        h.銷貨單號 = 單號;
+        h.客戶代號 = e.客戶代號;
+        h.稅率別 = e.稅率別;
+        h.請款年月 = e.新請款年月;
+        const auto r2 = 存修改(單號, h, {列("1", "Q", 2, 100)}, 影像);
+        if (!e.訊息) {
+            ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
+            EXPECT_EQ(值("SELECT 客戶代號 || '/' || 稅率別 FROM 銷貨資料 WHERE 銷貨單號 = ?", {單號}),
+                      QString("%1/%2").arg(e.客戶代號, e.稅率別));
+            continue;
+        }
+        應拒絕修改(r2, *e.訊息, 傳票前);
+        EXPECT_EQ(銷貨資料::影像(cn, 單號), 影像);
+        EXPECT_EQ(值("SELECT count(*) FROM 收款銷帳明細 WHERE 銷貨單號 = ?", {單號}), "1");
+    }
+}
+
 // The stock-out slips made for a sales slip go when it is changed or
 // deleted, and the goods they took out come back with them: the stock is
 // again what the stored slips move. Another slip's stock-out slip stays.
