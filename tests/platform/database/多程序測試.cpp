@@ -133,7 +133,7 @@ TEST(多程序, 同時寫入不遺失資料) {
             for (int j = 0; j < 5; ++j)
                 cn.執行("INSERT INTO 寫入紀錄 VALUES ('丙', ?)", {i * 5 + j});
             t.認可();
-            QThread::msleep(1);
+            QThread::msleep(10);  // as the other writers do, so that all three take turns
         }
     }
     for (auto& p : ps) 等待結束(*p);

@@ -39,7 +39,10 @@ int main(int argc, char** argv) {
                                 {tag, i});
                     t.認可();
                 }
-                QThread::msleep(1);
+                // A pause far longer than a transaction: a writer that waits
+                // in the busy handler (whose sleeps grow to 100 ms) finds the
+                // lock free on one of its tries, so the writers take turns.
+                QThread::msleep(10);
             }
             return 0;
         }
