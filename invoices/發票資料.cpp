@@ -100,9 +100,9 @@ QString 範圍內下一號(const QStringList& 起始號碼, const QString& 最�
 
 QStringList 期別起始號碼(資料庫連線& cn, const QString& 期別) {
     QStringList r;
-    auto rs = cn.查詢(QStringLiteral("SELECT 發票號碼 FROM 發票月份資料 WHERE 發票月份 = ? "
-                                     "ORDER BY 發票號碼"),
-                      {期別});
+    auto rs = cn.快取查詢(QStringLiteral("SELECT 發票號碼 FROM 發票月份資料 WHERE 發票月份 = ? "
+                                         "ORDER BY 發票號碼"),
+                          {期別});
     for (; !rs.eof(); rs.MoveNext())
         if (const QString s = rs.文字(0).trimmed(); !s.isEmpty()) r << s;
     std::sort(r.begin(), r.end());
@@ -113,15 +113,15 @@ QStringList 期別起始號碼(資料庫連線& cn, const QString& 期別) {
 // invoice inside one of its ranges whatever period it was stored under (the
 // number is unique over all periods).
 QString 期別最高號碼(資料庫連線& cn, const QString& 期別, const QStringList& 起始) {
-    QString 最高 = 文字(cn.單值(
+    QString 最高 = 文字(cn.快取單值(
         QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?"), {期別}));
     for (const QString& s : 起始) {
         QString 最後 = 組成號碼(s.left(2), 序號(s) + (每本張數 - 1));
         if (最後.isEmpty()) 最後 = 組成號碼(s.left(2), 99999999.0);
         const QString m =
-            文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE "
-                                        "發票號碼 >= ? AND 發票號碼 <= ?"),
-                         {s, 最後}));
+            文字(cn.快取單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE "
+                                            "發票號碼 >= ? AND 發票號碼 <= ?"),
+                             {s, 最後}));
         if (m > 最高) 最高 = m;
     }
     return 最高;
@@ -138,7 +138,7 @@ QString 依範圍下一號(const QStringList& 起始, const QString& 最高) {
 QString 下一空號(資料庫連線& cn, const QStringList& 起始, const QString& 最高) {
     QString n = 依範圍下一號(起始, 最高);
     while (!n.isEmpty() &&
-           cn.單值(QStringLiteral("SELECT 1 FROM 發票列印作業 WHERE 發票號碼 = ?"), {n}).isValid())
+           cn.快取單值(QStringLiteral("SELECT 1 FROM 發票列印作業 WHERE 發票號碼 = ?"), {n}).isValid())
         n = 依範圍下一號(起始, n);
     return n;
 }

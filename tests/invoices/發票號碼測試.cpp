@@ -63,6 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
         號碼案例{"another period ends the range: the next range", {"AB00000100", "AB00001000"}, {"AB00000120"}, "AB00001000", {"AB00000349"}},
         號碼案例{"no range: another period holds the next number", {}, {"ZZ00000005"}, "ZZ00000007", {"ZZ00000006"}}));
 
+// The draw keeps its statements on the handle: a clerk's next draw on the
+// pooled connection prepares nothing again, and still sees what another
+// workstation stored meanwhile.
+TEST_F(發票測試, 同一連線再取號沿用陳述且看得到他站存入的號碼) {
+    加範圍("1140506", "AB00000001");
+    加範圍("1140506", "AB00000251");
+    資料庫連線 站(db.連線字串());
+    EXPECT_EQ(下一發票號碼(站, "1140506"), "AB00000001");
+    const int 陳述數 = 站.快取陳述數();
+    EXPECT_GT(陳述數, 0);
+    加發票("AB00000001", "1140506");
+    加發票("AB00000002", "1140304");  // another period inside the range
+    EXPECT_EQ(下一發票號碼(站, "1140506"), "AB00000003");
+    加發票("AB00000250", "1140506");
+    EXPECT_EQ(下一發票號碼(站, "1140506"), "AB00000251");
+    EXPECT_EQ(站.快取陳述數(), 陳述數);
+}
+
 TEST_F(發票測試, 兩個行程同時新增同一期別不重號不遺失) {
     加範圍("1140506", "AB00000001");
     const int 每個 = 10;
