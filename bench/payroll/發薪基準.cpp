@@ -172,7 +172,7 @@ void BM_媒體檔(benchmark::State& state) {
         state.SetIterationTime(秒);
     }
     記錄(state, 秒,
-         原始秒(d.檔案, d.密碼, 薪資報表::轉帳陳述(發薪日(6), QStringLiteral("1")).查詢語法()));
+         原始秒(d.檔案, d.密碼, 薪資報表::媒體檔陳述(發薪日(6), QStringLiteral("1")).查詢語法()));
 }
 BENCHMARK(BM_媒體檔)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -106,6 +106,12 @@ bool 有狀況資料(資料庫連線& cn, 狀況種類 k, const 狀況條件& c)
     return s;
 }
 
+報表陳述 媒體檔陳述(const QString& 發薪日期, const QString& 帳號模式) {
+    報表陳述 s = 轉帳陳述(發薪日期, 帳號模式);
+    s.欄位 = QStringLiteral("員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額");
+    return s;
+}
+
 報表陳述 勞健保明細陳述(const 勞健保條件& c) {
     報表陳述 s(來源);
     勞健保列(s, c);

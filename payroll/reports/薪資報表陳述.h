@@ -33,6 +33,9 @@ bool 有狀況資料(資料庫連線& cn, 狀況種類 k, const 狀況條件& c)
 // text) by code; 帳號模式 "1" with a transfer account, "2" without one
 // (empty or null), anything else all.
 報表陳述 轉帳陳述(const QString& 發薪日期, const QString& 帳號模式);
+// The same slips with only the five columns the bank file writes (員工代號,
+// 員工姓名, 轉帳帳號, 身份證號, 實發金額), not every column of the view.
+報表陳述 媒體檔陳述(const QString& 發薪日期, const QString& 帳號模式);
 
 // The insurance and tax withholding reports. An empty first date is open,
 // an empty last date "9999999". 員工: the code or name begins with it (empty:

@@ -24,9 +24,21 @@ bool 全為數字(const QString& s) {
     return true;
 }
 
-QByteArray 靠左補空白(const QByteArray& b, int 寬) { return b + QByteArray(寬 - b.size(), ' '); }
+// The fields are checked ASCII (or are Big5 bytes) before they are written.
+void 靠左補空白(QByteArray& 檔, const QString& s, int 寬) {
+    for (QChar c : s) 檔 += char(c.unicode());
+    檔.append(寬 - s.size(), ' ');
+}
 
-QByteArray 靠右補零(const QByteArray& b, int 寬) { return QByteArray(寬 - b.size(), '0') + b; }
+void 靠左補空白(QByteArray& 檔, const QByteArray& b, int 寬) {
+    檔 += b;
+    檔.append(寬 - b.size(), ' ');
+}
+
+void 靠右補零(QByteArray& 檔, const QString& s, int 寬) {
+    檔.append(寬 - s.size(), '0');
+    for (QChar c : s) 檔 += char(c.unicode());
+}
 
 }  // namespace
 
@@ -38,6 +50,7 @@ bool 須有帳號(const QString& 帳號模式) { return 帳號模式.trimmed() !
     if (日期.size() != 7 || !全為數字(日期))
         r.問題.append({QString(), QString(), QStringLiteral("發薪日期"), 發薪日期});
     QByteArray 檔;
+    檔.reserve(qsizetype(列.size()) * 77);
     for (const 轉帳列& x : 列) {
         auto 記 = [&](const char* 欄, const QString& 值) {
             r.問題.append({x.員工代號, x.員工姓名, QString::fromUtf8(欄), 值});
@@ -50,38 +63,45 @@ bool 須有帳號(const QString& 帳號模式) { return 帳號模式.trimmed() !
         if (名.size() > 8 || Big5::解碼(名) != x.員工姓名) 記("員工姓名", x.員工姓名);
         if (!r.問題.isEmpty()) continue;
 
-        QByteArray 筆;
-        筆.reserve(77);
-        筆 += "1797";
-        筆 += QByteArray(10, ' ');
-        筆 += 靠左補空白(x.轉帳帳號.toLatin1(), 11);
-        筆 += 靠左補空白(x.身份證號.toLatin1(), 10);
-        筆 += '2';
-        筆 += 靠右補零(x.實發金額.toLatin1(), 13) + "00";
-        筆 += "238";
-        筆 += "31";
-        筆 += "  ";
-        筆 += 靠右補零(日期.toLatin1(), 8);
-        筆 += 靠左補空白(名, 8);
-        筆 += ' ';
-        筆 += "\r\n";
-        檔 += 筆;
+        // Each record goes straight onto the file's bytes, 77 with its CR LF.
+        檔 += "1797";
+        檔.append(10, ' ');
+        靠左補空白(檔, x.轉帳帳號, 11);
+        靠左補空白(檔, x.身份證號, 10);
+        檔 += '2';
+        靠右補零(檔, x.實發金額, 13);
+        檔 += "00";
+        檔 += "238";
+        檔 += "31";
+        檔 += "  ";
+        靠右補零(檔, 日期, 8);
+        靠左補空白(檔, 名, 8);
+        檔 += ' ';
+        檔 += "\r\n";
     }
     if (r.問題.isEmpty()) r.位元組 = 檔;
     return r;
 }
 
 QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式) {
-    const 報表陳述 s = 薪資報表::轉帳陳述(發薪日期.trimmed(), 帳號模式);
+    const 報表陳述 s = 薪資報表::媒體檔陳述(發薪日期.trimmed(), 帳號模式);
     資料庫連線 cn(連線字串);
     const 語法 q = s.查詢語法();
     資料集 rs = cn.查詢(q.sql, q.參數);
+    // The columns found by name once, not on every row.
+    auto 欄 = [&](const QString& 名稱) {
+        const int i = rs.欄位索引(名稱);
+        if (i < 0) throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("找不到欄位: ") + 名稱);
+        return i;
+    };
+    const int 代號 = 欄(QStringLiteral("員工代號")), 姓名 = 欄(QStringLiteral("員工姓名")),
+              帳號 = 欄(QStringLiteral("轉帳帳號")), 身份證 = 欄(QStringLiteral("身份證號")),
+              實發 = 欄(QStringLiteral("實發金額"));
     QVector<轉帳列> r;
     r.reserve(rs.RecordCount());
     for (; !rs.eof(); rs.MoveNext())
-        r.append({rs.文字("員工代號").trimmed(), rs.文字("員工姓名").trimmed(),
-                  rs.文字("轉帳帳號").trimmed(), rs.文字("身份證號").trimmed(),
-                  rs.文字("實發金額").trimmed()});
+        r.append({rs.文字(代號).trimmed(), rs.文字(姓名).trimmed(), rs.文字(帳號).trimmed(),
+                  rs.文字(身份證).trimmed(), rs.文字(實發).trimmed()});
     return r;
 }
 

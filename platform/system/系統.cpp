@@ -41,7 +41,38 @@ struct Iconv {
     ~Iconv() {
         if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
 };
+
+// One converter each way per thread, opened on first use: opening one costs
+// more than converting a short text, and a file of many records converts a
+// name or two on each. Every conversion starts from the initial state.
+Iconv& 編碼器() {
+    thread_local Iconv c("CP950", "UTF-8");
+    return c;
+}
+Iconv& 解碼器() {
+    thread_local Iconv c("UTF-8", "CP950");
+    return c;
+}
+
+// The whole text through the converter at once, or false when any of it
+// does not convert: a code page without shift states converts a text as the
+// concatenation of its characters, so only a text with something
+// unconvertible needs the walk character by character.
+bool 整段轉換(iconv_t cd, const QByteArray& 入, QByteArray* 出) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    出->resize(入.size() * 4 + 4);
+    char* ip = const_cast<char*>(入.constData());
+    size_t il = size_t(入.size());
+    char* op = 出->data();
+    size_t ol = size_t(出->size());
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &ip, &il, &op, &ol) == size_t(-1) || il != 0) return false;
+    出->truncate(int(op - 出->data()));
+    return true;
+}
 }  // namespace
 
 namespace 系統時鐘 {
@@ -108,8 +139,10 @@ void 設定作業系統名稱(std::optional<QString> v) { 系統覆寫 = std::mo
 
 namespace Big5 {
 QByteArray 編碼(const QString& 文字) {
-    Iconv c("CP950", "UTF-8");
+    Iconv& c = 編碼器();
     QByteArray out;
+    if (整段轉換(c.cd, 文字.toUtf8(), &out)) return out;
+    out.clear();
     逐字(文字, [&](const QString& 字) {
         QByteArray b = 編碼一字(c.cd, 字);
         out += b.isEmpty() ? QByteArray("?") : b;
@@ -118,7 +151,8 @@ QByteArray 編碼(const QString& 文字) {
 }
 
 QString 解碼(const QByteArray& 位元組) {
-    Iconv c("UTF-8", "CP950");
+    Iconv& c = 解碼器();
+    if (QByteArray u; 整段轉換(c.cd, 位元組, &u)) return QString::fromUtf8(u);
     QString out;
     int i = 0;
     while (i < 位元組.size()) {
@@ -141,7 +175,7 @@ QString 解碼(const QByteArray& 位元組) {
 }
 
 int 位元組數(const QString& 文字) {
-    Iconv c("CP950", "UTF-8");
+    Iconv& c = 編碼器();
     int n = 0;
     逐字(文字, [&](const QString& 字) {
         QByteArray b = 編碼一字(c.cd, 字);
@@ -151,7 +185,7 @@ int 位元組數(const QString& 文字) {
 }
 
 QString 截取(const QString& 文字, int 最多位元組) {
-    Iconv c("CP950", "UTF-8");
+    Iconv& c = 編碼器();
     QString out;
     int n = 0;
     bool 滿 = false;
@@ -171,16 +205,8 @@ QString 截取(const QString& 文字, int 最多位元組) {
 
 嚴格結果 嚴格解碼(const QByteArray& 位元組) {
     if (位元組.isEmpty()) return {};
-    Iconv c("UTF-8", "CP950");
-    if (c.cd == reinterpret_cast<iconv_t>(-1)) return {{}, false};
-    QByteArray 出(位元組.size() * 4 + 4, Qt::Uninitialized);
-    char* 入 = const_cast<char*>(位元組.constData());
-    size_t 入量 = size_t(位元組.size());
-    char* 寫 = 出.data();
-    size_t 出量 = size_t(出.size());
-    const size_t r = iconv(c.cd, &入, &入量, &寫, &出量);
-    if (r == size_t(-1) || 入量 != 0) return {{}, false};
-    出.truncate(int(寫 - 出.data()));
+    QByteArray 出;
+    if (!整段轉換(解碼器().cd, 位元組, &出)) return {{}, false};
     return {QString::fromUtf8(出), true};
 }
 }  // namespace Big5

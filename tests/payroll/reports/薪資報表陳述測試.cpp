@@ -106,6 +106,11 @@ TEST_F(薪資報表陳述, 轉帳帳號模式) {
         const 報表陳述 s = 轉帳陳述(e.日期, e.模式);
         EXPECT_EQ(鍵(cn, s.查詢語法(), {}), e.代號);
         EXPECT_EQ(s.有資料(cn), !e.代號.isEmpty());
+        // The bank file's statement: the same slips, only what a record holds.
+        const 語法 媒 = 媒體檔陳述(e.日期, e.模式).查詢語法();
+        EXPECT_EQ(鍵(cn, 媒, {}), e.代號);
+        EXPECT_EQ(cn.查詢(媒.sql, 媒.參數).欄位名稱(),
+                  QStringList({"員工代號", "員工姓名", "轉帳帳號", "身份證號", "實發金額"}));
     }
 }
 
