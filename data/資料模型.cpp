@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "data/排行月計填入.h"
 #include "platform/database/資料庫.h"
 
 static void 初始化資源() { Q_INIT_RESOURCE(migrations); }
@@ -121,27 +122,53 @@ struct 遷移授權範圍 {
 
 int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA user_version")).toInt(); }
 
-// 更新進度預計(n) and 更新進度() while an upgrade runs (see the header).
+// 更新進度預計(n) and 更新進度() while an upgrade runs (see the header),
+// and 排行月計填入 (排行月計填入.h), which counts the rows it reads and
+// writes.
 struct 進度計數 {
     const 更新進度* 進度 = nullptr;
     qint64 已完成 = 0, 總數 = 0, 下次 = 0;
     void 告知() {
         if (進度 && *進度) (*進度)(qMin(已完成, 總數), 總數);
     }
+    void 預計(qint64 n) {
+        總數 += qMax<qint64>(0, n);
+        告知();
+    }
+    void 前進(qint64 n) {
+        已完成 += n;
+        if (已完成 >= 下次) {
+            下次 = 已完成 + 4096;
+            告知();
+        }
+    }
 };
 
 void 進度預計函式(sqlite3_context* ctx, int, sqlite3_value** v) {
-    auto* c = static_cast<進度計數*>(sqlite3_user_data(ctx));
-    c->總數 += qMax<qint64>(0, sqlite3_value_int64(v[0]));
-    c->告知();
+    static_cast<進度計數*>(sqlite3_user_data(ctx))->預計(sqlite3_value_int64(v[0]));
     sqlite3_result_int(ctx, 1);
 }
 
 void 進度函式(sqlite3_context* ctx, int, sqlite3_value**) {
+    static_cast<進度計數*>(sqlite3_user_data(ctx))->前進(1);
+    sqlite3_result_int(ctx, 1);
+}
+
+// 排行月計填入(月, 年, 客戶業務): fills the sums' tables whose argument is
+// true; fails the statement (and so the upgrade) with what failed.
+void 排行月計填入函式(sqlite3_context* ctx, int, sqlite3_value** v) {
     auto* c = static_cast<進度計數*>(sqlite3_user_data(ctx));
-    if (++c->已完成 >= c->下次) {
-        c->下次 = c->已完成 + 4096;
-        c->告知();
+    排行月計待填 待填;
+    待填.產品月 = sqlite3_value_int64(v[0]) != 0;
+    待填.產品年 = sqlite3_value_int64(v[1]) != 0;
+    待填.客戶業務 = sqlite3_value_int64(v[2]) != 0;
+    const QString 錯誤 =
+        填入排行月計(sqlite3_context_db_handle(ctx), 待填,
+                     {[c](qint64 n) { c->預計(n); }, [c](qint64 n) { c->前進(n); }});
+    if (!錯誤.isEmpty()) {
+        const QByteArray u = 錯誤.toUtf8();
+        sqlite3_result_error(ctx, u.constData(), u.size());
+        return;
     }
     sqlite3_result_int(ctx, 1);
 }
@@ -155,11 +182,15 @@ struct 進度函式範圍 {
                                    nullptr, nullptr);
         sqlite3_create_function_v2(db, "更新進度", 0, SQLITE_UTF8, &計數, 進度函式, nullptr,
                                    nullptr, nullptr);
+        sqlite3_create_function_v2(db, "排行月計填入", 3, SQLITE_UTF8, &計數, 排行月計填入函式,
+                                   nullptr, nullptr, nullptr);
     }
     ~進度函式範圍() {
         sqlite3_create_function_v2(db, "更新進度預計", 1, SQLITE_UTF8, nullptr, nullptr, nullptr,
                                    nullptr, nullptr);
         sqlite3_create_function_v2(db, "更新進度", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
+        sqlite3_create_function_v2(db, "排行月計填入", 3, SQLITE_UTF8, nullptr, nullptr, nullptr,
                                    nullptr, nullptr);
     }
 };

@@ -815,7 +815,7 @@ BENCHMARK(BM_產品排行首頁)
 // The first start after the rankings' sums came: a copy of the file as it
 // was before them (their tables, views and triggers gone, the version
 // 0750) upgraded by the sums' migrations, once on each file; the kept sums
-// must come out as the file's own.
+// must come out as the file's own, row by row.
 double 排行月計升級(const 基準檔& f) {
     const QString 複本 = QFileInfo(f.檔案).path() + QStringLiteral("/upgrade-") + QFileInfo(f.檔案).fileName();
     QFile::remove(複本);
@@ -843,16 +843,32 @@ double 排行月計升級(const 基準檔& f) {
     for (const 資料模型::遷移& m : 資料模型::全部遷移())
         if (m.版本 > 750 && (m.版本 < 770 || (m.版本 >= 810 && m.版本 < 820))) 清單 << m;
     const double 秒 = 計時([&] { 資料模型::準備資料庫(複本, 密碼, 清單); });
-    QStringList 新有;
+    QStringList 新有, 不同列;
     {
         資料庫連線 cn(連線);
         for (const QString& t : 排行月計::表們())
             新有 << cn.單值(QStringLiteral("SELECT count(*) || '/' || total(金額) || '/' || total(筆數) FROM ") + t).toString();
+        // Every row, value by value, against the file's own (kept by the
+        // triggers), both ways.
+        cn.執行(QStringLiteral("ATTACH DATABASE ? AS 原檔 KEY ?"), {f.檔案, 密碼});
+        for (const QString& t : 排行月計::表們())
+            for (const auto& [a, b] : {std::pair{QStringLiteral("main"), QStringLiteral("原檔")},
+                                       std::pair{QStringLiteral("原檔"), QStringLiteral("main")}}) {
+                const qint64 n =
+                    cn.單值(QStringLiteral("SELECT count(*) FROM (SELECT * FROM %1.%3 EXCEPT "
+                                           "SELECT * FROM %2.%3)")
+                                .arg(a, b, t))
+                        .toLongLong();
+                if (n) 不同列 << QStringLiteral("%1 rows of %2.%3 not in %4").arg(n).arg(a, t, b);
+            }
+        cn.執行(QStringLiteral("DETACH DATABASE 原檔"));
     }
     資料庫::清空檔案連線(複本);
     QFile::remove(複本);
-    if (新有 != 原有)
-        throw std::runtime_error(("sums differ: " + 新有.join(' ') + " against " + 原有.join(' ')).toStdString());
+    if (新有 != 原有 || !不同列.isEmpty())
+        throw std::runtime_error(("sums differ: " + 新有.join(' ') + " against " + 原有.join(' ') +
+                                  "; " + 不同列.join("; "))
+                                     .toStdString());
     return 秒;
 }
 

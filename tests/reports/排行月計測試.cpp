@@ -11,6 +11,8 @@
 // gets them filled from its lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "reports/common/排行月計.h"
@@ -415,6 +417,18 @@ void 建立舊檔(暫存資料庫& db, int 版本) {
     資料模型::準備資料庫(db.檔案(), db.密碼(), 舊);
 }
 
+// db's file made anew by the scripts below 版本, with the book and the rows
+// of 另加 written into it, no connection left open on it.
+void 建立有帳簿的舊檔(暫存資料庫& db, int 版本, const char* 另加) {
+    建立舊檔(db, 版本);
+    {
+        資料庫連線 cn(db.連線字串());
+        填入帳簿(cn);
+        cn.執行腳本(QString::fromUtf8(另加));
+    }
+    資料庫::清空連線池(db.連線字串());
+}
+
 // A file made before the sums gets them from its lines on upgrade.
 TEST(排行月計升級, 舊檔升級後月計同明細) {
     暫存資料庫 db(false);
@@ -448,9 +462,117 @@ TEST(排行月計升級, 升級告知進度) {
                                   [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
               資料模型::準備結果::已升級);
     ASSERT_FALSE(進度.isEmpty());
-    EXPECT_EQ(進度.last(), qMakePair(2 * 明細數, 2 * 明細數));
+    // The lines once for the read and once for each of the three tables.
+    EXPECT_EQ(進度.last(), qMakePair(4 * 明細數, 4 * 明細數));
+    EXPECT_TRUE(std::any_of(進度.begin(), 進度.end(), [&](const QPair<qint64, qint64>& p) {
+        return p.second == 4 * 明細數 && p.first < p.second;
+    }));
     for (int i = 1; i < 進度.size(); ++i) EXPECT_GE(進度[i].first, 進度[i - 1].first);
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+}
+
+// The rows of each table with those of its view *_重算, compared value by
+// value, type included: the differences either way.
+QStringList 與重算之差(資料庫連線& cn) {
+    QStringList 差;
+    for (const QString& t : 排行月計::表們()) {
+        const QString 重算 = t + QStringLiteral("_重算");
+        const QString 期 =
+            t.contains(QStringLiteral("年計")) ? QStringLiteral("年") : QStringLiteral("年月");
+        for (const auto& [a, b] : {std::pair{t, 重算}, std::pair{重算, t}}) {
+            const QString sql =
+                QStringLiteral("SELECT quote(%1) FROM (SELECT * FROM %2 EXCEPT SELECT * FROM %3)");
+            for (auto rs = cn.查詢(sql.arg(期, a, b)); !rs.eof(); rs.MoveNext())
+                差 << a + QStringLiteral(" ") + rs.文字(0);
+        }
+    }
+    return 差;
+}
+
+// A group is its values as stored: a code, a name, a kind or a date held as
+// a blob is not the text of the same bytes; NULL is not ''; amounts in any
+// form read as val reads them.
+TEST(排行月計升級, 值的型別與位元組各成一組) {
+    暫存資料庫 db(false);
+    建立有帳簿的舊檔(
+        db, 760,
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號) VALUES "
+        "('S50', '1130105', CAST('銷貨' AS BLOB), 'C1', CAST('E1' AS BLOB)),"
+        "('S51', CAST('1130106' AS BLOB), '銷貨', CAST('C1' AS BLOB), 'E1'),"
+        "('S52', '1130107', NULL, NULL, '');"
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) VALUES "
+        "('S50', 1, 'P1', '螺絲', '１２', ' 7 '),"
+        "('S50', 2, CAST('P1' AS BLOB), '螺絲', '', NULL),"
+        "('S51', 1, 'P1', CAST('螺絲' AS BLOB), '1e3', '-0.00005'),"
+        "('S51', 2, 'P1', CAST('' AS BLOB), '+5', '0.00005'),"
+        "('S52', 1, 'P1', '螺絲', '3', '123456789.12345'),"
+        "('S52', 2, 'P1', '螺絲 ', '-3', '-123456789.12345');");
+    ASSERT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    資料庫連線 cn(db.連線字串());
+    EXPECT_EQ(與重算之差(cn), QStringList());
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行月計_產品 WHERE 產品代號 = CAST('P1' AS BLOB)")
+                  .toInt(),
+              1);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行月計_產品 WHERE typeof(年月) = 'blob'").toInt(),
+              2);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行年計_產品 WHERE typeof(單別) = 'blob'").toInt(),
+              2);
+    EXPECT_EQ(
+        cn.單值("SELECT count(*) FROM 銷貨排行月計_客戶業務 WHERE typeof(業務員代號) = 'blob'")
+            .toInt(),
+        1);
+}
+
+// Only the empty tables are filled: a table that holds rows keeps them as
+// they are (here a month's amount made wrong on purpose), and the count
+// covers the read and the one table filled.
+TEST(排行月計升級, 只填空的表) {
+    暫存資料庫 db(false);
+    建立舊檔(db, 810);
+    qint64 明細數 = 0;
+    {
+        資料庫連線 cn(db.連線字串());
+        填入帳簿(cn);
+        明細數 = cn.單值("SELECT count(*) FROM 銷貨明細").toLongLong();
+        cn.執行("DELETE FROM 銷貨排行年計_產品");
+        ASSERT_EQ(cn.執行("UPDATE 銷貨排行月計_產品 SET 金額 = 金額 + 1 WHERE 產品代號 = 'P1' AND "
+                          "產品名稱 = '螺絲' AND 年月 = '11301' AND 單別 = '銷貨' AND 樣品 = 0"),
+                  1);
+    }
+    資料庫::清空連線池(db.連線字串());
+    QList<QPair<qint64, qint64>> 進度;
+    ASSERT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(),
+                                   [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
+              資料模型::準備結果::已升級);
+    ASSERT_FALSE(進度.isEmpty());
+    EXPECT_EQ(進度.last(), qMakePair(2 * 明細數, 2 * 明細數));
+    資料庫連線 cn(db.連線字串());
+    EXPECT_EQ(與重算之差(cn), QStringList({QStringLiteral("銷貨排行月計_產品 '11301'"),
+                                           QStringLiteral("銷貨排行月計_產品_重算 '11301'")}));
+    EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行年計_產品").toInt(), 5);
+}
+
+// Sums a table cannot hold fail the upgrade as SQL's sum() fails them, and
+// the file stays as it was.
+TEST(排行月計升級, 溢位的合計使升級失敗而檔案不變) {
+    暫存資料庫 db(false);
+    建立有帳簿的舊檔(
+        db, 760,
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) VALUES "
+        "('S01', 7, 'P7', '大', '1', '922337203685477'), ('S01', 8, 'P7', '大', '1', "
+        "'922337203685477');");
+    try {
+        資料模型::準備資料庫(db.檔案(), db.密碼());
+        ADD_FAILURE() << "the upgrade went through";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_TRUE(e.訊息().contains(QStringLiteral("integer overflow")))
+            << e.訊息().toStdString();
+    }
+    資料庫::清空連線池(db.連線字串());
+    資料庫連線 cn(db.連線字串());
+    EXPECT_LT(cn.單值("PRAGMA user_version").toInt(), 760);
+    EXPECT_FALSE(cn.資料表存在(QStringLiteral("銷貨排行月計_產品")));
 }
 
 // A file whose sums the triggers already keep (made after them, before the

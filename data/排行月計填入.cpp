@@ -1,0 +1,379 @@
+#include "data/排行月計填入.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace 資料模型 {
+
+namespace {
+
+// A group's values as one key: for each value its storage class, then for
+// text and blobs the length (4 bytes) and the bytes, for a number its 8
+// bytes. Two keys are equal exactly when GROUP BY puts their rows in one
+// group: the columns of the slips and lines read here have text affinity,
+// so they hold text, blobs or NULL, compared byte for byte (BINARY).
+void 附加值(std::string& 鍵, sqlite3_stmt* st, int i) {
+    // The value's own calls, which, unlike the statement's, take no lock.
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    const int 型 = sqlite3_value_type(v);
+    鍵.push_back(static_cast<char>(型));
+    switch (型) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 x = sqlite3_value_int64(v);
+            鍵.append(reinterpret_cast<const char*>(&x), sizeof x);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double x = sqlite3_value_double(v);
+            鍵.append(reinterpret_cast<const char*>(&x), sizeof x);
+            break;
+        }
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const void* p = 型 == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
+                                              : sqlite3_value_blob(v);
+            const std::uint32_t n = static_cast<std::uint32_t>(sqlite3_value_bytes(v));
+            鍵.append(reinterpret_cast<const char*>(&n), sizeof n);
+            if (n) 鍵.append(static_cast<const char*>(p), n);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// One value of a key, read back from position 位 on.
+struct 欄值 {
+    int 型 = SQLITE_NULL;
+    const char* p = nullptr;
+    std::uint32_t n = 0;
+    sqlite3_int64 整數 = 0;
+    double 實數 = 0;
+};
+
+欄值 讀值(const std::string& 鍵, std::size_t& 位) {
+    欄值 v;
+    v.型 = static_cast<unsigned char>(鍵[位++]);
+    switch (v.型) {
+        case SQLITE_INTEGER:
+            std::memcpy(&v.整數, 鍵.data() + 位, sizeof v.整數);
+            位 += sizeof v.整數;
+            break;
+        case SQLITE_FLOAT:
+            std::memcpy(&v.實數, 鍵.data() + 位, sizeof v.實數);
+            位 += sizeof v.實數;
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            std::memcpy(&v.n, 鍵.data() + 位, sizeof v.n);
+            位 += sizeof v.n;
+            v.p = 鍵.data() + 位;
+            位 += v.n;
+            break;
+        default:
+            break;
+    }
+    return v;
+}
+
+// SQLite's order of two values (NULL, numbers, text, blobs; text and blobs
+// byte by byte): the order rows go into the tables' indexes.
+int 比較值(const 欄值& a, const 欄值& b) {
+    auto 類 = [](int 型) {
+        switch (型) {
+            case SQLITE_NULL:
+                return 0;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                return 1;
+            case SQLITE_TEXT:
+                return 2;
+            default:
+                return 3;
+        }
+    };
+    if (類(a.型) != 類(b.型)) return 類(a.型) < 類(b.型) ? -1 : 1;
+    switch (類(a.型)) {
+        case 0:
+            return 0;
+        case 1: {
+            const double x = a.型 == SQLITE_INTEGER ? static_cast<double>(a.整數) : a.實數;
+            const double y = b.型 == SQLITE_INTEGER ? static_cast<double>(b.整數) : b.實數;
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        default: {
+            const int c = std::memcmp(a.p, b.p, std::min(a.n, b.n));
+            if (c) return c;
+            return a.n < b.n ? -1 : a.n > b.n ? 1 : 0;
+        }
+    }
+}
+
+int 比較鍵(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const int c = 比較值(讀值(a, i), 讀值(b, j));
+        if (c) return c;
+    }
+    return i < a.size() ? 1 : j < b.size() ? -1 : 0;
+}
+
+// The distinct keys of one kind (a month, a kind, a product with its name,
+// ...) by number, and each number's place in SQLite's order.
+struct 鍵表 {
+    std::unordered_map<std::string, std::uint32_t> 號;
+    std::vector<const std::string*> 鍵;
+    std::vector<std::uint32_t> 序;
+
+    std::uint32_t 取號(const std::string& k) {
+        auto it = 號.find(k);
+        if (it != 號.end()) return it->second;
+        const auto n = static_cast<std::uint32_t>(鍵.size());
+        auto r = 號.emplace(k, n);
+        鍵.push_back(&r.first->first);
+        return n;
+    }
+    void 排序() {
+        std::vector<std::uint32_t> 號們(鍵.size());
+        for (std::uint32_t i = 0; i < 號們.size(); ++i) 號們[i] = i;
+        std::sort(號們.begin(), 號們.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return 比較鍵(*鍵[a], *鍵[b]) < 0; });
+        序.assign(鍵.size(), 0);
+        for (std::uint32_t i = 0; i < 號們.size(); ++i) 序[號們[i]] = i;
+    }
+};
+
+// A group's sums: whole ten-thousandths and the count of its lines.
+struct 合計 {
+    sqlite3_int64 數量 = 0, 金額 = 0, 筆數 = 0;
+    bool 加(sqlite3_int64 q, sqlite3_int64 a, sqlite3_int64 n) {
+        筆數 += n;
+        return !__builtin_add_overflow(數量, q, &數量) && !__builtin_add_overflow(金額, a, &金額);
+    }
+};
+
+// A row to write or part of one: its period (a month or a year), its
+// dimension (a product with its name, or a customer with salesperson), its
+// kind with the sample mark, and its sums.
+struct 列 {
+    std::uint32_t 期, 維, 別, 筆數;
+    sqlite3_int64 數量, 金額;
+};
+
+struct 錯誤 {
+    QString 文字;
+};
+
+[[noreturn]] void 失敗(sqlite3* db) { throw 錯誤{QString::fromUtf8(sqlite3_errmsg(db))}; }
+
+struct 陳述 {
+    sqlite3* db;
+    sqlite3_stmt* st = nullptr;
+    陳述(sqlite3* d, const char* sql) : db(d) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) 失敗(db);
+    }
+    ~陳述() { sqlite3_finalize(st); }
+    陳述(const 陳述&) = delete;
+    陳述& operator=(const 陳述&) = delete;
+};
+
+// Binds the values of key k from parameter 起 on; the key outlives the step.
+int 綁定(sqlite3_stmt* st, int 起, const std::string& k) {
+    std::size_t 位 = 0;
+    int i = 起;
+    while (位 < k.size()) {
+        const 欄值 v = 讀值(k, 位);
+        switch (v.型) {
+            case SQLITE_INTEGER:
+                sqlite3_bind_int64(st, i, v.整數);
+                break;
+            case SQLITE_FLOAT:
+                sqlite3_bind_double(st, i, v.實數);
+                break;
+            case SQLITE_TEXT:
+                sqlite3_bind_text(st, i, v.p, static_cast<int>(v.n), SQLITE_STATIC);
+                break;
+            case SQLITE_BLOB:
+                sqlite3_bind_blob(st, i, v.p, static_cast<int>(v.n), SQLITE_STATIC);
+                break;
+            default:
+                sqlite3_bind_null(st, i);
+                break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// Sorts 列們 into the key order of their table (period, dimension, kind
+// with sample mark: the ranks of their keys), sums each group and writes
+// it with 寫入 (columns: period, kind, sample mark, dimension's two, sums),
+// telling 前進 the lines each row sums.
+void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表& 期, const 鍵表& 維, const 鍵表& 別,
+          const char* 寫入, const 填入進度& 進度) {
+    std::sort(列們.begin(), 列們.end(), [&](const 列& a, const 列& b) {
+        if (a.期 != b.期) return 期.序[a.期] < 期.序[b.期];
+        if (a.維 != b.維) return 維.序[a.維] < 維.序[b.維];
+        return 別.序[a.別] < 別.序[b.別];
+    });
+    陳述 w(db, 寫入);
+    qint64 未報 = 0;
+    for (std::size_t i = 0; i < 列們.size();) {
+        合計 和;
+        std::size_t j = i;
+        for (; j < 列們.size() && 列們[j].期 == 列們[i].期 && 列們[j].維 == 列們[i].維 &&
+               列們[j].別 == 列們[i].別;
+             ++j)
+            if (!和.加(列們[j].數量, 列們[j].金額, 列們[j].筆數))
+                throw 錯誤{QStringLiteral("integer overflow")};
+        // kind and sample mark are one key (kind, mark); the dimension's two
+        // values follow them.
+        int p = 綁定(w.st, 1, *期.鍵[列們[i].期]);
+        p = 綁定(w.st, p, *別.鍵[列們[i].別]);
+        p = 綁定(w.st, p, *維.鍵[列們[i].維]);
+        sqlite3_bind_int64(w.st, p++, 和.數量);
+        sqlite3_bind_int64(w.st, p++, 和.金額);
+        sqlite3_bind_int64(w.st, p, 和.筆數);
+        if (sqlite3_step(w.st) != SQLITE_DONE) 失敗(db);
+        sqlite3_reset(w.st);
+        未報 += 和.筆數;
+        if (未報 >= 4096) {
+            if (進度.前進) 進度.前進(未報);
+            未報 = 0;
+        }
+        i = j;
+    }
+    if (未報 && 進度.前進) 進度.前進(未報);
+}
+
+// Each line of a slip with a date, in slip order: the slip's month, year,
+// kind and sample mark, customer and salesperson, the line's product and
+// name and its quantity and amount in ten-thousandths as
+// 銷貨排行月計_明細 has them, and the slip's row number (the same for its
+// lines, read one after another).
+constexpr const char* 讀明細 =
+    "SELECT substr(h.異動日期, 1, 5), substr(h.異動日期, 1, 3), h.單別, "
+    "CASE WHEN coalesce(h.備註, '') = '樣品' THEN 1 ELSE 0 END, h.客戶代號, h.業務員代號, "
+    "d.產品代號, d.產品名稱, CAST(round(val(d.應收數量) * 10000) AS INTEGER), "
+    "CAST(round(val(d.應收小計) * 10000) AS INTEGER), h.rowid "
+    "FROM 銷貨明細 d INDEXED BY 銷貨明細_單號金額產品 "
+    "JOIN 銷貨資料 h INDEXED BY 銷貨資料_單號屬性 ON h.銷貨單號 = d.銷貨單號 "
+    "WHERE d.銷貨單號 = d.銷貨單號 AND h.銷貨單號 = h.銷貨單號 AND h.異動日期 IS NOT NULL";
+
+void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度) {
+    const int 表數 = int(待填.產品月) + int(待填.產品年) + int(待填.客戶業務);
+    if (表數 == 0) return;
+    sqlite3_int64 明細數 = 0;
+    {
+        陳述 n(db, "SELECT count(*) FROM 銷貨明細");
+        if (sqlite3_step(n.st) != SQLITE_ROW) 失敗(db);
+        明細數 = sqlite3_column_int64(n.st, 0);
+        if (進度.預計) 進度.預計(明細數 * (1 + 表數));
+    }
+    鍵表 月, 年, 別, 產品, 客業;
+    std::vector<std::uint32_t> 月之年;  // a month's year (substr of the same date)
+    std::vector<列> 產品列, 客業列;     // each line; each slip
+    if (待填.產品月 || 待填.產品年) 產品列.reserve(static_cast<std::size_t>(明細數));
+    std::string k;
+    {
+        陳述 r(db, 讀明細);
+        sqlite3_int64 前單 = 0;
+        bool 有前單 = false;
+        std::uint32_t 月號 = 0, 別號 = 0, 客業號 = 0;
+        合計 單計;
+        qint64 未報 = 0;
+        auto 結單 = [&] {
+            if (有前單 && 待填.客戶業務)
+                客業列.push_back({月號, 客業號, 別號, static_cast<std::uint32_t>(單計.筆數),
+                                  單計.數量, 單計.金額});
+            單計 = {};
+        };
+        int rc;
+        while ((rc = sqlite3_step(r.st)) == SQLITE_ROW) {
+            const sqlite3_int64 單 = sqlite3_column_int64(r.st, 10);
+            if (!有前單 || 單 != 前單) {
+                結單();
+                k.clear();
+                附加值(k, r.st, 0);
+                月號 = 月.取號(k);
+                k.clear();
+                附加值(k, r.st, 1);
+                const std::uint32_t 年號 = 年.取號(k);
+                if (月號 == 月之年.size()) 月之年.push_back(年號);
+                k.clear();
+                附加值(k, r.st, 2);
+                附加值(k, r.st, 3);
+                別號 = 別.取號(k);
+                k.clear();
+                附加值(k, r.st, 4);
+                附加值(k, r.st, 5);
+                客業號 = 客業.取號(k);
+                前單 = 單;
+                有前單 = true;
+            }
+            const sqlite3_int64 q = sqlite3_column_int64(r.st, 8),
+                                a = sqlite3_column_int64(r.st, 9);
+            if (待填.產品月 || 待填.產品年) {
+                k.clear();
+                附加值(k, r.st, 6);
+                附加值(k, r.st, 7);
+                產品列.push_back({月號, 產品.取號(k), 別號, 1, q, a});
+            }
+            if (!單計.加(q, a, 1)) throw 錯誤{QStringLiteral("integer overflow")};
+            if (++未報 == 4096) {
+                if (進度.前進) 進度.前進(未報);
+                未報 = 0;
+            }
+        }
+        if (rc != SQLITE_DONE) 失敗(db);
+        結單();
+        if (未報 && 進度.前進) 進度.前進(未報);
+    }
+    月.排序();
+    年.排序();
+    別.排序();
+    產品.排序();
+    客業.排序();
+    if (待填.產品月)
+        寫表(db, 產品列, 月, 產品, 別,
+             "INSERT INTO 銷貨排行月計_產品 (年月, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, "
+             "筆數) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             進度);
+    if (待填.產品年) {
+        // The same lines by year.
+        for (列& x : 產品列) x.期 = 月之年[x.期];
+        寫表(db, 產品列, 年, 產品, 別,
+             "INSERT INTO 銷貨排行年計_產品 (年, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             進度);
+    }
+    std::vector<列>().swap(產品列);
+    if (待填.客戶業務)
+        寫表(db, 客業列, 月, 客業, 別,
+             "INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, "
+             "金額, 筆數) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             進度);
+}
+
+}  // namespace
+
+QString 填入排行月計(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度) {
+    try {
+        填入(db, 待填, 進度);
+    } catch (const 錯誤& e) {
+        return e.文字.isEmpty() ? QStringLiteral("排行月計填入失敗") : e.文字;
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("記憶體不足");
+    }
+    return {};
+}
+
+}  // namespace 資料模型
