@@ -60,41 +60,11 @@
 #include "data/資料模型.h"
 #include "purchases/進貨清單.h"
 #include "十年資料產生器.h"
+#include "規模基準檔.h"
 
 namespace {
 
-const QString 密碼 = QStringLiteral("scale-bench");
-
-struct 基準檔 {
-    QTemporaryDir 暫存;
-    QString 檔案, 連線字串;
-    十年資料規模 規模;
-    QString 改單號;  // a 20-line slip that the change case saves again and again
-    QString 銷貨中間, 進貨中間, 進貨中間日期;  // slips in the middle of the history
-
-    explicit 基準檔(double 比例) : 規模(十年資料規模::依比例(比例)) {
-        const QByteArray 夾 = qgetenv("TALLYFORGE_SCALE_DIR");
-        const QString 名 = QStringLiteral("/scale-%1.mdb").arg(比例);
-        檔案 = (夾.isEmpty() ? 暫存.path() : QString::fromLocal8Bit(夾)) + 名;
-        if (!QFileInfo::exists(檔案)) {
-            QDir().mkpath(QFileInfo(檔案).path());
-            產生十年資料(檔案, 密碼, 規模);
-        } else {
-            // A file kept from an older build gets the migrations added since.
-            (void)資料模型::準備資料庫(檔案, 密碼);
-        }
-        連線字串 = 連線設定::組成(檔案, 密碼);
-    }
-};
-
-基準檔& 大檔() {
-    static 基準檔 f(環境比例());
-    return f;
-}
-基準檔& 空檔() {
-    static 基準檔 f(0.0001);
-    return f;
-}
+const QString& 密碼 = 規模密碼;
 
 銷貨作業環境 環境(const 基準檔& f) {
     銷貨作業環境 e;
@@ -623,18 +593,6 @@ BENCHMARK(BM_銷貨明細)
 // resident memory grew by then (the run still open, as the preview keeps
 // it); 峰值增MB how far its peak grew (the kernel's peak reset before, where
 // the kernel allows it).
-long 常駐KB(const char* 欄) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& 行 : f.readAll().split('\n'))
-        if (行.startsWith(欄)) return 行.mid(qstrlen(欄)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-void 重設峰值() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
 struct 首頁量測 {
     double 秒 = 0;
     double 峰值增MB = 0;
