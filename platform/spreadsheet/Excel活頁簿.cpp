@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -134,27 +133,46 @@ int 欄號(const QString& 名) {
 
 namespace {
 
-// One end of a range: column and/or row (0 when missing).
-bool 解析端點(const QString& 文字, int* 欄, int* 列) {
-    static const QRegularExpression 樣式(QStringLiteral("^\\$?([A-Za-z]{0,3})\\$?([0-9]{0,7})$"));
-    const auto m = 樣式.match(文字.trimmed());
-    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty())) return false;
-    *欄 = m.captured(1).isEmpty() ? 0 : 欄號(m.captured(1));
-    *列 = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
-    if (!m.captured(1).isEmpty() && *欄 == 0) return false;
-    if (!m.captured(2).isEmpty() && (*列 < 1 || *列 > 最大列)) return false;
+// One end of a range: column and/or row (0 when missing): "$A$1", "B3",
+// "C", "12" (an optional "$" before each part, up to three letters, up to
+// seven digits). Read by hand: an export names a few ranges a cell, so this
+// runs millions of times over a long sheet.
+bool 解析端點(QStringView 文字, int* 欄, int* 列) {
+    文字 = 文字.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = 文字.size();
+    auto 是 = [&](char16_t c) { return i < n && 文字[i].unicode() == c; };
+    if (是(u'$')) ++i;
+    int 欄值 = 0, 字母 = 0;
+    for (; i < n && 字母 < 3; ++i, ++字母) {
+        char16_t c = 文字[i].unicode();
+        if (c >= u'a' && c <= u'z') c -= u'a' - u'A';
+        if (c < u'A' || c > u'Z') break;
+        欄值 = 欄值 * 26 + (c - u'A' + 1);
+    }
+    if (是(u'$')) ++i;
+    qint64 列值 = 0;
+    int 位數 = 0;
+    for (; i < n && 位數 < 7 && 文字[i].unicode() >= u'0' && 文字[i].unicode() <= u'9'; ++i, ++位數)
+        列值 = 列值 * 10 + (文字[i].unicode() - u'0');
+    if (i != n || (字母 == 0 && 位數 == 0)) return false;
+    if (字母 > 0 && 欄值 > 最大欄) return false;
+    if (位數 > 0 && (列值 < 1 || 列值 > 最大列)) return false;
+    *欄 = 欄值;
+    *列 = static_cast<int>(列值);
     return true;
 }
 
 }  // namespace
 
 QRect 解析位址(const QString& 位址) {
-    const QStringList 端 = 位址.split(QLatin1Char(':'));
-    if (端.size() > 2) return {};
+    const qsizetype 冒號 = 位址.indexOf(QLatin1Char(':'));
+    if (冒號 >= 0 && 位址.indexOf(QLatin1Char(':'), 冒號 + 1) >= 0) return {};
+    const QStringView 全(位址);
     int 欄1, 列1, 欄2, 列2;
-    if (!解析端點(端[0], &欄1, &列1)) return {};
-    if (端.size() == 2) {
-        if (!解析端點(端[1], &欄2, &列2)) return {};
+    if (!解析端點(冒號 < 0 ? 全 : 全.left(冒號), &欄1, &列1)) return {};
+    if (冒號 >= 0) {
+        if (!解析端點(全.mid(冒號 + 1), &欄2, &列2)) return {};
     } else {
         欄2 = 欄1;
         列2 = 列1;

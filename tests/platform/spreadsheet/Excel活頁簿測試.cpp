@@ -297,8 +297,15 @@ TEST(Excel位址, 解析與欄名) {
     EXPECT_EQ(解析位址(QStringLiteral("$C$2:$A$5")), QRect(QPoint(1, 2), QPoint(3, 5)));
     EXPECT_EQ(解析位址(QStringLiteral("C:D")).left(), 3);
     EXPECT_EQ(解析位址(QStringLiteral("3:5")).top(), 3);
-    for (const char* 壞 : {"", "A0", "1A", "A1:B", "XFE1", "A1:B2:C3", "甲1"})
+    for (const char* 壞 : {"", "A0", "1A", "A1:B", "XFE1", "A1:B2:C3", "甲1", "$", "AAAA1",
+                           "A12345678", "A1048577", "A:1", "A1$", "Ａ1", "A 1", "A1:"})
         EXPECT_FALSE(解析位址(QString::fromUtf8(壞)).isValid()) << 壞;
+    // Lower case, blanks round either end and "$" before either part ("A$"
+    // is column A).
+    EXPECT_EQ(解析位址(QStringLiteral("A$")), QRect(QPoint(1, 1), QPoint(1, 1048576)));
+    EXPECT_EQ(解析位址(QStringLiteral(" b3 : d$4 ")), QRect(QPoint(2, 3), QPoint(4, 4)));
+    EXPECT_EQ(解析位址(QStringLiteral("XFD1048576")), QRect(16384, 1048576, 1, 1));
+    EXPECT_EQ(解析位址(QStringLiteral("$7")), QRect(QPoint(1, 7), QPoint(16384, 7)));
     EXPECT_EQ(欄名(1), QStringLiteral("A"));
     EXPECT_EQ(欄名(26), QStringLiteral("Z"));
     EXPECT_EQ(欄名(27), QStringLiteral("AA"));
