@@ -1,6 +1,7 @@
 #include "reports/common/彙總陳述.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
 
 void 彙總陳述::保留(const QString& 條件, const QVariantList& 參數) {
     保留_ << QStringLiteral("(%1)").arg(條件);
@@ -30,6 +31,47 @@ bool 彙總陳述::有資料(資料庫連線& cn) const {
     const 語法 q = 存在語法();
     return cn.單值(q.sql, q.參數).toInt() != 0;
 }
+
+彙總游標::彙總游標(資料庫連線& cn, const 彙總陳述& s) : cn_(cn) {
+    if (s.分段) {
+        分段_ = s.分段->分段;
+        鍵們_ = std::make_unique<逐筆查詢>(cn_, s.分段->鍵.sql, s.分段->鍵.參數);
+        開下一段();
+    } else {
+        const 語法 q = s.查詢語法();
+        q_ = std::make_unique<逐筆查詢>(cn_, q.sql, q.參數);
+    }
+}
+
+彙總游標::~彙總游標() = default;
+
+bool 彙總游標::開下一段() {
+    q_.reset();
+    if (!鍵們_ || !鍵們_->下一筆()) {
+        鍵們_.reset();
+        return false;
+    }
+    const 語法 q = 分段_(鍵們_->列());
+    q_ = std::make_unique<逐筆查詢>(cn_, q.sql, q.參數);
+    return true;
+}
+
+bool 彙總游標::下一筆() {
+    while (q_) {
+        if (q_->下一筆()) return true;
+        if (!分段_ || !開下一段()) q_.reset();
+    }
+    return false;
+}
+
+const QVector<QVariant>& 彙總游標::列() const {
+    static const QVector<QVariant> 無;
+    return q_ ? q_->列() : 無;
+}
+
+QVariant 彙總游標::值(int 欄) const { return q_ ? q_->值(欄) : QVariant(); }
+
+QVariant 彙總游標::值(const QString& 欄位) const { return q_ ? q_->值(欄位) : QVariant(); }
 
 QString 排行數量和欄(const 排行金額& e) {
     return QStringLiteral(

@@ -15,6 +15,7 @@
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "reports/common/報表陳述.h"
@@ -53,6 +54,38 @@ class 彙總陳述 {
     QStringList 保留_;
     QVariantList 保留參數_;
     語法 分組語法(const QString& 欄) const;
+};
+
+class 逐筆查詢;
+
+// A workbook writer's rows of a grouped statement, read forward on the
+// writer's connection with 逐筆查詢's reading: a key at a time when the
+// statement says so (彙總陳述::分段: the keys' statement stepped beside each
+// key's part in turn), else the one statement streamed. A statement read a
+// key at a time sums and sorts one key's rows at once, so an export over ten
+// years holds one customer's or product's rows, not every line of the run
+// in SQLite's sorter. Errors preparing or stepping throw 資料庫錯誤, as
+// 逐筆查詢's do.
+class 彙總游標 {
+  public:
+    彙總游標(資料庫連線& cn, const 彙總陳述& s);
+    ~彙總游標();
+    彙總游標(const 彙總游標&) = delete;
+    彙總游標& operator=(const 彙總游標&) = delete;
+
+    // Moves to the next row; false (and no current row) at the end.
+    bool 下一筆();
+    // The current row and its values by column (the part's columns).
+    const QVector<QVariant>& 列() const;
+    QVariant 值(int 欄) const;
+    QVariant 值(const QString& 欄位) const;
+    QString 文字(const QString& 欄位) const { return 值(欄位).toString(); }
+
+  private:
+    bool 開下一段();
+    資料庫連線& cn_;
+    std::function<語法(const QVector<QVariant>&)> 分段_;
+    std::unique_ptr<逐筆查詢> 鍵們_, q_;
 };
 
 // A sales ranking's quantity and amount of a row in whole ten-thousandths:

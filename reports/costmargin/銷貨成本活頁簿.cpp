@@ -45,7 +45,12 @@ QString 月日(const QString& 日期) {
 銷貨成本活頁簿結果 填入銷貨成本活頁簿(資料庫連線& cn, const 銷貨成本條件& c,
                                       const QString& 公司名稱, Excel活頁簿& 簿) {
     銷貨成本活頁簿結果 結果;
-    const 語法 q = 銷貨成本陳述(c).查詢語法();
+    // The statement's lines and order with only the columns the sheet
+    // writes: its lines are sorted by slip (or salesperson), and over years
+    // the sort holds every line with every column it selects at once.
+    報表陳述 s = 銷貨成本陳述(c);
+    s.欄位 = 銷貨成本活頁簿欄位;
+    const 語法 q = s.查詢語法();
     逐筆查詢 rs(cn, q.sql, q.參數);
     if (!rs.下一筆()) return 結果;
     結果.有資料 = true;

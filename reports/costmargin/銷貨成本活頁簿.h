@@ -20,6 +20,11 @@ struct 銷貨成本活頁簿結果 {
     int 群組數 = 0;  // totals rows written
 };
 
+// The columns of 銷貨成本陳述 the workbook reads (its lines and order as the
+// report's, narrower rows to sort).
+inline const QString 銷貨成本活頁簿欄位 = QStringLiteral(
+    "銷貨單號, 異動日期, 業務員代號, 業務員名稱, 客戶簡稱, 產品代號, 產品名稱, 應收未稅, 應收成本");
+
 // Throws 資料庫錯誤.
 銷貨成本活頁簿結果 填入銷貨成本活頁簿(資料庫連線& cn, const 銷貨成本條件& c, const QString& 公司名稱,
                                        Excel活頁簿& 簿);

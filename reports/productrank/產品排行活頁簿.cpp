@@ -1,7 +1,7 @@
 #include "reports/productrank/產品排行活頁簿.h"
 
 #include "core/工作階段.h"
-#include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
 #include "reports/common/排行名次.h"
@@ -27,7 +27,7 @@ struct 表樣 {
 }
 
 // Tables 1 and 4: a product a line, ranked.
-排行活頁簿結果 單列(逐筆查詢& q, const 表樣& 樣, const QString& 起日, const QString& 末日, bool 印名次,
+排行活頁簿結果 單列(彙總游標& q, const 表樣& 樣, const QString& 起日, const QString& 末日, bool 印名次,
                     const QString& 公司, Excel活頁簿& 簿) {
     分頁工作表 表(簿.工作表(), 表頭(樣, 起日, 末日, 公司,
                                     {{"A", 15, QStringLiteral("產品代號")},
@@ -61,7 +61,7 @@ struct 表樣 {
 
 // Tables 2, 3 and 5: a product's code and name on its first line, then its
 // customers, salespeople or vendors; the products counted.
-排行活頁簿結果 分組(逐筆查詢& q, const 表樣& 樣, const QString& 起日, const QString& 末日,
+排行活頁簿結果 分組(彙總游標& q, const 表樣& 樣, const QString& 起日, const QString& 末日,
                     const QVector<double>& 寬, const QString& 公司, Excel活頁簿& 簿) {
     分頁工作表 表(簿.工作表(), 表頭(樣, 起日, 末日, 公司,
                                     {{"A", 寬[0], QStringLiteral("產品代號")},
@@ -107,8 +107,7 @@ const 表樣 進貨樣{.日期標籤 = QStringLiteral("採購日期："),
 排行活頁簿結果 銷貨表(資料庫連線& cn, 產品排行表 種類, const 工作階段& s, const QString& 產品名稱,
                       Excel活頁簿& 簿) {
     const 產品排行條件 c = 讀取產品排行條件(s, 產品名稱);
-    const 語法 l = 產品排行陳述(種類, c).查詢語法();
-    逐筆查詢 q(cn, l.sql, l.參數);
+    彙總游標 q(cn, 產品排行陳述(種類, c));
     if (!q.下一筆()) return {};
     表樣 樣 = 銷貨樣;
     switch (種類) {
@@ -142,8 +141,7 @@ const 表樣 進貨樣{.日期標籤 = QStringLiteral("採購日期："),
 排行活頁簿結果 進貨表(資料庫連線& cn, bool 依廠商, const 工作階段& s, const QString& 產品名稱,
                       Excel活頁簿& 簿) {
     const 進貨報表條件 c = 讀取進貨產品排行(s, 產品名稱, 依廠商);
-    const 語法 l = 產品排行陳述(c).查詢語法();
-    逐筆查詢 q(cn, l.sql, l.參數);
+    彙總游標 q(cn, 產品排行陳述(c));
     if (!q.下一筆()) return {};
     表樣 樣 = 進貨樣;
     if (!依廠商) {

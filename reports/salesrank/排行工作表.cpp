@@ -4,7 +4,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/兩方字表.h"
 #include "reports/common/分頁工作表.h"
@@ -51,14 +51,14 @@ int 新行並改寫表頭(分頁工作表& 表, const std::function<void(int)>& 
     return r;
 }
 
-double 數值(const 逐筆查詢& q, const QString& 欄) {
+double 數值(const 彙總游標& q, const QString& 欄) {
     const QVariant v = q.值(欄);
     return v.isNull() ? 0.0 : 資料庫::val(v.toString());
 }
 
-QString 文字值(const 逐筆查詢& q, const QString& 欄) { return q.值(欄).toString().trimmed(); }
+QString 文字值(const 彙總游標& q, const QString& 欄) { return q.值(欄).toString().trimmed(); }
 
-排行活頁簿結果 寫入金額排行(分頁工作表& 表, 逐筆查詢& q, const 金額排行宣告& d) {
+排行活頁簿結果 寫入金額排行(分頁工作表& 表, 彙總游標& q, const 金額排行宣告& d) {
     排行名次 名次;
     排行活頁簿結果 r{true, 0};
     double 合計 = 0;
@@ -97,7 +97,7 @@ void 四數(分頁工作表& 表, int 列, int 首, const 四數合計& t) {
     四數(表, 列, 首, t.銷貨, t.退貨, t.數量, t.金額);
 }
 
-double 加入四數(四數合計& t, const 逐筆查詢& q, const QString& 入欄, 分頁工作表& 表, int 列,
+double 加入四數(四數合計& t, const 彙總游標& q, const QString& 入欄, 分頁工作表& 表, int 列,
                 int 首) {
     const double s = 數值(q, 入欄), b = 數值(q, QStringLiteral("退貨數量")),
                  n = 數值(q, QStringLiteral("數量")), a = 數值(q, QStringLiteral("金額"));
@@ -136,7 +136,7 @@ const 對象排行工作表& 客戶排行工作表() { return 排行工作表們
 
 const 對象排行工作表& 廠商排行工作表() { return 排行工作表們()[1]; }
 
-排行活頁簿結果 寫入對象金額排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+排行活頁簿結果 寫入對象金額排行(Excel工作表& 工作表, 彙總游標& q, const 對象排行工作表& o,
                                 const QString& 起日, const QString& 末日, const QString& 公司,
                                 bool 印名次) {
     分頁工作表宣告 d = 排行表頭(起日, 末日, 公司, QStringLiteral("營業額排行榜"),
@@ -156,7 +156,7 @@ const 對象排行工作表& 廠商排行工作表() { return 排行工作表們
                                   .計件 = true});
 }
 
-排行活頁簿結果 寫入對象產品排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+排行活頁簿結果 寫入對象產品排行(Excel工作表& 工作表, 彙總游標& q, const 對象排行工作表& o,
                                 const QString& 起日, const QString& 末日, const QString& 公司) {
     分頁工作表宣告 d = 排行表頭(起日, 末日, 公司, o.產品標題,
                                 {{"A", 10, o.對象標題},
@@ -178,7 +178,7 @@ const 對象排行工作表& 廠商排行工作表() { return 排行工作表們
                          .頁次欄 = QStringLiteral("F")});
 }
 
-排行活頁簿結果 寫入明細排行(分頁工作表& 表, 逐筆查詢& q, const 明細排行宣告& d) {
+排行活頁簿結果 寫入明細排行(分頁工作表& 表, 彙總游標& q, const 明細排行宣告& d) {
     // These sheets write their print date as "印表日期: ".
     auto 改寫 = [&](int 首) { 表.文字(首 + 3, d.頁次欄, QStringLiteral("印表日期: ") + 今日日期斜線()); };
     改寫(1);

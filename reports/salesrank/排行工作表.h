@@ -10,7 +10,7 @@
 
 #include "reports/common/分頁工作表.h"
 
-class 逐筆查詢;
+class 彙總游標;
 
 struct 排行活頁簿結果 {
     bool 有資料 = false;
@@ -41,7 +41,7 @@ struct 金額排行宣告 {
     bool 金額靠右 = false;
     bool 計件 = false;
 };
-排行活頁簿結果 寫入金額排行(分頁工作表& 表, 逐筆查詢& q, const 金額排行宣告& d);
+排行活頁簿結果 寫入金額排行(分頁工作表& 表, 彙總游標& q, const 金額排行宣告& d);
 // A ranking's quantities in, returned and net and its amount, summed over
 // its lines for the totals row.
 struct 四數合計 {
@@ -53,11 +53,11 @@ void 四數(分頁工作表& 表, int 列, int 首, double 銷, double 退, doub
 void 四數(分頁工作表& 表, int 列, int 首, const 四數合計& t);
 // The current row's four figures (the quantity in from 入欄, 退貨數量,
 // 數量, 金額) into the line from column 首 on and into t; its amount.
-double 加入四數(四數合計& t, const 逐筆查詢& q, const QString& 入欄, 分頁工作表& 表, int 列,
+double 加入四數(四數合計& t, const 彙總游標& q, const QString& 入欄, 分頁工作表& 表, int 列,
                 int 首);
 // The figure of a column of the current row (null as 0).
-double 數值(const 逐筆查詢& q, const QString& 欄);
-QString 文字值(const 逐筆查詢& q, const QString& 欄);
+double 數值(const 彙總游標& q, const QString& 欄);
+QString 文字值(const 彙總游標& q, const QString& 欄);
 
 // A ranking broken down by its party (a customer, a vendor), from the
 // current row of q on: the cells of the party's first line (column letter,
@@ -71,7 +71,7 @@ struct 明細排行宣告 {
     int 數欄 = 4;
     QString 頁次欄;
 };
-排行活頁簿結果 寫入明細排行(分頁工作表& 表, 逐筆查詢& q, const 明細排行宣告& d);
+排行活頁簿結果 寫入明細排行(分頁工作表& 表, 彙總游標& q, const 明細排行宣告& d);
 
 // The customer and vendor rankings' sheets, one family: a party's words
 // (the sheet titles, the dates' caption, its columns and captions) for the
@@ -88,10 +88,10 @@ const 對象排行工作表& 廠商排行工作表();
 // From the current row of q on: code, short name, full name, the amount and
 // its dense rank (印名次) or none, the count and the total, under the sheet
 // "營業額排行榜".
-排行活頁簿結果 寫入對象金額排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+排行活頁簿結果 寫入對象金額排行(Excel工作表& 工作表, 彙總游標& q, const 對象排行工作表& o,
                                 const QString& 起日, const QString& 末日, const QString& 公司,
                                 bool 印名次);
 // From the current row of q on: the party's short name on its first line,
 // the product's code and name, the four figures, the totals.
-排行活頁簿結果 寫入對象產品排行(Excel工作表& 工作表, 逐筆查詢& q, const 對象排行工作表& o,
+排行活頁簿結果 寫入對象產品排行(Excel工作表& 工作表, 彙總游標& q, const 對象排行工作表& o,
                                 const QString& 起日, const QString& 末日, const QString& 公司);

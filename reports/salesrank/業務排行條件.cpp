@@ -46,7 +46,12 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
     return c;
 }
 
-彙總陳述 業務排行陳述(const 業務排行條件& c, bool 依明細) {
+namespace {
+
+// The run's statement; with 一業務 the part of that one salesperson (the
+// code as stored): the salesperson's slips of the period through
+// 銷貨資料_業務員日期.
+彙總陳述 建立陳述(const 業務排行條件& c, bool 依明細, const QVariant* 一業務) {
     const bool 單據 = c.排行 == 業務排行::業務成本 || c.排行 == 業務排行::客戶成本;
     const bool 表一 =
         c.排行 == 業務排行::業務 || c.排行 == 業務排行::業務客戶 || c.排行 == 業務排行::業務產品;
@@ -67,7 +72,13 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
     // run reads as before.
     const bool 全部 = !月計 && 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
     彙總陳述 s(單據 ? QStringLiteral("請款明細1") : 全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
-    if (月計) {
+    if (一業務) {
+        s.明細.範圍(期間.欄, 期間.起, 期間.末);
+        s.明細.等於(業務範圍.欄, *一業務);
+        if (全部) 經排行索引(s.明細);
+        s.明細.非樣品();
+        c.本人.套用(s.明細);
+    } else if (月計) {
         排行月計::套用(s.明細, 排行月計::維度::客戶業務, c.起日, c.末日);
         排行月計::代號範圍(s.明細, 業務範圍.欄, 業務範圍.起, 業務範圍.末);
     } else {
@@ -135,6 +146,33 @@ void 寫入業務排行(const 業務排行條件& c, 工作階段& s) {
             s.保留(金額非零);
             s.排序 = QStringLiteral("金額 DESC, 業務員代號");
             break;
+    }
+    return s;
+}
+
+}  // namespace
+
+彙總陳述 業務排行陳述(const 業務排行條件& c, bool 依明細) {
+    彙總陳述 s = 建立陳述(c, 依明細, nullptr);
+    // By product a salesperson has nearly a group per line: over years every
+    // line of the period would be summed and sorted at once (hundreds of
+    // megabytes, held by SQLite's sorter). The groups come salesperson by
+    // salesperson, so those rankings are read a salesperson at a time: the
+    // salespeople the slips name in the range, in code order, each one's
+    // part summed and ordered alone. A range of one code and the own
+    // salesperson are one part already.
+    const QString 起 = c.起業務.trimmed(), 末 = c.末業務.trimmed();
+    if ((c.排行 == 業務排行::業務產品 || c.排行 == 業務排行::產品成本) && !c.本人.限制 &&
+        (起.isEmpty() || 起 != 末)) {
+        s.分段 = 彙總陳述::分段讀取{
+            {QStringLiteral(
+                 "SELECT 業務員代號 FROM 銷貨資料 WHERE 業務員代號 >= ? AND 業務員代號 <= ? "
+                 "GROUP BY 業務員代號 ORDER BY 業務員代號"),
+             {起, 末}},
+            [c, 依明細](const QVector<QVariant>& 鍵列) {
+                const QVariant k = 鍵列.value(0);
+                return 建立陳述(c, 依明細, &k).查詢語法();
+            }};
     }
     return s;
 }

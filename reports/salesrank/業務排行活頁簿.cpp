@@ -2,14 +2,14 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
 #include "reports/common/排行名次.h"
 
 namespace {
 
-using 寫入函式 = 排行活頁簿結果 (*)(逐筆查詢&, const 業務排行條件&, const QString&, Excel活頁簿&);
+using 寫入函式 = 排行活頁簿結果 (*)(彙總游標&, const 業務排行條件&, const QString&, Excel活頁簿&);
 
 分頁工作表宣告 表頭(const 業務排行條件& c, const QString& 公司, const QString& 標題,
                     QVector<工作表欄> 欄, const QString& 頁次欄) {
@@ -17,7 +17,7 @@ using 寫入函式 = 排行活頁簿結果 (*)(逐筆查詢&, const 業務排行
 }
 
 // 1: salespeople by amount.
-排行活頁簿結果 業務(逐筆查詢& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
+排行活頁簿結果 業務(彙總游標& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
     分頁工作表 表(簿.工作表(), 表頭(c, 公司, QStringLiteral("業務員排行榜"),
                                     {{"A", 20, QStringLiteral("業務代號")},
                                      {"B", 20, QStringLiteral("業務姓名")},
@@ -30,7 +30,7 @@ using 寫入函式 = 排行活頁簿結果 (*)(逐筆查詢&, const 業務排行
 }
 
 // 2, 3: salespeople by customer or product, the subtotal on the last line.
-排行活頁簿結果 業務明細(逐筆查詢& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
+排行活頁簿結果 業務明細(彙總游標& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
     const bool 客戶 = c.排行 == 業務排行::業務客戶;
     const QVector<double> 寬 = 客戶 ? QVector<double>{12, 12, 12, 30, 12, 12}
                                    : QVector<double>{10, 10, 14, 36, 10, 10};
@@ -78,7 +78,7 @@ using 寫入函式 = 排行活頁簿結果 (*)(逐筆查詢&, const 業務排行
 
 struct 五和 {
     double 合計 = 0, 稅額 = 0, 總計 = 0, 成本 = 0, 利潤 = 0;
-    void 加(const 逐筆查詢& q) {
+    void 加(const 彙總游標& q) {
         合計 += 數值(q, QStringLiteral("合計"));
         稅額 += 數值(q, QStringLiteral("稅額"));
         總計 += 數值(q, QStringLiteral("總計"));
@@ -95,7 +95,7 @@ struct 五和 {
 };
 
 // 4: salespeople with cost and profit, margin and rank.
-排行活頁簿結果 業務成本(逐筆查詢& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
+排行活頁簿結果 業務成本(彙總游標& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
     分頁工作表 表(簿.工作表(), 表頭(c, 公司, QStringLiteral("業務員排行榜"),
                                     {{"A", 10, QStringLiteral("業務代號")},
                                      {"B", 12, QStringLiteral("業務姓名")},
@@ -131,7 +131,7 @@ struct 五和 {
 }
 
 // 5, 6: a section per salesperson, each from a new page.
-排行活頁簿結果 業務區段(逐筆查詢& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
+排行活頁簿結果 業務區段(彙總游標& q, const 業務排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
     const bool 客戶 = c.排行 == 業務排行::客戶成本;
     const QVector<工作表欄> 欄 =
         客戶 ? QVector<工作表欄>{{"A", 12, QStringLiteral("客戶代號")},
@@ -227,8 +227,7 @@ struct 五和 {
         case 業務排行::產品成本: 寫 = 業務區段; break;
         default: return {};
     }
-    const 語法 s = 業務排行陳述(c).查詢語法();
-    逐筆查詢 q(cn, s.sql, s.參數);
+    彙總游標 q(cn, 業務排行陳述(c));
     if (!q.下一筆()) return {};
     return 寫(q, c, 公司名稱, 簿);
 }

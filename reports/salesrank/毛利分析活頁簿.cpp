@@ -2,7 +2,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/formats/十進位.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
@@ -15,8 +15,7 @@ QString 毛利率百分比(double 毛利, double 總金額) {
 
 排行活頁簿結果 填入毛利分析活頁簿(資料庫連線& cn, const 毛利分析條件& c, const QString& 公司名稱,
                                  Excel活頁簿& 簿) {
-    const 語法 s = 毛利分析陳述(c).查詢語法();
-    逐筆查詢 q(cn, s.sql, s.參數);
+    彙總游標 q(cn, 毛利分析陳述(c));
     if (!q.下一筆()) return {};
     const bool 客戶 = c.依 == 毛利分析依::客戶;
     分頁工作表 表(簿.工作表(),

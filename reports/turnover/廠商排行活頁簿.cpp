@@ -2,7 +2,7 @@
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
-#include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
 #include "reports/purchase/進貨報表條件.h"
@@ -22,8 +22,7 @@ namespace {
 
 排行活頁簿結果 轉出表四(資料庫連線& cn, const 工作階段& s, Excel活頁簿& 簿) {
     const 進貨報表條件 c = 廠商排行條件(s, false);
-    const 語法 l = 廠商排行陳述(c).查詢語法();
-    逐筆查詢 q(cn, l.sql, l.參數);
+    彙總游標 q(cn, 廠商排行陳述(c));
     if (!q.下一筆()) return {};
     return 寫入對象金額排行(簿.工作表(), q, 廠商排行工作表(), c.起日, c.末日, s.g公司名稱,
                             c.排序方式 == 1);
@@ -31,8 +30,7 @@ namespace {
 
 排行活頁簿結果 轉出表五(資料庫連線& cn, const 工作階段& s, Excel活頁簿& 簿) {
     const 進貨報表條件 c = 廠商排行條件(s, true);
-    const 語法 l = 廠商排行陳述(c).查詢語法();
-    逐筆查詢 q(cn, l.sql, l.參數);
+    彙總游標 q(cn, 廠商排行陳述(c));
     if (!q.下一筆()) return {};
     return 寫入對象產品排行(簿.工作表(), q, 廠商排行工作表(), c.起日, c.末日, s.g公司名稱);
 }

@@ -4,7 +4,7 @@
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
-#include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // Table 3: the customer on its first line, its salespeople, the
 // quantities, the turnover.
-排行活頁簿結果 客戶業務(逐筆查詢& q, const 營業額排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
+排行活頁簿結果 客戶業務(彙總游標& q, const 營業額排行條件& c, const QString& 公司, Excel活頁簿& 簿) {
     const QString 頁次欄 = QStringLiteral("G");
     分頁工作表 表(簿.工作表(), 表頭(c, 公司, QStringLiteral("客戶業務排行榜"),
                                     {{"A", 10, QStringLiteral("客戶代號")},
@@ -68,8 +68,7 @@ void 註冊營業額排行活頁簿(int 選項, 營業額排行活頁簿 簿) { 
 
 排行活頁簿結果 填入營業額排行活頁簿(資料庫連線& cn, 營業額排行表 表, const 營業額排行條件& c,
                                    const QString& 公司名稱, Excel活頁簿& 簿) {
-    const 語法 s = 營業額排行陳述(表, c).查詢語法();
-    逐筆查詢 q(cn, s.sql, s.參數);
+    彙總游標 q(cn, 營業額排行陳述(表, c));
     if (!q.下一筆()) return {};
     if (表 == 營業額排行表::客戶)
         return 寫入對象金額排行(簿.工作表(), q, 客戶排行工作表(), c.起日, c.末日, 公司名稱,

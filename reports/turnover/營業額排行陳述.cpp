@@ -11,7 +11,11 @@
     return c;
 }
 
-彙總陳述 營業額排行陳述(營業額排行表 表, const 營業額排行條件& c, bool 依明細) {
+namespace {
+
+// The run's statement; with 一客戶 the part of that one customer (its code
+// as stored): its slips of the period through 銷貨資料_客戶日期單號.
+彙總陳述 建立陳述(營業額排行表 表, const 營業額排行條件& c, bool 依明細, const QVariant* 一客戶) {
     const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
     const 報表陳述::範圍項 客戶 = 代號範圍項(QStringLiteral("客戶代號"), c.起客戶, c.末客戶);
     // 表1 and 表3 without the own-salesperson restriction (which the kept
@@ -19,7 +23,7 @@
     // of their partial ones, grouped by the codes (the names are the
     // codes'); by product a customer has nearly a row per line, and 表2
     // reads the lines.
-    const bool 月計 = !依明細 && 表 != 營業額排行表::客戶產品 && !c.本人.限制;
+    const bool 月計 = !依明細 && 表 != 營業額排行表::客戶產品 && !c.本人.限制 && !一客戶;
     // 表1 over every date and customer reads the rankings' narrow lines,
     // each customer's names looked up once: its slips in customer order
     // (the customer range bounds the run), each slip's lines through
@@ -28,7 +32,12 @@
     // sorted. Any other run reads as before.
     const bool 全部 = !月計 && 表 == 營業額排行表::客戶 && 範圍開放(期間) && 範圍開放(客戶);
     彙總陳述 s(全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
-    if (月計) {
+    if (一客戶) {
+        s.明細.範圍(期間.欄, 期間.起, 期間.末);
+        s.明細.等於(客戶.欄, *一客戶);
+        s.明細.非樣品();
+        c.本人.套用(s.明細);
+    } else if (月計) {
         排行月計::套用(s.明細, 排行月計::維度::客戶業務, c.起日, c.末日);
         排行月計::代號範圍(s.明細, 客戶.欄, 客戶.起, 客戶.末);
     } else {
@@ -85,6 +94,31 @@
                 s.群組 = QStringLiteral("客戶代號");
                 break;
         }
+    }
+    return s;
+}
+
+}  // namespace
+
+彙總陳述 營業額排行陳述(營業額排行表 表, const 營業額排行條件& c, bool 依明細) {
+    彙總陳述 s = 建立陳述(表, c, 依明細, nullptr);
+    // By product a customer has nearly a group per line: over the whole
+    // range every line of the period would be summed and sorted at once
+    // (hundreds of megabytes over years, held by SQLite's sorter). The
+    // groups come customer by customer, so the run is read a customer at a
+    // time instead: the customers the slips name in the range, in code
+    // order (銷貨資料_客戶代號), each one's part summed and ordered alone.
+    // A range of one code is one part already.
+    const QString 起 = c.起客戶.trimmed(), 末 = c.末客戶.trimmed();
+    if (表 == 營業額排行表::客戶產品 && (起.isEmpty() || 起 != 末)) {
+        s.分段 = 彙總陳述::分段讀取{
+            {QStringLiteral("SELECT 客戶代號 FROM 銷貨資料 WHERE 客戶代號 >= ? AND 客戶代號 <= ? "
+                            "GROUP BY 客戶代號 ORDER BY 客戶代號"),
+             {起, 末}},
+            [表, c, 依明細](const QVector<QVariant>& 鍵列) {
+                const QVariant k = 鍵列.value(0);
+                return 建立陳述(表, c, 依明細, &k).查詢語法();
+            }};
     }
     return s;
 }

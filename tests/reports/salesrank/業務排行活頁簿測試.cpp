@@ -7,10 +7,13 @@
 #include "reports/salesrank/毛利分析活頁簿.h"
 #include "reports/活頁簿讀回.h"
 #include "reports/銷貨明細測試資料.h"
+#include "reports/陳述記憶體.h"
 
 #include <QDateTime>
 
+#include "platform/database/逐筆查詢.h"
 #include "platform/system/系統.h"
+#include "reports/common/彙總陳述.h"
 
 namespace {
 
@@ -252,6 +255,41 @@ TEST_F(業務排行活頁簿測試, 毛利分析業務每頁三十六行) {
     EXPECT_EQ(t.文字("A45"), "業務代號");
     EXPECT_EQ(t.文字("A46"), "S037");
     EXPECT_TRUE(簿.工作表().合併範圍().contains(解析位址("E44:F44")));
+}
+
+// By product a salesperson's group is nearly a line: those two workbooks
+// read the run a salesperson at a time, so SQLite holds one salesperson's
+// lines summed and sorted at once, not every line of the range. The rows
+// are those of the one statement.
+TEST_F(業務排行活頁簿測試, 業務產品一次只排序一位業務) {
+    加入多組明細([this](auto&&... a) { 加單(a...); }, cn, 20, 10, 20);
+    for (const 業務排行 排行 : {業務排行::業務產品, 業務排行::產品成本}) {
+        const 業務排行條件 c = 建立業務排行條件("1140101", "", "", "", 排行, {});
+        const 彙總陳述 s = 業務排行陳述(c);
+        Excel活頁簿 暖;
+        填入業務排行活頁簿(cn, c, "公司", 暖);  // the page cache warmed
+        QStringList 一次列;
+        const sqlite3_int64 一次 = SQLite記憶體增長([&] {
+            const 語法 q = s.查詢語法();
+            逐筆查詢 rs(cn, q.sql, q.參數);
+            while (rs.下一筆()) 一次列 << 列文字(rs.列());
+        });
+        ASSERT_EQ(一次列.size(), 4000) << static_cast<int>(排行);
+        QStringList 游標列;
+        const sqlite3_int64 分段 = SQLite記憶體增長([&] {
+            彙總游標 q(cn, s);
+            while (q.下一筆()) 游標列 << 列文字(q.列());
+        });
+        EXPECT_EQ(游標列, 一次列) << static_cast<int>(排行);
+        排行活頁簿結果 r;
+        const sqlite3_int64 活頁簿 = SQLite記憶體增長([&] {
+            Excel活頁簿 簿;
+            r = 填入業務排行活頁簿(cn, c, "公司", 簿);
+        });
+        EXPECT_EQ(r.筆數, 4000) << static_cast<int>(排行);
+        EXPECT_LT(分段 * 4, 一次) << static_cast<int>(排行) << ": " << 分段 << " / " << 一次;
+        EXPECT_LT(活頁簿 * 4, 一次) << static_cast<int>(排行) << ": " << 活頁簿 << " / " << 一次;
+    }
 }
 
 }  // namespace

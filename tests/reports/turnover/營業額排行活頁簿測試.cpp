@@ -5,10 +5,13 @@
 #include "reports/turnover/營業額排行活頁簿.h"
 #include "reports/活頁簿讀回.h"
 #include "reports/銷貨明細測試資料.h"
+#include "reports/陳述記憶體.h"
 
 #include <QDateTime>
 
+#include "platform/database/逐筆查詢.h"
 #include "platform/system/系統.h"
+#include "reports/common/彙總陳述.h"
 
 namespace {
 
@@ -121,6 +124,37 @@ TEST_F(營業額排行活頁簿測試, 表三客戶代號名稱與業務) {
     EXPECT_EQ(t.文字("A8") + "|" + t.文字("F8") + "|" + t.文字("G8") + "|" + t.文字("H8"),
               "C2|-1|-1|-100");
     EXPECT_EQ(t.文字("H9"), "700");
+}
+
+// By customer and product a group is nearly a line: the workbook reads the
+// run a customer at a time, so SQLite holds one customer's lines summed
+// and sorted at once, not every line of the range (which over ten years
+// was hundreds of megabytes). The rows are those of the one statement.
+TEST_F(營業額排行活頁簿測試, 表二一次只排序一位客戶) {
+    加入多組明細([this](auto&&... a) { 加單(a...); }, cn, 20, 10, 20);
+    g().g列印參數1 = QStringLiteral("K01");
+    const 營業額排行條件 c = 讀取營業額排行(g());
+    const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶產品, c);
+    // The page cache warmed: what rises below is what a read holds at once.
+    寫(2);
+    QStringList 一次列;
+    const sqlite3_int64 一次 = SQLite記憶體增長([&] {
+        const 語法 q = s.查詢語法();
+        逐筆查詢 rs(cn, q.sql, q.參數);
+        while (rs.下一筆()) 一次列 << 列文字(rs.列());
+    });
+    ASSERT_EQ(一次列.size(), 4000);
+    QStringList 游標列;
+    const sqlite3_int64 分段 = SQLite記憶體增長([&] {
+        彙總游標 q(cn, s);
+        while (q.下一筆()) 游標列 << 列文字(q.列());
+    });
+    EXPECT_EQ(游標列, 一次列);
+    int 筆數 = 0;
+    const sqlite3_int64 活頁簿 = SQLite記憶體增長([&] { 寫(2, &筆數); });
+    EXPECT_EQ(筆數, 4000);
+    EXPECT_LT(分段 * 4, 一次) << 分段 << " / " << 一次;
+    EXPECT_LT(活頁簿 * 4, 一次) << 活頁簿 << " / " << 一次;
 }
 
 }  // namespace
