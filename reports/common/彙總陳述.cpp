@@ -32,7 +32,19 @@ bool 彙總陳述::有資料(資料庫連線& cn) const {
     return cn.單值(q.sql, q.參數).toInt() != 0;
 }
 
-彙總游標::彙總游標(資料庫連線& cn, const 彙總陳述& s) : cn_(cn) {
+彙總游標::快取限制::快取限制(資料庫連線& c) : cn(c) {
+    cn.查詢(QStringLiteral("PRAGMA cache_size = %1").arg(-匯出頁快取KB));
+}
+
+彙總游標::快取限制::~快取限制() {
+    try {
+        cn.查詢(QStringLiteral("PRAGMA cache_size = %1").arg(-資料庫::頁快取KB));
+    } catch (const 資料庫錯誤&) {
+        // A connection that failed keeps the smaller cache: it holds less.
+    }
+}
+
+彙總游標::彙總游標(資料庫連線& cn, const 彙總陳述& s) : cn_(cn), 快取_(cn) {
     if (s.分段) {
         分段_ = s.分段->分段;
         鍵們_ = std::make_unique<逐筆查詢>(cn_, s.分段->鍵.sql, s.分段->鍵.參數);

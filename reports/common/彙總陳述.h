@@ -64,8 +64,11 @@ class 逐筆查詢;
 // key's part in turn), else the one statement streamed. A statement read a
 // key at a time sums and sorts one key's rows at once, so an export over ten
 // years holds one customer's or product's rows, not every line of the run
-// in SQLite's sorter. Errors preparing or stepping throw 資料庫錯誤, as
-// 逐筆查詢's do.
+// in SQLite's sorter. While it reads, the connection's page cache is held
+// to 匯出頁快取KB (an export reads years of pages once; the pool's warm
+// 資料庫::頁快取KB comes back when the cursor ends). Errors preparing or
+// stepping throw 資料庫錯誤, as 逐筆查詢's do.
+inline constexpr int 匯出頁快取KB = 8 * 1024;
 class 彙總游標 {
   public:
     彙總游標(資料庫連線& cn, const 彙總陳述& s);
@@ -84,6 +87,11 @@ class 彙總游標 {
   private:
     bool 開下一段();
     資料庫連線& cn_;
+    struct 快取限制 {
+        explicit 快取限制(資料庫連線& cn);
+        ~快取限制();
+        資料庫連線& cn;
+    } 快取_;
     std::function<語法(const QVector<QVariant>&)> 分段_;
     std::unique_ptr<逐筆查詢> 鍵們_, q_;
 };

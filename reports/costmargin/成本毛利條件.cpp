@@ -33,9 +33,16 @@ void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s) {
     s.g排序方式 = c.排序方式;
 }
 
-報表陳述 銷貨成本陳述(const 銷貨成本條件& c) {
+namespace {
+
+報表陳述 成本陳述(const 銷貨成本條件& c, const QVariant* 一業務) {
     報表陳述 s(QStringLiteral("銷貨明細表"));
-    s.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
+    if (一業務) {
+        s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+        s.加入(QStringLiteral("業務員代號 IS ?"), {*一業務});
+    } else {
+        s.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
+    }
     s.包含({QStringLiteral("產品代號"), QStringLiteral("產品名稱")}, c.產品.trimmed());
     s.包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶.trimmed());
     s.包含({QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}, c.業務.trimmed());
@@ -43,6 +50,14 @@ void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s) {
     s.排序 = c.排序方式 == 2 ? QStringLiteral("業務員代號, 銷貨單號, 序")
                              : QStringLiteral("銷貨單號, 序");
     return s;
+}
+
+}  // namespace
+
+報表陳述 銷貨成本陳述(const 銷貨成本條件& c) { return 成本陳述(c, nullptr); }
+
+報表陳述 銷貨成本陳述(const 銷貨成本條件& c, const QVariant& 業務員代號) {
+    return 成本陳述(c, &業務員代號);
 }
 
 int 毛利分析條件::名次數() const { return static_cast<int>(資料庫::val(名次.trimmed())); }
@@ -93,10 +108,15 @@ void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
     s.明細.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
     s.明細.包含({代號, 名稱}, c.文字.trimmed());
     c.本人.套用(s.明細);
-    s.欄位 = QStringLiteral("%1, %2, sum(金額) AS 總金額, sum(成本) AS 總成本, sum(毛利) AS 毛利, "
-                            "%3 AS 毛利率")
-                 .arg(代號, 名稱, 率);
-    s.群組 = 代號 + QStringLiteral(", ") + 名稱;
+    // Grouped by the code alone, its name looked up once per group (a name
+    // is its code's, as the lines' view joins it): over every date the
+    // groups' sort holds each line with its code, not its name as well.
+    const QString 名稱查詢 = 客戶 ? 客戶欄查詢(名稱, QStringLiteral("銷售毛利分析"))
+                                  : 業務員名稱查詢(QStringLiteral("銷售毛利分析"));
+    s.欄位 = QStringLiteral("%1, %2 AS %3, sum(金額) AS 總金額, sum(成本) AS 總成本, "
+                            "sum(毛利) AS 毛利, %4 AS 毛利率")
+                 .arg(代號, 名稱查詢, 名稱, 率);
+    s.群組 = 代號;
     s.保留(QStringLiteral("sum(金額) <> 0 Or sum(成本) <> 0 Or sum(毛利) <> 0"));
     const QString 符號 = c.符號.trimmed();
     if (符號 == QStringLiteral("2")) s.保留(率 + QStringLiteral(" < 0"));

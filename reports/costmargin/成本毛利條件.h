@@ -32,6 +32,10 @@ void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s);
 本人業務限制 銷貨本人限制(const 工作階段& s);
 // The lines: by slip (銷貨單號, 序) or by salesperson first.
 報表陳述 銷貨成本陳述(const 銷貨成本條件& c);
+// Those lines of one salesperson (業務員代號 as stored; null for the slips
+// without one), found through the salesperson's slips of the period
+// (銷貨資料_業務員日期): a part of the run by salesperson.
+報表陳述 銷貨成本陳述(const 銷貨成本條件& c, const QVariant& 業務員代號);
 
 enum class 毛利分析依 { 客戶, 業務 };
 

@@ -4,7 +4,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
@@ -42,16 +42,35 @@ QString 月日(const QString& 日期) {
 
 }  // namespace
 
-銷貨成本活頁簿結果 填入銷貨成本活頁簿(資料庫連線& cn, const 銷貨成本條件& c,
-                                      const QString& 公司名稱, Excel活頁簿& 簿) {
-    銷貨成本活頁簿結果 結果;
+彙總陳述 銷貨成本活頁簿陳述(const 銷貨成本條件& c) {
     // The statement's lines and order with only the columns the sheet
     // writes: its lines are sorted by slip (or salesperson), and over years
     // the sort holds every line with every column it selects at once.
-    報表陳述 s = 銷貨成本陳述(c);
-    s.欄位 = 銷貨成本活頁簿欄位;
-    const 語法 q = s.查詢語法();
-    逐筆查詢 rs(cn, q.sql, q.參數);
+    auto 活頁簿 = [](報表陳述 明細) {
+        彙總陳述 s;
+        s.欄位 = 銷貨成本活頁簿欄位;
+        s.排序 = 明細.排序;
+        s.明細 = std::move(明細);
+        return s;
+    };
+    彙總陳述 s = 活頁簿(銷貨成本陳述(c));
+    // By salesperson the run is read a salesperson at a time (the
+    // salespeople the slips name, a slip without one first, as the order
+    // puts them), so the sort holds one salesperson's lines. The own
+    // salesperson is one part already.
+    if (c.排序方式 == 2 && !c.本人.限制)
+        s.分段 = 彙總陳述::分段讀取{
+            {QStringLiteral("SELECT 業務員代號 FROM 銷貨資料 GROUP BY 業務員代號 ORDER BY 業務員代號"), {}},
+            [c, 活頁簿](const QVector<QVariant>& 鍵列) {
+                return 活頁簿(銷貨成本陳述(c, 鍵列.value(0))).查詢語法();
+            }};
+    return s;
+}
+
+銷貨成本活頁簿結果 填入銷貨成本活頁簿(資料庫連線& cn, const 銷貨成本條件& c,
+                                      const QString& 公司名稱, Excel活頁簿& 簿) {
+    銷貨成本活頁簿結果 結果;
+    彙總游標 rs(cn, 銷貨成本活頁簿陳述(c));
     if (!rs.下一筆()) return 結果;
     結果.有資料 = true;
     auto 字 = [&](const QString& 欄) { return rs.文字(欄).trimmed(); };

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "reports/common/彙總陳述.h"
 #include "reports/costmargin/成本毛利條件.h"
 
 class 資料庫連線;
@@ -24,6 +25,10 @@ struct 銷貨成本活頁簿結果 {
 // report's, narrower rows to sort).
 inline const QString 銷貨成本活頁簿欄位 = QStringLiteral(
     "銷貨單號, 異動日期, 業務員代號, 業務員名稱, 客戶簡稱, 產品代號, 產品名稱, 應收未稅, 應收成本");
+
+// What the workbook reads: the lines of 銷貨成本陳述 in its order with those
+// columns; by salesperson a salesperson at a time (彙總游標).
+彙總陳述 銷貨成本活頁簿陳述(const 銷貨成本條件& c);
 
 // Throws 資料庫錯誤.
 銷貨成本活頁簿結果 填入銷貨成本活頁簿(資料庫連線& cn, const 銷貨成本條件& c, const QString& 公司名稱,

@@ -11,6 +11,7 @@
 
 #include "platform/database/逐筆查詢.h"
 #include "platform/system/系統.h"
+#include "reports/common/彙總陳述.h"
 
 namespace {
 
@@ -98,34 +99,39 @@ TEST_F(銷貨成本活頁簿測試, 本人業務限制只寫自己的行) {
 }
 
 // Over years the workbook's lines are sorted by slip with every column the
-// statement selects: the workbook selects only the columns it writes, so
-// SQLite's sort holds far less than the report's whole rows, and the lines
-// and their order stay the report's.
-TEST_F(銷貨成本活頁簿測試, 排序只帶活頁簿寫的欄) {
+// statement selects: the workbook selects only the columns it writes, and
+// by salesperson reads one salesperson at a time, so SQLite's sort holds far
+// less than the report's whole rows at once; the lines and their order stay
+// the report's.
+TEST_F(銷貨成本活頁簿測試, 排序只帶活頁簿寫的欄且依業務分段) {
     加入多組明細([this](auto&&... a) { 加單(a...); }, cn, 20, 10, 20);
+    // A slip without a salesperson comes first by salesperson.
+    加單("N1", "1140301", "C1", {}, {{.產品代號 = "P9"}});
+    cn.執行("UPDATE 銷貨資料 SET 業務員代號 = NULL WHERE 銷貨單號 = 'N1'");
     for (const bool 依業務 : {false, true}) {
         const 銷貨成本條件 c = 條件(依業務);
         Excel活頁簿 暖;
         填入銷貨成本活頁簿(cn, c, "測試公司", 暖);  // the page cache warmed
-        報表陳述 s = 銷貨成本陳述(c);
         QStringList 全列;
         const sqlite3_int64 全欄 = SQLite記憶體增長([&] {
-            const 語法 q = s.查詢語法();
+            const 語法 q = 銷貨成本陳述(c).查詢語法();
             逐筆查詢 rs(cn, q.sql, q.參數);
             while (rs.下一筆()) 全列 << rs.文字("銷貨單號") + "|" + rs.文字("產品代號");
         });
-        ASSERT_EQ(全列.size(), 4000);
-        s.欄位 = 銷貨成本活頁簿欄位;
-        QStringList 窄列;
-        const 語法 q = s.查詢語法();
-        逐筆查詢 rs(cn, q.sql, q.參數);
-        while (rs.下一筆()) 窄列 << rs.文字("銷貨單號") + "|" + rs.文字("產品代號");
-        EXPECT_EQ(窄列, 全列);
+        ASSERT_EQ(全列.size(), 4001);
+        EXPECT_EQ(全列.first().startsWith("N1|"), 依業務);
+        QStringList 活頁簿列;
+        彙總游標 q(cn, 銷貨成本活頁簿陳述(c));
+        while (q.下一筆()) 活頁簿列 << q.文字("銷貨單號") + "|" + q.文字("產品代號");
+        EXPECT_EQ(活頁簿列, 全列) << 依業務;
         const sqlite3_int64 寫 = SQLite記憶體增長([&] {
             Excel活頁簿 簿;
             填入銷貨成本活頁簿(cn, c, "測試公司", 簿);
         });
-        EXPECT_LT(寫 * 3, 全欄 * 2) << 依業務 << ": " << 寫 << " / " << 全欄;
+        if (依業務)
+            EXPECT_LT(寫 * 4, 全欄) << 寫 << " / " << 全欄;
+        else
+            EXPECT_LT(寫 * 3, 全欄 * 2) << 寫 << " / " << 全欄;
     }
 }
 

@@ -292,4 +292,44 @@ TEST_F(業務排行活頁簿測試, 業務產品一次只排序一位業務) {
     }
 }
 
+// The margins sum every line of the range into a group per customer or
+// salesperson: grouped by the code alone, the groups' sort holds each line
+// with its code and figures, not its name too (over every date that was
+// hundreds of megabytes); the groups, names and figures stay those of the
+// lines grouped by code and name.
+TEST_F(業務排行活頁簿測試, 毛利分析依代號分組只帶代號排序) {
+    加入多組明細([this](auto&&... a) { 加單(a...); }, cn, 20, 10, 20);
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = 客戶簡稱 || '股份有限公司台北總公司營業部門'");
+    cn.執行("UPDATE 業務資料 SET 業務員名稱 = 業務員名稱 || '業務部第一組資深專員經理'");
+    for (const 毛利分析依 依 : {毛利分析依::客戶, 毛利分析依::業務}) {
+        const bool 客戶 = 依 == 毛利分析依::客戶;
+        const QString 代號 = 客戶 ? "客戶代號" : "業務員代號", 名稱 = 客戶 ? "客戶簡稱" : "業務員名稱";
+        毛利分析輸入 in;
+        in.排序 = 2;  // by code
+        const 毛利分析條件 c = 建立毛利分析條件(依, in);
+        Excel活頁簿 暖;
+        填入毛利分析活頁簿(cn, c, "公司", 暖);  // the page cache warmed
+        // The lines grouped by code and name, as a reference.
+        QStringList 參考列;
+        const sqlite3_int64 參考 = SQLite記憶體增長([&] {
+            逐筆查詢 rs(cn,
+                        QStringLiteral("SELECT %1, %2, sum(金額), sum(成本), sum(毛利) FROM 銷售毛利分析 "
+                                       "GROUP BY %1, %2 ORDER BY %1")
+                            .arg(代號, 名稱));
+            while (rs.下一筆()) 參考列 << 列文字(rs.列());
+        });
+        ASSERT_EQ(參考列.size(), 20);
+        QStringList 列;
+        彙總游標 q(cn, 毛利分析陳述(c));
+        while (q.下一筆())
+            列 << 列文字({q.值(代號), q.值(名稱), q.值("總金額"), q.值("總成本"), q.值("毛利")});
+        EXPECT_EQ(列, 參考列);
+        const sqlite3_int64 寫 = SQLite記憶體增長([&] {
+            Excel活頁簿 簿;
+            填入毛利分析活頁簿(cn, c, "公司", 簿);
+        });
+        EXPECT_LT(寫 * 3, 參考 * 2) << 客戶 << ": " << 寫 << " / " << 參考;
+    }
+}
+
 }  // namespace

@@ -145,11 +145,16 @@ TEST_F(營業額排行活頁簿測試, 表二一次只排序一位客戶) {
     });
     ASSERT_EQ(一次列.size(), 4000);
     QStringList 游標列;
+    auto 頁快取 = [&] { return cn.單值("PRAGMA cache_size").toInt(); };
     const sqlite3_int64 分段 = SQLite記憶體增長([&] {
         彙總游標 q(cn, s);
         while (q.下一筆()) 游標列 << 列文字(q.列());
+        // Years of pages are read once: the cache stays small meanwhile.
+        EXPECT_EQ(頁快取(), -匯出頁快取KB);
     });
     EXPECT_EQ(游標列, 一次列);
+    // The pool's warm cache comes back.
+    EXPECT_EQ(頁快取(), -資料庫::頁快取KB);
     int 筆數 = 0;
     const sqlite3_int64 活頁簿 = SQLite記憶體增長([&] { 寫(2, &筆數); });
     EXPECT_EQ(筆數, 4000);
