@@ -16,8 +16,9 @@ void 分段資料來源::結束() {
 bool 分段資料來源::開下一段() {
     q_.reset();
     if (!鍵們_ || !鍵們_->下一筆()) return false;
+    // Every part is one text with its key's values: prepared once, kept.
     const 語法 q = 分段_(鍵們_->列());
-    q_ = std::make_unique<逐筆查詢>(*cn_, q.sql, q.參數);
+    q_ = std::make_unique<逐筆查詢>(*cn_, q.sql, q.參數, 陳述重用::快取);
     if (欄名_.isEmpty()) 欄名_ = q_->欄位名稱();
     return true;
 }

@@ -63,8 +63,9 @@ bool 彙總游標::開下一段() {
         鍵們_.reset();
         return false;
     }
+    // Every part is one text with its key's values: prepared once, kept.
     const 語法 q = 分段_(鍵們_->列());
-    q_ = std::make_unique<逐筆查詢>(cn_, q.sql, q.參數);
+    q_ = std::make_unique<逐筆查詢>(cn_, q.sql, q.參數, 陳述重用::快取);
     return true;
 }
 
