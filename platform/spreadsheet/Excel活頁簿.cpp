@@ -195,7 +195,39 @@ QRect 解析位址(const QString& 位址) {
 Excel工作表::儲存格& Excel工作表::取得儲存格(int 列, int 欄) {
     if (!可改(列, 欄)) return 丟棄格_ = {};
     推進(列);
-    return 儲存格_[{列, 欄}];
+    if (!手邊列_ || 手邊列號_ != 列) {
+        auto it = 儲存格_.lower_bound(列);
+        if (it == 儲存格_.end() || it->first != 列) it = 儲存格_.emplace_hint(it, 列, 列儲存格{});
+        手邊列號_ = 列;
+        手邊列_ = &it->second;
+    }
+    列儲存格& 格們 = *手邊列_;
+    if (格們.empty() || 格們.back().first < 欄) {
+        ++格數_;
+        return 格們.emplace_back(欄, 儲存格{}).second;
+    }
+    auto it = std::lower_bound(格們.begin(), 格們.end(), 欄,
+                               [](const std::pair<int, 儲存格>& a, int b) { return a.first < b; });
+    if (it == 格們.end() || it->first != 欄) {
+        ++格數_;
+        it = 格們.insert(it, {欄, 儲存格{}});
+    }
+    return it->second;
+}
+
+const Excel工作表::儲存格* Excel工作表::找格(int 列, int 欄) const {
+    const auto r = 儲存格_.find(列);
+    if (r == 儲存格_.end()) return nullptr;
+    const 列儲存格& 格們 = r->second;
+    const auto it =
+        std::lower_bound(格們.begin(), 格們.end(), 欄,
+                         [](const std::pair<int, 儲存格>& a, int b) { return a.first < b; });
+    return it != 格們.end() && it->first == 欄 ? &it->second : nullptr;
+}
+
+Excel工作表::儲存格 Excel工作表::儲存格於(int 列, int 欄) const {
+    const 儲存格* 格 = 找格(列, 欄);
+    return 格 ? *格 : 儲存格{};
 }
 
 bool Excel工作表::可改(int 列, int 欄) {
@@ -229,22 +261,31 @@ quint32 Excel工作表::登記格式(const 儲存格格式& 格式) {
     return 號;
 }
 
-void Excel工作表::改格式(const QRect& r, const std::function<void(儲存格格式&, int, int)>& 改) {
+void Excel工作表::疊格式(const QRect& r, const 儲存格格式& 上層, const QRect& 對象) {
     if (!r.isValid()) return;
-    // A range's cells mostly start from one format and end in one: the last
-    // change is kept, so a format is looked up in the table only when new.
+    quint32 層;
+    if (auto it = 上層索引_.constFind(上層); it != 上層索引_.cend()) {
+        層 = *it;
+    } else {
+        層 = static_cast<quint32>(上層表_.size());
+        上層表_.push_back(上層);
+        上層索引_.insert(上層, 層);
+    }
+    const quint64 鍵首 = quint64(層) << 32;
+    // A range's cells mostly hold one format: the last result is kept.
     quint32 前號 = 0, 後號 = 0;
-    儲存格格式 後;
     bool 有前 = false;
+    const bool 全部 = !對象.isValid();
     for (int 列 = r.top(); 列 <= r.bottom(); ++列)
         for (int 欄 = r.left(); 欄 <= r.right(); ++欄) {
             儲存格& 格 = 取得儲存格(列, 欄);
-            儲存格格式 f = 格式表_[格.格式號];
-            改(f, 列, 欄);
-            if (!有前 || 格.格式號 != 前號 || !(f == 後)) {
+            if (!全部 && !對象.contains(欄, 列)) continue;
+            if (!有前 || 格.格式號 != 前號) {
                 前號 = 格.格式號;
-                後號 = 登記格式(f);
-                後 = std::move(f);
+                auto it = 疊加結果_.find(鍵首 | 前號);
+                if (it == 疊加結果_.end())
+                    it = 疊加結果_.insert(鍵首 | 前號, 登記格式(格式表_[前號].疊加(上層表_[層])));
+                後號 = *it;
                 有前 = true;
             }
             格.格式號 = 後號;
@@ -285,8 +326,7 @@ void Excel工作表::寫入值(int 列, int 欄, const QVariant& 值) {
 
 void Excel工作表::清除(int 列, int 欄) {
     if (!可改(列, 欄)) return;
-    auto it = 儲存格_.find({列, 欄});
-    if (it != 儲存格_.end()) it->值 = QVariant();
+    if (儲存格* 格 = const_cast<儲存格*>(找格(列, 欄))) 格->值 = QVariant();
 }
 
 void Excel工作表::寫入文字(const QString& 位址, const QString& 文字) {
@@ -304,10 +344,14 @@ void Excel工作表::寫入值(const QString& 位址, const QVariant& 值) {
     if (r.isValid()) 寫入值(r.top(), r.left(), 值);
 }
 
-QVariant Excel工作表::值(int 列, int 欄) const { return 儲存格_.value({列, 欄}).值; }
+QVariant Excel工作表::值(int 列, int 欄) const {
+    const 儲存格* 格 = 找格(列, 欄);
+    return 格 ? 格->值 : QVariant();
+}
 
 儲存格格式 Excel工作表::格式(int 列, int 欄) const {
-    return 寫出格式(欄, 儲存格_.value({列, 欄}).格式號);
+    const 儲存格* 格 = 找格(列, 欄);
+    return 寫出格式(欄, 格 ? 格->格式號 : 0);
 }
 
 儲存格格式 Excel工作表::寫出格式(int 欄, quint32 號) const {
@@ -342,9 +386,10 @@ Excel範圍 Excel工作表::範圍(const QString& 位址) {
                整列 = r.right() == 最大欄 && r.left() == 1;
     if (!整欄 && !整列) return {this, r};
     int 末列 = 1, 末欄 = 1;
-    for (auto it = 儲存格_.cbegin(); it != 儲存格_.cend(); ++it) {
-        末列 = qMax(末列, it.key().first);
-        末欄 = qMax(末欄, it.key().second);
+    for (const auto& [列, 格們] : 儲存格_) {
+        if (格們.empty()) continue;
+        末列 = qMax(末列, 列);
+        末欄 = qMax(末欄, 格們.back().first);
     }
     // Rows already written out are part of the sheet (and refused when changed).
     末列 = qMax(末列, 已寫出列_ - 1);
@@ -445,9 +490,14 @@ const QVector<QRect>& Excel工作表::合併範圍() const {
 
 namespace {
 
-template <typename F>
-void 每格(Excel工作表* 表, const QRect& r, F 設定) {
-    if (表) 表->改格式(r, 設定);
+儲存格格式 只有(auto 設定) {
+    儲存格格式 f;
+    設定(f);
+    return f;
+}
+
+void 疊(Excel工作表* 表, const QRect& r, const 儲存格格式& 上層, const QRect& 對象 = QRect()) {
+    if (表) 表->疊格式(r, 上層, 對象);
 }
 
 }  // namespace
@@ -458,81 +508,99 @@ Excel範圍& Excel範圍::合併() {
 }
 
 Excel範圍& Excel範圍::水平對齊(Excel水平 對齊) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.水平 = 對齊; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.水平 = 對齊; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::垂直對齊(Excel垂直 對齊) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.垂直 = 對齊; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.垂直 = 對齊; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::自動換行(bool 開) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.自動換行 = 開; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.自動換行 = 開; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::縮小字型(bool 開) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.縮小字型 = 開; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.縮小字型 = 開; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::縮排(int 層) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.縮排 = 層; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.縮排 = 層; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::文字方向(int 角度) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.文字方向 = 角度; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.文字方向 = 角度; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::字型(const QString& 名稱, double 大小, bool 粗) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) {
-        if (!名稱.isEmpty()) f.字型名稱 = 名稱;
-        if (大小 > 0) f.字型大小 = 大小;
-        f.粗體 = 粗;
-    });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) {
+           if (!名稱.isEmpty()) f.字型名稱 = 名稱;
+           if (大小 > 0) f.字型大小 = 大小;
+           f.粗體 = 粗;
+       }));
     return *this;
 }
 
 Excel範圍& Excel範圍::粗體(bool 開) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.粗體 = 開; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.粗體 = 開; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::字色(const QColor& 色) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.字色 = 色; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.字色 = 色; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::背景色(const QColor& 色) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.背景色 = 色; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.背景色 = 色; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::數字格式(const QString& 格式) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.數字格式 = 格式; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.數字格式 = 格式; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::邊框(Excel邊 邊, Excel框線 樣式) {
-    每格(表_, 區域_, [&](儲存格格式& f, int 列, int 欄) {
-        if (邊 == Excel邊::左 && 欄 == 區域_.left()) f.左框 = 樣式;
-        if (邊 == Excel邊::右 && 欄 == 區域_.right()) f.右框 = 樣式;
-        if (邊 == Excel邊::上 && 列 == 區域_.top()) f.上框 = 樣式;
-        if (邊 == Excel邊::下 && 列 == 區域_.bottom()) f.下框 = 樣式;
-    });
+    if (!有效()) return *this;
+    // The edge's own cells: one column or one row of the range (every cell
+    // of the range is touched, as by any range op).
+    QRect 邊緣 = 區域_;
+    儲存格格式 f;
+    switch (邊) {
+        case Excel邊::左:
+            邊緣.setRight(區域_.left());
+            f.左框 = 樣式;
+            break;
+        case Excel邊::右:
+            邊緣.setLeft(區域_.right());
+            f.右框 = 樣式;
+            break;
+        case Excel邊::上:
+            邊緣.setBottom(區域_.top());
+            f.上框 = 樣式;
+            break;
+        case Excel邊::下:
+            邊緣.setTop(區域_.bottom());
+            f.下框 = 樣式;
+            break;
+    }
+    疊(表_, 區域_, f, 邊緣);
     return *this;
 }
 
 Excel範圍& Excel範圍::格線(Excel框線 樣式) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f.左框 = f.右框 = f.上框 = f.下框 = 樣式; });
+    疊(表_, 區域_, 只有([&](儲存格格式& f) { f.左框 = f.右框 = f.上框 = f.下框 = 樣式; }));
     return *this;
 }
 
 Excel範圍& Excel範圍::格式(const 儲存格格式& 格式) {
-    每格(表_, 區域_, [&](儲存格格式& f, int, int) { f = f.疊加(格式); });
+    疊(表_, 區域_, 格式);
     return *this;
 }
 
@@ -977,26 +1045,26 @@ lxw_error 寫入工作表(lxw_workbook* 簿, 格式表& 格式們, const Excel�
     QVector<lxw_format*> 本表格式(表.格式數(), nullptr);
     QVector<bool> 已找(表.格式數(), false);
     QHash<quint64, lxw_format*> 欄本表格式;
-    for (auto it = 表.儲存格們().cbegin(); it != 表.儲存格們().cend(); ++it) {
-        const quint32 號 = it->格式號;
-        const int 欄 = it.key().second;
-        lxw_format* f = nullptr;
-        if (表.欄格式().contains(欄)) {
-            const quint64 鍵 = (quint64(欄) << 32) | 號;
-            auto c = 欄本表格式.find(鍵);
-            if (c == 欄本表格式.end()) c = 欄本表格式.insert(鍵, 格式們.取得(表.寫出格式(欄, 號)));
-            f = *c;
-        } else {
-            if (!已找[號]) {
-                本表格式[號] = 格式們.取得(預設.疊加(表.本身格式(*it)));
-                已找[號] = true;
+    for (const auto& [列, 格們] : 表.列們())
+        for (const auto& [欄, 格] : 格們) {
+            const quint32 號 = 格.格式號;
+            lxw_format* f = nullptr;
+            if (表.欄格式().contains(欄)) {
+                const quint64 鍵 = (quint64(欄) << 32) | 號;
+                auto c = 欄本表格式.find(鍵);
+                if (c == 欄本表格式.end())
+                    c = 欄本表格式.insert(鍵, 格式們.取得(表.寫出格式(欄, 號)));
+                f = *c;
+            } else {
+                if (!已找[號]) {
+                    本表格式[號] = 格式們.取得(預設.疊加(表.本身格式(格)));
+                    已找[號] = true;
+                }
+                f = 本表格式[號];
             }
-            f = 本表格式[號];
+            const lxw_error e = 寫入一格(ws, 格式們, 表, 列, 欄, 格, f, 截斷, 長文字們);
+            if (!寫入成功(e)) return e;
         }
-        const lxw_error e =
-            寫入一格(ws, 格式們, 表, it.key().first, 欄, *it, f, 截斷, 長文字們);
-        if (!寫入成功(e)) return e;
-    }
     return 寫入版面(ws, 格式們, 表);
 }
 
@@ -1150,13 +1218,16 @@ void Excel工作表::寫出至(int 末列) {
                                        "", nullptr));
         }
         已寫欄.clear();
-        auto it = 儲存格_.lowerBound({列, 0});
-        while (it != 儲存格_.end() && it.key().first == 列) {
-            if (ws)
-                失敗(寫入一格(ws, 格式們, *this, 列, it.key().second, *it, 本表格式(it.key().second, it->格式號),
-                              &簿_->截斷_, nullptr));
-            已寫欄.push_back(it.key().second);
-            it = 儲存格_.erase(it);
+        if (auto it = 儲存格_.find(列); it != 儲存格_.end()) {
+            for (const auto& [欄, 格] : it->second) {
+                if (ws)
+                    失敗(寫入一格(ws, 格式們, *this, 列, 欄, 格, 本表格式(欄, 格.格式號),
+                                  &簿_->截斷_, nullptr));
+                已寫欄.push_back(欄);
+            }
+            格數_ -= static_cast<qsizetype>(it->second.size());
+            if (手邊列_ == &it->second) 手邊列_ = nullptr;
+            儲存格_.erase(it);
         }
         for (const int i : 合併們) {
             const QRect& r = 合併(i);
@@ -1197,7 +1268,7 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
     for (const auto& 表 : 工作表_) {
         if (!表->串流表_) continue;
         int 末 = 表->最遠列_;
-        if (!表->儲存格_.isEmpty()) 末 = qMax(末, 表->儲存格_.lastKey().first);
+        if (!表->儲存格_.empty()) 末 = qMax(末, 表->儲存格_.rbegin()->first);
         if (!表->列高_.isEmpty()) 末 = qMax(末, 表->列高_.lastKey());
         表->寫出至(末);
         if (表->已寫出列_ == 1 && 表->預設列高_)

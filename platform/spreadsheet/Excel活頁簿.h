@@ -34,8 +34,11 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 struct lxw_worksheet;
 class Excel活頁簿;
@@ -167,7 +170,12 @@ class Excel工作表 {
         QVariant 值;
         quint32 格式號 = 0;
     };
-    const QMap<QPair<int, int>, 儲存格>& 儲存格們() const { return 儲存格_; }
+    // The cells held, a row at a time: each row's cells by column, in order.
+    using 列儲存格 = std::vector<std::pair<int, 儲存格>>;
+    const std::map<int, 列儲存格>& 列們() const { return 儲存格_; }
+    qsizetype 儲存格數() const { return 格數_; }
+    // The cell held at (列, 欄): an empty one with no format when there is none.
+    儲存格 儲存格於(int 列, int 欄) const;
     // The cell's own format (without the sheet's default under it).
     const 儲存格格式& 本身格式(const 儲存格& 格) const { return 格式表_[格.格式號]; }
     int 格式數() const { return static_cast<int>(格式表_.size()); }
@@ -185,9 +193,12 @@ class Excel工作表 {
 
     // Used by Excel範圍.
     儲存格& 取得儲存格(int 列, int 欄);
-    // Gives every cell of 區域 the format 改(format, row, column) makes of its
-    // own.
-    void 改格式(const QRect& 區域, const std::function<void(儲存格格式&, int, int)>& 改);
+    // Lays 上層 over the own format of every cell of 區域 that is in 對象
+    // (all of them when 對象 is invalid); the others are only touched (a
+    // cell made where there was none). A change is worked out once per own
+    // format it meets (the result kept by the pair), so a range op costs a
+    // look-up per cell, whatever the format.
+    void 疊格式(const QRect& 區域, const 儲存格格式& 上層, const QRect& 對象 = QRect());
     void 加入合併(const QRect& 區域);
 
     // The first row still held in memory (1 until rows have gone out).
@@ -216,10 +227,21 @@ class Excel工作表 {
     QHash<int, void*> 合併填入格式_;  // merges begun in the file: their cells' format
     儲存格格式 寫出預設_;
     儲存格 丟棄格_;
-    QMap<QPair<int, int>, 儲存格> 儲存格_;  // (row, column)
+    // Rows held, each its cells by column; rows are mostly written in order,
+    // so the row last reached is kept at hand (map nodes stay put).
+    std::map<int, 列儲存格> 儲存格_;
+    qsizetype 格數_ = 0;
+    int 手邊列號_ = 0;
+    列儲存格* 手邊列_ = nullptr;
+    const 儲存格* 找格(int 列, int 欄) const;
     quint32 登記格式(const 儲存格格式& 格式);
     QVector<儲存格格式> 格式表_{儲存格格式{}};
     QHash<儲存格格式, quint32> 格式索引_{{儲存格格式{}, 0}};
+    // The formats laid over cells (their own table) and what each makes of
+    // an own format: (layer << 32 | own) -> own.
+    QVector<儲存格格式> 上層表_;
+    QHash<儲存格格式, quint32> 上層索引_;
+    QHash<quint64, quint32> 疊加結果_;
     // Merges as made, a replaced one left invalid in its place, and for each
     // row the merges that cover it: a new merge is compared only with the
     // merges of its own rows, so the millionth costs what the first did.

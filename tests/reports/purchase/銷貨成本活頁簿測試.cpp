@@ -26,8 +26,8 @@ class 銷貨成本活頁簿測試 : public 銷貨明細資料 {
     QVariant 值(int 列, const char* 欄) { return 簿.工作表().值(列, 欄號(QString::fromUtf8(欄))); }
     QString 格(int 列, const char* 欄) { return 值(列, 欄).toString(); }
     QString 格式(int 列, const char* 欄) {
-        const auto& m = 簿.工作表().儲存格們();
-        return 簿.工作表().本身格式(m.value({列, 欄號(QString::fromUtf8(欄))})).數字格式.value_or(QString());
+        const auto 格 = 簿.工作表().儲存格於(列, 欄號(QString::fromUtf8(欄)));
+        return 簿.工作表().本身格式(格).數字格式.value_or(QString());
     }
     static 銷貨成本條件 條件(bool 依業務 = false) {
         銷貨成本輸入 in;
