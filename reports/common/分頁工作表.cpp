@@ -1,5 +1,7 @@
 #include "reports/common/分頁工作表.h"
 
+#include <QHash>
+
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
@@ -8,7 +10,15 @@
 QString 民國日期遮罩(const QString& 日期) {
     const QString t = 日期.trimmed();
     if (t.isEmpty()) return {};
-    return 格式化輸出(QVariant(qlonglong(資料庫::val(t))), QStringLiteral("###/##/##"));
+    // A line list masks a date a line, and its dates repeat: each text is
+    // masked once (a few thousand kept a thread).
+    thread_local QHash<QString, QString> 已遮;
+    if (const auto it = 已遮.constFind(t); it != 已遮.cend()) return *it;
+    if (已遮.size() >= 8192) 已遮.clear();
+    const QString 結果 =
+        格式化輸出(QVariant(qlonglong(資料庫::val(t))), QStringLiteral("###/##/##"));
+    已遮.insert(t, 結果);
+    return 結果;
 }
 
 QString 日期範圍文字(const QString& 標籤, const QString& 起, const QString& 末) {
@@ -63,19 +73,26 @@ void 分頁工作表::寫表頭() {
     頁內列_ = H;
 }
 
+Excel範圍 分頁工作表::列範圍(const QString& 首, const QString& 末, int 列) {
+    // Letters that name no column keep their text's address.
+    const int a = 欄號(首), b = 欄號(末);
+    if (a > 0 && b > 0) return 表_.範圍(列, a, 列, b);
+    const QString r = QString::number(列);
+    return 表_.範圍(首 + r + u':' + 末 + r);
+}
+
 int 分頁工作表::新行() {
     if (頁內列_ >= 宣告_.頁列數 - 1) 寫表頭();
     ++列_;
     ++頁內列_;
-    const QString r = QString::number(列_);
     for (const 工作表欄& c : 宣告_.欄)
-        if (c.置中) 置中(表_.範圍(c.欄 + r));
+        if (c.置中) 置中(列範圍(c.欄, c.欄, 列_));
     for (const QString& m : 宣告_.合併欄) {
         const QStringList p = m.split(u':');
-        合併靠左(表_.範圍(p.value(0) + r + u':' + p.value(1, p.value(0)) + r));
+        合併靠左(列範圍(p.value(0), p.value(1, p.value(0)), 列_));
     }
     const QString 線首 = 宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄;
-    表_.範圍(線首 + r + u':' + 末欄() + r).邊框(Excel邊::下, Excel框線::細);
+    列範圍(線首, 末欄(), 列_).邊框(Excel邊::下, Excel框線::細);
     return 列_;
 }
 
@@ -95,6 +112,7 @@ int 分頁工作表::表尾列() {
 }
 
 void 分頁工作表::文字(int 列, const QString& 欄, const QString& 值) {
+    if (const int c = 欄號(欄); c > 0) return 表_.寫入文字(列, c, 值.trimmed());
     表_.寫入文字(欄 + QString::number(列), 值.trimmed());
 }
 
@@ -103,6 +121,7 @@ void 分頁工作表::數字(int 列, const QString& 欄, const QVariant& 值) {
 }
 
 void 分頁工作表::數字(int 列, const QString& 欄, double 值) {
+    if (const int c = 欄號(欄); c > 0) return 表_.寫入數字(列, c, 值);
     表_.寫入數字(欄 + QString::number(列), 值);
 }
 

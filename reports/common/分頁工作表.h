@@ -22,6 +22,7 @@
 #include <optional>
 
 class Excel工作表;
+class Excel範圍;
 
 struct 工作表欄 {
     QString 欄;          // column letter
@@ -79,6 +80,8 @@ class 分頁工作表 {
 
   private:
     void 寫表頭();
+    // Columns 首 to 末 of one row.
+    Excel範圍 列範圍(const QString& 首, const QString& 末, int 列);
     QString 首欄() const;
     QString 末欄() const;
 

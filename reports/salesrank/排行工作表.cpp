@@ -1,6 +1,7 @@
 #include "reports/salesrank/排行工作表.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -23,15 +24,36 @@
             .印表日期欄 = 頁次欄};
 }
 
+namespace {
+
+void 金額格(分頁工作表& 表, int 列, int 欄, double 值) {
+    static const QString 整數格式 = QStringLiteral("#,##0");
+    表.表().寫入數字(列, 欄, 值);
+    表.表().範圍(列, 欄, 列, 欄).數字格式(整數格式);
+}
+
+void 數量格(分頁工作表& 表, int 列, int 欄, double 值) {
+    // A whole number below 10^15 shows as its own digits: the cell is the
+    // number under "#,##0", as its display text would make it.
+    if (值 == std::trunc(值) && std::abs(值) < 1e15) {
+        static const QString 整數格式 = QStringLiteral("#,##0");
+        表.表().寫入數字(列, 欄, 值 == 0 ? 0.0 : 值);
+        表.表().範圍(列, 欄, 列, 欄).數字格式(整數格式);
+        return;
+    }
+    寫入顯示數字(表.表(), 列, 欄, 數字格式化(資料庫::數字文字(值)));
+}
+
+}  // namespace
+
 void 金額格(分頁工作表& 表, int 列, const QString& 欄, double 值) {
+    if (const int c = 欄號(欄); c > 0) return 金額格(表, 列, c, 值);
     const QString 位址 = 欄 + QString::number(列);
     表.表().寫入數字(位址, 值);
     表.表().範圍(位址).數字格式(QStringLiteral("#,##0"));
 }
 
-void 數量格(分頁工作表& 表, int 列, const QString& 欄, double 值) {
-    寫入顯示數字(表.表(), 列, 欄號(欄), 數字格式化(資料庫::數字文字(值)));
-}
+void 數量格(分頁工作表& 表, int 列, const QString& 欄, double 值) { 數量格(表, 列, 欄號(欄), 值); }
 
 QString 合計件數(int 筆數) {
     return QStringLiteral("合　　計：  ") + QString::number(筆數) + QStringLiteral("  件");
@@ -85,12 +107,11 @@ QString 文字值(const 彙總游標& q, const QString& 欄) { return q.值(欄)
 }
 
 void 四數(分頁工作表& 表, int 列, int 首, double 銷, double 退, double 量, double 額) {
-    數量格(表, 列, 欄名(首), 銷);
-    數量格(表, 列, 欄名(首 + 1), 退);
-    數量格(表, 列, 欄名(首 + 2), 量);
-    金額格(表, 列, 欄名(首 + 3), 額);
-    const QString 行 = QString::number(列);
-    靠右(表.表().範圍(欄名(首) + 行 + u':' + 欄名(首 + 3) + 行));
+    數量格(表, 列, 首, 銷);
+    數量格(表, 列, 首 + 1, 退);
+    數量格(表, 列, 首 + 2, 量);
+    金額格(表, 列, 首 + 3, 額);
+    靠右(表.表().範圍(列, 首, 列, 首 + 3));
 }
 
 void 四數(分頁工作表& 表, int 列, int 首, const 四數合計& t) {
