@@ -918,10 +918,13 @@ lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
     // damaged): such a quotient by zero is left blank.
     if (型別 == QMetaType::Double && std::isfinite(v.toDouble()))
         return worksheet_write_number(ws, 列, 欄, v.toDouble(), f);
-    if (型別 == QMetaType::QString && !v.toString().isEmpty()) {
+    if (型別 == QMetaType::QString && !static_cast<const QString*>(v.constData())->isEmpty()) {
+        const QString& 全文 = *static_cast<const QString*>(v.constData());
+        // Most texts are short and hold no "_x": written as they stand.
+        if (全文.size() <= Excel儲存格字數上限 && !全文.contains(QLatin1String("_x")))
+            return worksheet_write_string(ws, 列, 欄, 全文.toUtf8().constData(), f);
         // The limit is on the text Excel shows, before a literal "_xHHHH_"
         // gets its "_" escaped.
-        const QString 全文 = v.toString();
         QString 文字 = 截至上限(全文);
         QString 存 = 保留底線(文字);
         if (!長文字們)
