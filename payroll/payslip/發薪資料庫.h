@@ -67,6 +67,10 @@ struct 出勤依據 {
     QString 員工代號, 發薪日期;
     發薪計算::出勤合計 合計;
     bool 加班遲到 = false, 請假 = false;
+
+    // One read's part kept: its sums, and the part marked as set.
+    void 記下加班遲到(const 發薪計算::出勤合計& 讀得);
+    void 記下請假(const 發薪計算::出勤合計& 讀得);
 };
 // The slip built from attendance the form read (出勤, for the slip's own
 // employee and pay date) is refused inside the transaction with
