@@ -122,9 +122,8 @@ struct 遷移授權範圍 {
 
 int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA user_version")).toInt(); }
 
-// 更新進度預計(n) and 更新進度() while an upgrade runs (see the header),
-// and 排行月計填入 (排行月計填入.h), which counts the rows it reads and
-// writes.
+// What 排行月計填入 (排行月計填入.h) counts of the rows it reads and writes
+// while an upgrade runs (see the header).
 struct 進度計數 {
     const 更新進度* 進度 = nullptr;
     qint64 已完成 = 0, 總數 = 0, 下次 = 0;
@@ -143,16 +142,6 @@ struct 進度計數 {
         }
     }
 };
-
-void 進度預計函式(sqlite3_context* ctx, int, sqlite3_value** v) {
-    static_cast<進度計數*>(sqlite3_user_data(ctx))->預計(sqlite3_value_int64(v[0]));
-    sqlite3_result_int(ctx, 1);
-}
-
-void 進度函式(sqlite3_context* ctx, int, sqlite3_value**) {
-    static_cast<進度計數*>(sqlite3_user_data(ctx))->前進(1);
-    sqlite3_result_int(ctx, 1);
-}
 
 // 排行月計填入(月, 年, 客戶業務): fills the sums' tables whose argument is
 // true; fails the statement (and so the upgrade) with what failed.
@@ -178,18 +167,10 @@ struct 進度函式範圍 {
     進度計數 計數;
     進度函式範圍(sqlite3* d, const 更新進度* 進度) : db(d) {
         計數.進度 = 進度;
-        sqlite3_create_function_v2(db, "更新進度預計", 1, SQLITE_UTF8, &計數, 進度預計函式, nullptr,
-                                   nullptr, nullptr);
-        sqlite3_create_function_v2(db, "更新進度", 0, SQLITE_UTF8, &計數, 進度函式, nullptr,
-                                   nullptr, nullptr);
         sqlite3_create_function_v2(db, "排行月計填入", 3, SQLITE_UTF8, &計數, 排行月計填入函式,
                                    nullptr, nullptr, nullptr);
     }
     ~進度函式範圍() {
-        sqlite3_create_function_v2(db, "更新進度預計", 1, SQLITE_UTF8, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr);
-        sqlite3_create_function_v2(db, "更新進度", 0, SQLITE_UTF8, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr);
         sqlite3_create_function_v2(db, "排行月計填入", 3, SQLITE_UTF8, nullptr, nullptr, nullptr,
                                    nullptr, nullptr);
     }

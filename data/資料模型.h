@@ -43,12 +43,9 @@ enum class 準備結果 { 已建立, 已升級, 已是最新 };
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單);
 
 // How far an upgrade is: 已完成 of 總數 rows (0 of 0 until a script says
-// how many it reads). A script that reads many rows says how many with
-// SELECT 更新進度預計(n) and counts each row read with 更新進度() (which is
-// true) in its statements' conditions; both exist only while the upgrade
-// runs, as does 排行月計填入 (排行月計填入.h), which counts what it reads
-// and writes itself. Told from the upgrading thread, at most every few
-// thousand rows.
+// how many it reads): 排行月計填入 (排行月計填入.h), which exists only
+// while the upgrade runs, counts what it reads and writes. Told from the
+// upgrading thread, at most every few thousand rows.
 using 更新進度 = std::function<void(qint64 已完成, qint64 總數)>;
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const 更新進度& 進度);
 
