@@ -98,17 +98,26 @@ bool 有狀況資料(資料庫連線& cn, 狀況種類 k, const 狀況條件& c)
     報表陳述 s(來源);
     s.等於(QStringLiteral("薪資月份"), 發薪日期);
     const QString m = 帳號模式.trimmed();
+    // A slip whose employee is not on record has no account to tell: it is
+    // in every mode's rows, so the list shows it and the bank file names it,
+    // never leaving its pay out without a word.
     if (m == QLatin1String("1"))
-        s.加入(QStringLiteral("轉帳帳號 <> ''"));
+        s.加入(QStringLiteral("(轉帳帳號 <> '' OR ") + 無員工條件() + QLatin1Char(')'));
     else if (m == QLatin1String("2"))
         s.加入(QStringLiteral("(轉帳帳號 = '' OR 轉帳帳號 IS NULL)"));
     s.排序 = QStringLiteral("員工代號");
     return s;
 }
 
+QString 無員工條件() {
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM 員工資料 e WHERE e.員工代號 = ") + 來源 +
+           QStringLiteral(".員工代號)");
+}
+
 報表陳述 媒體檔陳述(const QString& 發薪日期, const QString& 帳號模式) {
     報表陳述 s = 轉帳陳述(發薪日期, 帳號模式);
-    s.欄位 = QStringLiteral("員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額");
+    s.欄位 = QStringLiteral("薪資單號, 員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額, ") +
+             無員工條件() + QStringLiteral(" AS 無員工");
     return s;
 }
 

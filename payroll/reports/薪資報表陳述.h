@@ -31,10 +31,14 @@ bool 有狀況資料(資料庫連線& cn, 狀況種類 k, const 狀況條件& c)
 
 // The transfer list and the bank file: the slips of one pay date (equal as
 // text) by code; 帳號模式 "1" with a transfer account, "2" without one
-// (empty or null), anything else all.
+// (empty or null), anything else all. A slip whose employee is not in
+// 員工資料 is in every mode's rows.
 報表陳述 轉帳陳述(const QString& 發薪日期, const QString& 帳號模式);
-// The same slips with only the five columns the bank file writes (員工代號,
-// 員工姓名, 轉帳帳號, 身份證號, 實發金額), not every column of the view.
+// The condition on a row of 員工薪資表 that its employee is not on record.
+QString 無員工條件();
+// The same slips with only the columns the bank file reads (薪資單號,
+// 員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額, and 無員工: 1 when the
+// employee is not on record), not every column of the view.
 報表陳述 媒體檔陳述(const QString& 發薪日期, const QString& 帳號模式);
 
 // The insurance and tax withholding reports. An empty first date is open,

@@ -5,8 +5,8 @@
 
 #include "payroll/reports/薪資報表陳述.h"
 #include "platform/database/資料庫.h"
-#include "platform/system/系統.h"
 #include "platform/spreadsheet/匯出檔案.h"
+#include "platform/system/系統.h"
 
 namespace 薪資媒體檔 {
 
@@ -44,17 +44,30 @@ void 靠右補零(QByteArray& 檔, const QString& s, int 寬) {
 
 bool 須有帳號(const QString& 帳號模式) { return 帳號模式.trimmed() != QLatin1String("2"); }
 
+QString 無員工訊息() { return QStringLiteral("員工資料中沒有此員工"); }
+QString 重複訊息() { return QStringLiteral("同一員工同一發薪日期有兩張以上薪資單"); }
+
 組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期, bool 須有帳號) {
     組成結果 r;
     const QString 日期 = 發薪日期.trimmed();
     if (日期.size() != 7 || !全為數字(日期))
         r.問題.append({QString(), QString(), QStringLiteral("發薪日期"), 發薪日期});
+    // The rows come by code: an employee paid twice is a run of one code.
+    QVector<bool> 重複(列.size(), false);
+    for (qsizetype i = 1; i < 列.size(); ++i)
+        if (列[i].員工代號 == 列[i - 1].員工代號) 重複[i] = 重複[i - 1] = true;
     QByteArray 檔;
     檔.reserve(qsizetype(列.size()) * 77);
-    for (const 轉帳列& x : 列) {
-        auto 記 = [&](const char* 欄, const QString& 值) {
-            r.問題.append({x.員工代號, x.員工姓名, QString::fromUtf8(欄), 值});
+    for (qsizetype i = 0; i < 列.size(); ++i) {
+        const 轉帳列& x = 列[i];
+        auto 記 = [&](const char* 欄, const QString& 值, const QString& 原因 = {}) {
+            r.問題.append({x.員工代號, x.員工姓名, QString::fromUtf8(欄), 值, 原因});
         };
+        if (重複[i]) 記("薪資單號", x.薪資單號, 重複訊息());
+        if (x.無員工) {
+            記("員工代號", x.員工代號, 無員工訊息());
+            continue;
+        }
         if ((須有帳號 && x.轉帳帳號.isEmpty()) || x.轉帳帳號.size() > 11 || !可見ASCII(x.轉帳帳號))
             記("轉帳帳號", x.轉帳帳號);
         if (x.身份證號.size() > 10 || !可見ASCII(x.身份證號)) 記("身份證號", x.身份證號);
@@ -96,12 +109,14 @@ QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日�
     };
     const int 代號 = 欄(QStringLiteral("員工代號")), 姓名 = 欄(QStringLiteral("員工姓名")),
               帳號 = 欄(QStringLiteral("轉帳帳號")), 身份證 = 欄(QStringLiteral("身份證號")),
-              實發 = 欄(QStringLiteral("實發金額"));
+              實發 = 欄(QStringLiteral("實發金額")), 單號 = 欄(QStringLiteral("薪資單號")),
+              無員工 = 欄(QStringLiteral("無員工"));
     QVector<轉帳列> r;
     r.reserve(rs.RecordCount());
     for (; !rs.eof(); rs.MoveNext())
         r.append({rs.文字(代號).trimmed(), rs.文字(姓名).trimmed(), rs.文字(帳號).trimmed(),
-                  rs.文字(身份證).trimmed(), rs.文字(實發).trimmed()});
+                  rs.文字(身份證).trimmed(), rs.文字(實發).trimmed(), rs.文字(單號),
+                  rs.值(無員工).toInt() != 0});
     return r;
 }
 
@@ -112,7 +127,8 @@ bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤)
         return false;
     }
     QSaveFile f(路徑);
-    const bool 成功 = f.open(QIODevice::WriteOnly) && f.write(位元組) == 位元組.size() && f.commit();
+    const bool 成功 =
+        f.open(QIODevice::WriteOnly) && f.write(位元組) == 位元組.size() && f.commit();
     if (!成功) {
         if (錯誤) *錯誤 = 匯出檔案::寫入錯誤(路徑, f.errorString());
         f.cancelWriting();
@@ -155,7 +171,8 @@ QString 不符說明(const QVector<不符>& 問題) {
         const QString 誰 = p.員工代號.isEmpty() && p.員工姓名.isEmpty()
                                ? QString()
                                : p.員工代號 + QLatin1Char(' ') + p.員工姓名 + QLatin1Char(' ');
-        行 << 誰 + p.欄位 + QStringLiteral("：「") + p.值 + QStringLiteral("」");
+        行 << 誰 + p.欄位 + QStringLiteral("：「") + p.值 + QStringLiteral("」") +
+                  (p.原因.isEmpty() ? QString() : QStringLiteral("，") + p.原因);
     }
     return 行.join(QLatin1Char('\n'));
 }

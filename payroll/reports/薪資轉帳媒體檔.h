@@ -15,15 +15,20 @@ namespace 薪資媒體檔 {
 // The file name the bank expects; the user chooses only the folder.
 inline QString 檔名() { return QStringLiteral("MEDIA8.DAT"); }
 
-// One slip as read from 員工薪資表 (texts trimmed, null as "").
+// One slip as read from 員工薪資表 (texts trimmed, null as ""); 無員工 when
+// its employee is not in 員工資料.
 struct 轉帳列 {
     QString 員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額;
+    QString 薪資單號 = {};
+    bool 無員工 = false;
 };
 
 // A value that does not fit: the employee (empty for the pay date), the
-// field's name and the value as stored.
+// field's name and the value as stored, and why when the value alone does
+// not tell.
 struct 不符 {
     QString 員工代號, 員工姓名, 欄位, 值;
+    QString 原因 = {};
 };
 
 struct 組成結果 {
@@ -36,7 +41,9 @@ struct 組成結果 {
 // (須有帳號; the file of the employees without an account writes 11 blanks),
 // an ID number not ASCII within 10 bytes, a net pay that is not a whole
 // number of at most 13 digits (empty reads 0), a name beyond 8 Big5 bytes or
-// not in Big5, a pay date not 7 digits.
+// not in Big5, a pay date not 7 digits; a slip whose employee is not on
+// record (員工代號, 無員工訊息()); every slip of an employee paid twice on
+// the date (薪資單號, 重複訊息()). No slip is left out without its line.
 組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期, bool 須有帳號 = true);
 
 // Whether the file of an account mode transfers to accounts: every mode but
@@ -63,6 +70,9 @@ bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤)
 // Database errors come back as 寫入失敗 with the database's text.
 匯出結果 匯出(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式,
               const QString& 路徑);
+
+QString 無員工訊息();
+QString 重複訊息();
 
 // The refusal listing each value that does not fit, one line each.
 QString 不符說明(const QVector<不符>& 問題);
