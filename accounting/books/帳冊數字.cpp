@@ -136,13 +136,11 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
 
 // The cash book's rows before a date are the 1101 postings before it
 // (科目月計::期前分錄: the month rows of the whole months, the postings of
-// its own month), but for two kinds of stored line. A cash line whose
+// its own month), but for one kind of stored line: a cash line whose
 // counter account is 1101 is cash in (out) in the book and nets to nothing
-// on 1101: it is added (taken away) again. A transfer side whose code trims
-// to 1101 and is not exactly 1101 posts to 1101 and is no cash row of the
-// book: it is taken out again; such a code begins with a blank or follows
-// 1101 with one, two short ranges of each code index. Every amount in
-// ten-thousandths, as the month rows count it.
+// on 1101, so it is added (taken away) again. A transfer side whose code
+// trims to 1101 is cash to both. Every amount in ten-thousandths, as the
+// month rows count it.
 語句 現金帳期初語句(const QString& 起日) {
     const QString 日 = 起日.trimmed();
     const auto 分錄 = 科目月計::期前分錄({日}, QStringLiteral("<"), 日);
@@ -161,16 +159,6 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
                        .arg(表, 萬分(QStringLiteral("d.金額")));
         參數 << 日;
     }
-    for (const auto& [邊, 號] : {std::pair{QStringLiteral("借方"), QStringLiteral("-")},
-                                  std::pair{QStringLiteral("貸方"), QStringLiteral("+")}})
-        for (const QString 範圍 : {QStringLiteral("d.%1代號 >= ' ' AND d.%1代號 < '!'"),
-                                   QStringLiteral("d.%1代號 > '1101' AND d.%1代號 < '1101!'")}) {
-            項 << 號 + QStringLiteral(" coalesce((SELECT sum(%2) FROM 轉帳傳票作業明細 d "
-                                      "JOIN 轉帳傳票作業 h ON h.ID = d.ID WHERE %3 "
-                                      "AND trim(d.%1代號) = '1101' AND h.DATE < ?), 0)")
-                           .arg(邊, 萬分(QStringLiteral("d.%1金額").arg(邊)), 範圍.arg(邊));
-            參數 << 日;
-        }
     return {QStringLiteral("SELECT (") + 項.join(u' ') + QStringLiteral(") / 10000.0"), 參數};
 }
 

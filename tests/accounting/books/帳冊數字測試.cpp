@@ -275,7 +275,8 @@ TEST_F(帳冊數字測試, 現金帳期初與累計餘額含轉帳) {
 
 // Older and converted files hold cash lines coded "6101 " (and transfer
 // sides coded "1101 "): the statements count them on their accounts and the
-// cash book lists the cash lines with their counter accounts trimmed.
+// cash book lists the cash lines with their counter accounts trimmed, and
+// the transfer side on cash as cash, moving by what the ledger's 1101 moves.
 TEST_F(帳冊數字測試, 舊檔帶空白的科目代號記在該科目) {
     cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 合計) VALUES ('C9', '1130301', '70')");
     cn.執行("INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) "
@@ -290,9 +291,12 @@ TEST_F(帳冊數字測試, 舊檔帶空白的科目代號記在該科目) {
     EXPECT_DOUBLE_EQ(科目(b.資產, "1101"), -40);
     EXPECT_DOUBLE_EQ(b.資產總額, b.負債股東總額);
     const auto c = 帳冊數字::現金帳(cn, "1130301", "1130331");
-    ASSERT_GE(c.列.size(), 1);
+    ASSERT_EQ(c.列.size(), 2);
     EXPECT_EQ(c.列[0].會計科目, "6101");
     EXPECT_DOUBLE_EQ(c.列[0].支出, 70);
+    EXPECT_EQ(c.列[1].會計科目, "4101");
+    EXPECT_DOUBLE_EQ(c.列[1].收入, 30);
+    EXPECT_DOUBLE_EQ(c.列[1].餘額 - c.期初, 科目(b.資產, "1101"));
 }
 
 TEST_F(帳冊數字測試, 現金帳期初讀不到時說明並從零累計) {

@@ -1,14 +1,13 @@
 // The cash book's opening balance: read from the monthly totals of 1101 and
 // its own month's postings, with the lines on which the book and the
-// postings part (a transfer code that differs from 1101 only by blanks, a
-// cash line against 1101) set right: the very figure the cash rows before
-// the date sum to. And its plan: the month rows through their key, the odd
-// codes through short ranges of the code indexes, no walk of the voucher
-// tables.
+// postings part (a cash line against 1101) set right: the very figure the
+// cash rows before the date sum to. A transfer side whose code differs from
+// 1101 only by blanks is cash to both, so the book ends on the ledger's
+// 1101. And its plan: the month rows through their key, no walk of the
+// voucher tables.
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "accounting/books/帳冊數字.h"
@@ -101,8 +100,8 @@ TEST_F(現金帳期初測試, 代號整齊時等於逐筆加總) {
 }
 
 // A code that differs from 1101 only by blanks is cash to the postings and
-// not to the book; a cash line against 1101 is cash to the book and nets out
-// of the postings. Each puts the postings alone off the book, and the
+// to the book alike; a cash line against 1101 is cash to the book and nets
+// out of the postings, which puts the postings alone off the book, and the
 // opening still gives the book's figure. Codes that only look alike (another
 // code with a blank, a tab, a longer code) are no cash in either.
 TEST_F(現金帳期初測試, 代號只差空白或現金對沖時仍等於逐筆加總) {
@@ -115,19 +114,21 @@ TEST_F(現金帳期初測試, 代號只差空白或現金對沖時仍等於逐�
         {"leading blank debit",
          "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) "
          "VALUES (' 1101', '70', '4101', '70', 'V3', 9)",
-         true},
+         false},
         {"trailing blank debit",
          "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) "
          "VALUES ('1101 ', '71', '4101', '71', 'V3', 9)",
-         true},
+         false},
         {"blanks both ends credit",
          "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) "
          "VALUES ('6101', '72', '  1101  ', '72', 'V3', 9)",
-         true},
+         false},
         {"receipt against cash",
-         "INSERT INTO 現金收入明細 (會計科目, 金額, 傳票單號, 序) VALUES ('1101', '73', 'V1', 9)", true},
+         "INSERT INTO 現金收入明細 (會計科目, 金額, 傳票單號, 序) VALUES ('1101', '73', 'V1', 9)",
+         true},
         {"payment against cash",
-         "INSERT INTO 現金支出明細 (會計科目, 金額, 傳票單號, 序) VALUES ('1101', '74', 'V2', 9)", true},
+         "INSERT INTO 現金支出明細 (會計科目, 金額, 傳票單號, 序) VALUES ('1101', '74', 'V2', 9)",
+         true},
         {"other code with a blank",
          "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) "
          "VALUES (' 1102', '75', '1101x', '75', 'V3', 9)",
@@ -180,21 +181,51 @@ TEST_P(現金帳期初計畫測試, 期初讀月計並以代號索引找出例�
     for (const QString 表 : {"現金支出資料", "現金收入資料", "轉帳傳票作業", "現金支出明細", "現金收入明細",
                              "轉帳傳票作業明細", "科目月計"})
         EXPECT_TRUE(不掃描(計畫, 表)) << 表.toStdString() << "\n" << 說明(q.sql, 計畫);
-    // The month's own lines by their dates, the odd codes by a range on
-    // both ends of their code index, the cash lines against 1101 by their
-    // account.
+    // The month's own lines by their dates, the cash lines against 1101 by
+    // their account.
     for (const QString 表 : {"現金收入", "現金支出"}) {
         EXPECT_TRUE(經索引讀取(計畫, 表 + "資料", 表 + "資料_異動日期")) << 說明(q.sql, 計畫);
         EXPECT_TRUE(經索引讀取(計畫, 表 + "明細", 表 + "明細_會計科目")) << 說明(q.sql, 計畫);
     }
     EXPECT_TRUE(經索引讀取(計畫, "轉帳傳票作業", "轉帳傳票作業_DATE")) << 說明(q.sql, 計畫);
-    int 代號範圍 = 0;
-    for (const QString& s : 讀取步驟(計畫, "轉帳傳票作業明細"))
-        if (s.contains("INDEX 轉帳傳票作業明細_借方代號") || s.contains("INDEX 轉帳傳票作業明細_貸方代號")) {
-            ++代號範圍;
-            EXPECT_TRUE(s.contains(QRegularExpression("(借方|貸方)代號>\\? AND \\1代號<\\?"))) << s.toStdString();
-        }
-    EXPECT_EQ(代號範圍, 4) << 說明(q.sql, 計畫);
+}
+
+// An older file's transfer sides on "1101 ", " 1101" and "  1101  ": the
+// cash book lists them, and its balance at every date is the ledger's 1101
+// (the postings of 1101 before the date), to its last row.
+TEST_F(現金帳期初測試, 轉帳代號帶空白時現金帳等於總帳現金) {
+    交易 t(cn);
+    int 序 = 40;
+    for (const QString 號 : {"V3", "V303", "V309"})
+        for (const auto& [借, 貸] : QVector<QPair<QString, QString>>{
+                 {"1101 ", "4101"}, {"6101", " 1101"}, {"  1101  ", "2101"}})
+            cn.執行(
+                "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方代號, 貸方金額, ID, NO) "
+                "VALUES (?, '130', ?, '970', ?, ?)",
+                {借, 貸, 號, ++序});
+    t.認可();
+    const auto 總帳 = [&](const QString& 日) {
+        return 四位(
+            cn.單值("SELECT coalesce(sum(借方金額 - 貸方金額), 0) FROM 科目餘額表 "
+                    "WHERE 會計科目 = '1101' AND 日期 < ?",
+                    {日}));
+    };
+    const double 全部 =
+        四位(cn.單值("SELECT coalesce(sum(借方金額 - 貸方金額), 0) FROM 科目餘額表 "
+                     "WHERE 會計科目 = '1101' AND 日期 IS NOT NULL"));
+    for (const QString 日 : {"1090101", "1130300", "1130315", "1130316", "9999999"}) {
+        SCOPED_TRACE(日.toStdString());
+        const auto 帳 = 帳冊數字::現金帳(cn, 日, "9999999");
+        EXPECT_EQ(帳.期初, 總帳(日));
+        // The book's last balance: every 1101 posting with a date.
+        EXPECT_EQ(四位(帳.列.isEmpty() ? 帳.期初 : 帳.列.last().餘額), 全部);
+    }
+    // Each padded side is a row of the book, under its counter account.
+    QStringList 列;
+    for (const auto& l : 帳冊數字::現金帳(cn, "1130315", "1130315").列)
+        if (l.序 > 40)
+            列 << QString("%1 %2 %3 %4").arg(l.傳票單號, l.會計科目).arg(l.支出).arg(l.收入);
+    EXPECT_EQ(列, QStringList({"V309 4101 0 130", "V309 6101 970 0", "V309 2101 0 130"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(十年, 現金帳期初計畫測試, ::testing::Bool(), 統計參數名稱);
