@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "core/日期欄位.h"
 #include "core/表單交接.h"
@@ -578,7 +579,9 @@ void frm薪資發放系統::列印員工薪資表(const QString& 列印方式, c
     發薪資料庫::交付列印範圍(範圍);
     列印資料列([&] { return 發薪資料庫::列印資料(單據連線字串(), 範圍); },
                [&](const 資料集& 資料) {
-                   g().g公司名稱 = 資料.文字(QStringLiteral("公司名稱")).trimmed();
+                   // The heading's company name: a file without its company
+                   // record prints nothing and says so.
+                   公司資料::讀取列印抬頭(單據連線字串());
                    const QString 版面 = 薪資表版面(選中選項(sopt紙張大小));
                    if (列印輸出)
                        列印輸出(版面, 資料);

@@ -159,18 +159,22 @@ void 薪資狀況版面::加入格線() {
                 資料.startsWith(QStringLiteral("加項")) || 資料.startsWith(QStringLiteral("減項"));
             const bool 自訂項 =
                 自訂 && 資料 != QStringLiteral("加項合計") && 資料 != QStringLiteral("減項合計");
+            // The identity-card number's line runs under the name's column
+            // too, its heading left-aligned over it.
+            const bool 身份證 = 資料 == QStringLiteral("身份證號");
+            const int 欄寬 = 身份證 ? 1845 : c.寬;
             auto* h = 表頭->新增欄位(
                 自訂項 ? QStringLiteral("txt") + 資料.left(3) : QStringLiteral("lbl") + 資料, c.左,
-                行 ? 1350 : 1065, c.寬, 線高);
+                行 ? 1350 : 1065, 欄寬, 線高);
             h->設定文字(標);
-            h->對齊 = 水平對齊::置中;
+            h->對齊 = 身份證 ? 水平對齊::靠左 : 水平對齊::置中;
             if (自訂項) (資料.startsWith(QStringLiteral("加項")) ? txt加項 : txt減項).append(h);
             // A pay date (nine characters, "116/01/05") is wider than its
             // column's 900 twips at 11 points: its field reaches from the
             // margin before the column to the next column.
             const bool 日期 = 資料 == QStringLiteral("薪資月份");
             const int 左 = 日期 ? c.左 - 45 : c.左;
-            const int 寬 = 日期 && i + 1 < 欄.size() ? 欄[i + 1].左 - 左 : c.寬;
+            const int 寬 = 日期 && i + 1 < 欄.size() ? 欄[i + 1].左 - 左 : 欄寬;
             auto* f = Detail->新增欄位(QStringLiteral("txt") + 資料, 左, 行 ? 下上 : 上上, 寬, 線高,
                                        資料);
             f->自動換行 = false;

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "payroll/payslip/frm其他金額.h"
@@ -556,6 +557,7 @@ class PaySlipFormTest : public QObject {
     }
 
     void previewPrintsTheSlipOnTheDefaultPaper() {
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES (' 泰利商行 ')");
         開啟();
         選員工("A1");
         f->執行按鈕("save");
@@ -600,6 +602,28 @@ class PaySlipFormTest : public QObject {
         f->pic列印->ssc列印->click();
         QCOMPARE(筆數, 2);
         QCOMPARE(g().g列印參數6, QString("1130799"));
+        QCOMPARE(g().g公司名稱, QString("泰利商行"));
+    }
+
+    // A file without its company record: the payslips are not printed with
+    // an empty heading; the print stops under its error title.
+    void printWithoutCompanyRecordIsAPrintError() {
+        開啟();
+        選員工("A1");
+        f->執行按鈕("save");
+        int 筆數 = 0;
+        f->列印輸出 = [&](const QString&, const 資料集& d) { 筆數 = d.RecordCount(); };
+        g().g公司名稱 = "上次的公司";
+        f->執行按鈕("print");
+        記錄->清除();
+        f->pic列印->ssc列印->click();
+        QCOMPARE(筆數, 0);
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().last().標題, QString("印表錯誤"));
+        QCOMPARE(記錄->最後內容(), 公司資料::無公司資料訊息());
+        QVERIFY(記錄->紀錄().last().圖示 == 訊息圖示::錯誤);
+        QCOMPARE(g().g公司名稱, QString());
+        QCOMPARE(f->m列印條件, QString());
     }
 
     // Entering the print panel reads every employee for the range's ends; a

@@ -179,6 +179,19 @@ class PayrollReportsTest : public QObject {
         QCOMPARE(印出(r, "txt報價日期_末").value(0), QString("112年12月"));
         QCOMPARE(印出(r, "txt員工代號"), (QStringList{"A01", "B01"}));
         QCOMPARE(印出(r, "txt身份證號"), (QStringList{"A123456789", "B223456789"}));
+        // The identity-card line, heading and number, 1845 wide from the
+        // column's left, the heading left-aligned: it reads whole.
+        auto& d = r.執行();
+        for (const char* 名 : {"lbl身份證號", "txt身份證號"}) {
+            const auto 項 = d.頁(0).尋找(名);
+            QVERIFY2(!項.isEmpty(), 名);
+            QCOMPARE(項.first()->區域.width(), 1845);
+            QCOMPARE(項.first()->對齊, 水平對齊::靠左);
+            const QStringList 寬 = 放不下(r, 名);
+            QVERIFY2(寬.isEmpty(), qPrintable(寬.join('\n')));
+        }
+        QCOMPARE(d.頁(0).尋找("lbl身份證號").first()->區域.left(),
+                 d.頁(0).尋找("lbl員工代號").first()->區域.left());
         QCOMPARE(印出(r, "txt本薪"), (QStringList{"30,000", "40,000"}));  // two slips summed
         QCOMPARE(印出(r, "txt實發金額"), (QStringList{"30,150", "40,000"}));
         QCOMPARE(印出(r, "Field18"), QStringList{"70,150"});
