@@ -32,11 +32,23 @@ bool 是損益段(const QString& 段) {
     return 段.size() == 1 && 段[0] >= QLatin1Char('4') && 段[0] <= QLatin1Char('8');
 }
 
-// The chart's class names by code.
-QMap<QString, QString> 分類名稱(資料庫連線& cn) {
-    QMap<QString, QString> m;
-    資料集 r = cn.查詢(QStringLiteral("SELECT 分類代號, 分類說明 FROM 科目分類資料"));
-    for (r.MoveFirst(); !r.eof(); r.MoveNext()) m.insert(r.文字(0).trimmed(), r.文字(1).trimmed());
+// The class names of the chart itself: each account's 科目分類 by its code,
+// and for every class code the name its first account (by code) carries.
+struct 科目分類表 {
+    QHash<QString, QString> 科目;  // account -> its class name
+    QMap<QString, QString> 分類;   // class -> the name of its first account
+};
+科目分類表 分類名稱(資料庫連線& cn) {
+    科目分類表 m;
+    資料集 r =
+        cn.查詢(QStringLiteral("SELECT trim(coalesce(會計科目, '')), trim(coalesce(分類代號, '')), "
+                               "trim(coalesce(科目分類, '')) "
+                               "FROM 會計科目資料 ORDER BY 會計科目"));
+    for (r.MoveFirst(); !r.eof(); r.MoveNext()) {
+        m.科目.insert(r.文字(0), r.文字(2));
+        if (!r.文字(1).isEmpty() && !m.分類.contains(r.文字(1)))
+            m.分類.insert(r.文字(1), r.文字(2));
+    }
     return m;
 }
 
@@ -244,8 +256,8 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
     b.前期損益 = 整(b.前期損益);
 
     // The profit figures, each once, on their accounts in the chart's class.
-    // 3211 of the chart is listed also at 0; any other only when it carries
-    // a figure.
+    // 3211 and 3213 of the chart are listed also at 0; one not in the chart
+    // only when it carries a figure.
     const QPair<QString, double> 損益科目[] = {{QStringLiteral("3211"), b.前期損益},
                                                {QStringLiteral("3213"), b.本期損益}};
     QSet<QString> 必列;
@@ -253,7 +265,7 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
         const 資料集 c = cn.查詢(
             QStringLiteral("SELECT 科目名稱, 分類代號 FROM 會計科目資料 WHERE 會計科目 = ?"),
             {代號});
-        const bool 列出 = 代號 == QStringLiteral("3211") && !c.空的();
+        const bool 列出 = !c.空的();
         if (金額 == 0 && !列出) continue;
         if (列出) 必列.insert(代號);
         auto& 權益 = 類[2];
@@ -270,7 +282,7 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
         QString 名稱 = c.空的() ? QString() : c.文字(0).trimmed();
         if (分類.isEmpty()) {
             // Not in the chart: the first equity class there is.
-            for (auto it = 類名.begin(); it != 類名.end(); ++it)
+            for (auto it = 類名.分類.begin(); it != 類名.分類.end(); ++it)
                 if (it.key().startsWith(QLatin1Char('3'))) {
                     分類 = it.key();
                     break;
@@ -287,23 +299,27 @@ bool 有資產負債資料(資料庫連線& cn, const QString& 起月, const QSt
     QVector<分類段>* 出[] = {&b.資產, &b.負債, &b.權益};
     double* 總[] = {&b.資產總額, &b.負債總額, &b.股東權益總額};
     for (int s = 0; s < 3; ++s) {
-        // Nothing but a line listed at 0: the section shows every class of
-        // the chart, as one without movements does.
+        // A class prints when one of its accounts has a line: a class whose
+        // accounts all net to 0 has none. A section with nothing but lines
+        // listed at 0 shows every class of the chart, as one without
+        // movements does.
         bool 無異動 = true;
         for (auto it = 類[s].begin(); it != 類[s].end(); ++it) {
-            分類段 段{it.key(), 類名.value(it.key()), 0, {}};
+            分類段 段{it.key(), {}, 0, {}};
             for (const 科目金額& k : *it) {
                 段.合計 += k.金額;
                 if (k.金額 != 0 || 必列.contains(k.會計科目)) 段.科目.append(k);
-                if (k.金額 != 0 || !必列.contains(k.會計科目)) 無異動 = false;
+                if (k.金額 != 0) 無異動 = false;
             }
+            if (段.科目.isEmpty()) continue;
+            段.分類名稱 = 類名.科目.value(段.科目.first().會計科目, 類名.分類.value(段.分類代號));
             段.合計 = 整(段.合計);
             *總[s] += 段.合計;
             出[s]->append(段);
         }
         if (無異動) {
             const QString 頭 = QString::number(s + 1);
-            for (auto it = 類名.begin(); it != 類名.end(); ++it) {
+            for (auto it = 類名.分類.begin(); it != 類名.分類.end(); ++it) {
                 const bool 已有 = std::any_of(出[s]->cbegin(), 出[s]->cend(), [&](const 分類段& c) {
                     return c.分類代號 == it.key();
                 });

@@ -21,23 +21,36 @@ class 帳冊數字測試 : public ::testing::Test {
         環境.時刻 = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
         cn.執行("DELETE FROM 會計科目資料");
         cn.執行("DELETE FROM 科目分類資料");
-        for (const auto& [代號, 名稱] : QVector<QPair<QString, QString>>{
-                 {"11", "流動資產"}, {"21", "流動負債"}, {"31", "股本"}, {"32", "保留盈餘"},
-                 {"41", "營業收入"}, {"51", "銷貨成本"}, {"61", "營業費用"}, {"62", "研發費用"},
-                 {"71", "營業外收益"}, {"81", "營業外費用"}})
+        for (const auto& [代號, 名稱] : QVector<QPair<QString, QString>>{{"11", "流動資產"},
+                                                                         {"21", "流動負債"},
+                                                                         {"31", "股本"},
+                                                                         {"32", "保留盈餘"},
+                                                                         {"41", "營業收入"},
+                                                                         {"51", "銷貨成本"},
+                                                                         {"61", "營業費用"},
+                                                                         {"62", "研發費用"},
+                                                                         {"71", "營業外收益"},
+                                                                         {"81", "營業外費用"}})
             cn.執行("INSERT INTO 科目分類資料 (分類代號, 分類說明) VALUES (?, ?)", {代號, 名稱});
         struct 科目 {
             const char *代號, *名稱, *分類, *借貸;
         };
-        for (const 科目& k : {科目{"1101", "現金", "11", "借方"}, 科目{"1131", "應收帳款", "11", "借方"},
-                              科目{"2101", "應付帳款", "21", "貸方"}, 科目{"3101", "股本", "31", "貸方"},
-                              科目{"3211", "累積盈虧", "32", "貸方"}, 科目{"3213", "本期損益", "32", "貸方"},
-                              科目{"4101", "銷貨收入", "41", "貸方"}, 科目{"4102", "銷貨退回", "41", "借方"},
-                              科目{"5101", "進貨", "51", "借方"}, 科目{"6101", "薪資", "61", "借方"},
-                              科目{"6201", "研究費", "62", "借方"}, 科目{"7101", "利息收入", "71", "貸方"},
-                              科目{"8101", "利息費用", "81", "借方"}})
-            cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, ?)",
-                    {QString(k.代號), QString(k.名稱), QString(k.分類), QString(k.借貸)});
+        for (const 科目& k :
+             {科目{"1101", "現金", "11", "借方"}, 科目{"1131", "應收帳款", "11", "借方"},
+              科目{"2101", "應付帳款", "21", "貸方"}, 科目{"3101", "股本", "31", "貸方"},
+              科目{"3211", "累積盈虧", "32", "貸方"}, 科目{"3213", "本期損益", "32", "貸方"},
+              科目{"4101", "銷貨收入", "41", "貸方"}, 科目{"4102", "銷貨退回", "41", "借方"},
+              科目{"5101", "進貨", "51", "借方"}, 科目{"6101", "薪資", "61", "借方"},
+              科目{"6201", "研究費", "62", "借方"}, 科目{"7101", "利息收入", "71", "貸方"},
+              科目{"8101", "利息費用", "81", "借方"}})
+            cn.執行(
+                "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES (?, ?, ?, ?)",
+                {QString(k.代號), QString(k.名稱), QString(k.分類), QString(k.借貸)});
+        // The chart names its classes apart from the class list, so a
+        // statement shows which of the two it read.
+        cn.執行(
+            "UPDATE 會計科目資料 SET 科目分類 = (SELECT 分類說明 FROM 科目分類資料 k "
+            "WHERE k.分類代號 = 會計科目資料.分類代號) || '類'");
 
         轉帳("11301050001", "1130105", {{"1101", "100000", "3101"}});
         現金(現金傳票種類::收入, "1130110", {{"4101", "5000"}});
@@ -196,9 +209,9 @@ TEST_F(帳冊數字測試, 資產負債表任何月份範圍都平衡) {
         int 次3211 = 0, 次3213 = 0;
         EXPECT_DOUBLE_EQ(科目(b.權益, "3211", &次3211), c.前期) << c.起 << c.迄;
         EXPECT_DOUBLE_EQ(科目(b.權益, "3213", &次3213), c.本期) << c.起 << c.迄;
-        // 累積盈虧 of the chart is listed also when it is 0
+        // 累積盈虧 and 本期損益 of the chart are listed also when they are 0
         EXPECT_EQ(次3211, 1);
-        EXPECT_EQ(次3213, c.本期 != 0 ? 1 : 0);
+        EXPECT_EQ(次3213, 1);
         for (const auto& s : b.權益)
             if (s.分類代號 == "31") {
                 EXPECT_DOUBLE_EQ(s.合計, 100000) << c.起 << c.迄;
@@ -207,7 +220,7 @@ TEST_F(帳冊數字測試, 資產負債表任何月份範圍都平衡) {
     const auto b = 帳冊數字::資產負債表(cn, "11301", "11302");
     ASSERT_EQ(b.權益.size(), 2);
     EXPECT_EQ(b.權益[1].分類代號, "32");
-    EXPECT_EQ(b.權益[1].分類名稱, "保留盈餘");
+    EXPECT_EQ(b.權益[1].分類名稱, "保留盈餘類");
     EXPECT_DOUBLE_EQ(b.權益[1].合計, 4060);
     EXPECT_EQ(b.資產[0].科目[0].科目名稱, "現金");
 }
@@ -249,10 +262,42 @@ TEST_F(帳冊數字測試, 資產負債表無資料時列出分類) {
     ASSERT_EQ(b.負債.size(), 1);
     EXPECT_EQ(b.負債[0].分類代號, "21");
     EXPECT_EQ(b.權益.size(), 2);
-    // and 累積盈虧 at 0 under its class
-    ASSERT_EQ(b.權益[1].科目.size(), 1);
+    EXPECT_EQ(b.負債[0].分類名稱, "流動負債類");
+    // and 累積盈虧 and 本期損益 at 0 under their class
+    ASSERT_EQ(b.權益[1].科目.size(), 2);
     EXPECT_EQ(b.權益[1].科目[0].會計科目, "3211");
+    EXPECT_EQ(b.權益[1].科目[1].會計科目, "3213");
+    EXPECT_DOUBLE_EQ(b.權益[1].科目[1].金額, 0);
     EXPECT_DOUBLE_EQ(b.負債股東總額, 0);
+}
+
+// A class prints only when one of its accounts has a balance in the period:
+// 2201 credited 500 in January and debited 500 in February nets to nothing
+// over both months and gives its class no heading; January alone shows it.
+TEST_F(帳冊數字測試, 淨額為零的分類不列標題) {
+    cn.執行(
+        "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+        "VALUES ('2201', '短期借款', '22', '長期負債類', '貸方')");
+    轉帳("11301250001", "1130125", {{"1101", "500", "2201"}});
+    轉帳("11302250001", "1130225", {{"2201", "500", "1101"}});
+    auto 分類們 = [](const QVector<帳冊數字::分類段>& 段們) {
+        QStringList r;
+        for (const auto& s : 段們) r << s.分類代號 + ":" + s.分類名稱;
+        return r;
+    };
+    const auto 兩月 = 帳冊數字::資產負債表(cn, "11301", "11302");
+    EXPECT_EQ(分類們(兩月.負債), QStringList{"21:流動負債類"});
+    EXPECT_DOUBLE_EQ(兩月.資產總額, 兩月.負債股東總額);
+    const auto 一月 = 帳冊數字::資產負債表(cn, "11301", "11301");
+    EXPECT_EQ(分類們(一月.負債), QStringList{"22:長期負債類"});
+    EXPECT_DOUBLE_EQ(一月.負債總額, 500);
+    // The only liabilities account netting to 0 leaves no line at all: the
+    // section lists the chart's classes, each at 0.
+    轉帳("11303250001", "1130325", {{"1101", "500", "2201"}});
+    轉帳("11303260001", "1130326", {{"2201", "500", "1101"}});
+    const auto 三月 = 帳冊數字::資產負債表(cn, "11303", "11303");
+    EXPECT_EQ(分類們(三月.負債), (QStringList{"21:流動負債類", "22:長期負債類"}));
+    for (const auto& s : 三月.負債) EXPECT_TRUE(s.科目.isEmpty());
 }
 
 TEST_F(帳冊數字測試, 現金帳期初與累計餘額含轉帳) {
