@@ -13,12 +13,13 @@
     題->對齊 = 水平對齊::置中;
     const int 上 = 位置.日期上, 高 = 位置.日期高;
     首->新增標籤(QStringLiteral("lbl傳票日期"), QStringLiteral("傳票日期："), 90, 上, 1260, 高);
-    // A date of nine characters ("115/12/31") fills its box; the "～" between
-    // them takes the width of its one character.
+    // "～" in the 360 from 2340, the last date from 2700. A date of nine
+    // characters ("115/12/31") needs a box of 1035: the first date's reaches
+    // under the "～"'s box, its text ends before the "～".
     h.txt日期_起 = 首->新增欄位(QStringLiteral("txt日期_起"), 1350, 上, 1035, 高);
-    首->新增標籤(QStringLiteral("lbl至"), QStringLiteral("～"), 2385, 上, 270, 高)->對齊 =
+    首->新增標籤(QStringLiteral("lbl至"), QStringLiteral("～"), 2340, 上, 360, 高)->對齊 =
         水平對齊::置中;
-    h.txt日期_末 = 首->新增欄位(QStringLiteral("txt日期_末"), 2655, 上, 1035, 高);
+    h.txt日期_末 = 首->新增欄位(QStringLiteral("txt日期_末"), 2700, 上, 1035, 高);
     for (報表欄位* f : {h.txt日期_起, h.txt日期_末}) f->輸出格式 = QStringLiteral("###/##/##");
     return h;
 }

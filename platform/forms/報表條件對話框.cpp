@@ -525,8 +525,13 @@ void 報表條件對話框::放入預設() {
         範圍資料& d = *代號_[i];
         if (d.有清單()) {
             if (!d.宣告.預設首末 || d.清單.isEmpty()) continue;
-            填入(i, false, d.清單.first());
-            if (d.框.末) 填入(i, true, d.清單.last());
+            QStringList 首 = d.清單.first(), 末 = d.清單.last();
+            if (!d.宣告.預設簡稱.isEmpty()) {
+                首 = {首.value(0), d.宣告.預設簡稱};
+                末 = {末.value(0), d.宣告.預設簡稱};
+            }
+            填入(i, false, 首);
+            if (d.框.末) 填入(i, true, 末);
         } else if (d.框.末 && !d.宣告.末預設.isEmpty()) {
             d.框.末->setText(d.宣告.末預設);
         }

@@ -115,6 +115,9 @@ struct 代號範圍宣告 {
     // With a list: the first activation puts its first and last codes in
     // (false: the boxes start empty).
     bool 預設首末 = true;
+    // With a list: the name the labels get with those codes in place of the
+    // list's ("": the list's own names).
+    QString 預設簡稱 = {};
     // With a list: the run finds each box's code or short name among the
     // stored records and refuses a text that names none (false: the boxes go
     // into the criteria as typed, a range between any two texts).

@@ -55,6 +55,8 @@ bool 限本人業務() { return 受限制(g(), g().g銷貨作業細部, 8); }
     if (限本人) {
         d.清單條件 = QStringLiteral("業務員代號 = ?");
         d.清單參數 = {本人代號};
+        // The user is the salesperson: the labels show the user's name.
+        d.預設簡稱 = g().g使用者;
     }
     return d;
 }

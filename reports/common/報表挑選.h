@@ -31,6 +31,7 @@ bool 限本人業務();
 報表挑選 業務挑選(QWidget* 父);
 
 // The salesperson range "業  務  員:": txt業務代號(0) / (1), lbl業務名稱(0) /
-// (1), the list of 業務資料 (業務員代號, 業務員名稱; only 本人代號 when 限本人),
+// (1), the list of 業務資料 (業務員代號, 業務員名稱; only 本人代號 when 限本人,
+// its labels then showing the user's name g使用者),
 // "「業務員」輸入錯誤!" and "請先新增「業務員資料」!".
 代號範圍宣告 業務代號範圍(報表挑選 挑選, bool 限本人, const QString& 本人代號);

@@ -28,7 +28,7 @@ const QString 數量或金額 = QStringLiteral("sum(val(數量)) <> 0 Or sum(val
     c.起廠商 = in.起廠商.trimmed();
     c.末廠商 = 或開放(in.末廠商, 開放末代號);
     c.起產品 = in.起產品.trimmed();
-    c.末產品 = 末產品代號(in.末產品.trimmed());
+    c.末產品 = 末產品代號(in.末產品);
     c.產品名稱 = in.產品名稱.trimmed();
     c.列印選項 = in.勾選 ? 1 : 0;
     c.排序方式 = in.排序 == 1 ? 2 : 1;
@@ -47,7 +47,7 @@ const QString 數量或金額 = QStringLiteral("sum(val(數量)) <> 0 Or sum(val
     進貨報表條件 c;
     日期(c, in);
     c.起產品 = in.起產品.trimmed();
-    c.末產品 = 末產品代號(in.末產品.trimmed());
+    c.末產品 = 末產品代號(in.末產品);
     c.產品名稱 = in.產品名稱.trimmed();
     c.起廠商 = in.起廠商.trimmed();
     c.末廠商 = in.末廠商.trimmed();

@@ -192,12 +192,15 @@ class SalesDetailFormsTest : public QObject {
         g().g管理者 = "boss";
         g().g銷貨作業細部 = "111111110000";
         g().g業務員代號 = "E2";
-        g().g使用者 = "李";
+        // The user's name, not the salesperson record's ("李"), is what the
+        // labels show.
+        g().g使用者 = "李小華";
         auto* f = 開啟<frm銷貨明細表依業務>();
         QCOMPARE(f->代號.起->objectName(), QString("txt業務代號(0)"));
         QCOMPARE(f->代號.起->text(), QString("E2"));
         QCOMPARE(f->代號.末->text(), QString("E2"));
-        QCOMPARE(f->代號.末簡稱->text(), QString("李"));
+        QCOMPARE(f->代號.起簡稱->text(), QString("李小華"));
+        QCOMPARE(f->代號.末簡稱->text(), QString("李小華"));
         // Whatever the boxes name, only the own slips.
         f->代號.起->setText("E1");
         f->代號.末->setText("E1");

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "accounting/ledgers/rpt明細分類帳.h"
+#include "accounting/ledgers/rpt試算表.h"
 #include "core/工作階段.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/報表資料來源.h"
@@ -92,6 +93,34 @@ TEST_F(明細分類帳版面, 十億的合計與餘額整個印在框內) {
         EXPECT_EQ(文字("txt期末餘額"), 期初 ? "-1,000,000,000" : "0");
         if (期初) EXPECT_EQ(文字("txt期初餘額"), "-999,999,999.99");
     }
+}
+
+// The books' heading: "傳票日期：" at 90, the first date from 1350, "～"
+// from 2340 and the last date from 2700 (left of the margin), the widest
+// dates whole, in the trial balance as in the ledgers.
+TEST_F(明細分類帳版面, 試算表表頭的日期範圍在其位置) {
+    g().g列印參數5 = QStringLiteral("1151228");
+    g().g列印參數6 = QStringLiteral("9999999");
+    rpt試算表 r;
+    r.載入();
+    r.取得欲列印陣列資料(列印陣列::由列建立({{"1101", "現金", 100.0, 0.0, 50.0, 20.0, 130.0, 0.0}},
+                                            {"會計科目", "科目名稱", "期初借方", "期初貸方",
+                                             "本期借方", "本期貸方", "期末借方", "期末貸方"}));
+    const 報表文件& d = r.執行();
+    const 報表頁 p = d.頁(0);
+    const int 左 = p.設定.左邊界;
+    auto 左邊 = [&](const char* 名) {
+        const auto 項 = p.尋找(QString::fromUtf8(名));
+        return 項.isEmpty() ? -1 : 項.first()->區域.left() - 左;
+    };
+    EXPECT_EQ(左邊("lbl傳票日期"), 90);
+    EXPECT_EQ(左邊("txt日期_起"), 1350);
+    EXPECT_EQ(左邊("lbl至"), 2340);
+    EXPECT_EQ(左邊("txt日期_末"), 2700);
+    EXPECT_EQ(p.文字("txt日期_起"), "115/12/28");
+    EXPECT_EQ(p.文字("txt日期_末"), "999/99/99");
+    const QStringList 問題 = 頁面問題(p, &d);
+    EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
 }
 
 }  // namespace

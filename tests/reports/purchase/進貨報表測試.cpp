@@ -63,7 +63,9 @@ TEST_F(進貨報表測試, 明細條件的開放端點) {
     EXPECT_EQ(c.末日, "9999999");
     EXPECT_EQ(c.末單號, QString(10, u'z'));
     EXPECT_EQ(c.末廠商, QString(10, u'z'));
-    EXPECT_EQ(c.末產品, "AB" + QString(13, u'z'));
+    // The last product code as typed, blanks and all, padded to 15 with "z".
+    EXPECT_EQ(c.末產品, " AB " + QString(11, u'z'));
+    EXPECT_EQ(建立產品排行條件(in).末產品, " AB " + QString(11, u'z'));
     EXPECT_EQ(建立進貨明細條件({}).末產品, QString(15, u'z'));
 
     // The product ranking widens the vendor range only when one end is given.
