@@ -1,5 +1,7 @@
 #include "reports/common/報表頁首版面.h"
 
+#include <algorithm>
+
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
@@ -25,6 +27,10 @@ QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
     頁面().設定邊界(400, 宣告_.橫向 ? 500 : 1000, 400, 200);
     表頭 = 新增群組();
     表頭->重複 = 重複方式::每頁;
+    if (宣告_.配置) {
+        加入配置表頭(*宣告_.配置);
+        return;
+    }
     表頭->高度 = 1550;
     const int w = 寬度();
     txt公司名稱 = 表頭->新增欄位(QStringLiteral("txt公司名稱"), 0, 0, w, 450);
@@ -43,6 +49,68 @@ QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
     txt印表日期->設定文字(QStringLiteral("印表日期：") + 今日日期斜線());
     auto* 線 = 表頭->新增線條(QStringLiteral("lin表頭"), 0, 1530, w, 1530);
     線->線寬 = 15;
+}
+
+void 報表頁首版面::加入配置表頭(const 表頭配置& c) {
+    表頭->高度 = c.高度;
+    欄標題上_ = c.欄標題上;
+    const int 右端 = 90 + c.內容寬;
+    const QString 公司 = 宣告_.公司名稱.trimmed();
+    txt公司名稱 = 表頭->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, c.內容寬, 540);
+    txt公司名稱->字型 = {QStringLiteral("標楷體"), c.公司字級};
+    txt公司名稱->對齊 = 水平對齊::置中;
+    if (c.標題接公司) {
+        txt公司名稱->設定文字(公司 + u' ' + 宣告_.標題);
+    } else {
+        txt公司名稱->設定文字(公司);
+        lbl標題 = 表頭->新增標籤(QStringLiteral("lbl標題"), 宣告_.標題, c.標題左, c.標題上,
+                                 c.標題寬, 540);
+        lbl標題->字型 = {QStringLiteral("標楷體"), c.標題字級};
+        lbl標題->對齊 = 水平對齊::置中;
+    }
+    auto 字 = [&](報表文字* t) {
+        t->字型 = {QStringLiteral("新細明體"), c.字級};
+        t->自動換行 = false;
+    };
+    auto 標 = [&](const QString& 名, const QString& 文字, int 左, int 上, int 寬) {
+        報表標籤* l = 表頭->新增標籤(名, 文字, 左, 上, 寬, 300);
+        字(l);
+        return l;
+    };
+    auto 值 = [&](const QString& 名, int 左, int 上, int 寬) {
+        報表欄位* f = 表頭->新增欄位(名, 左, 上, 寬, 300);
+        字(f);
+        return f;
+    };
+    標(QStringLiteral("lbl頁次"), QStringLiteral("頁　　次："), c.頁次左, c.頁次上,
+       c.頁次值左 - c.頁次左);
+    // The values take the line to the edge of the paper's print width.
+    const int 值右 = std::max(右端, 寬度());
+    txt頁次 = 值(QStringLiteral("txt頁次"), c.頁次值左, c.頁次上, 值右 - c.頁次值左);
+    txt頁次->特殊 = 特殊欄位::頁碼;
+    lbl日期 = 標(QStringLiteral("lbl日期"), 宣告_.日期標籤, 90, c.日期上, c.日期標籤寬);
+    txt日期_起 = 值(QStringLiteral("txt日期_起"), c.起日左, c.日期上, c.日期寬);
+    報表標籤* 至 =
+        標(QStringLiteral("lbl至"), QStringLiteral("～"), c.至左, c.日期上, c.末日左 - c.至左);
+    至->對齊 = 水平對齊::置中;
+    txt日期_末 = 值(QStringLiteral("txt日期_末"), c.末日左, c.日期上, c.日期寬);
+    if (c.日期字級 > 0)
+        for (報表文字* t : std::initializer_list<報表文字*>{lbl日期, txt日期_起, 至, txt日期_末})
+            t->字型.大小 = c.日期字級;
+    if (c.日期遮罩) {
+        txt日期_起->設定文字(民國日期遮罩(宣告_.起日.trimmed()));
+        txt日期_末->設定文字(民國日期遮罩(宣告_.末日.trimmed()));
+    } else {
+        txt日期_起->設定文字(宣告_.起日.trimmed());
+        txt日期_末->設定文字(宣告_.末日.trimmed());
+        txt日期_起->對齊 = txt日期_末->對齊 = 水平對齊::置中;
+    }
+    標(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), c.印表左, c.印表上,
+       c.印表值左 - c.印表左);
+    txt印表日期 = 值(QStringLiteral("txt印表日期"), c.印表值左, c.印表上, 值右 - c.印表值左);
+    txt印表日期->設定文字(c.印表民國 ? 民國日期遮罩(今日民國日期()) : 今日日期斜線());
+    for (int i = 0; i < c.橫線.size(); ++i)
+        表頭->新增線條(QStringLiteral("lin表頭%1").arg(i + 1), 90, c.橫線[i], 右端, c.橫線[i]);
 }
 
 void 報表頁首版面::繫結陳述(QString 連線字串, 語法 查詢) {
@@ -73,10 +141,20 @@ int 報表頁首版面::寬度() const {
 }
 
 void 報表頁首版面::加入欄標題(const QVector<版面欄標題>& 欄) {
+    const 表頭配置* 配置 = 宣告_.配置 ? &*宣告_.配置 : nullptr;
     for (const 版面欄標題& c : 欄) {
         auto* l = 表頭->新增標籤(c.名稱, c.標題, c.左, 欄標題上_, c.寬, 300);
-        l->對齊 = c.對齊;
-        l->字型.粗體 = true;
+        if (!配置) {
+            l->對齊 = c.對齊;
+            l->字型.粗體 = true;
+            continue;
+        }
+        l->對齊 = 水平對齊::置中;
+        l->自動換行 = false;
+        l->字型 = {QStringLiteral("新細明體"), 配置->字級};
+        if (配置->欄底線 > 0)
+            表頭->新增線條(QStringLiteral("lin") + c.名稱, c.左, 配置->欄底線, c.左 + c.寬,
+                           配置->欄底線);
     }
 }
 

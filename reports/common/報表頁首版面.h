@@ -21,6 +21,35 @@
 #include "reports/common/彙總陳述.h"
 #include "platform/reporting/報表版面.h"
 
+// Where a layout's own heading puts its parts, in twips from the left
+// margin: the company line from 90 across 內容寬 (標楷體, centred), the
+// title label under it (or, 標題接公司, the title after the company name
+// and a blank on the company line), "頁　　次：" with the page number,
+// the date label with the first date, "～" and the last date, "印表日期："
+// with today's date, rules across the heading, and the column captions
+// (centred, each underlined by a short rule at 欄底線 unless 0). The page
+// number's and today's boxes reach to the end of the print width.
+struct 表頭配置 {
+    int 高度 = 1995;
+    int 內容寬 = 10980;
+    double 字級 = 10;
+    double 公司字級 = 20, 標題字級 = 18;
+    bool 標題接公司 = false;
+    int 標題左 = 3690, 標題寬 = 3780, 標題上 = 540;
+    int 頁次上 = 1035, 頁次左 = 9270, 頁次值左 = 10260;
+    int 日期上 = 1305, 日期標籤寬 = 990, 起日左 = 1080, 至左 = 1890, 末日左 = 2160, 日期寬 = 990;
+    double 日期字級 = 0;  // the date line's size (0: 字級)
+    int 印表上 = 1305, 印表左 = 9270, 印表值左 = 10260;
+    // Today as 今日民國日期 through "###/##/##" (115/01/05), else 今日日期斜線
+    // (115/1/5).
+    bool 印表民國 = false;
+    // The dates through "###/##/##" (else as they stand, centred: years).
+    bool 日期遮罩 = true;
+    QVector<int> 橫線 = {1620};
+    int 欄標題上 = 1680;
+    int 欄底線 = 1980;
+};
+
 struct 版面表頭宣告 {
     QString 標題;
     bool 橫向 = false;
@@ -28,6 +57,9 @@ struct 版面表頭宣告 {
     QString 起日, 末日;
     // The heading's company name (g公司名稱 of the run).
     QString 公司名稱;
+    // The layout's own heading; unset, the family's heading of one range
+    // text, "頁次：" n and "印表日期：" with today, captions bold over one rule.
+    std::optional<表頭配置> 配置 = std::nullopt;
 };
 
 struct 版面欄標題 {
@@ -44,10 +76,14 @@ class 報表頁首版面 : public 報表版面 {
 
     報表區段* 表頭 = nullptr;  // GroupHeader1
     報表欄位* txt公司名稱 = nullptr;
-    報表標籤* lbl標題 = nullptr;
-    報表欄位* txt日期範圍 = nullptr;
+    報表標籤* lbl標題 = nullptr;      // none when the title joins the company line
+    報表欄位* txt日期範圍 = nullptr;  // the family's heading only
     報表欄位* txt頁次 = nullptr;
     報表欄位* txt印表日期 = nullptr;
+    // A layout's own heading: the date label and the two dates apart.
+    報表標籤* lbl日期 = nullptr;
+    報表欄位* txt日期_起 = nullptr;
+    報表欄位* txt日期_末 = nullptr;
 
     // The width between the margins, in twips.
     int 寬度() const;
@@ -82,6 +118,7 @@ class 報表頁首版面 : public 報表版面 {
     void ActiveReport_Initialize() override;
 
   private:
+    void 加入配置表頭(const 表頭配置& c);
     版面表頭宣告 宣告_;
     int 欄標題上_ = 1200;
     QString 繫結連線_;

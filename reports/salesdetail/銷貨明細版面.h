@@ -30,7 +30,8 @@ struct 銷貨版面欄 {
 
 struct 銷貨版面群組 {
     QString 欄;
-    // The footer: "" none; else its caption ("小計：", "業務小計：", " ").
+    // The footer: "" none; else its caption ("小計：", "業務小計：", " ":
+    // none printed).
     QString 尾標籤 = {};
     bool 電話傳真 = false;  // TEL and FAX of the group's customer
 };
@@ -39,6 +40,10 @@ struct 銷貨版面宣告 {
     QString 名稱;
     QString 標題;
     bool 橫向 = false;
+    // The layout's own heading (unset: the family's).
+    std::optional<表頭配置> 表頭 = std::nullopt;
+    // The footers' figures: the width of each (detail lists).
+    int 合計寬 = 1350;
     銷貨明細依 依 = 銷貨明細依::日期;
     bool 明細 = true;  // lines of 銷貨明細表, else slips of 請款明細1
     QVector<銷貨版面群組> 群組;
@@ -67,8 +72,9 @@ class 銷貨明細版面 : public 報表頁首版面 {
 
   private:
     struct 金額組 {
-        double 合計 = 0, 稅額 = 0, 總計 = 0, 成本 = 0, 利潤 = 0;
+        double 合計 = 0, 稅額 = 0, 總計 = 0, 成本 = 0, 利潤 = 0, 數量 = 0;
         void 加(const 金額組& o) {
+            數量 += o.數量;
             合計 += o.合計;
             稅額 += o.稅額;
             總計 += o.總計;

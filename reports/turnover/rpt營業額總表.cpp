@@ -20,22 +20,55 @@ const QStringList 月名 = {"一　月", "二　月", "三　月", "四　月", 
 
 }  // namespace
 
+// The heading: the company line across 14580, the title under it, the
+// page number and today (as 今日民國日期 through the mask) on the right, the
+// years and the customer in 12 pt at 1350, the column titles at 1800
+// between rules at 1710 and 2160.
+const 表頭配置 總表表頭{.高度 = 2175,
+                        .內容寬 = 14580,
+                        .字級 = 10,
+                        .標題左 = 6120,
+                        .標題寬 = 2520,
+                        .頁次上 = 945,
+                        .頁次左 = 12690,
+                        .頁次值左 = 13770,
+                        .日期上 = 1350,
+                        .日期標籤寬 = 1260,
+                        .起日左 = 1350,
+                        .至左 = 1800,
+                        .末日左 = 2160,
+                        .日期寬 = 450,
+                        .日期字級 = 12,
+                        .印表上 = 1395,
+                        .印表左 = 12690,
+                        .印表值左 = 13770,
+                        .印表民國 = true,
+                        .日期遮罩 = false,
+                        .橫線 = {1710, 2160},
+                        .欄標題上 = 1800,
+                        .欄底線 = 0};
+
 rpt營業額總表::rpt營業額總表(營業額總表條件 條件, QString 公司名稱, QString 連線字串, QString 階段)
     : 報表頁首版面({.標題 = QStringLiteral("營業額總表"),
                     .橫向 = true,
-                    .起日 = {},
-                    .末日 = {},
-                    .公司名稱 = std::move(公司名稱)}),
+                    .日期標籤 = 條件.依請款年月 ? QStringLiteral("請款年度：")
+                                                : QStringLiteral("銷貨年度："),
+                    .起日 = 條件.起年度,
+                    .末日 = 條件.末年度,
+                    .公司名稱 = std::move(公司名稱),
+                    .配置 = 總表表頭}),
       條件_(std::move(條件)) {
     繫結陳述(std::move(連線字串), 語法{營業額總表查詢(), {std::move(階段)}});
     setObjectName(QStringLiteral("rpt營業額總表"));
     預設字型.大小 = 11;
-    txt日期範圍->設定文字((條件_.依請款年月 ? QStringLiteral("請款年度：") : QStringLiteral("銷貨年度：")) +
-                          條件_.起年度.trimmed() + QStringLiteral(" ～ ") + 條件_.末年度.trimmed());
     const QString 客戶 = 條件_.客戶代號.trimmed();
-    txt客戶 = 欄位(表頭, QStringLiteral("txt客戶"), 4140, 5000, {}, 水平對齊::靠左, {}, 900);
-    txt客戶->設定文字(QStringLiteral("客戶名稱：") + (客戶 + u' ' + 條件_.客戶簡稱.trimmed()).trimmed());
-    txt客戶->可見 = !客戶.isEmpty();
+    lbl客戶 = 標籤(表頭, QStringLiteral("lbl客戶"), QStringLiteral("客戶名稱："), 2880, 1260, 1350);
+    txt客戶 = 欄位(表頭, QStringLiteral("txt客戶"), 4140, 5000, {}, 水平對齊::靠左, {}, 1350);
+    txt客戶->設定文字((客戶 + u' ' + 條件_.客戶簡稱.trimmed()).trimmed());
+    for (報表文字* t : std::initializer_list<報表文字*>{lbl客戶, txt客戶}) {
+        t->字型.大小 = 12;
+        t->可見 = !客戶.isEmpty();
+    }
 
     QVector<版面欄標題> 標題{{QStringLiteral("lbl年度"), QStringLiteral("年度"), 90, 首欄寬, 中}};
     for (int m = 1; m <= 12; ++m)

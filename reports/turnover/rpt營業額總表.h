@@ -15,6 +15,7 @@ class rpt營業額總表 : public 報表頁首版面 {
   public:
     rpt營業額總表(營業額總表條件 條件, QString 公司名稱, QString 連線字串, QString 階段);
 
+    報表標籤* lbl客戶 = nullptr;
     報表欄位* txt客戶 = nullptr;
 
   protected:

@@ -14,6 +14,7 @@
 #include "platform/system/系統.h"
 #include "reports/salesdetail/銷貨明細版面.h"
 #include "reports/版面測試工具.h"
+#include "support/版面檢查.h"
 #include "銷貨明細測試資料.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 class 銷貨明細版面測試 : public 銷貨明細資料 {
   protected:
     void SetUp() override {
+        確保圖形程式();
         銷貨明細資料::SetUp();
         系統時鐘::固定(QDateTime(QDate(2025, 3, 31), QTime(9, 0)));
         加單("S01", "1140301", "C1", "E1",
@@ -90,11 +92,21 @@ TEST_F(銷貨明細版面測試, 每個版面) {
         const 報表文件& d = 版面->執行();
         ASSERT_TRUE(d.錯誤().isEmpty()) << e.名稱 << d.錯誤().toStdString();
         ASSERT_EQ(d.頁數(), 1) << e.名稱;
-        EXPECT_EQ(d.文字(0, "txt公司名稱"), 公司) << e.名稱;
-        EXPECT_EQ(d.文字(0, "lbl標題"), e.標題) << e.名稱;
-        EXPECT_EQ(d.文字(0, "txt日期範圍"), QStringLiteral("銷貨日期： ～ 999/99/99")) << e.名稱;
-        EXPECT_EQ(d.文字(0, "txt印表日期"), QStringLiteral("印表日期：114/3/31")) << e.名稱;
+        // Landscape layouts print their title after the company name.
+        const bool 橫 = QString(e.名稱).contains("依業務") || QString(e.名稱).contains("橫印");
+        EXPECT_EQ(d.文字(0, "txt公司名稱"), 橫 ? 公司 + " " + e.標題 : 公司) << e.名稱;
+        EXPECT_EQ(d.文字(0, "lbl標題"), 橫 ? QString() : e.標題) << e.名稱;
+        EXPECT_EQ(d.文字(0, "lbl日期"), "銷貨日期：") << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt日期_起"), "") << e.名稱;
+        EXPECT_EQ(d.文字(0, "lbl至"), "～") << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt日期_末"), "999/99/99") << e.名稱;
+        EXPECT_EQ(d.文字(0, "lbl頁次"), "頁　　次：") << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt頁次"), "1") << e.名稱;
+        EXPECT_EQ(d.文字(0, "lbl印表日期"), "印表日期：") << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt印表日期"), "114/3/31") << e.名稱;
         EXPECT_EQ(d.文字(0, "txt共計"), e.共計) << e.名稱;
+        const QStringList 問題 = 頁面問題(d.頁(0), &d);
+        EXPECT_TRUE(問題.isEmpty()) << e.名稱 << "\n" << 問題.join('\n').toStdString();
         const QStringList 全 = 文字們(d);
         for (const QString& t : e.應有) EXPECT_TRUE(全.contains(t)) << e.名稱 << " " << t.toStdString();
         for (const QString& t : e.不應有) EXPECT_FALSE(全.contains(t)) << e.名稱 << " " << t.toStdString();
@@ -118,6 +130,66 @@ TEST_F(銷貨明細版面測試, 單據首行才印單號且產品篩選只留�
     EXPECT_EQ(名為(d1, "txt銷貨單號"), QStringList{"S01"});
     EXPECT_EQ(名為(d1, "txt產品代號"), QStringList{"P2"});
     EXPECT_EQ(名為(d1, "txt合計0"), QStringList{"2,600"});
+}
+
+// The footers of the detail lists add up the listed lines' quantities
+// beside the slips' figures: by date each slip and the report, by
+// salesperson each customer (under no caption) and each salesperson.
+TEST_F(銷貨明細版面測試, 明細表的頁尾印出數量合計) {
+    加單("S04", "1140311", "C2", "E2",
+         {{.數量 = "2.5", .小計 = "250"}, {.數量 = "1200", .小計 = "1200"}});
+    rpt銷貨明細表依日期 日(全部(), "測試公司", db.連線字串());
+    日.載入();
+    const 報表文件& d = 日.執行();
+    EXPECT_EQ(名為(d, "lbl數量1"), QStringList(4, "數量："));
+    EXPECT_EQ(名為(d, "txt數量1"), (QStringList{"4", "-1", "1", "1,202.5"}));
+    EXPECT_EQ(名為(d, "txt合計1").value(3), "1,450");
+    EXPECT_EQ(名為(d, "lbl數量0"), QStringList{"數量："});
+    EXPECT_EQ(名為(d, "txt數量0"), QStringList{"1,206.5"});
+    EXPECT_EQ(名為(d, "lbl合計0"), QStringList{"合計："});
+
+    rpt銷貨明細表依業務 業(全部(), "測試公司", db.連線字串());
+    業.載入();
+    const 報表文件& b = 業.執行();
+    EXPECT_EQ(名為(b, "txt數量2"), (QStringList{"3", "1,203.5"}));  // per customer
+    EXPECT_EQ(名為(b, "txt數量1"), (QStringList{"3", "1,203.5"}));  // per salesperson
+    EXPECT_EQ(名為(b, "txt數量0"), QStringList{"1,206.5"});
+    EXPECT_EQ(名為(b, "lbl小計1"), (QStringList{"業務小計：", "業務小計："}));
+    for (const QString& t : 名為(b, "lbl小計2"))
+        EXPECT_TRUE(t.trimmed().isEmpty()) << t.toStdString();
+    EXPECT_EQ(名為(b, "lbl客戶簡稱"), QStringList{"客戶名稱"});
+    for (int i = 0; i < b.頁數(); ++i) {
+        const QStringList 問題 = 頁面問題(b.頁(i), &b);
+        EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
+    }
+}
+
+// Each layout's captions as it spaces them.
+TEST_F(銷貨明細版面測試, 欄標題依各版面的間隔) {
+    struct 例 {
+        std::function<std::unique_ptr<銷貨明細版面>()> 建立;
+        QStringList 標題;
+    };
+    const QString 連 = db.連線字串();
+    const QVector<例> 例們 = {
+        {[&] { return std::make_unique<rpt銷貨明細表依日期>(全部(), "", 連); },
+         {"銷貨單號", "單別", "客　戶", "產 品 代 號", "產　品　名　稱", "數  量", "單位", "單  價",
+          "小　計", "發票號碼", "請款"}},
+        {[&] { return std::make_unique<rpt銷貨明細表依業務>(全部(), "", 連); },
+         {"業務員", "客戶名稱", "銷貨日期", "銷貨單號", "單別", "產 品 代 號", "產　品　名　稱",
+          "數  量", "單位", "單  價", "小  計", "發票號碼", "請款"}},
+    };
+    for (const 例& e : 例們) {
+        auto v = e.建立();
+        v->載入();
+        const 報表文件& d = v->執行();
+        QStringList 標題;
+        for (const 繪製項& x : d.頁(0).項目)
+            if (x.名稱.startsWith("lbl") &&
+                x.區域.top() == d.頁(0).尋找("lbl銷貨單號").value(0)->區域.top())
+                標題 << x.內容;
+        EXPECT_EQ(標題, e.標題) << v->objectName().toStdString();
+    }
 }
 
 TEST_F(銷貨明細版面測試, 成本受限的使用者看不到成本) {
@@ -146,8 +218,8 @@ TEST_F(銷貨明細版面測試, 換頁時每頁都有表頭並計頁) {
     ASSERT_GE(d.頁數(), 2);
     for (int i = 0; i < d.頁數(); ++i) {
         EXPECT_EQ(d.文字(i, "txt公司名稱"), "測試公司") << i;
-        EXPECT_EQ(d.文字(i, "txt頁次"), QStringLiteral("頁次：%1").arg(i + 1)) << i;
-        EXPECT_EQ(d.文字(i, "lbl產品代號"), "產品代號") << i;
+        EXPECT_EQ(d.文字(i, "txt頁次"), QString::number(i + 1)) << i;
+        EXPECT_EQ(d.文字(i, "lbl產品代號"), "產 品 代 號") << i;
     }
     EXPECT_EQ(d.文字(d.頁數() - 1, "txt共計"), "共：4件");
 }

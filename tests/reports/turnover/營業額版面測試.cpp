@@ -11,6 +11,7 @@
 #include "reports/turnover/rpt營業額總表.h"
 #include "reports/版面測試工具.h"
 #include "reports/銷貨明細測試資料.h"
+#include "support/版面檢查.h"
 
 namespace {
 
@@ -25,11 +26,18 @@ class 營業額版面測試 : public 銷貨明細資料 {
 };
 
 TEST_F(營業額版面測試, 營業額總表) {
-    cn.執行("INSERT INTO 營業額總表_暫存 (工作階段, 年度, P01, Q01, P03, Q03) VALUES "
-            "('A', '099', 1000, 200, 0, 50), ('A', '110', 0, 0, 0, 0), ('B', '111', 5, 5, 5, 5)");
-    struct 例 { QString 客戶, 簡稱, 客戶行; bool 可見; };
-    for (const 例& e : QVector<例>{{"", "", "", false}, {"C1", "甲", "客戶名稱：C1 甲", true}}) {
-        營業額總表條件 c{.依請款年月 = false, .起年度 = "099", .末年度 = "110", .客戶代號 = e.客戶,
+    cn.執行(
+        "INSERT INTO 營業額總表_暫存 (工作階段, 年度, P01, Q01, P03, Q03) VALUES "
+        "('A', '099', 1000, 200, 0, 50), ('A', '110', 0, 0, 0, 0), ('B', '111', 5, 5, 5, 5)");
+    struct 例 {
+        QString 客戶, 簡稱, 客戶行;
+        bool 可見;
+    };
+    for (const 例& e : QVector<例>{{"", "", "", false}, {"C1", "甲", "C1 甲", true}}) {
+        營業額總表條件 c{.依請款年月 = false,
+                         .起年度 = "099",
+                         .末年度 = "110",
+                         .客戶代號 = e.客戶,
                          .客戶簡稱 = e.簡稱};
         rpt營業額總表 r(c, "測試公司", db.連線字串(), "A");
         EXPECT_EQ(r.txt客戶->可見, e.可見);
@@ -45,8 +53,29 @@ TEST_F(營業額版面測試, 營業額總表) {
         EXPECT_EQ(名為(d, "txtP02_S"), QStringList{""});
         EXPECT_EQ(名為(d, "txt總計_S"), QStringList{"1,000"});
         EXPECT_EQ(名為(d, "txt毛利總計_S"), QStringList{"250"});
-        EXPECT_EQ(名為(d, "txt日期範圍"), QStringList{"銷貨年度：099 ～ 110"});
+        // The heading: the years as stored, the customer only with a code,
+        // today through "###/##/##", two rules around the column titles.
+        EXPECT_EQ(名為(d, "lbl日期"), QStringList{"銷貨年度："});
+        EXPECT_EQ(名為(d, "txt日期_起"), QStringList{"099"});
+        EXPECT_EQ(名為(d, "lbl至"), QStringList{"～"});
+        EXPECT_EQ(名為(d, "txt日期_末"), QStringList{"110"});
         EXPECT_EQ(名為(d, "txt客戶").join(""), e.客戶行);
+        EXPECT_EQ(名為(d, "lbl客戶").join(""), e.可見 ? "客戶名稱：" : "");
+        EXPECT_EQ(名為(d, "lbl頁次"), QStringList{"頁　　次："});
+        EXPECT_EQ(名為(d, "txt頁次"), QStringList{"1"});
+        EXPECT_EQ(名為(d, "lbl印表日期"), QStringList{"印表日期："});
+        EXPECT_EQ(名為(d, "txt印表日期"), QStringList{"114/03/05"});
+        const 報表頁 p = d.頁(0);
+        const int 左 = p.設定.左邊界, 上 = p.設定.上邊界;
+        QList<int> 線;
+        for (const char* n : {"lin表頭1", "lin表頭2"})
+            for (const auto* x : p.尋找(n)) 線 << x->線段.y1() - 上;
+        EXPECT_EQ(線, (QList<int>{1710, 2160}));
+        EXPECT_EQ(p.尋找("lbl年度").value(0)->區域.top() - 上, 1800);
+        EXPECT_EQ(p.尋找("txt日期_起").value(0)->區域.left() - 左, 1350);
+        EXPECT_EQ(p.尋找("txt日期_起").value(0)->字型.大小, 12);
+        const QStringList 問題 = 頁面問題(p, &d);
+        EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
     }
 }
 
