@@ -106,8 +106,14 @@ class 發票測試 : public ::testing::Test {
 
     // The 修改 save of a shown invoice, as the form asks for it.
     static 發票資料::儲存要求 修改要求(const 發票& f) {
-        return {.種類 = 發票資料::儲存種類::修改, .表頭 = f.表頭, .明細 = f.明細,
-                .原號碼 = f.表頭.發票號碼, .原戳記 = f.戳記, .銷貨影像 = f.銷貨影像};
+        發票資料::儲存要求 q;
+        q.種類 = 發票資料::儲存種類::修改;
+        q.表頭 = f.表頭;
+        q.明細 = f.明細;
+        q.原號碼 = f.表頭.發票號碼;
+        q.原戳記 = f.戳記;
+        q.銷貨影像 = f.銷貨影像;
+        return q;
     }
 
     QString 值(const QString& sql, const QVariantList& 參數 = {}) {

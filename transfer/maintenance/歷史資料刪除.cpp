@@ -88,7 +88,8 @@ QString 年月文字(const QString& 年月) {
 }
 
 QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& 筆數) {
-    QString s = QStringLiteral("確定刪除") + 年月文字(年月) + QStringLiteral("之前的所有歷史資料?") +
+    QString s = QStringLiteral("確定刪除") + 年月文字(年月) +
+                QStringLiteral("之前的所有歷史資料?") +
                 QStringLiteral("\n\n共 %1 張單據將被刪除。").arg(筆數.單據);
     if (筆數.尚有帳款 > 0)
         s += QStringLiteral("\n其中 %1 張單據尚有未收或未付帳款").arg(筆數.尚有帳款);
@@ -96,7 +97,8 @@ QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& �
 }
 
 QString 歷史刪除第二問(const QString& 年月) {
-    return QStringLiteral("您是否確定要刪除") + 年月文字(年月) + QStringLiteral("之前的所有歷史資料?");
+    return QStringLiteral("您是否確定要刪除") + 年月文字(年月) +
+           QStringLiteral("之前的所有歷史資料?");
 }
 
 QString 維護時間文字() {
@@ -119,6 +121,17 @@ void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const 
                     .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
 }
 
+void 斷開已刪銷貨發票(資料庫連線& cn) {
+    if (!cn.資料表存在(QStringLiteral("發票列印作業")) ||
+        !cn.資料表存在(QStringLiteral("銷貨資料")))
+        return;
+    // Compared trimmed both ways, as older files may pad either side: a link
+    // that some slip still answers to is never cut.
+    cn.執行(QStringLiteral(
+        "UPDATE 發票列印作業 SET 銷貨單號 = '' WHERE trim(coalesce(銷貨單號, '')) <> '' AND "
+        "trim(銷貨單號) NOT IN (SELECT trim(銷貨單號) FROM 銷貨資料 WHERE 銷貨單號 IS NOT NULL)"));
+}
+
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     // The cut-off is compared as text: anything but a year-month (an empty
     // text, "999", a 13th month) would reach other rows than it says.
@@ -129,6 +142,7 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
         throw std::runtime_error(QStringLiteral("「年月」日期輸入錯誤!").toStdString());
     for (const auto& t : 歷史單據表清單())
         刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
+    斷開已刪銷貨發票(cn);
     const QDateTime 現在 = 系統時鐘::現在();
     cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 歷史資料刪除 = ?"),
             {現在.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});

@@ -51,11 +51,20 @@ QString 維護時間文字();
 // 維護時間文字() + "  (Y)".
 QString 刪除時間文字(const QString& 年月);
 
+// Slips and invoices go by different dates (異動日期, 建檔日期), so an
+// invoice made after the cut-off outlives its slip. Its 銷貨單號 is emptied,
+// as the sales entry's own delete does: a late slip dated in the deleted
+// month takes the number again, and a kept link would name it as already
+// invoiced by another customer's invoice. Every link that no stored slip
+// answers to goes, void invoices' too.
+void 斷開已刪銷貨發票(資料庫連線& cn);
+
 // The deletion run on cn (the caller holds the transaction); a 年月 that is
 // no year-month of five digits is refused (std::runtime_error "「年月」日期
 // 輸入錯誤!") before anything is deleted. Writes
 // 公司基本資料.歷史資料刪除 ("yyyy/MM/dd HH:mm:ss") and 系統資料.刪除時間;
-// returns the timestamp for the maintenance form's label.
+// returns the timestamp for the maintenance form's label. The kept
+// invoices of deleted slips lose their link (斷開已刪銷貨發票).
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月);
 
 // The maintenance timestamps: each non-empty text, trimmed, into its column
