@@ -1,5 +1,7 @@
 #include "masters/convert/舊資料庫.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,7 +19,21 @@ QString 讀取逾時說明(const QString& 表) {
     return QStringLiteral("讀取舊資料庫的「%1」逾時，已停止讀取").arg(表);
 }
 
+QString 讀取記憶體不足說明(const QString& 表) {
+    return QStringLiteral("讀取舊資料庫的「%1」時記憶體不足，已停止讀取").arg(表);
+}
+
 namespace {
+
+// The bytes of the text in UTF-8, counted without making them.
+qint64 UTF8位元組數(const QString& t) {
+    qint64 n = 0;
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        n += u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;  // a pair: 4
+    }
+    return n;
+}
 
 讀取結果 失敗為(失敗 種類, const QString& 說明) {
     讀取結果 r;
@@ -47,30 +63,38 @@ struct SQLCipher讀取 {
     std::optional<執行限制> 限;
     std::optional<逐筆查詢> q;
     QString 表;
-    int 欄數 = 0;  // the table's columns; the query has one more, the longest value's bytes
+    int 欄數 = 0;  // the table's columns; the query has two for each: its type, its value
     int 序號 = 0;
 
-    // A failure of the file, or the bound that stopped it.
-    讀取錯誤 錯誤() const {
+    // A failure of the file, the bound that stopped it, or the memory the
+    // engine could not get (no damage of the file).
+    讀取錯誤 錯誤(const 資料庫錯誤& e) const {
         if (限 && 限->已取消()) return {失敗::已取消, 讀取已取消};
         if (限 && 限->已逾時()) return {失敗::逾時, 讀取逾時說明(表)};
+        if ((e.原生碼() & 0xff) == SQLITE_NOMEM) return {失敗::過大, 讀取記憶體不足說明(表)};
         return {失敗::損毀, 舊資料庫損毀};
     }
     bool 下一列(讀取列& 列) {
         try {
             if (!q->下一筆()) return false;
-        } catch (const 資料庫錯誤&) {
-            throw 錯誤();
+        } catch (const 資料庫錯誤& e) {
+            throw 錯誤(e);
         }
         限->向前();
         列 = 讀取列();
         列.序號 = ++序號;
         列.值.reserve(欄數);
-        // A value beyond 值上限 came as null: the row is refused, not read short.
-        if (q->值(欄數).toLongLong() > 值上限) 列.拒絕原因 = 值過大;
         for (int i = 0; i < 欄數; ++i) {
-            const QVariant v = q->值(i);
+            const QString 類 = q->值(2 * i).toString();
+            const QVariant v = q->值(2 * i + 1);
             const int 型 = v.typeId();
+            // A value beyond 值上限 came as null: the row is refused, not
+            // read short. A text within the count of characters is measured
+            // in bytes here.
+            const bool 有值 = 類 == QLatin1String("text") || 類 == QLatin1String("blob");
+            if ((有值 && v.isNull()) ||
+                (型 == QMetaType::QString && UTF8位元組數(v.toString()) > 值上限))
+                列.拒絕原因 = 值過大;
             if (型 == QMetaType::Double || 型 == QMetaType::LongLong || 型 == QMetaType::Int)
                 列.值 << QVariant(資料庫::數字文字(v.toDouble()));
             else
@@ -92,6 +116,9 @@ std::pair<讀取結果, std::shared_ptr<SQLCipher讀取>> 開啟SQLCipher(
         s->連線字串 = 連線設定::組成唯讀(路徑, 密碼);
         s->cn.emplace(s->連線字串);
         s->限.emplace(*s->cn, 限制.限時毫秒, 限制.繼續);
+        // The reading goes through the table once: a small page cache will
+        // do, and a long value's pages do not fill the pool's large one.
+        s->cn->執行(QStringLiteral("PRAGMA cache_size = -8192"));
         // A view of the name is no table: its query may be anything. The
         // catalogue's type alone is the file's word (a file written under
         // writable_schema can call a view a table): its statement tells.
@@ -109,24 +136,25 @@ std::pair<讀取結果, std::shared_ptr<SQLCipher讀取>> 開啟SQLCipher(
         頭.總列數 =
             s->cn->查詢(QStringLiteral("SELECT count(*) FROM ") + 引號(表)).值(0).toLongLong();
         s->限->向前();
-        // Each value beyond 值上限 is read as null, and the longest value's
-        // bytes come last, so that no such value reaches the program.
-        QStringList 選取, 長度{QStringLiteral("0"), QStringLiteral("0")};
-        for (const QString& 名 : std::as_const(頭.欄位)) {
-            const QString 位元組 = QStringLiteral("coalesce(length(CAST(%1 AS BLOB)), 0)").arg(引號(名));
-            選取 << QStringLiteral("CASE WHEN %1 > %2 THEN NULL ELSE %3 END AS %3")
-                        .arg(位元組)
-                        .arg(值上限)
-                        .arg(引號(名));
-            長度 << 位元組;
-        }
-        選取 << QStringLiteral("max(%1)").arg(長度.join(u','));
+        // Each value comes after its type, as null when it is beyond 值上限,
+        // so that no such value reaches the program. typeof() reads no
+        // value, length() of a blob only its size; length() of a text counts
+        // its characters (never fewer than its bytes, so a text beyond the
+        // bound in characters is beyond it in bytes), which reads the text
+        // once inside the engine but never copies it. Each value is named
+        // once, so the engine holds one of them at a time.
+        QStringList 選取;
+        for (const QString& 名 : std::as_const(頭.欄位))
+            選取 << QStringLiteral("typeof(%1)").arg(引號(名))
+                 << QStringLiteral("CASE WHEN length(%1) > %2 THEN NULL ELSE %1 END")
+                        .arg(引號(名))
+                        .arg(值上限);
         s->q.emplace(*s->cn,
                      QStringLiteral("SELECT ") + 選取.join(u',') + QStringLiteral(" FROM ") + 引號(表) +
                          (排序欄 ? QStringLiteral(" ORDER BY ") + 引號(*排序欄) : QString()));
         s->欄數 = 頭.欄位.size();
-    } catch (const 資料庫錯誤&) {
-        const 讀取錯誤 e = s->錯誤();
+    } catch (const 資料庫錯誤& 錯) {
+        const 讀取錯誤 e = s->錯誤(錯);
         return {失敗為(e.種類, e.說明), nullptr};
     }
     return {頭, s};

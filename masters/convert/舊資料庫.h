@@ -15,6 +15,9 @@ namespace 舊檔 {
 inline const QString 舊資料庫損毀 = QStringLiteral("舊資料庫檔案已損毀或不是資料庫檔!");
 inline const QString 讀取已取消 = QStringLiteral("已取消讀取舊資料庫");
 QString 讀取逾時說明(const QString& 表);
+// The engine ran out of memory reading the table (過大): the file is not
+// said to be damaged.
+QString 讀取記憶體不足說明(const QString& 表);
 
 // The rows of the table in storage order, handed over one at a time as they
 // are read (舊檔讀取.h's 表頭回呼, 列回呼), never held together: the
