@@ -16,10 +16,10 @@ namespace {
     d.清單標題 = QStringLiteral("重複客戶名稱");
     d.來源們 = {
         {QStringLiteral("DBF 資料"), QStringLiteral("客戶資料([cC][uU][sS][tT].[dD][bB][fF])"),
-         &轉檔來源<&客戶轉檔::匯入客戶DBF資料>},
-        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &轉檔來源<&客戶轉檔::匯入客戶MDB資料>},
+         &客戶轉檔::匯入客戶DBF資料},
+        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &客戶轉檔::匯入客戶MDB資料},
         {QStringLiteral("TXT 資料"), QStringLiteral("客戶資料(客戶.txt)(*.txt)"),
-         &轉檔來源<&客戶轉檔::匯入客戶TXT資料>},
+         &客戶轉檔::匯入客戶TXT資料},
     };
     return d;
 }

@@ -64,6 +64,7 @@ const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "
     if (!轉檔::檢查欄位(檔, 必要, 格式錯誤, r)) return r;
     auto 欄 = [&](const char* f) { return 檔.欄位索引(QString::fromUtf8(f)); };
     const int DAY = 欄("DAY");
+    if (!轉檔::決定編碼(來源, 設定.來源路徑, 欄("CUST"), 欄("COMPANY"), 設定.問編碼, r)) return r;
 
     QStringList 代號們;
     bool 已讀代號 = false;
@@ -79,7 +80,7 @@ const char* const 必要欄位[] = {"CUST", "NAME", "COMPANY", "DATE", "PAY",  "
             return 寬 < 0 ? t : 截取字串(t, 寬).trimmed();
         };
         轉檔::暫存記錄 x;
-        x.清單項 = 文("COMPANY", 100);
+        x.清單項 = 轉檔::清單名稱(列, 欄("CUST"), 欄("COMPANY"), 文("COMPANY", 100));
         if (!列.拒絕原因.isEmpty()) {
             x.原因 = 列.拒絕原因;
             return x;
@@ -230,6 +231,7 @@ const 客戶欄 客戶欄們[] = {
         r.錯誤 = 格式錯誤 + QStringLiteral("\n只有 %1 欄，需要 32 欄").arg(檔.欄位.size());
         return r;
     }
+    if (!轉檔::決定編碼(來源, 設定.來源路徑, 0, 2, 設定.問編碼, r)) return r;
     轉檔::執行設定 s =
         轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
                          QStringLiteral("客戶代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
@@ -239,7 +241,10 @@ const 客戶欄 客戶欄們[] = {
         const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         轉檔::暫存記錄 x = 暫存客戶([&](int 位置, const char*) { return 列.值.value(位置).toString(); },
                                     true, 稅別們);
-        if (!列.拒絕原因.isEmpty()) x.原因 = 列.拒絕原因;
+        if (!列.拒絕原因.isEmpty()) {
+            x.原因 = 列.拒絕原因;
+            x.清單項 = 轉檔::清單名稱(列, 0, 2, x.清單項);
+        }
         return x;
     };
     return 轉檔::執行(s);

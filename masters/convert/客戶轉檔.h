@@ -46,6 +46,10 @@ struct 轉檔設定 {
     std::function<void(const 轉檔::轉檔結果&)> 進度 = {};
     // Asked while an older database is read (false: stop, 已取消).
     std::function<bool()> 繼續 = {};
+    // Asked before anything is written when records of a DBF or text file
+    // read both as UTF-8 and as Big5 (轉檔::決定編碼); without it such a
+    // file is refused.
+    轉檔::編碼詢問 問編碼 = {};
 };
 
 轉檔::轉檔結果 匯入客戶DBF資料(const 轉檔設定& 設定);

@@ -19,6 +19,9 @@ namespace 產品轉檔 {
                               QStringLiteral("PRIC1"), QStringLiteral("PRIC2"), QStringLiteral("SQTY"),
                               QStringLiteral("UNIT"),  QStringLiteral("REM")};
     if (!轉檔::檢查欄位(檔, 檔.總列數 == 0 ? 欄位.mid(0, 1) : 欄位, 格式錯誤, r)) return r;
+    const int 代號欄 = 檔.欄位索引(QStringLiteral("CODE"));
+    if (!轉檔::決定編碼(來源, 設定.來源路徑, 代號欄, 檔.欄位索引(QStringLiteral("DESC")), 設定.問編碼, r))
+        return r;
     轉檔::執行設定 s =
         轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
                          QStringLiteral("產品代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
@@ -30,7 +33,7 @@ namespace 產品轉檔 {
         // Numbers are read whole and never cut to a buffer width.
         auto 數 = [&](const char* f) { return 資料庫::數字文字(資料庫::val(值(f).toString())); };
         轉檔::暫存記錄 x;
-        x.清單項 = 文("CODE", 15);
+        x.清單項 = 轉檔::清單名稱(列, 代號欄, 代號欄, 文("CODE", 15));
         if (!列.拒絕原因.isEmpty()) {
             x.原因 = 列.拒絕原因;
             return x;

@@ -36,10 +36,57 @@ quint32 小端(const QByteArray& b, int 位置, int 長) {
     return v;
 }
 
+// A byte a writer pads a file with after its last record.
+bool 填充位元組(char c) { return c == '\0' || c == 0x1A || c == ' '; }
+
+bool 全是填充(const QByteArray& b) { return std::all_of(b.begin(), b.end(), 填充位元組); }
+
+// Where a table's records end. A dBase writer puts an end mark (0x1A) where
+// the next record's deletion mark would stand, and may pad the file after
+// it to a block: the records are those before the first mark. Without a
+// mark the file's whole records are read, less trailing ones past the
+// header's count made of padding only; a record cut short at the end is
+// left out and said.
+struct DBF範圍 {
+    qint64 記錄數 = 0;
+    bool 有結束記號 = false;
+    bool 記號後有資料 = false;  // anything but padding after the mark
+    qint64 殘缺位元組 = 0;       // of a last record cut short, without a mark
+};
+
+DBF範圍 找出記錄範圍(QFile& 檔, int 記錄長, qint64 表頭筆數) {
+    DBF範圍 範;
+    qint64 k = 0;
+    qint64 最後實有 = 表頭筆數;  // the records up to here count, padding or not
+    for (;; ++k) {
+        // Beyond the rows a conversion takes the file is refused by its count.
+        if (k > 筆數上限) return {k, false, false, 0};
+        const QByteArray 記錄 = 檔.read(記錄長);
+        if (記錄.isEmpty()) break;
+        if (記錄[0] == 0x1A) {
+            範.有結束記號 = true;
+            QByteArray 後 = 記錄.mid(1);
+            while (!範.記號後有資料 && !後.isEmpty()) {
+                範.記號後有資料 = !全是填充(後);
+                後 = 檔.read(1 << 16);
+            }
+            break;
+        }
+        if (記錄.size() < 記錄長) {
+            if (!全是填充(記錄)) 範.殘缺位元組 = 記錄.size();
+            break;
+        }
+        if (k >= 表頭筆數 && !全是填充(記錄)) 最後實有 = k + 1;
+    }
+    範.記錄數 = 範.有結束記號 ? k : 最後實有;
+    if (!範.有結束記號 && k < 表頭筆數) 範.記錄數 = k;  // fewer than the header counts
+    return 範;
+}
+
 // The header and field descriptors, checked against each other and against
-// the file's size before shapelib reads anything. 表頭筆數: the count the
-// header gives; 完整筆數: the whole records the file holds after it.
-讀取結果 檢查DBF表頭(QFile& 檔, qint64* 表頭筆數, qint64* 完整筆數) {
+// the file's size before shapelib reads anything, and the records found
+// (找出記錄範圍). 表頭筆數: the count the header gives.
+讀取結果 檢查DBF表頭(QFile& 檔, qint64* 表頭筆數, DBF範圍* 範圍) {
     const qint64 大小 = 檔.size();
     const QString 非DBF = QStringLiteral("不是 DBF 檔");
     if (大小 > 檔案上限) return 失敗於(失敗::過大, QStringLiteral("超過 512 MiB"));
@@ -60,11 +107,16 @@ quint32 小端(const QByteArray& b, int 位置, int 長) {
         ++欄數;
     }
     if (欄數 == 0 || 總長 != 記錄長) return 失敗於(失敗::損毀, 非DBF);
+    DBF範圍 範;
     const qint64 完整 = (大小 - 表頭長) / 記錄長;
-    if (完整 < 筆數)
-        return 失敗於(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(完整));
+    if (筆數 > 筆數上限 && 完整 >= 筆數)
+        範.記錄數 = 完整;  // too many, refused by the count alone
+    else
+        範 = 找出記錄範圍(檔, 記錄長, 筆數);
+    if (範.記錄數 < 筆數)
+        return 失敗於(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(範.記錄數));
     *表頭筆數 = 筆數;
-    *完整筆數 = 完整;
+    *範圍 = 範;
     return {};
 }
 
@@ -87,36 +139,65 @@ struct DBF表 {
     int 記錄數 = 0;  // in the file, deleted ones included
 };
 
+// A record's field bytes as stored: values keep their leading blanks (an
+// address's postcode is read from them), the padding is dropped.
+QVector<QByteArray> DBF原始值(const DBF表& t, const 讀取結果& 頭, const char* 記錄) {
+    QVector<QByteArray> r;
+    r.reserve(t.起點.size());
+    for (int i = 0; i < t.起點.size(); ++i) {
+        QByteArray 位元組(記錄 + t.起點[i], t.寬度[i]);
+        while (!位元組.isEmpty() && (位元組.back() == ' ' || 位元組.back() == '\0')) 位元組.chop(1);
+        if (頭.型別[i] != 'C') 位元組 = 位元組.trimmed();
+        r << 位元組;
+    }
+    return r;
+}
+
+QString 無法解讀說明(文字編碼::編碼 e) {
+    return e == 文字編碼::編碼::UTF8 ? 無法以UTF8解讀 : 無法解讀;
+}
+
+// A record's texts in the encoding the file's judgement gives it: a value
+// that does not decode is null and the record refused with the reason.
+void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& 位元組們, 讀取列& 列,
+              const std::function<bool(int)>& 是文字 = {}) {
+    const 文字編碼::判讀 r = 文字編碼::判讀記錄(位元組們);
+    const 文字編碼::編碼 e = 判.記錄編碼(r);
+    for (int i = 0; i < 列.值.size() && i < 位元組們.size(); ++i) {
+        if (是文字 && !是文字(i)) continue;
+        const QByteArray& b = 位元組們[i];
+        if (b.isEmpty() && 列.值[i].isNull()) continue;
+        bool 好 = true;
+        const QString t = e == 文字編碼::編碼::未定 ? QString() : 文字編碼::解碼(b, e, &好);
+        if (e == 文字編碼::編碼::未定 || !好) {
+            列.值[i] = QVariant();
+            if (列.拒絕原因.isEmpty()) 列.拒絕原因 = e == 文字編碼::編碼::未定 ? 編碼未定 : 無法解讀說明(e);
+        } else {
+            列.值[i] = QVariant(t);
+        }
+    }
+}
+
 // One record's values from its bytes.
 讀取列 解碼DBF記錄(const DBF表& t, const 讀取結果& 頭, const char* 記錄, int n) {
     讀取列 列;
     列.序號 = n + 1;
     if (記錄[0] != ' ') 列.拒絕原因 = 刪除記號錯誤;  // '*' never comes here
+    列.原始 = DBF原始值(t, 頭, 記錄);
     const int 欄數 = t.起點.size();
-    列.值.reserve(欄數);
-    列.原始.reserve(欄數);
+    列.值.resize(欄數);
+    QVector<bool> 文字欄(欄數, false);
     for (int i = 0; i < 欄數; ++i) {
-        // The record's bytes as stored: values keep their leading blanks
-        // (an address's postcode is read from them), the padding is dropped.
-        QByteArray 位元組(記錄 + t.起點[i], t.寬度[i]);
-        while (!位元組.isEmpty() && (位元組.back() == ' ' || 位元組.back() == '\0')) 位元組.chop(1);
+        const QByteArray& 位元組 = 列.原始[i];
         const char 型 = 頭.型別[i];
-        if (型 != 'C') 位元組 = 位元組.trimmed();
-        列.原始 << 位元組;
         // An empty date is blanks, or zeros as shapelib writes a null one.
-        if (位元組.trimmed().isEmpty() || (型 == 'D' && 位元組 == "00000000")) {
-            列.值 << QVariant();
-            continue;
-        }
-        if (型 == 'D') {
-            列.值 << QVariant(
-                QDate::fromString(QString::fromLatin1(位元組), QStringLiteral("yyyyMMdd")));
-            continue;
-        }
-        const Big5::嚴格結果 文 = Big5::嚴格解碼(位元組);
-        if (!文.完整 && 列.拒絕原因.isEmpty()) 列.拒絕原因 = 無法解讀;
-        列.值 << QVariant(文.文字);
+        if (位元組.trimmed().isEmpty() || (型 == 'D' && 位元組 == "00000000")) continue;
+        if (型 == 'D')
+            列.值[i] = QVariant(QDate::fromString(QString::fromLatin1(位元組), QStringLiteral("yyyyMMdd")));
+        else
+            文字欄[i] = true;
     }
+    解碼文字(*頭.編碼, 列.原始, 列, [&](int i) { return 文字欄[i]; });
     return 列;
 }
 
@@ -165,10 +246,12 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     QFile 檔(路徑);
     if (QFileInfo(路徑).isDir() || !檔.open(QIODevice::ReadOnly))
         return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    qint64 表頭筆數 = 0, 完整筆數 = 0;
-    讀取結果 頭 = 檢查DBF表頭(檔, &表頭筆數, &完整筆數);
+    qint64 表頭筆數 = 0;
+    DBF範圍 範;
+    讀取結果 頭 = 檢查DBF表頭(檔, &表頭筆數, &範);
     檔.close();
     if (!頭.成功()) return 檔案失敗(路徑, 頭.種類, 頭.說明);
+    const qint64 完整筆數 = 範.記錄數;
     // Refused before a record is read: the count of whole records bounds the work.
     if (完整筆數 > 筆數上限) return 失敗來源(失敗::過大, 筆數過多說明(路徑, 完整筆數));
     auto t = std::make_shared<DBF表>();
@@ -183,6 +266,13 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
                                                   "已依檔案讀取 %2 筆")
                                        .arg(表頭筆數)
                                        .arg(完整筆數));
+    if (範.記號後有資料)
+        頭.附註 << 檔案說明(路徑, QStringLiteral("在第 %1 筆之後的結束記號後還有資料，未讀取")
+                                       .arg(完整筆數));
+    if (範.殘缺位元組 > 0)
+        頭.附註 << 檔案說明(路徑, QStringLiteral("最後一筆（第 %1 筆）不完整，只有 %2 個位元組，未讀取")
+                                       .arg(完整筆數 + 1)
+                                       .arg(範.殘缺位元組));
     const int 欄數 = DBFGetFieldCount(h);
     int 位置 = 1;  // after the deletion mark
     for (int i = 0; i < 欄數; ++i) {
@@ -199,13 +289,17 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     const int 鍵欄 = 排序欄.isEmpty() ? -1 : 頭.欄位索引(排序欄);
     if (!排序欄.isEmpty() && 鍵欄 < 0) return 失敗來源(失敗::無此欄位, 排序欄);
 
-    // One look at every record: the deletion marks and, to sort by, the keys.
+    // One look at every record: the deletion marks, what the texts say of
+    // their encoding and, to sort by, the keys.
     auto 順序 = std::make_shared<std::vector<int>>();
     std::vector<std::pair<std::string, int>> 鍵們;
+    頭.編碼 = std::make_shared<文字編碼::判定>();
     for (int n = 0; n < t->記錄數; ++n) {
         const char* 記錄 = DBFReadTuple(h, n);
         if (!記錄) return 檔案失敗(路徑, 失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n));
         if (記錄[0] == '*') continue;
+        const QVector<QByteArray> 值們 = DBF原始值(*t, 頭, 記錄);
+        頭.編碼->加入(n + 1, 值們, 文字編碼::判讀記錄(值們));
         if (鍵欄 >= 0)
             鍵們.emplace_back(DBF鍵(*t, 頭.型別[鍵欄], 記錄, 鍵欄), n);
         else
@@ -237,27 +331,6 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
 讀取結果 讀取DBF(const QString& 路徑) { return 全部讀取(開啟DBF(路徑)); }
 
 namespace {
-
-// The bytes as strict UTF-8: the text, and whether every byte decoded.
-QString 嚴格UTF8(const QByteArray& b, bool* 好) {
-    QStringDecoder d(QStringDecoder::Utf8);
-    const QString 文字 = d.decode(b);  // decodes only when made a QString
-    if (d.hasError()) *好 = false;
-    return 文字;
-}
-
-// A character UTF-8 writes in three bytes or more (every Chinese one).
-bool 有三位元組字(const QString& t) {
-    for (QChar c : t)
-        if (c.unicode() >= 0x800) return true;
-    return false;
-}
-
-bool 有非ASCII(const QByteArray& b) {
-    for (char c : b)
-        if (quint8(c) >= 0x80) return true;
-    return false;
-}
 
 // One record of raw values and the line it begins on.
 struct 原始紀錄 {
@@ -383,94 +456,70 @@ class 文字掃描 {
 }  // namespace
 
 逐列來源 開啟文字檔(const QString& 路徑) {
-    // The first pass: the file checked whole, its records counted and its
-    // encoding told from all of them, one record held at a time.
-    bool utf8 = false;
+    // The first pass: the file checked whole, its records counted and what
+    // each says of its encoding judged, one record held at a time.
     qint64 紀錄數 = 0;
-    QStringList 附註;
+    std::shared_ptr<文字編碼::判定> 判;
     {
         文字掃描 掃描(路徑);
         if (!掃描.開啟()) return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
         if (掃描.大小() > 檔案上限)
             return 檔案失敗(路徑, 失敗::過大, QStringLiteral("超過 512 MiB"));
-        bool 非ASCII = false, 有中文UTF8 = false;
-        qint64 UTF8壞 = 0, Big5壞 = 0;  // records that do not decode so
+        判 = std::make_shared<文字編碼::判定>(掃描.有BOM());
         try {
             原始紀錄 rec;
             while (掃描.下一筆(rec)) {
                 if (++紀錄數 > 筆數上限 + 1) return 失敗來源(失敗::過大, 筆數過多說明(路徑, -1));
-                bool u好 = true, b好 = true;
-                for (const QByteArray& b : rec.值) {
-                    if (!有非ASCII(b)) continue;
-                    非ASCII = true;
-                    const QString t = 嚴格UTF8(b, &u好);
-                    有中文UTF8 = 有中文UTF8 || (u好 && 有三位元組字(t));
-                    b好 = b好 && Big5::嚴格解碼(b).完整;
-                }
-                UTF8壞 += u好 ? 0 : 1;
-                Big5壞 += b好 ? 0 : 1;
+                // The headings prove an encoding but are never asked about.
+                判->加入(rec.行, rec.值, 文字編碼::判讀記錄(rec.值), 紀錄數 > 1);
             }
         } catch (const 讀取錯誤& e) {
             return 檔案失敗(路徑, e.種類, e.說明);
-        }
-        if (掃描.有BOM())
-            utf8 = true;
-        else if (!非ASCII)
-            utf8 = false;  // ASCII reads the same either way
-        else if (UTF8壞 == 0 && Big5壞 == 0) {
-            // Both read every record: Big5 pairs that are valid two-byte UTF-8
-            // (蘇 is "Ī") against UTF-8, which writes Chinese in three bytes.
-            utf8 = 有中文UTF8;
-            附註 << 檔案說明(
-                路徑, utf8 ? QStringLiteral("的文字以 UTF-8 或 Big5 都能解讀，已以 UTF-8 讀取")
-                           : QStringLiteral("的文字以 UTF-8 或 Big5 都能解讀，已以 Big5 讀取；"
-                                            "若內容是 UTF-8，請存成有 BOM 的 UTF-8 後再轉一次"));
-        } else {
-            utf8 = UTF8壞 < Big5壞;
         }
     }
 
     auto 掃描 = std::make_shared<文字掃描>(路徑);
     if (!掃描->開啟()) return 失敗來源(失敗::無法開啟, QStringLiteral("無法開啟 ") + 路徑);
-    auto 解 = [utf8](const QByteArray& b, bool* 好) {
-        if (utf8) return 嚴格UTF8(b, 好);
-        const Big5::嚴格結果 t = Big5::嚴格解碼(b);
-        if (!t.完整) *好 = false;
-        return t.文字;
-    };
-    const QString 無法 = utf8 ? 無法以UTF8解讀 : 無法解讀;
     逐列來源 r;
+    r.表頭.編碼 = 判;
+    r.表頭.記錄單位 = QStringLiteral("行");
     try {
         原始紀錄 rec;
         if (掃描->下一筆(rec)) {
+            // Headings that read both ways are read as they lean.
+            const 文字編碼::判讀 讀 = 文字編碼::判讀記錄(rec.值);
+            文字編碼::編碼 e = 判->記錄編碼(讀);
+            if (e == 文字編碼::編碼::未定) e = 文字編碼::傾向(讀);
             bool 好 = true;
             QStringList 欄;
-            for (const QByteArray& b : rec.值) 欄 << 解(b, &好).trimmed();
-            if (!好) return 檔案失敗(路徑, 失敗::損毀, QStringLiteral("第 1 行") + 無法);
+            for (const QByteArray& b : rec.值) 欄 << 文字編碼::解碼(b, e, &好).trimmed();
+            if (!好)
+                return 檔案失敗(路徑, 失敗::損毀, QStringLiteral("第 1 行") + 無法解讀說明(e));
             r.表頭.欄位 = 欄;
         }
     } catch (const 讀取錯誤& e) {
         return 檔案失敗(路徑, e.種類, e.說明);
     }
     r.表頭.總列數 = qMax<qint64>(0, 紀錄數 - 1);
-    r.表頭.附註 = 附註;
     const int 欄數 = r.表頭.欄位.size();
-    r.下一列 = [掃描, 解, 欄數, 無法, 路徑](讀取列& 列) {
+    r.下一列 = [掃描, 判, 欄數, 路徑](讀取列& 列) {
         原始紀錄 rec;
         try {
             if (!掃描->下一筆(rec)) return false;
         } catch (const 讀取錯誤& e) {
             throw 讀取錯誤{e.種類, 檔案說明(路徑, e.說明)};
         }
-        bool 好 = true;
         列 = 讀取列();
         列.序號 = rec.行;
-        列.值.reserve(欄數);
-        for (int c = 0; c < 欄數; ++c)
-            列.值 << QVariant(c < rec.值.size() ? 解(rec.值[c], &好) : QString());
+        列.值 = QVector<QVariant>(欄數, QVariant(QString()));
+        列.原始 = rec.值.mid(0, 欄數);
+        while (列.原始.size() < 欄數) 列.原始 << QByteArray();
         // Values beyond the headings are not taken, but judged all the same.
-        for (int c = 欄數; c < rec.值.size(); ++c) 解(rec.值[c], &好);
-        if (!好) 列.拒絕原因 = 無法;
+        QVector<QByteArray> 全部 = 列.原始;
+        for (int c = 欄數; c < rec.值.size(); ++c) 全部 << rec.值[c];
+        列.值.resize(全部.size());
+        解碼文字(*判, 全部, 列);
+        列.值.resize(欄數);
         return true;
     };
     return r;

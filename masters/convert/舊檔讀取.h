@@ -16,7 +16,9 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
+#include "platform/legacy/文字編碼.h"
 #include "platform/system/系統.h"  // Big5::嚴格解碼, which the readers use
 
 namespace 舊檔 {
@@ -44,6 +46,9 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數);
 
 inline const QString 無法解讀 = QStringLiteral("文字無法以 Big5 解讀");
 inline const QString 無法以UTF8解讀 = QStringLiteral("文字無法以 UTF-8 解讀");
+// A record that reads both as UTF-8 and as Big5, differently, while the
+// reading is not chosen (讀取結果::編碼).
+inline const QString 編碼未定 = QStringLiteral("文字以 UTF-8 或 Big5 都能解讀，未選定讀法");
 // A dBase record whose deletion mark is neither a blank (live) nor "*".
 inline const QString 刪除記號錯誤 = QStringLiteral("刪除記號錯誤");
 
@@ -53,8 +58,10 @@ QString 檔案說明(const QString& 路徑, const QString& 說明);
 struct 讀取列 {
     int 序號 = 0;              // 1-based: the record in the file, or the text file's line
     QVector<QVariant> 值;      // by column: text; a DBF date field a QDate (invalid when
-                               // the file's text is no date), null when empty
-    QVector<QByteArray> 原始;  // the raw bytes by column (DBF), for sorting
+                               // the file's text is no date), null when empty or when
+                               // its bytes do not decode (never a text of wrong letters)
+    QVector<QByteArray> 原始;  // the raw bytes by column (a DBF's trimmed), for sorting
+                               // and for naming a record whose text cannot be read
     QString 拒絕原因;          // non-empty: the row could not be read
 };
 
@@ -69,6 +76,13 @@ struct 讀取結果 {
     // read with the outcome: a record count not the header's, the encoding
     // taken for a text that reads both ways. Each names the file.
     QStringList 附註;
+    // DBF and text files: what their records say of Big5 or UTF-8, judged
+    // over all of them before the first row is handed out. The rows follow
+    // it: a record read in the encoding it alone reads in, or in the file's,
+    // and a doubtful one (判定::疑問) as its answer (設答) says, refused
+    // (編碼未定) until then. Shared by the copies of one source.
+    std::shared_ptr<文字編碼::判定> 編碼;
+    QString 記錄單位 = QStringLiteral("筆");  // a text file's records are named by line: "行"
     bool 成功() const { return 種類 == 失敗::無; }
     // -1 when absent; DBF names compare without case.
     int 欄位索引(const QString& 名稱) const;
@@ -113,11 +127,16 @@ struct 讀取限制 {
 
 // A dBase III table: fields, then the records in file order, deleted ones
 // skipped. The header's lengths are checked against the file's size first.
-// The records read are those the file holds whole (its length gives their
-// count): a header that counts fewer (a program stopped between appending a
-// record and updating the header), or none, is noted in 附註; one that
-// counts more than the file holds is refused. A record whose deletion mark
-// is neither a blank nor "*" is refused on its own (刪除記號錯誤).
+// The records read are those before the end mark (0x1A where a record would
+// begin; what a writer pads the file with after it is no record, and
+// anything else after it is said in 附註), or without a mark the whole
+// records the file holds, less trailing ones past the header's count that
+// are only padding, and a last record cut short is said. A header that
+// counts fewer (a program stopped between appending a record and updating
+// the header), or none, is noted in 附註; one that counts more is refused. A
+// record whose deletion mark is neither a blank nor "*" is refused on its
+// own (刪除記號錯誤). Texts are Big5 or UTF-8, told record by record
+// (讀取結果::編碼).
 讀取結果 讀取DBF(const QString& 路徑);
 // The same row by row; with 排序欄 in the order of that field's raw bytes
 // (records of equal keys in file order), the keys alone held (無此欄位 when
@@ -127,14 +146,9 @@ struct 讀取限制 {
 // A text file: commas, the first line the headings (its count is the
 // number of columns), CR LF or LF, empty lines skipped, values in double
 // quotes may hold commas, line breaks and doubled quotes; missing values
-// are empty. The encoding is told from the whole file: UTF-8 with a BOM;
-// else the one of UTF-8 and strict Big5 that reads every record (Big5 text
-// is often valid two-byte UTF-8 as well, while UTF-8 writes a Chinese
-// character in three bytes: a file that reads both ways is taken as UTF-8
-// when its UTF-8 reading holds such a character, else as Big5, and 附註
-// says which was taken); when neither reads every record, the one that
-// reads more, the others refused on their own. A record longer than 行上限
-// bytes or of more than 欄數上限 values is refused (過大).
+// are empty. The encoding is told record by record over the whole file
+// (讀取結果::編碼; a UTF-8 BOM is the file's word for UTF-8). A record
+// longer than 行上限 bytes or of more than 欄數上限 values is refused (過大).
 讀取結果 讀取文字檔(const QString& 路徑);
 // The same row by row: the file is read through once to check it, count its
 // records and tell its encoding, and then again as the rows are taken.

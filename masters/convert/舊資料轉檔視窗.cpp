@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
@@ -129,18 +130,31 @@ void 舊資料轉檔視窗::開始() {
     QCoreApplication::processEvents();
     轉檔::轉檔結果 r;
     {
-        忙碌游標 忙;
-        r = 轉換(
-            來源, 目標, g().g資料庫密碼,
-            [this](const 轉檔::轉檔結果& 進) {
-                顯示(進);
-                QCoreApplication::processEvents();
-                if (取消_) throw 轉檔::轉檔失敗{轉檔已取消};
-            },
-            [this] {
-                QCoreApplication::processEvents();
-                return !取消_;
-            });
+        std::optional<忙碌游標> 忙;
+        忙.emplace();
+        客戶轉檔::轉檔設定 設定{來源, 目標, g().g資料庫密碼};
+        設定.進度 = [this](const 轉檔::轉檔結果& 進) {
+            顯示(進);
+            QCoreApplication::processEvents();
+            if (取消_) throw 轉檔::轉檔失敗{轉檔已取消};
+        };
+        設定.繼續 = [this] {
+            QCoreApplication::processEvents();
+            return !取消_;
+        };
+        // Asked before anything is written, under the normal pointer: both
+        // readings are in the text.
+        設定.問編碼 = [this, &忙](const QString& 內容, 文字編碼::編碼 建議) {
+            忙.reset();
+            const 訊息回答 a =
+                顯示訊息(內容, 訊息按鈕::是否取消, 訊息圖示::詢問, QStringLiteral("文字編碼"), this,
+                         建議 == 文字編碼::編碼::Big5 ? 1 : 0);
+            忙.emplace();
+            return a == 訊息回答::是   ? 文字編碼::編碼::UTF8
+                   : a == 訊息回答::否 ? 文字編碼::編碼::Big5
+                                       : 文字編碼::編碼::未定;
+        };
+        r = 轉換(設定);
     }
     顯示(r);
     執行中_ = false;

@@ -26,24 +26,13 @@ struct 轉檔視窗宣告 {
     struct 來源 {
         QString 選項;  // "DBF 資料"
         QString 篩選;  // the file dialog's filter
-        // The converter: source path, target path, password, progress, and
-        // whether to go on while an older database is read.
-        std::function<轉檔::轉檔結果(const QString&, const QString&, const QString&,
-                                     const std::function<void(const 轉檔::轉檔結果&)>&,
-                                     const std::function<bool()>&)>
-            轉換 = {};
+        // The converter: the two paths, the password, the progress, whether
+        // to go on while an older database is read, and the question of a
+        // file that reads both as UTF-8 and as Big5.
+        std::function<轉檔::轉檔結果(const 客戶轉檔::轉檔設定&)> 轉換 = {};
     };
     QVector<來源> 來源們;
 };
-
-using 轉檔進度 = std::function<void(const 轉檔::轉檔結果&)>;
-
-// A converter taking the window's two paths, the password and the progress.
-template <轉檔::轉檔結果 (*轉)(const 客戶轉檔::轉檔設定&)>
-轉檔::轉檔結果 轉檔來源(const QString& 來源, const QString& 目標, const QString& 密碼,
-                        const 轉檔進度& p, const std::function<bool()>& 繼續) {
-    return 轉({來源, 目標, 密碼, p, 繼續});
-}
 
 // The message of a run stopped by 取消.
 inline const QString 轉檔已取消 = QStringLiteral("已取消轉檔");

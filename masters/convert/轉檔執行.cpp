@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -202,6 +203,131 @@ QString 旗標值(const QString& 文字, const QString& 欄, QString* 原因) {
 
 QString 清單文字(const QString& 項, const QString& 原因) {
     return 原因.isEmpty() ? 項 : 項 + QStringLiteral("「") + 原因 + QStringLiteral("」");
+}
+
+namespace {
+
+bool 全ASCII(const QByteArray& b) {
+    return std::all_of(b.begin(), b.end(), [](char c) { return quint8(c) < 0x80; });
+}
+
+// A value for a message: at most 30 characters.
+QString 摘要(const QString& t) {
+    const QString u = t.simplified();
+    return u.size() > 30 ? u.left(30) + QStringLiteral("…") : u;
+}
+
+// "第 5 行 C5": where a record stands and its code (in hex when not ASCII).
+QString 記錄稱呼(const 文字編碼::樣本& s, const QString& 單位, int 代號欄) {
+    QString t = QStringLiteral("第 %1 %2").arg(s.序號).arg(單位);
+    const QByteArray 代號 = s.值.value(代號欄).trimmed();
+    if (!代號.isEmpty())
+        t += u' ' + (全ASCII(代號) ? QString::fromLatin1(代號) : 文字編碼::十六進位(代號));
+    return t;
+}
+
+// The value a message shows of a record: its name, or its first value
+// beyond ASCII when the name is ASCII.
+QByteArray 顯示值(const 文字編碼::樣本& s, int 名稱欄) {
+    const QByteArray 名 = s.值.value(名稱欄);
+    if (!全ASCII(名)) return 名;
+    for (const QByteArray& v : s.值)
+        if (!全ASCII(v)) return v;
+    return 名;
+}
+
+QString 解讀(const QByteArray& b, 文字編碼::編碼 e) {
+    bool 好 = true;
+    const QString t = 文字編碼::解碼(b, e, &好);
+    return 好 ? 摘要(t) : 文字編碼::十六進位(b);
+}
+
+// A record that reads both ways: both readings.
+QString 兩讀說明(const 文字編碼::樣本& s, const QString& 單位, int 代號欄, int 名稱欄) {
+    const QByteArray v = 顯示值(s, 名稱欄);
+    return 記錄稱呼(s, 單位, 代號欄) + QStringLiteral("：UTF-8 讀作「%1」，Big5 讀作「%2」")
+                                          .arg(解讀(v, 文字編碼::編碼::UTF8), 解讀(v, 文字編碼::編碼::Big5));
+}
+
+// A record only one encoding reads: its bytes, and what that one reads.
+QString 只能說明(const 文字編碼::樣本& s, const QString& 單位, int 代號欄, int 名稱欄,
+                 文字編碼::編碼 e) {
+    const QByteArray v = 顯示值(s, 名稱欄);
+    return 記錄稱呼(s, 單位, 代號欄) + QStringLiteral("：%1，只能以 %2 讀作「%3」")
+                                          .arg(文字編碼::十六進位(v), 文字編碼::名稱(e), 解讀(v, e));
+}
+
+QString 其餘(qint64 全部, qsizetype 已列) {
+    return 全部 > 已列 ? QStringLiteral("\n…還有 %1 筆").arg(全部 - 已列) : QString();
+}
+
+}  // namespace
+
+bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號欄, int 名稱欄,
+              const 編碼詢問& 問, 轉檔結果& r) {
+    if (!檔.表頭.編碼) return true;
+    文字編碼::判定& 判 = *檔.表頭.編碼;
+    using 文字編碼::編碼;
+    const QString 單位 = 檔.表頭.記錄單位;
+    const QString 重存 = QStringLiteral("\n請把整個檔案存成同一種編碼後再轉一次。");
+    if (判.不一致()) {
+        // The records of the rarer encoding are named: those under a BOM
+        // that only Big5 reads.
+        const qint64 u = 判.只能筆數(編碼::UTF8), b = 判.只能筆數(編碼::Big5);
+        const 編碼 少 = 判.有BOM() || b <= u ? 編碼::Big5 : 編碼::UTF8;
+        QStringList 行;
+        for (const 文字編碼::樣本& s : 判.只能樣本(少)) 行 << 只能說明(s, 單位, 代號欄, 名稱欄, 少);
+        const QString 頭 =
+            判.有BOM() && u == 0
+                ? 舊檔::檔案說明(路徑, QStringLiteral("開頭標示為 UTF-8（BOM），但有 %1 筆記錄只能以 Big5 "
+                                                      "讀取，未轉檔：")
+                                          .arg(b))
+                : 舊檔::檔案說明(路徑, QStringLiteral("的記錄編碼不一致，未轉檔：%1 筆只能以 UTF-8 讀取，"
+                                                      "%2 筆只能以 Big5 讀取。只能以 %3 讀取的記錄：")
+                                          .arg(u)
+                                          .arg(b)
+                                          .arg(文字編碼::名稱(少)));
+        r.錯誤 = 頭 + u'\n' + 行.join(u'\n') + 其餘(判.只能筆數(少), 行.size()) + 重存;
+        return false;
+    }
+    const qint64 疑 = 判.疑問筆數();
+    if (疑 == 0) return true;
+    QStringList 行;
+    const QVector<文字編碼::樣本> 樣本們 = 判.疑問樣本();
+    for (const 文字編碼::樣本& s : 樣本們) 行 << 兩讀說明(s, 單位, 代號欄, 名稱欄);
+    const 編碼 檔編碼 = 判.檔案編碼();
+    const QString 頭 =
+        檔編碼 == 編碼::未定
+            ? 舊檔::檔案說明(路徑, QStringLiteral("有 %1 筆記錄以 UTF-8 或 Big5 都能讀取，讀法不同：").arg(疑))
+            : 舊檔::檔案說明(路徑, QStringLiteral("的其他記錄是 %1，但有 %2 筆記錄以 UTF-8 或 Big5 "
+                                                  "都能讀取，看來是 %3：")
+                                      .arg(文字編碼::名稱(檔編碼))
+                                      .arg(疑)
+                                      .arg(文字編碼::名稱(判.建議())));
+    const QString 列表 = 頭 + u'\n' + 行.join(u'\n') + 其餘(疑, 行.size());
+    if (!問) {
+        r.錯誤 = 列表 + QStringLiteral("\n兩種讀法不同，未轉檔：請選定以 UTF-8 或 Big5 讀取後再轉一次。");
+        return false;
+    }
+    const 編碼 答 = 問(列表 + QStringLiteral("\n\n按「是」以 UTF-8 讀取這些記錄，按「否」以 Big5 讀取，"
+                                           "按「取消」不轉檔。"),
+                       判.建議());
+    if (答 == 編碼::未定) {
+        r.錯誤 = 編碼未選;
+        return false;
+    }
+    判.設答(答);
+    return true;
+}
+
+QString 清單名稱(const 舊檔::讀取列& 列, int 代號欄, int 名稱欄, const QString& 名稱) {
+    const QByteArray 原 = 列.原始.value(名稱欄).trimmed();
+    if (原.isEmpty() || !列.值.value(名稱欄).isNull()) return 名稱;
+    const QByteArray 代號 = 列.原始.value(代號欄).trimmed();
+    if (代號欄 == 名稱欄 || 代號.isEmpty()) return 文字編碼::十六進位(原);
+    const QString 碼 = 列.值.value(代號欄).isNull() ? 文字編碼::十六進位(代號)
+                                                      : 列.值.value(代號欄).toString().trimmed();
+    return 碼 + QStringLiteral("（") + 文字編碼::十六進位(原) + QStringLiteral("）");
 }
 
 轉檔結果 執行(const 執行設定& 設定) {

@@ -128,4 +128,25 @@ QString 旗標值(const QString& 文字, const QString& 欄, QString* 原因);
 // The text the list shows for a refused record.
 QString 清單文字(const QString& 項, const QString& 原因);
 
+// The question asked before a conversion writes anything when records of
+// its source read both as UTF-8 and as Big5, differently: 內容 shows them
+// both ways; the answer is the encoding to read them in (建議 the one they
+// lean to), 未定 to convert nothing.
+using 編碼詢問 = std::function<文字編碼::編碼(const QString& 內容, 文字編碼::編碼 建議)>;
+
+// Before anything is written (a DBF or text source): false, and the
+// message in r, when the records disagree on their encoding (those of the
+// rarer one named, or those under a UTF-8 BOM that only Big5 reads), or
+// read both ways and 問 chooses none (no 問: the records named and the
+// conversion refused). Records are named by 代號欄 and shown by 名稱欄
+// (or their first value beyond ASCII).
+bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號欄, int 名稱欄,
+              const 編碼詢問& 問, 轉檔結果& r);
+inline const QString 編碼未選 = QStringLiteral("已取消轉檔：未選定文字的讀法，未寫入任何資料");
+
+// The entry of a refused record whose name could not be read: its code and
+// the name's bytes in hex (never letters the bytes do not stand for);
+// else 名稱 as it is.
+QString 清單名稱(const 舊檔::讀取列& 列, int 代號欄, int 名稱欄, const QString& 名稱);
+
 }  // namespace 轉檔

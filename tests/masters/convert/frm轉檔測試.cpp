@@ -174,6 +174,48 @@ class ConversionFormTest : public QObject {
         QVERIFY(!w.cmd取消->isEnabled());
         QVERIFY(w.cmd開始->isEnabled() && w.cmd離開->isEnabled());
     }
+
+    // A text file that reads both as UTF-8 and as Big5: the window asks
+    // before anything is written, showing both readings; cancelled, nothing
+    // is written; answered, the names are read so.
+    void asksTheReadingBeforeWriting() {
+        QStringList 行(32);
+        行[0] = "T1", 行[2] = "José";
+        QStringList 次(32);
+        次[0] = "T2", 次[2] = "Müller";
+        QStringList 標題;
+        for (int i = 1; i <= 32; ++i) 標題 << QStringLiteral("F%1").arg(i);
+        const QString p = 目錄.filePath("客戶.txt");
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((標題.join(',') + "\r\n" + 行.join(',') + "\r\n" + 次.join(',') + "\r\n").toUtf8());
+        f.close();
+        frm客戶基本資料_轉檔 w;
+        w.show();
+        w.opt資料[2]->click();
+        w.txt舊資料庫路徑->setText(p);
+        記錄->預定回答(訊息回答::取消);
+        w.cmd開始->click();
+        QCOMPARE(記錄->紀錄().size(), 2);
+        const 訊息 問 = 記錄->紀錄()[0];
+        QCOMPARE(問.標題, QString("文字編碼"));
+        QCOMPARE(問.按鈕, 訊息按鈕::是否取消);
+        QCOMPARE(問.預設按鈕, 0);  // UTF-8: the Latin words lean to it
+        QVERIFY2(問.內容.contains("第 2 行 T1：UTF-8 讀作「José」，Big5 讀作「Jos矇」"), qPrintable(問.內容));
+        QVERIFY2(問.內容.contains("第 3 行 T2：UTF-8 讀作「Müller」，Big5 讀作「M羹ller」"), qPrintable(問.內容));
+        QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
+        QVERIFY2(記錄->最後內容().startsWith("已取消轉檔"), qPrintable(記錄->最後內容()));
+        QCOMPARE(庫->筆數("客戶資料"), 0);
+        QCOMPARE(w.lbl已轉檔筆數->text(), QString("0"));
+
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        w.cmd開始->click();
+        QCOMPARE(記錄->最後內容(), QString("轉檔完畢!"));
+        QCOMPARE(w.lbl已轉檔筆數->text(), QString("2"));
+        QCOMPARE(庫->單值("SELECT 客戶全銜 FROM 客戶資料 WHERE 客戶代號 = 'T1'").toString(), QString("José"));
+        QCOMPARE(庫->單值("SELECT 客戶全銜 FROM 客戶資料 WHERE 客戶代號 = 'T2'").toString(), QString("Müller"));
+    }
 };
 
 QTEST_MAIN(ConversionFormTest)

@@ -9,6 +9,7 @@
 #include "DBF測試檔.h"
 #include "masters/convert/客戶轉檔.h"
 #include "masters/convert/轉檔執行.h"
+#include "platform/legacy/文字編碼.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
 #include "support/查詢計畫.h"
@@ -352,26 +353,156 @@ TEST_F(客戶轉檔測試, 文字檔值規則) {
     for (const 例& e : 例表) EXPECT_EQ(值(e.代號, e.欄), e.值) << e.代號 << " " << e.欄;
 }
 
-// A Big5 file whose names are each valid two-byte UTF-8 (蘇 is "Ī" so
-// read) converts its names as Big5, and the run says which was taken.
-TEST_F(客戶轉檔測試, 文字檔Big5名稱也是UTF8) {
-    QByteArray 內容 = 標題列();
-    內容 += 文字列({{1, "T1"}, {3, "蘇"}});
-    內容 += 文字列({{1, "T2"}, {3, "羅簡"}});
-    const QString p = 目錄.filePath("客戶.txt");
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(內容);
-    f.close();
+// A text-file line of 32 values by position as raw bytes.
+QByteArray 位元組列(std::initializer_list<std::pair<int, QByteArray>> 值) {
+    QVector<QByteArray> v(32);
+    for (const auto& [位置, b] : 值) v[位置 - 1] = b;
+    QByteArray r;
+    for (int i = 0; i < 32; ++i) r += (i ? "," : "") + v[i];
+    return r + "\r\n";
+}
+
+// Records that read both as UTF-8 and as Big5, differently: nothing is
+// written before the reading is chosen. The question shows both readings;
+// without one to ask, the file is refused naming the records; cancelled,
+// nothing is written; answered, the records are read so.
+TEST_F(客戶轉檔測試, 文字檔兩種讀法先問再寫) {
+    using 文字編碼::編碼;
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        QString 問題;  // a line the question holds
+        編碼 建議;
+        編碼 答;
+        QStringList 全銜;  // by code T1, T2, ... after the answer
+    } 例表[] = {
+        // UTF-8 whose only text beyond ASCII is accented Latin.
+        {"utf-8 latin", 標題列() + 位元組列({{1, "T1"}, {3, "José"}}) + 位元組列({{1, "T2"}, {3, "Müller"}}),
+         "第 2 行 T1：UTF-8 讀作「José」，Big5 讀作「Jos矇」", 編碼::UTF8, 編碼::UTF8, {"José", "Müller"}},
+        // Big5 names whose pairs are each valid two-byte UTF-8.
+        {"big5 stray letters", 標題列() + 文字列({{1, "T1"}, {3, "蘇"}}) + 文字列({{1, "T2"}, {3, "羅簡"}}),
+         "第 3 行 T2：UTF-8 讀作「ù²」，Big5 讀作「羅簡」", 編碼::Big5, 編碼::Big5, {"蘇", "羅簡"}},
+        // A UTF-8 file with one Big5 record UTF-8 reads too.
+        {"utf-8 file, one big5 record",
+         標題列() + 位元組列({{1, "T1"}, {3, "中文"}}) + 文字列({{1, "T2"}, {3, "蘇"}}),
+         "第 3 行 T2：UTF-8 讀作「Ĭ」，Big5 讀作「蘇」", 編碼::Big5, 編碼::Big5, {"中文", "蘇"}},
+        // A Big5 file with one UTF-8 record Big5 reads too.
+        {"big5 file, one utf-8 record",
+         標題列() + 文字列({{1, "T1"}, {3, "中文"}}) + 位元組列({{1, "T2"}, {3, "貿業"}}),
+         "第 3 行 T2：UTF-8 讀作「貿業」，Big5 讀作「鞎踵平」", 編碼::UTF8, 編碼::UTF8, {"中文", "貿業"}},
+    };
     const 連線設定 c = 連線設定::解析(庫.連線字串());
-    const 轉檔::轉檔結果 r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
+    const QString p = 目錄.filePath("客戶.txt");
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        庫.執行("DELETE FROM 客戶資料");
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(e.內容);
+        f.close();
+        轉檔::轉檔結果 r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
+        EXPECT_FALSE(r.完成);
+        EXPECT_TRUE(r.錯誤.contains(e.問題)) << r.錯誤.toStdString();
+        EXPECT_TRUE(r.錯誤.contains("未轉檔")) << r.錯誤.toStdString();
+        EXPECT_EQ(庫.筆數("客戶資料"), 0);
+
+        QStringList 問題;
+        客戶轉檔::轉檔設定 設定{p, c.檔案, c.密碼};
+        編碼 建議 = 編碼::未定;
+        設定.問編碼 = [&](const QString& 內容, 編碼 b) {
+            問題 << 內容;
+            建議 = b;
+            // Asked before anything is written.
+            EXPECT_EQ(庫.筆數("客戶資料"), 0);
+            return 編碼::未定;
+        };
+        r = 匯入客戶TXT資料(設定);
+        ASSERT_EQ(問題.size(), 1);
+        EXPECT_TRUE(問題[0].contains(e.問題)) << 問題[0].toStdString();
+        EXPECT_EQ(int(建議), int(e.建議));
+        EXPECT_FALSE(r.完成);
+        EXPECT_EQ(r.錯誤, 轉檔::編碼未選);
+        EXPECT_EQ(庫.筆數("客戶資料"), 0);
+
+        設定.問編碼 = [&](const QString&, 編碼) { return e.答; };
+        r = 匯入客戶TXT資料(設定);
+        ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+        EXPECT_EQ(r.已匯入, e.全銜.size());
+        for (int i = 0; i < e.全銜.size(); ++i)
+            EXPECT_EQ(值(QStringLiteral("T%1").arg(i + 1), "客戶全銜"), e.全銜[i]);
+    }
+}
+
+// Records that prove different encodings: the file is refused before
+// anything is written, naming the records of the rarer one with their
+// bytes; a name that cannot be read is listed by its code and its bytes.
+TEST_F(客戶轉檔測試, 文字檔編碼不一致整檔拒絕) {
+    const 連線設定 c = 連線設定::解析(庫.連線字串());
+    const QString p = 目錄.filePath("客戶.txt");
+    auto 寫 = [&](const QByteArray& 內容) {
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(內容);
+    };
+    寫(標題列() + 位元組列({{1, "T1"}, {3, "中文"}}) + 文字列({{1, "T2"}, {3, "中文"}}) +
+      位元組列({{1, "T3"}, {3, "客戶"}}));
+    轉檔::轉檔結果 r = 匯入客戶TXT資料({p, c.檔案, c.密碼, {}, {}, [](const QString&, auto) {
+                                          return 文字編碼::編碼::UTF8;
+                                      }});
+    EXPECT_FALSE(r.完成);
+    EXPECT_EQ(r.錯誤, "「客戶.txt」的記錄編碼不一致，未轉檔：2 筆只能以 UTF-8 讀取，1 筆只能以 Big5 讀取。"
+                      "只能以 Big5 讀取的記錄：\n第 3 行 T2：A4 A4 A4 E5，只能以 Big5 讀作「中文」\n"
+                      "請把整個檔案存成同一種編碼後再轉一次。");
+    EXPECT_EQ(庫.筆數("客戶資料"), 0);
+
+    // A UTF-8 BOM over Big5 bytes.
+    寫("\xEF\xBB\xBF" + 標題列() + 文字列({{1, "T1"}, {3, "中文"}}) + 文字列({{1, "T2"}, {3, "蘇"}}));
+    r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
+    EXPECT_FALSE(r.完成);
+    EXPECT_TRUE(r.錯誤.startsWith("「客戶.txt」開頭標示為 UTF-8（BOM），但有 1 筆記錄只能以 Big5 讀取，未轉檔："
+                                  "\n第 2 行 T1：A4 A4 A4 E5，只能以 Big5 讀作「中文」"))
+        << r.錯誤.toStdString();
+    EXPECT_EQ(庫.筆數("客戶資料"), 0);
+
+    // Neither encoding reads the name: its code and bytes, never letters.
+    寫(標題列() + 文字列({{1, "T1"}, {3, "中文"}}) + 位元組列({{1, "T2"}, {3, QByteArray::fromHex("ff41")}}));
+    r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.清單, QStringList({"T2（FF 41）「文字無法以 Big5 解讀」"}));
+}
+
+// A dBase file written in UTF-8 converts as UTF-8, its records that read
+// both ways too (貿業 is "鞎踵平" in Big5).
+TEST_F(客戶轉檔測試, UTF8的DBF檔) {
+    QVector<QByteArray> 甲(客戶欄.size()), 乙(客戶欄.size());
+    甲[0] = "U1", 甲[2] = "中文客戶", 甲[1] = "中文";
+    乙[0] = "U2", 乙[2] = "貿業";
+    const QString p = 來源({甲, 乙});
+    const 轉檔::轉檔結果 r = 轉(p);
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
     EXPECT_EQ(r.已匯入, 2);
-    EXPECT_EQ(值("T1", "客戶全銜"), "蘇");
-    EXPECT_EQ(值("T2", "客戶全銜"), "羅簡");
-    ASSERT_EQ(r.附註.size(), 1);
-    EXPECT_TRUE(r.附註[0].startsWith("「客戶.txt」的文字以 UTF-8 或 Big5 都能解讀，已以 Big5 讀取"))
-        << r.附註[0].toStdString();
+    EXPECT_EQ(值("U1", "客戶全銜"), "中文客戶");
+    EXPECT_EQ(值("U1", "客戶簡稱"), "中文");
+    EXPECT_EQ(值("U2", "客戶全銜"), "貿業");
+}
+
+// A dBase file padded after its end mark converts the records before it.
+TEST_F(客戶轉檔測試, DBF結束記號後的填充) {
+    const QString p = 來源({記錄({{"CUST", "A1"}, {"COMPANY", "甲"}}), 記錄({{"CUST", "A2"}, {"COMPANY", "乙"}}),
+                           記錄({{"CUST", "A3"}, {"COMPANY", "丙"}})});
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray 原 = f.readAll();
+        ASSERT_EQ(原.back(), '\x1A');
+        f.write(QByteArray(4096 - 原.size() % 4096, '\0'));
+    }
+    const 轉檔::轉檔結果 r = 轉(p);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.總筆數, 3);
+    EXPECT_EQ(r.已匯入, 3);
+    EXPECT_TRUE(r.清單.isEmpty());
+    EXPECT_TRUE(r.附註.isEmpty());
 }
 
 TEST_F(客戶轉檔測試, 文字檔欄數不足) {

@@ -303,7 +303,8 @@ TEST_F(舊檔測試, 文字檔逐列) {
 
 // A dBase file as it lies: the header's 32 bytes, one field CODE (C 4), the
 // terminator, then records of a mark and four bytes, built byte by byte.
-QByteArray DBF位元組(quint32 表頭筆數, const QVector<QByteArray>& 記錄們) {
+QByteArray DBF位元組(quint32 表頭筆數, const QVector<QByteArray>& 記錄們,
+                     const QByteArray& 結尾 = "\x1A") {
     QByteArray 頭(65, '\0');
     頭[0] = 0x03;
     for (int i = 0; i < 4; ++i) 頭[4 + i] = char((表頭筆數 >> (8 * i)) & 0xff);
@@ -314,7 +315,7 @@ QByteArray DBF位元組(quint32 表頭筆數, const QVector<QByteArray>& 記錄�
     頭[32 + 16] = 4;
     頭[64] = 0x0D;
     for (const QByteArray& r : 記錄們) 頭 += r;
-    return 頭 + '\x1A';
+    return 頭 + 結尾;
 }
 
 // The records read are those the file holds, whatever its header counts,
@@ -329,6 +330,7 @@ TEST_F(舊檔測試, DBF依檔案實有筆數) {
         QStringList 代號;
         QStringList 拒絕;
         QStringList 附註;
+        QByteArray 結尾 = "\x1A";
     } 例表[] = {
         {"header behind", 2, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
          {"「behind.dbf」的表頭記載 2 筆，檔案中有 3 筆完整的記錄，已依檔案讀取 3 筆"}},
@@ -337,10 +339,33 @@ TEST_F(舊檔測試, DBF依檔案實有筆數) {
         {"header right", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {}},
         {"marks", 4, {" P1  ", "*P2  ", "xP3  ", QByteArray("\0P4  ", 5)}, {"P1", "P3", "P4"},
          {"", "刪除記號錯誤", "刪除記號錯誤"}, {}},
+        // Read to the end mark: what a writer pads the file with after it
+        // (to a block of 512 bytes) is no record, nor what else follows it.
+        {"zeros after the mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {},
+         "\x1A" + QByteArray(512 - 65 - 15 - 1, '\0')},
+        {"end marks after the mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {},
+         QByteArray(512 - 65 - 15, '\x1A')},
+        {"blanks after the mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {},
+         "\x1A" + QByteArray(512 - 65 - 15 - 1, ' ')},
+        {"stale header, padded", 2, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
+         {"「behind.dbf」的表頭記載 2 筆，檔案中有 3 筆完整的記錄，已依檔案讀取 3 筆"},
+         "\x1A" + QByteArray(40, '\0')},
+        {"a record after the mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
+         {"「behind.dbf」在第 3 筆之後的結束記號後還有資料，未讀取"}, "\x1A P4  \x1A"},
+        // Without a mark: whole records past the header's count that are
+        // only padding are no records; a record cut short is said.
+        {"zeros without a mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {},
+         QByteArray(5 * 5 + 2, '\0')},
+        {"last record cut", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
+         {"「behind.dbf」最後一筆（第 4 筆）不完整，只有 3 個位元組，未讀取"}, " P4"},
+        {"stale header, last record cut", 1, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
+         {"「behind.dbf」的表頭記載 1 筆，檔案中有 3 筆完整的記錄，已依檔案讀取 3 筆",
+          "「behind.dbf」最後一筆（第 4 筆）不完整，只有 3 個位元組，未讀取"},
+         " P4"},
     };
     for (const 例& e : 例表) {
         SCOPED_TRACE(e.名);
-        const QString p = 寫檔(DBF位元組(e.表頭筆數, e.記錄), "behind.dbf");
+        const QString p = 寫檔(DBF位元組(e.表頭筆數, e.記錄, e.結尾), "behind.dbf");
         逐列來源 來源 = 開啟DBF(p, "CODE");
         ASSERT_TRUE(來源.成功()) << 來源.表頭.說明.toStdString();
         EXPECT_EQ(來源.表頭.總列數, e.代號.size());
@@ -352,53 +377,119 @@ TEST_F(舊檔測試, DBF依檔案實有筆數) {
         EXPECT_EQ(代號, e.代號);
         EXPECT_EQ(拒絕, e.拒絕);
     }
-    // A header counting more than the file holds is still refused.
+    // A header counting more than the file holds is still refused, also
+    // when records stand after its end mark.
     EXPECT_EQ(讀取DBF(寫檔(DBF位元組(4, 三筆), "ahead.dbf")).說明,
+              "「ahead.dbf」第 3 筆之後的資料不完整");
+    EXPECT_EQ(讀取DBF(寫檔(DBF位元組(4, 三筆, "\x1A P4  "), "ahead.dbf")).說明,
               "「ahead.dbf」第 3 筆之後的資料不完整");
 }
 
-// The encoding is told from the whole file. Big5 names whose pairs are each
-// valid two-byte UTF-8 (蘇 C4 AC, 羅 C3 B9, 簡 C2 B2) are read as Big5 and
-// the choice is said; UTF-8 Chinese (three bytes each) as UTF-8.
-TEST_F(舊檔測試, 文字檔編碼依整個檔案) {
+// The encoding is told record by record over the whole file. A record that
+// reads both ways is read in the encoding the other records prove when it
+// leans that way (UTF-8 writes Chinese in three bytes; Big5 pairs that are
+// valid two-byte UTF-8 read as stray letters: 蘇 C4 AC is "Ĭ"); otherwise it
+// waits for the answer and is refused until one is given, and a file whose
+// records prove both is judged 不一致 (its rows read in the one encoding
+// each reads in).
+TEST_F(舊檔測試, 文字檔編碼逐筆判定) {
+    using 文字編碼::編碼;
     const QByteArray 蘇 = Big5::編碼("蘇"), 羅簡 = Big5::編碼("羅簡");
     ASSERT_EQ(蘇, QByteArray::fromHex("c4ac"));  // "Ĭ" read as UTF-8
-    const QString 取Big5 =
-        "「客戶.txt」的文字以 UTF-8 或 Big5 都能解讀，已以 Big5 讀取；若內容是 UTF-8，"
-        "請存成有 BOM 的 UTF-8 後再轉一次";
+    const QByteArray 貿業 = QString("貿業").toUtf8();  // "鞎踵平" read as Big5
     struct 例 {
         const char* 名;
         QByteArray 內容;
+        編碼 答;
         QStringList 名稱;
         QStringList 拒絕;
-        QStringList 附註;
+        qint64 疑問 = 0;
+        bool 不一致 = false;
     } 例表[] = {
-        {"big5 that is also utf-8", "CODE,NAME\nC1," + 蘇 + "\nC2," + 羅簡 + "\n", {"蘇", "羅簡"},
-         {"", ""}, {取Big5}},
-        {"big5 one pair not utf-8", "CODE,NAME\nC1," + 蘇 + "\nC2," + 中文 + "\n", {"蘇", "中文"},
-         {"", ""}, {}},
-        {"utf-8 chinese", "CODE,NAME\nC1,蘇\nC2,羅簡\n", {"蘇", "羅簡"}, {"", ""}, {}},
-        {"utf-8 chinese that is also big5", "CODE,NAME\nC1,中大\n", {"中大"}, {""},
-         {"「客戶.txt」的文字以 UTF-8 或 Big5 都能解讀，已以 UTF-8 讀取"}},
+        {"big5 that is also utf-8, unanswered", "CODE,NAME\nC1," + 蘇 + "\nC2," + 羅簡 + "\n",
+         編碼::未定, {"", ""}, {編碼未定, 編碼未定}, 2},
+        {"big5 that is also utf-8, answered", "CODE,NAME\nC1," + 蘇 + "\nC2," + 羅簡 + "\n",
+         編碼::Big5, {"蘇", "羅簡"}, {"", ""}, 2},
+        {"big5 proven by a pair", "CODE,NAME\nC1," + 蘇 + "\nC2," + 中文 + "\n", 編碼::未定,
+         {"蘇", "中文"}, {"", ""}},
+        {"utf-8 chinese", "CODE,NAME\nC1,蘇\nC2,羅簡\n", 編碼::未定, {"蘇", "羅簡"}, {"", ""}},
+        {"utf-8 chinese that is also big5", "CODE,NAME\nC1,中大\n", 編碼::UTF8, {"中大"}, {""}, 1},
+        {"utf-8 latin that is also big5", "CODE,NAME\nC1,José\nC2,Müller\n", 編碼::UTF8,
+         {"José", "Müller"}, {"", ""}, 2},
+        {"utf-8 latin read as big5 when so answered", "CODE,NAME\nC1,José\n", 編碼::Big5,
+         {"Jos矇"}, {""}, 1},
+        // A UTF-8 file with one Big5 record that UTF-8 reads too, and the
+        // other way round: the record waits for its answer.
+        {"utf-8 file, one big5 record", "CODE,NAME\nC1,中文\nC2," + 蘇 + "\nC3,羅\n", 編碼::未定,
+         {"中文", "", "羅"}, {"", 編碼未定, ""}, 1},
+        {"utf-8 file, one big5 record answered", "CODE,NAME\nC1,中文\nC2," + 蘇 + "\nC3,羅\n",
+         編碼::Big5, {"中文", "蘇", "羅"}, {"", "", ""}, 1},
+        {"big5 file, one utf-8 record", "CODE,NAME\nC1," + 中文 + "\nC2," + 貿業 + "\n",
+         編碼::UTF8, {"中文", "貿業"}, {"", ""}, 1},
         // One bad line: the encoding that reads the others, that line refused.
-        {"utf-8 with one bad line", "CODE,NAME\nC1,蘇\nC2,羅\nC3," + 壞位元組 + "\n",
-         {"蘇", "羅", ""}, {"", "", "文字無法以 UTF-8 解讀"}, {}},
-        {"bom", "\xEF\xBB\xBF" "CODE,NAME\nC1,é\nC2," + 中文 + "\n", {"é", ""},
-         {"", "文字無法以 UTF-8 解讀"}, {}},
+        {"utf-8 with one bad line", "CODE,NAME\nC1,蘇\nC2,羅\nC3," + 壞位元組 + "\n", 編碼::未定,
+         {"蘇", "羅", ""}, {"", "", "文字無法以 UTF-8 解讀"}},
+        // A BOM over Big5 bytes: the records disagree with the file's word.
+        {"bom over big5", "\xEF\xBB\xBF" "CODE,NAME\nC1," + 蘇 + "\nC2," + 中文 + "\n",
+         編碼::未定, {"", "中文"}, {編碼未定, ""}, 1, true},
+        {"utf-8 and big5 proven", "CODE,NAME\nC1,中文\nC2," + 中文 + "\n", 編碼::未定,
+         {"中文", "中文"}, {"", ""}, 0, true},
     };
     for (const 例& e : 例表) {
         SCOPED_TRACE(e.名);
         const 逐列來源 來源 = 開啟文字檔(寫檔(e.內容));
         ASSERT_TRUE(來源.成功()) << 來源.表頭.說明.toStdString();
-        EXPECT_EQ(來源.表頭.附註, e.附註);
+        ASSERT_TRUE(來源.表頭.編碼);
+        EXPECT_TRUE(來源.表頭.附註.isEmpty());
+        EXPECT_EQ(來源.表頭.編碼->疑問筆數(), e.疑問);
+        EXPECT_EQ(來源.表頭.編碼->不一致(), e.不一致);
+        來源.表頭.編碼->設答(e.答);
         const 讀取結果 r = 全部讀取(來源);
         ASSERT_TRUE(r.成功());
         QStringList 名稱, 拒絕;
-        for (const 讀取列& l : r.列)
-            名稱 << (l.拒絕原因.isEmpty() ? l.值[1].toString() : QString()), 拒絕 << l.拒絕原因;
+        for (const 讀取列& l : r.列) {
+            名稱 << (l.拒絕原因.isEmpty() ? l.值[1].toString() : QString());
+            拒絕 << l.拒絕原因;
+            // A value that is not read is no text of wrong letters.
+            if (!l.拒絕原因.isEmpty()) {
+                EXPECT_TRUE(l.值[1].isNull());
+            }
+        }
         EXPECT_EQ(名稱, e.名稱);
         EXPECT_EQ(拒絕, e.拒絕);
     }
+}
+
+// A dBase file's texts are Big5 or UTF-8 by the same judgement: a UTF-8
+// file reads whole, its records that read both ways too; a Big5 file with
+// one UTF-8 record waits for the answer on it.
+TEST_F(舊檔測試, DBF編碼逐筆判定) {
+    const QByteArray 貿業 = QString("貿業").toUtf8();
+    {
+        const QString p = 寫DBF({{"C1", "中文", ""}, {"C2", 貿業, ""}, {"C3", "José", ""}});
+        const 讀取結果 r = 讀取DBF(p);
+        ASSERT_TRUE(r.成功());
+        EXPECT_EQ(r.編碼->疑問筆數(), 0);
+        QStringList 名稱;
+        for (const 讀取列& l : r.列) 名稱 << l.值[1].toString() + l.拒絕原因;
+        EXPECT_EQ(名稱, QStringList({"中文", "貿業", "José"}));
+    }
+    const QString p = 寫DBF({{"C1", 中文, ""}, {"C2", 貿業, ""}});
+    逐列來源 來源 = 開啟DBF(p, "CUST");
+    ASSERT_TRUE(來源.成功());
+    EXPECT_EQ(來源.表頭.記錄單位, "筆");
+    ASSERT_EQ(來源.表頭.編碼->疑問筆數(), 1);
+    EXPECT_EQ(來源.表頭.編碼->疑問樣本().value(0).序號, 2);
+    讀取結果 r = 全部讀取(來源);
+    EXPECT_EQ(r.列[1].拒絕原因, 編碼未定);
+    EXPECT_TRUE(r.列[1].值[1].isNull());
+    EXPECT_EQ(r.列[1].原始[1], 貿業);
+    來源 = 開啟DBF(p, "CUST");
+    來源.表頭.編碼->設答(文字編碼::編碼::UTF8);
+    r = 全部讀取(來源);
+    EXPECT_EQ(r.列[0].值[1].toString(), "中文");
+    EXPECT_EQ(r.列[1].值[1].toString(), "貿業");
+    EXPECT_EQ(r.列[1].拒絕原因, "");
 }
 
 }  // namespace
