@@ -81,7 +81,7 @@ Excel範圍 分頁工作表::列範圍(const QString& 首, const QString& 末, i
     return 表_.範圍(首 + r + u':' + 末 + r);
 }
 
-int 分頁工作表::新行() {
+int 分頁工作表::新行(bool 框線) {
     if (頁內列_ >= 宣告_.頁列數 - 1) 寫表頭();
     ++列_;
     ++頁內列_;
@@ -91,16 +91,18 @@ int 分頁工作表::新行() {
         const QStringList p = m.split(u':');
         合併靠左(列範圍(p.value(0), p.value(1, p.value(0)), 列_));
     }
-    const QString 線首 = 宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄;
-    列範圍(線首, 末欄(), 列_).邊框(Excel邊::下, Excel框線::細);
+    if (框線) {
+        const QString 線首 = 宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄;
+        列範圍(線首, 末欄(), 列_).邊框(Excel邊::下, Excel框線::細);
+    }
     return 列_;
 }
 
-int 分頁工作表::合計列() {
+int 分頁工作表::合計列(bool 框線) {
     ++列_;
     ++頁內列_;
     const QString r = QString::number(列_);
-    表_.範圍(首欄() + r + u':' + 末欄() + r).邊框(Excel邊::下, Excel框線::中);
+    if (框線) 表_.範圍(首欄() + r + u':' + 末欄() + r).邊框(Excel邊::下, Excel框線::中);
     return 列_;
 }
 

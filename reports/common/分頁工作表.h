@@ -57,11 +57,12 @@ class 分頁工作表 {
     分頁工作表(Excel工作表& 表, 分頁工作表宣告 宣告);
 
     // The sheet row of the next line (a new page first when it is due); the
-    // line gets the thin bottom edge.
-    int 新行();
+    // line gets the thin bottom edge unless 框線 is false.
+    int 新行(bool 框線 = true);
     // The row right after the last line (or after the heading when there
-    // is none), for a totals or footer row with a medium bottom edge.
-    int 合計列();
+    // is none), for a totals or footer row with a medium bottom edge
+    // unless 框線 is false.
+    int 合計列(bool 框線 = true);
     // The row after the last written row for a group footer, without an
     // edge (a new page first when it is due, as for a line).
     int 表尾列();

@@ -45,9 +45,11 @@ const QStringList 月標題 = {QStringLiteral("一 月"), QStringLiteral("二 �
         if (!客戶行.isEmpty()) 表.文字(首 + 2, "F", 客戶行);
     };
     改寫(1);
-    auto 新行 = [&] {
+    // A year's amount row has no edge of its own; its gross profit row, the
+    // year's last, a thin one under it.
+    auto 新行 = [&](bool 框線) {
         const int 頁 = 表.頁次();
-        const int r = 表.新行();
+        const int r = 表.新行(框線);
         if (表.頁次() != 頁) 改寫(41 * (表.頁次() - 1) + 1);
         return r;
     };
@@ -68,17 +70,18 @@ const QStringList 月標題 = {QStringLiteral("一 月"), QStringLiteral("二 �
         靠右(表.表().範圍(QStringLiteral("B%1:N%1").arg(列)));
     };
     do {
-        const int 列 = 新行();
+        const int 列 = 新行(false);
         表.文字(列, "A", QString::number(qint64(資料庫::val(q.值(QStringLiteral("年度")).toString()))) +
                              QStringLiteral("年"));
         一列(列, u'P', 月金額);
-        const int 毛 = 新行();
+        const int 毛 = 新行(true);
         表.文字(毛, "A", QStringLiteral("(毛利)"));
         一列(毛, u'Q', 月毛利);
         ++r.年數;
     } while (q.下一筆());
-    // The two closing rows follow the last year on its page.
-    const int t = 表.合計列();
+    // The two closing rows follow the last year on its page: 總計 without an
+    // edge, its gross profit row with a medium one under it.
+    const int t = 表.合計列(false);
     auto 總列 = [&](int 列, const QString& 標題, const std::array<double, 12>& 月合計) {
         表.文字(列, "A", 標題);
         double 總 = 0;

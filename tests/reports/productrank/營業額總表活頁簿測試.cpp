@@ -56,6 +56,26 @@ TEST_F(營業額總表活頁簿測試, 每年兩列與總計) {
     EXPECT_EQ(t.文字("A10") + "|" + t.文字("B10") + "|" + t.文字("N10"), "(毛利)|400|400");
 }
 
+// A year's amount row has no bottom edge, its "(毛利)" row a thin one; of
+// the closing rows 總計 none and its "(毛利)" a medium one.
+TEST_F(營業額總表活頁簿測試, 毛利列下框) {
+    年(99, 2);
+    Excel活頁簿 簿;
+    ASSERT_TRUE(填入營業額總表活頁簿(cn, {.起年度 = "099", .末年度 = "100"}, "測試公司", "A", 簿).有資料);
+    const Excel工作表& 表 = 簿.工作表();
+    struct 例 {
+        int 列;
+        std::optional<Excel框線> 下框;
+    };
+    for (const 例& e : QVector<例>{{5, std::nullopt},
+                                   {6, Excel框線::細},
+                                   {7, std::nullopt},
+                                   {8, Excel框線::細},
+                                   {9, std::nullopt},
+                                   {10, Excel框線::中}})
+        for (int 欄 = 1; 欄 <= 14; ++欄) EXPECT_EQ(表.格式(e.列, 欄).下框, e.下框) << e.列 << "," << 欄;
+}
+
 TEST_F(營業額總表活頁簿測試, 十八與十九年) {
     struct 例 { int 年數; QString 總計列, 第二頁年; };
     for (const 例& e : QVector<例>{{18, "A41", ""}, {19, "A48", "A46"}}) {
