@@ -10,7 +10,8 @@
 // the lines written. The peak is the process's own: run one case a process
 // (--benchmark_filter) for an export's peak not to include an earlier one's
 // (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every date (the line
-// lists only over three years: ten years of lines are more rows than a sheet holds).
+// lists only over three years: ten years of lines are more rows than a sheet holds, which keeps
+// the first 1,048,576; the sales cost lists over every date too, for their peak).
 //
 // TALLYFORGE_EXPORT_KEEP=<folder> keeps every big file's workbook there as
 // <case>-<range>.xlsx, so that two builds' cells can be compared.
@@ -262,8 +263,8 @@ void 量匯出(benchmark::State& state, const QString& 名,
                 return 填入銷貨成本活頁簿(cn, c, 公司, 簿).群組數;
             }};
 }
-匯出案例(成本依單號, 銷貨成本(false, p), 1);
-匯出案例(成本依業務, 銷貨成本(true, p), 1);
+匯出案例(成本依單號, 銷貨成本(false, p), 2);
+匯出案例(成本依業務, 銷貨成本(true, p), 2);
 
 }  // namespace
 

@@ -45,6 +45,7 @@
 #include "reports/salesrank/rpt業務員排行榜.h"
 #include "reports/salesrank/業務排行條件.h"
 #include "reports/turnover/rpt營業額排行榜.h"
+#include "reports/turnover/rpt營業額排行榜_業務.h"
 #include "reports/salesdetail/銷貨明細條件.h"
 #include "reports/salesdetail/銷貨明細版面.h"
 #include "reports/turnover/營業額排行陳述.h"
@@ -676,8 +677,9 @@ BENCHMARK(BM_銷貨明細十年首頁)
     ->Unit(benchmark::kMillisecond);
 
 // The rankings over every date, their first page: the product ranking
-// (表1, by turnover), the customer turnover ranking and the salesperson
-// rankings per salesperson (2) and by customer (3). A ranking orders its
+// (表1, by turnover), the customer turnover ranking, the salesperson
+// rankings per salesperson (2) and by customer (3), and the customer turnover
+// ranking by salesperson (4, 表3). A ranking orders its
 // groups by their sums, so its first page waits for every line summed.
 void BM_排行十年首頁(benchmark::State& state) {
     const QString 公司 = QStringLiteral("公司");
@@ -698,6 +700,14 @@ void BM_排行十年首頁(benchmark::State& state) {
                 [&](const 基準檔& f) { return std::make_unique<rpt營業額排行榜>(c, 公司, f.連線字串); });
             break;
         }
+        case 4: {
+            const 營業額排行條件 c;
+            const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶業務, c);
+            首頁(
+                state, 1, s.查詢語法(), 對話框查核(s),
+                [&](const 基準檔& f) { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, f.連線字串); });
+            break;
+        }
         default: {
             const 業務排行條件 c = 建立業務排行條件({}, {}, {}, {},
                                                     state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
@@ -710,7 +720,7 @@ void BM_排行十年首頁(benchmark::State& state) {
 }
 BENCHMARK(BM_排行十年首頁)
     ->ArgName("表")
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 4)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -766,6 +776,63 @@ void BM_產品排行首頁(benchmark::State& state) {
 BENCHMARK(BM_產品排行首頁)
     ->ArgNames({"表", "條件"})
     ->ArgsProduct({{1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The salesperson rankings' first page as the dialog and the preview run it
+// (the data check, the layout's first row, its first page), every ranking
+// (排行 1 to 6: per salesperson, by customer, by product, and table 2's
+// per salesperson, by customer and by product with their cost) under 條件
+// 0 every date, 1 ten years cut mid-month (1050115-1141215), 2 the
+// own-salesperson restriction over every date, 3 one whole year
+// (1140101-1141231), 4 inside one year cut mid-month (1140315-1140815), 5
+// a range of salespeople (E05-E12) over every date.
+// TALLYFORGE_RANK_DUMP=<folder> writes there every row the big file's layout
+// reads after the check (業務排行-<排行>-<條件>.txt, a row a line, numbers
+// to the last bit), so that two builds' rows can be compared.
+void BM_業務排行首頁(benchmark::State& state) {
+    const auto 排行 = static_cast<業務排行>(state.range(0));
+    const int 條件 = static_cast<int>(state.range(1));
+    const QStringList 期間[] = {{}, {"1050115", "1141215"}, {}, {"1140101", "1141231"}, {"1140315", "1140815"}, {}};
+    const QStringList 業務 = 條件 == 5 ? QStringList{"E05", "E12"} : QStringList{{}, {}};
+    業務排行條件 c = 建立業務排行條件(期間[條件].value(0), 期間[條件].value(1), 業務[0], 業務[1], 排行, {});
+    if (條件 == 2) c.本人 = {true, QStringLiteral("E03")};
+    const 彙總陳述 s = 業務排行陳述(c);
+    if (s.分段) {
+        印計畫(s.分段->鍵);
+        印計畫(s.分段->分段({QStringLiteral("E01")}));
+    }
+    const QString 公司 = QStringLiteral("公司");
+    首頁(state, 1, s.查詢語法(), 對話框查核(s),
+         [&](const 基準檔& f) { return 建立業務排行版面(c, 公司, f.連線字串); });
+    const QByteArray 夾 = qgetenv("TALLYFORGE_RANK_DUMP");
+    if (夾.isEmpty()) return;
+    QFile 檔(QDir(QString::fromLocal8Bit(夾))
+                 .filePath(QStringLiteral("業務排行-%1-%2.txt").arg(state.range(0)).arg(條件)));
+    if (!檔.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    const 預讀首筆::範圍 預讀;
+    {
+        資料庫連線 cn(大檔().連線字串);
+        對話框查核(s)(cn);
+    }
+    auto 版面 = 建立業務排行版面(c, 公司, 大檔().連線字串);
+    版面->載入();
+    報表資料來源* 來源 = 版面->資料來源();
+    QString 錯誤;
+    if (!來源 || !來源->開啟(&錯誤)) return;
+    檔.write((來源->欄名().join(u'\t') + u'\n').toUtf8());
+    QVector<QVariant> 列;
+    while (來源->讀取下一筆(&列)) {
+        QStringList 值;
+        for (const QVariant& v : 列)
+            值 << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString());
+        檔.write((值.join(u'\t') + u'\n').toUtf8());
+    }
+}
+BENCHMARK(BM_業務排行首頁)
+    ->ArgNames({"排行", "條件"})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

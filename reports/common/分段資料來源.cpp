@@ -1,6 +1,7 @@
 #include "reports/common/分段資料來源.h"
 
 #include "platform/database/逐筆查詢.h"
+#include "reports/common/彙總陳述.h"
 
 分段資料來源::分段資料來源(QString 連線字串, 語法 鍵查詢, 分段函式 分段)
     : 連線字串_(std::move(連線字串)), 鍵查詢_(std::move(鍵查詢)), 分段_(std::move(分段)) {}
@@ -10,6 +11,7 @@
 void 分段資料來源::結束() {
     q_.reset();
     鍵們_.reset();
+    快取_.reset();
     cn_.reset();  // the connection goes back to the pool
 }
 
@@ -28,6 +30,7 @@ bool 分段資料來源::開啟(QString* 錯誤) {
     欄名_.clear();
     try {
         cn_ = std::make_unique<資料庫連線>(連線字串_);
+        快取_ = std::make_unique<讀取快取限制>(*cn_);
         鍵們_ = std::make_unique<逐筆查詢>(*cn_, 鍵查詢_.sql, 鍵查詢_.參數);
         const int 鍵欄數 = static_cast<int>(鍵們_->欄位名稱().size());
         if (!開下一段()) {

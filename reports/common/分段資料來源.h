@@ -9,7 +9,8 @@
 // rows only, not for every row sorted.
 // Errors as with 逐筆資料來源: one reading the keys or opening the first
 // part is the document's error; one later ends the rows and is kept in
-// 錯誤().
+// 錯誤(). While it reads, its connection's page cache is held to
+// 匯出頁快取KB (its parts read years of pages once), as 彙總游標's is.
 //
 //   分段資料來源 s(連線字串, {科目查詢, 參數},
 //                  [](const QVector<QVariant>& 鍵) { return 語法{分錄查詢, {鍵[0], ...}}; });
@@ -22,6 +23,7 @@
 #include "platform/reporting/報表資料來源.h"
 
 class 逐筆查詢;
+class 讀取快取限制;
 
 class 分段資料來源 : public 報表資料來源 {
   public:
@@ -44,6 +46,7 @@ class 分段資料來源 : public 報表資料來源 {
     QStringList 欄名_;
     QString 錯誤_;
     std::unique_ptr<資料庫連線> cn_;
+    std::unique_ptr<讀取快取限制> 快取_;
     std::unique_ptr<逐筆查詢> 鍵們_;
     std::unique_ptr<逐筆查詢> q_;
 };

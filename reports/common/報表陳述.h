@@ -151,6 +151,11 @@ inline const QString 全期排行明細 = QStringLiteral("銷貨全期排行明�
 // 銷貨明細_單號金額產品), which only a statement with the term
 // 銷貨單號 = 銷貨單號 may use (every line meets it); 經排行索引 adds it.
 void 經排行索引(報表陳述& s);
+// The slips as the salesperson rankings of table 2 sum them (請款明細1's
+// 合計, 稅額, 總計, 成本 and 利潤 beside the salesperson, customer, date, kind
+// and remark, without the names), read in salesperson and customer order
+// through the slips' narrow index 銷貨資料_業務員客戶金額.
+inline const QString 排行單據 = QStringLiteral("銷貨排行單據");
 QString 客戶欄查詢(const QString& 欄, const QString& 來源 = 排行明細);
 QString 業務員名稱查詢(const QString& 來源 = 排行明細);
 

@@ -3,6 +3,9 @@
 #include "platform/database/資料庫.h"
 #include "platform/database/逐筆查詢.h"
 
+#include <algorithm>
+#include <cstring>
+
 void 彙總陳述::保留(const QString& 條件, const QVariantList& 參數) {
     保留_ << QStringLiteral("(%1)").arg(條件);
     保留參數_ << 參數;
@@ -28,24 +31,101 @@ void 彙總陳述::保留(const QString& 條件, const QVariantList& 參數) {
 }
 
 bool 彙總陳述::有資料(資料庫連線& cn) const {
+    // A statement read a key at a time is checked as it is read: its first
+    // row, not every row of the run summed and sorted at once.
+    if (分段) {
+        彙總游標 q(cn, *this);
+        return q.下一筆();
+    }
     const 語法 q = 存在語法();
     return cn.單值(q.sql, q.參數).toInt() != 0;
 }
 
-彙總游標::快取限制::快取限制(資料庫連線& c) : cn(c) {
-    cn.查詢(QStringLiteral("PRAGMA cache_size = %1").arg(-匯出頁快取KB));
+讀取快取限制::讀取快取限制(資料庫連線& cn) : cn_(cn) {
+    cn_.查詢(QStringLiteral("PRAGMA cache_size = %1").arg(-匯出頁快取KB));
 }
 
-彙總游標::快取限制::~快取限制() {
+讀取快取限制::~讀取快取限制() {
     try {
-        cn.查詢(QStringLiteral("PRAGMA cache_size = %1").arg(-資料庫::頁快取KB));
+        cn_.查詢(QStringLiteral("PRAGMA cache_size = %1").arg(-資料庫::頁快取KB));
     } catch (const 資料庫錯誤&) {
         // A connection that failed keeps the smaller cache: it holds less.
     }
 }
 
+namespace {
+
+// SQLite's order of two values: NULL, then numbers by value, then texts by
+// their UTF-8 bytes, then blobs by their bytes.
+int 值序(const QVariant& v) {
+    if (v.isNull()) return 0;
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double: return 1;
+        case QMetaType::QByteArray: return 3;
+        default: return 2;
+    }
+}
+int 位元組比較(const QByteArray& a, const QByteArray& b) {
+    const int n = std::min(a.size(), b.size());
+    if (const int c = n ? std::memcmp(a.constData(), b.constData(), n) : 0; c != 0) return c;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+int 比較值(const QVariant& a, const QVariant& b) {
+    const int 甲 = 值序(a), 乙 = 值序(b);
+    if (甲 != 乙) return 甲 < 乙 ? -1 : 1;
+    switch (甲) {
+        case 0: return 0;
+        case 1:
+            if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+                const qlonglong x = a.toLongLong(), y = b.toLongLong();
+                return x < y ? -1 : x > y ? 1 : 0;
+            } else {
+                const double x = a.toDouble(), y = b.toDouble();
+                return x < y ? -1 : x > y ? 1 : 0;
+            }
+        case 3: return 位元組比較(a.toByteArray(), b.toByteArray());
+        default: return 位元組比較(a.toString().toUtf8(), b.toString().toUtf8());
+    }
+}
+
+}  // namespace
+
+合併排序結果 讀取合併排序(資料庫連線& cn, const 彙總陳述& s) {
+    合併排序結果 r;
+    逐筆查詢 鍵們(cn, s.分段->鍵.sql, s.分段->鍵.參數);
+    while (鍵們.下一筆()) {
+        const 語法 q = s.分段->分段(鍵們.列());
+        逐筆查詢 段(cn, q.sql, q.參數, 陳述重用::快取);
+        if (r.欄名.isEmpty()) r.欄名 = 段.欄位名稱();
+        while (段.下一筆()) r.列.append(段.列());
+    }
+    // 排序: "欄 [DESC|ASC], ..." over the part's columns.
+    struct 鍵 {
+        int 欄;
+        bool 遞減;
+    };
+    QVector<鍵> 鍵們序;
+    for (const QString& 項 : s.排序.split(u',', Qt::SkipEmptyParts)) {
+        QStringList 字 = 項.simplified().split(u' ');
+        const bool 遞減 = 字.size() > 1 && 字.last().compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0;
+        const int i = r.欄名.indexOf(字.first());
+        if (i < 0) throw 資料庫錯誤(錯誤種類::一般錯誤, 0, QStringLiteral("no column ") + 字.first());
+        鍵們序.append({i, 遞減});
+    }
+    std::stable_sort(r.列.begin(), r.列.end(), [&](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+        for (const 鍵& k : 鍵們序)
+            if (const int c = 比較值(a.value(k.欄), b.value(k.欄)); c != 0) return k.遞減 ? c > 0 : c < 0;
+        return false;
+    });
+    return r;
+}
+
 彙總游標::彙總游標(資料庫連線& cn, const 彙總陳述& s) : cn_(cn), 快取_(cn) {
-    if (s.分段) {
+    if (s.分段 && s.分段->依排序合併) {
+        合併_ = 讀取合併排序(cn_, s);
+    } else if (s.分段) {
         分段_ = s.分段->分段;
         鍵們_ = std::make_unique<逐筆查詢>(cn_, s.分段->鍵.sql, s.分段->鍵.參數);
         開下一段();
@@ -70,6 +150,10 @@ bool 彙總游標::開下一段() {
 }
 
 bool 彙總游標::下一筆() {
+    if (合併_) {
+        if (位置_ < 合併_->列.size()) ++位置_;
+        return 位置_ < 合併_->列.size();
+    }
     while (q_) {
         if (q_->下一筆()) return true;
         if (!分段_ || !開下一段()) q_.reset();
@@ -79,12 +163,19 @@ bool 彙總游標::下一筆() {
 
 const QVector<QVariant>& 彙總游標::列() const {
     static const QVector<QVariant> 無;
+    if (合併_) return 位置_ >= 0 && 位置_ < 合併_->列.size() ? 合併_->列[位置_] : 無;
     return q_ ? q_->列() : 無;
 }
 
-QVariant 彙總游標::值(int 欄) const { return q_ ? q_->值(欄) : QVariant(); }
+QVariant 彙總游標::值(int 欄) const {
+    if (合併_) return 列().value(欄);
+    return q_ ? q_->值(欄) : QVariant();
+}
 
-QVariant 彙總游標::值(const QString& 欄位) const { return q_ ? q_->值(欄位) : QVariant(); }
+QVariant 彙總游標::值(const QString& 欄位) const {
+    if (合併_) return 列().value(合併_->欄名.indexOf(欄位));
+    return q_ ? q_->值(欄位) : QVariant();
+}
 
 QString 排行數量和欄(const 排行金額& e) {
     return QStringLiteral(

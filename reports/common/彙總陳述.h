@@ -35,9 +35,17 @@ class 彙總陳述 {
     // one key's rows. The rows and their order are those of 查詢語法(), but
     // the first page waits for the first keys' rows only, not for every row
     // summed and sorted (分段資料來源).
+    //
+    // A report whose order is not its keys' (the margins by their rate) may
+    // be read a key at a time too, each part giving that key's groups: with
+    // 依排序合併 the parts' rows are gathered and given in 排序's order (a
+    // list of columns of the part, each with DESC or not; values ordered as
+    // SQLite orders them), so the run holds its groups, not every line of
+    // it in SQLite's sorter.
     struct 分段讀取 {
         語法 鍵;
         std::function<語法(const QVector<QVariant>& 鍵列)> 分段;
+        bool 依排序合併 = false;
     };
     std::optional<分段讀取> 分段;
 
@@ -48,6 +56,8 @@ class 彙總陳述 {
     語法 查詢語法() const;
     // 1 when at least one group is kept.
     語法 存在語法() const;
+    // Whether a group is kept: through 存在語法, or, read a key at a time,
+    // by its first row (彙總游標).
     bool 有資料(資料庫連線& cn) const;
 
   private:
@@ -57,6 +67,15 @@ class 彙總陳述 {
 };
 
 class 逐筆查詢;
+
+// The rows of a statement read a key at a time with 依排序合併: every part
+// read on cn, its rows in 排序's order (stable: rows of equal order keep
+// the keys' order). Throws 資料庫錯誤.
+struct 合併排序結果 {
+    QStringList 欄名;
+    QVector<QVector<QVariant>> 列;
+};
+合併排序結果 讀取合併排序(資料庫連線& cn, const 彙總陳述& s);
 
 // A workbook writer's rows of a grouped statement, read forward on the
 // writer's connection with 逐筆查詢's reading: a key at a time when the
@@ -69,6 +88,18 @@ class 逐筆查詢;
 // 資料庫::頁快取KB comes back when the cursor ends). Errors preparing or
 // stepping throw 資料庫錯誤, as 逐筆查詢's do.
 inline constexpr int 匯出頁快取KB = 8 * 1024;
+// Holds a connection's page cache to 匯出頁快取KB while it lives; the
+// pool's 資料庫::頁快取KB comes back after.
+class 讀取快取限制 {
+  public:
+    explicit 讀取快取限制(資料庫連線& cn);
+    ~讀取快取限制();
+    讀取快取限制(const 讀取快取限制&) = delete;
+    讀取快取限制& operator=(const 讀取快取限制&) = delete;
+
+  private:
+    資料庫連線& cn_;
+};
 class 彙總游標 {
   public:
     彙總游標(資料庫連線& cn, const 彙總陳述& s);
@@ -87,13 +118,12 @@ class 彙總游標 {
   private:
     bool 開下一段();
     資料庫連線& cn_;
-    struct 快取限制 {
-        explicit 快取限制(資料庫連線& cn);
-        ~快取限制();
-        資料庫連線& cn;
-    } 快取_;
+    讀取快取限制 快取_;
     std::function<語法(const QVector<QVariant>&)> 分段_;
     std::unique_ptr<逐筆查詢> 鍵們_, q_;
+    // 依排序合併: the gathered rows and the current one (-1 before the first).
+    std::optional<合併排序結果> 合併_;
+    int 位置_ = -1;
 };
 
 // A sales ranking's quantity and amount of a row in whole ten-thousandths:

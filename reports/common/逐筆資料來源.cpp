@@ -52,20 +52,77 @@ bool 逐筆資料來源::讀取下一筆(QVector<QVariant>* 列) {
     return true;
 }
 
+namespace {
+
+// The rows of a statement read a key at a time and gathered in its order
+// (依排序合併), read when the source opens.
+class 合併排序資料來源 : public 報表資料來源 {
+  public:
+    合併排序資料來源(QString 連線字串, 彙總陳述 s) : 連線字串_(std::move(連線字串)), s_(std::move(s)) {}
+    bool 開啟(QString* 錯誤) override {
+        try {
+            資料庫連線 cn(連線字串_);
+            r_ = 讀取合併排序(cn, s_);
+            位置_ = 0;
+            return true;
+        } catch (const 資料庫錯誤& e) {
+            if (錯誤) *錯誤 = e.訊息();
+            return false;
+        }
+    }
+    QStringList 欄名() const override { return r_.欄名; }
+    bool 讀取下一筆(QVector<QVariant>* 列) override {
+        if (位置_ >= r_.列.size()) {
+            r_.列 = {};
+            return false;
+        }
+        *列 = std::move(r_.列[位置_++]);
+        return true;
+    }
+
+  private:
+    QString 連線字串_;
+    彙總陳述 s_;
+    合併排序結果 r_;
+    int 位置_ = 0;
+};
+
+}  // namespace
+
 std::unique_ptr<報表資料來源> 彙總資料來源(const QString& 連線字串, const 彙總陳述& s) {
+    if (s.分段 && s.分段->依排序合併) return std::make_unique<合併排序資料來源>(連線字串, s);
     if (s.分段) return std::make_unique<分段資料來源>(連線字串, s.分段->鍵, s.分段->分段);
     return std::make_unique<逐筆資料來源>(連線字串, s.查詢語法());
+}
+
+前瞻資料來源::前瞻資料來源(std::unique_ptr<報表資料來源> 內, QString 鍵欄)
+    : 轉手資料來源(std::move(內)), 鍵欄_(std::move(鍵欄)) {}
+
+bool 前瞻資料來源::開啟(QString* 錯誤) {
+    if (!內_->開啟(錯誤)) return false;
+    欄名_ = 內_->欄名();
+    鍵_ = 欄名_.indexOf(鍵欄_);
+    欄名_ << QStringLiteral("下筆") + 鍵欄_;
+    有下筆_ = 內_->讀取下一筆(&下筆_);
+    return true;
+}
+
+bool 前瞻資料來源::讀取下一筆(QVector<QVariant>* 列) {
+    if (!有下筆_) return false;
+    *列 = std::move(下筆_);
+    有下筆_ = 內_->讀取下一筆(&下筆_);
+    列->append(有下筆_ ? 下筆_.value(鍵_) : QVariant(QStringLiteral("*")));
+    return true;
 }
 
 namespace {
 
 // A source opened and its first row read by the check, handed on.
-class 已預讀來源 : public 報表資料來源 {
+class 已預讀來源 : public 轉手資料來源 {
   public:
     已預讀來源(std::unique_ptr<報表資料來源> 內, QVector<QVariant> 首列)
-        : 內_(std::move(內)), 首列_(std::move(首列)) {}
+        : 轉手資料來源(std::move(內)), 首列_(std::move(首列)) {}
     bool 開啟(QString*) override { return true; }
-    QStringList 欄名() const override { return 內_->欄名(); }
     bool 讀取下一筆(QVector<QVariant>* 列) override {
         if (首列在手_) {
             首列在手_ = false;
@@ -74,10 +131,8 @@ class 已預讀來源 : public 報表資料來源 {
         }
         return 內_->讀取下一筆(列);
     }
-    const 報表資料來源* 內() const { return 內_.get(); }
 
   private:
-    std::unique_ptr<報表資料來源> 內_;
     QVector<QVariant> 首列_;
     bool 首列在手_ = true;
 };
@@ -94,7 +149,7 @@ std::unique_ptr<預讀> 預讀中;
 }  // namespace
 
 QString 串流來源錯誤(const 報表資料來源* 來源) {
-    if (const auto* k = dynamic_cast<const 已預讀來源*>(來源)) 來源 = k->內();
+    while (const auto* k = dynamic_cast<const 轉手資料來源*>(來源)) 來源 = k->內();
     if (const auto* a = dynamic_cast<const 逐筆資料來源*>(來源)) return a->錯誤();
     if (const auto* b = dynamic_cast<const 分段資料來源*>(來源)) return b->錯誤();
     return {};
@@ -145,3 +200,11 @@ void 放棄() {
 }
 
 }  // namespace 預讀首筆
+
+std::unique_ptr<報表資料來源> 繫結資料來源(const QString& 連線字串, const 彙總陳述& s,
+                                          const QString& 前瞻鍵) {
+    std::unique_ptr<報表資料來源> 來源 = 預讀首筆::取出(預讀首筆::鍵(連線字串, s.查詢語法()));
+    if (!來源) 來源 = 彙總資料來源(連線字串, s);
+    if (!前瞻鍵.isEmpty()) 來源 = std::make_unique<前瞻資料來源>(std::move(來源), 前瞻鍵);
+    return 來源;
+}

@@ -38,8 +38,51 @@ class 彙總陳述;
 // (彙總陳述::分段, 分段資料來源), else streamed (逐筆資料來源).
 std::unique_ptr<報表資料來源> 彙總資料來源(const QString& 連線字串, const 彙總陳述& s);
 
-// Why a streamed source (逐筆資料來源, 分段資料來源, or one kept by 預讀首筆)
-// ended its rows early; empty when it did not, or is none of those.
+// A source that hands on the rows of another it holds (the source 預讀首筆
+// kept, a layout's look-ahead): its columns, rows and errors are the inner
+// source's unless it says otherwise.
+class 轉手資料來源 : public 報表資料來源 {
+  public:
+    explicit 轉手資料來源(std::unique_ptr<報表資料來源> 內) : 內_(std::move(內)) {}
+    bool 開啟(QString* 錯誤) override { return 內_->開啟(錯誤); }
+    QStringList 欄名() const override { return 內_->欄名(); }
+    bool 讀取下一筆(QVector<QVariant>* 列) override { return 內_->讀取下一筆(列); }
+    const 報表資料來源* 內() const { return 內_.get(); }
+
+  protected:
+    std::unique_ptr<報表資料來源> 內_;
+};
+
+// A layout's rows read forward from another source, each row carrying one
+// more column, "下筆" + the key column: the key of the row after it, or "*"
+// after the last row. A layout that prints a group's subtotal on the
+// group's last line reads it there, from its own rows.
+class 前瞻資料來源 : public 轉手資料來源 {
+  public:
+    前瞻資料來源(std::unique_ptr<報表資料來源> 內, QString 鍵欄);
+    bool 開啟(QString* 錯誤) override;
+    QStringList 欄名() const override { return 欄名_; }
+    bool 讀取下一筆(QVector<QVariant>* 列) override;
+
+  private:
+    QString 鍵欄_;
+    QStringList 欄名_;
+    int 鍵_ = -1;
+    bool 有下筆_ = false;
+    QVector<QVariant> 下筆_;
+};
+
+// The rows of a layout bound to a grouped statement: the source the dialog's
+// check kept for that statement (預讀首筆, its first row next), else
+// 彙總資料來源's; with 前瞻鍵 read ahead on that column (前瞻資料來源). The
+// statement then runs once for the check and the layout, a key at a time
+// when it says so.
+std::unique_ptr<報表資料來源> 繫結資料來源(const QString& 連線字串, const 彙總陳述& s,
+                                          const QString& 前瞻鍵 = {});
+
+// Why a streamed source (逐筆資料來源, 分段資料來源, or one handed on by a
+// 轉手資料來源) ended its rows early; empty when it did not, or is none of
+// those.
 QString 串流來源錯誤(const 報表資料來源* 來源);
 
 // A dialog's existence check of a statement its layout runs again: 執行

@@ -32,7 +32,7 @@ QString 毛利率文字(double 毛利, double 金額) {
                     .末日 = 條件.末日,
                     .公司名稱 = std::move(公司名稱)}),
       條件_(std::move(條件)) {
-    繫結陳述(std::move(連線字串), 毛利分析陳述(條件_).查詢語法());
+    繫結陳述(std::move(連線字串), 毛利分析陳述(條件_));
     const bool 客戶 = 依客戶(條件_);
     setObjectName(客戶 ? QStringLiteral("rpt客戶銷售毛利分析") : QStringLiteral("rpt業務銷售毛利分析"));
     加入欄標題({{QStringLiteral("lbl代號"), 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務代號"), 0, 1170},

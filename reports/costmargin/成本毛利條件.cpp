@@ -35,9 +35,14 @@ void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s) {
 
 namespace {
 
-報表陳述 成本陳述(const 銷貨成本條件& c, const QVariant* 一業務) {
+// The run's lines; with 一業務 the part of one salesperson, with 一單號
+// the part of one slip.
+報表陳述 成本陳述(const 銷貨成本條件& c, const QVariant* 一業務, const QVariant* 一單號 = nullptr) {
     報表陳述 s(QStringLiteral("銷貨明細表"));
-    if (一業務) {
+    if (一單號) {
+        s.等於(QStringLiteral("銷貨單號"), *一單號);
+        s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+    } else if (一業務) {
         s.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
         s.加入(QStringLiteral("業務員代號 IS ?"), {*一業務});
     } else {
@@ -58,6 +63,10 @@ namespace {
 
 報表陳述 銷貨成本陳述(const 銷貨成本條件& c, const QVariant& 業務員代號) {
     return 成本陳述(c, &業務員代號);
+}
+
+報表陳述 銷貨成本單據陳述(const 銷貨成本條件& c, const QVariant& 銷貨單號) {
+    return 成本陳述(c, nullptr, &銷貨單號);
 }
 
 int 毛利分析條件::名次數() const { return static_cast<int>(資料庫::val(名次.trimmed())); }
@@ -98,14 +107,24 @@ void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
     return c;
 }
 
-彙總陳述 毛利分析陳述(const 毛利分析條件& c) {
+namespace {
+
+// The margins' statement; with 一組 the part of that one customer or
+// salesperson (its code as stored, null for the slips without one): its
+// slips of the period through its code's index.
+彙總陳述 建立毛利分析陳述(const 毛利分析條件& c, const QVariant* 一組) {
     const bool 客戶 = c.依 == 毛利分析依::客戶;
     const QString 代號 = 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務員代號");
     const QString 名稱 = 客戶 ? QStringLiteral("客戶簡稱") : QStringLiteral("業務員名稱");
     const QString 率 = 毛利率運算式(QStringLiteral("sum(毛利)"), QStringLiteral("sum(金額)"));
 
     彙總陳述 s(QStringLiteral("銷售毛利分析"));
-    s.明細.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
+    if (一組) {
+        s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+        s.明細.加入(代號 + QStringLiteral(" IS ?"), {*一組});
+    } else {
+        s.明細.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
+    }
     s.明細.包含({代號, 名稱}, c.文字.trimmed());
     c.本人.套用(s.明細);
     // Grouped by the code alone, its name looked up once per group (a name
@@ -137,5 +156,32 @@ void 寫入毛利分析(const 毛利分析條件& c, 工作階段& s) {
         s.排序 = 代號;
     else
         s.排序 = QStringLiteral("毛利率 DESC, ") + 代號;
+    return s;
+}
+
+}  // namespace
+
+彙總陳述 毛利分析陳述(const 毛利分析條件& c) {
+    彙總陳述 s = 建立毛利分析陳述(c, nullptr);
+    // Over every date or years the groups' sort would hold every line of
+    // the run at once: the run is read a customer (salesperson) at a time,
+    // the codes the slips of the period name in code order, each one's
+    // lines summed alone into its group, and the groups then put in the
+    // run's order. Within a year the period's lines are sorted as before.
+    if (範圍開放(期間範圍(c.起日, c.末日)) || c.起日.trimmed().left(3) != c.末日.trimmed().left(3)) {
+        const QString 代號 = c.依 == 毛利分析依::客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務員代號");
+        報表陳述 鍵(QStringLiteral("銷貨資料"));
+        鍵.欄位 = 代號;
+        鍵.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+        s.分段 = 彙總陳述::分段讀取{
+            {QStringLiteral("SELECT %1 FROM 銷貨資料%2 GROUP BY %1 ORDER BY %1")
+                 .arg(代號, 鍵.條件().子句()),
+             鍵.條件().參數()},
+            [c](const QVector<QVariant>& 鍵列) {
+                const QVariant k = 鍵列.value(0);
+                return 建立毛利分析陳述(c, &k).查詢語法();
+            },
+            true};
+    }
     return s;
 }

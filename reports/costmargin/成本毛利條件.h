@@ -36,6 +36,9 @@ void 寫入銷貨成本(const 銷貨成本條件& c, 工作階段& s);
 // without one), found through the salesperson's slips of the period
 // (銷貨資料_業務員日期): a part of the run by salesperson.
 報表陳述 銷貨成本陳述(const 銷貨成本條件& c, const QVariant& 業務員代號);
+// Those lines of one slip (銷貨單號 as stored), in line order: a part of the
+// run by slip.
+報表陳述 銷貨成本單據陳述(const 銷貨成本條件& c, const QVariant& 銷貨單號);
 
 enum class 毛利分析依 { 客戶, 業務 };
 

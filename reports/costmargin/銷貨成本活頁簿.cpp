@@ -54,6 +54,19 @@ QString 月日(const QString& 日期) {
         return s;
     };
     彙總陳述 s = 活頁簿(銷貨成本陳述(c));
+    // By slip the run is read a slip at a time (the period's slips in
+    // number order, each one's lines in line order), so nothing is sorted
+    // but the slips' numbers: over every date a sort of the lines held two
+    // million of them at once.
+    if (c.排序方式 != 2) {
+        報表陳述 單據(QStringLiteral("銷貨資料"));
+        單據.欄位 = QStringLiteral("銷貨單號");
+        單據.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
+        單據.排序 = QStringLiteral("銷貨單號");
+        s.分段 = 彙總陳述::分段讀取{單據.查詢語法(), [c, 活頁簿](const QVector<QVariant>& 鍵列) {
+                                        return 活頁簿(銷貨成本單據陳述(c, 鍵列.value(0))).查詢語法();
+                                    }};
+    }
     // By salesperson the run is read a salesperson at a time (the
     // salespeople the slips name, a slip without one first, as the order
     // puts them), so the sort holds one salesperson's lines. The own

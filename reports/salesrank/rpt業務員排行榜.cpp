@@ -1,7 +1,7 @@
 #include "reports/salesrank/rpt業務員排行榜.h"
 
 #include "platform/database/資料庫.h"
-#include "reports/salesrank/前瞻資料來源.h"
+#include "reports/common/逐筆資料來源.h"
 
 namespace {
 
@@ -183,11 +183,11 @@ QString rpt業務員排行榜::排名欄() const {
 }
 
 void rpt業務員排行榜::ActiveReport_Initialize() {
-    const 語法 q = 業務排行陳述(條件_).查詢語法();
-    if (業務小計)
-        設定資料來源(std::make_unique<前瞻資料來源>(連線字串_, q, QStringLiteral("業務員代號")));
-    else
-        設定資料來源(std::make_unique<逐筆資料來源>(連線字串_, q));
+    // The rows the dialog's check started (a salesperson at a time where the
+    // statement says so); by customer and by product read one ahead for the
+    // salesperson's subtotal.
+    設定資料來源(繫結資料來源(連線字串_, 業務排行陳述(條件_),
+                              業務小計 ? QStringLiteral("業務員代號") : QString()));
 }
 
 void rpt業務員排行榜::ActiveReport_ReportStart() {

@@ -71,7 +71,16 @@ namespace {
     // one after another and only they are sorted by their sums. Any other
     // run reads as before.
     const bool 全部 = !月計 && 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
-    彙總陳述 s(單據 ? QStringLiteral("請款明細1") : 全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
+    // Table 2 per salesperson and by customer over every date or more than
+    // one year reads the slips in salesperson and customer order through
+    // their narrow index (銷貨排行單據), grouped by the codes with the names
+    // looked up once per group, so nothing is read from the slips' table
+    // and only the groups are sorted; within a year the period's slips
+    // come through their date index, as before.
+    const bool 窄單據 =
+        單據 && (範圍開放(期間) || c.起日.trimmed().left(3) != c.末日.trimmed().left(3));
+    const QString 單據來源 = 窄單據 ? 排行單據 : QStringLiteral("請款明細1");
+    彙總陳述 s(單據 ? 單據來源 : 全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
     if (一業務) {
         s.明細.範圍(期間.欄, 期間.起, 期間.末);
         s.明細.等於(業務範圍.欄, *一業務);
@@ -81,6 +90,11 @@ namespace {
     } else if (月計) {
         排行月計::套用(s.明細, 排行月計::維度::客戶業務, c.起日, c.末日);
         排行月計::代號範圍(s.明細, 業務範圍.欄, 業務範圍.起, 業務範圍.末);
+    } else if (窄單據) {
+        s.明細.範圍(QStringLiteral("+") + 期間.欄, 期間.起, 期間.末);
+        s.明細.範圍(業務範圍.欄, 業務範圍.起, 業務範圍.末);
+        s.明細.非樣品();
+        c.本人.套用(s.明細);
     } else {
         s.明細.界定範圍(期間, {業務範圍}, 單據 ? 報表陳述::單據來源{} : 銷貨單據,
                         全部 ? 0 : 報表陳述::不依序);
@@ -88,7 +102,7 @@ namespace {
         s.明細.非樣品();
         c.本人.套用(s.明細);
     }
-    const QString 名來源 = 月計 ? 排行月計::別名 : 排行明細;
+    const QString 名來源 = 月計 ? 排行月計::別名 : 窄單據 ? 排行單據 : 排行明細;
     const bool 依代號 = 全部 || 月計;
     const 排行金額& 額 = 月計 ? 排行月計金額 : 排行明細金額;
     const QString 金額 = 排行金額和(額) + QStringLiteral(" AS 金額");
@@ -120,14 +134,20 @@ namespace {
             break;
         }
         case 業務排行::業務成本:
-            s.欄位 = 業務 + QStringLiteral(", ") + 五和;
-            s.群組 = 業務;
+            s.欄位 = (窄單據 ? 業務名 : 業務) + QStringLiteral(", ") + 五和;
+            s.群組 = 窄單據 ? QStringLiteral("業務員代號") : 業務;
             s.保留(五和非零);
             s.排序 = QStringLiteral("合計 DESC, 業務員代號");
             break;
         case 業務排行::客戶成本:
             s.欄位 = 業務 + QStringLiteral(", 客戶代號, 客戶全銜, ") + 五和;
             s.群組 = 業務 + QStringLiteral(", 客戶代號, 客戶全銜");
+            if (窄單據) {
+                s.欄位 = 業務名 + QStringLiteral(", 客戶代號, %1 AS 客戶全銜, ")
+                                     .arg(客戶欄查詢(QStringLiteral("客戶全銜"), 名來源)) +
+                         五和;
+                s.群組 = QStringLiteral("業務員代號, 客戶代號");
+            }
             s.保留(五和非零);
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 客戶代號");
             break;
@@ -156,14 +176,17 @@ namespace {
     彙總陳述 s = 建立陳述(c, 依明細, nullptr);
     // By product a salesperson has nearly a group per line: over years every
     // line of the period would be summed and sorted at once (hundreds of
-    // megabytes, held by SQLite's sorter). The groups come salesperson by
-    // salesperson, so those rankings are read a salesperson at a time: the
-    // salespeople the slips name in the range, in code order, each one's
-    // part summed and ordered alone. A range of one code and the own
-    // salesperson are one part already.
+    // megabytes, held by SQLite's sorter). The groups of the breakdowns
+    // come salesperson by salesperson, so those rankings are read a
+    // salesperson at a time: the salespeople the slips name in the range,
+    // in code order, each one's part summed and ordered alone, and the
+    // first page waits for the first salesperson's. A range of one code
+    // and the own salesperson are one part already. (Table 1 by customer
+    // reads the kept sums, whose whole run is as quick.)
     const QString 起 = c.起業務.trimmed(), 末 = c.末業務.trimmed();
-    if ((c.排行 == 業務排行::業務產品 || c.排行 == 業務排行::產品成本) && !c.本人.限制 &&
-        (起.isEmpty() || 起 != 末)) {
+    if ((c.排行 == 業務排行::業務產品 || c.排行 == 業務排行::產品成本 ||
+         c.排行 == 業務排行::客戶成本) &&
+        !c.本人.限制 && (起.isEmpty() || 起 != 末)) {
         s.分段 = 彙總陳述::分段讀取{
             {QStringLiteral(
                  "SELECT 業務員代號 FROM 銷貨資料 WHERE 業務員代號 >= ? AND 業務員代號 <= ? "

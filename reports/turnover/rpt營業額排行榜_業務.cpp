@@ -2,7 +2,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "reports/salesrank/前瞻資料來源.h"
+#include "reports/common/逐筆資料來源.h"
 
 namespace {
 const auto 左 = 水平對齊::靠左;
@@ -57,8 +57,10 @@ rpt營業額排行榜_業務::rpt營業額排行榜_業務(營業額排行條件
 }
 
 void rpt營業額排行榜_業務::ActiveReport_Initialize() {
-    設定資料來源(std::make_unique<前瞻資料來源>(
-        連線字串_, 營業額排行陳述(營業額排行表::客戶業務, 條件_).查詢語法(), QStringLiteral("客戶代號")));
+    // The rows the dialog's check started, read one ahead for the
+    // customer's subtotal.
+    設定資料來源(繫結資料來源(連線字串_, 營業額排行陳述(營業額排行表::客戶業務, 條件_),
+                              QStringLiteral("客戶代號")));
 }
 
 void rpt營業額排行榜_業務::ActiveReport_ReportStart() {

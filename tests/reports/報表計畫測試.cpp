@@ -230,6 +230,28 @@ TEST_P(報表計畫測試, 營業額排行依期間或一位客戶讀取) {
     }
 }
 
+// Table 2 of the salesperson rankings per salesperson and by customer over
+// every date or years reads the slips through their narrow index in the
+// order of the groups (by customer a salesperson at a time, each part by
+// its code): nothing read from the slips' table, no sort of the slips into
+// groups.
+TEST_P(報表計畫測試, 業務排行表二長期經窄索引依業務讀取) {
+    for (const auto 排行 : {業務排行::業務成本, 業務排行::客戶成本}) {
+        for (const QStringList& 期 : {QStringList{"", ""}, QStringList{"1050115", "1141215"}}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(排行)).arg(期[0]).toStdString());
+            const 彙總陳述 s = 業務排行陳述(建立業務排行條件(期[0], 期[1], {}, {}, 排行, {}));
+            const 語法 q = 排行 == 業務排行::客戶成本 ? s.分段->分段({QStringLiteral("E01")}) : s.查詢語法();
+            const QStringList p = 計畫(q);
+            EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("USING COVERING INDEX 銷貨資料_業務員客戶金額"))
+                << 說明(q.sql, p);
+            if (排行 == 業務排行::客戶成本) {
+                EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("(業務員代號=?)")) << 說明(q.sql, p);
+            }
+            EXPECT_FALSE(p.join(u'\n').contains("USE TEMP B-TREE FOR GROUP BY")) << 說明(q.sql, p);
+        }
+    }
+}
+
 // The salesperson rankings (every kind) of a year, and of one salesperson.
 TEST_P(報表計畫測試, 業務排行依期間或一位業務讀取) {
     for (int k = 1; k <= 6; ++k) {

@@ -4,6 +4,7 @@
 // restriction.
 #include "reports/costmargin/成本毛利條件.h"
 #include "reports/costmargin/毛利率.h"
+#include "reports/costmargin/銷貨成本活頁簿.h"
 #include "reports/銷貨明細測試資料.h"
 
 #include "查詢列.h"
@@ -36,6 +37,13 @@ class 成本毛利測試 : public 銷貨明細資料 {
     static void 受限使用者() {
         g().g使用者 = QStringLiteral("小王");
         g().g銷貨作業細部 = QStringLiteral("00000001");
+    }
+
+    QStringList 游標列(const 彙總陳述& s, const QStringList& 欄) { return ::游標列(cn, s, 欄); }
+    // The same statement read at once.
+    QStringList 一次列(彙總陳述 s, const QStringList& 欄) {
+        s.分段.reset();
+        return 游標列(s, 欄);
     }
 
     毛利分析條件 條件(毛利分析輸入 in, 毛利分析依 依 = 毛利分析依::客戶) {
@@ -125,6 +133,66 @@ TEST_F(成本毛利測試, 排序合計與名次) {
     for (const char* 名 : {"0", "", "abc", " 0 "})
         EXPECT_EQ(建立毛利分析條件(毛利分析依::客戶, {.名次 = 名}).名次數(), 0) << 名;
     EXPECT_EQ(建立毛利分析條件(毛利分析依::客戶, {.名次 = " 12x"}).名次數(), 12);
+}
+
+// Over every date or years the margins are read a customer (salesperson)
+// at a time and their groups put in the run's order: the rows, figures and
+// order are the one statement's, for every order, sign filter and bound,
+// equal rates (a rate of 0 for an amount of 0 or less beside a computed
+// 0.00) in code order, and a slip without a salesperson. Within a year the
+// statement is read at once.
+TEST_F(成本毛利測試, 逐組讀取與一次讀取同列同序) {
+    毛利帳();
+    加單("S09", "1130301", "C0", "E1", {{.成本 = 100}});
+    加單("S10", "1140309", "C3", "", {{.成本 = 10}});
+    const QStringList 欄{"客戶代號", "總金額", "總成本", "毛利", "毛利率"};
+    struct 例 {
+        毛利分析輸入 in;
+        毛利分析依 依 = 毛利分析依::客戶;
+    };
+    const QVector<例> 例們 = {
+        {{}},
+        {{.排序 = 1}},
+        {{.排序 = 2}},
+        {{.起日 = "1130101", .末日 = "1140331"}},
+        {{.下限 = "-10", .上限 = "20", .選項 = 0}},
+        {{.選項 = 1}},
+        {{.選項 = 2}},
+        {{.文字 = "丙"}},
+        {{}, 毛利分析依::業務},
+        {{.排序 = 1}, 毛利分析依::業務},
+        {{.排序 = 2}, 毛利分析依::業務},
+    };
+    for (const 例& e : 例們) {
+        const 毛利分析條件 c = 條件(e.in, e.依);
+        const 彙總陳述 s = 毛利分析陳述(c);
+        ASSERT_TRUE(s.分段.has_value());
+        const QStringList 欄們 =
+            e.依 == 毛利分析依::客戶 ? 欄 : QStringList{"業務員代號", "業務員名稱", "總金額", "總成本", "毛利率"};
+        const QStringList 一次 = 一次列(s, 欄們);
+        EXPECT_EQ(游標列(s, 欄們), 一次) << e.in.排序 << e.in.選項;
+        EXPECT_EQ(s.有資料(cn), !一次.isEmpty());
+    }
+    // C0's computed 0.00 and C5's 0 are equal: code order.
+    EXPECT_EQ(游標列(毛利分析陳述(條件({})), {"客戶代號"}), (QStringList{"C3", "C1", "C0", "C5", "C2"}));
+    EXPECT_FALSE(毛利分析陳述(條件({.起日 = "1140101", .末日 = "1141231"})).分段.has_value());
+}
+
+// The sales cost workbook by slip reads a slip at a time: the lines and
+// their order are the one statement's.
+TEST_F(成本毛利測試, 銷貨成本逐單讀取與一次讀取同列同序) {
+    加單("S02", "1140302", "C2", "E1", {{.產品代號 = "B1"}, {.產品代號 = "A1"}}, "退貨");
+    加單("S01", "1140301", "C1", "E2", {{.產品代號 = "A12", .產品名稱 = "鋼管"}, {.產品代號 = "B1", .產品名稱 = "木12"}});
+    加單("S03", "1140303", "C1", QString(), {{}}, "銷貨", "N", "樣品");
+    加單("S10", "1130303", "C1", "E1", {{}, {}, {}});
+    const QStringList 欄{"銷貨單號", "產品代號", "應收未稅", "應收成本"};
+    for (const 銷貨成本輸入& in : QVector<銷貨成本輸入>{{}, {.產品 = "12"}, {.起日 = "1140302", .末日 = ""}, {.依業務 = true}}) {
+        const 彙總陳述 s = 銷貨成本活頁簿陳述(建立銷貨成本條件(in));
+        ASSERT_TRUE(s.分段.has_value());
+        const QStringList 一次 = 一次列(s, 欄);
+        EXPECT_FALSE(一次.isEmpty());
+        EXPECT_EQ(游標列(s, 欄), 一次) << in.產品.toStdString() << in.起日.toStdString();
+    }
 }
 
 TEST_F(成本毛利測試, 條件交給工作階段再讀回) {

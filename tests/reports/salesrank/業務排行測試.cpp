@@ -43,7 +43,14 @@ class 業務排行測試 : public 銷貨明細資料 {
             case 業務排行::客戶成本: 欄 << "客戶代號" << "合計" << "利潤"; break;
             case 業務排行::產品成本: 欄 << "產品代號" << "成本" << "合計" << "利潤"; break;
         }
-        return 查詢列(cn, 業務排行陳述(c).查詢語法(), 欄);
+        const 彙總陳述 s = 業務排行陳述(c);
+        const QStringList 全 = 查詢列(cn, s.查詢語法(), 欄);
+        // Read as the layouts and workbooks read it (a salesperson at a time
+        // where the statement says so): the same rows.
+        彙總陳述 一次 = s;
+        一次.分段.reset();
+        EXPECT_EQ(游標列(cn, s, 欄), 游標列(cn, 一次, 欄)) << static_cast<int>(排行);
+        return 全;
     }
 };
 

@@ -6,7 +6,9 @@
 #include <QDateTime>
 
 #include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表版面.h"
 #include "platform/system/系統.h"
+#include "reports/common/逐筆資料來源.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
 #include "reports/版面測試工具.h"
 #include "reports/銷貨明細測試資料.h"
@@ -107,7 +109,8 @@ TEST_F(業務排行版面測試, 每位業務一區塊自第一頁起算) {
     const 報表文件& d = r->執行();
     ASSERT_EQ(d.頁數(), 3);
     EXPECT_EQ(名為(d, "txt頁次"), (QStringList{"頁次：1", "頁次：1", "頁次：1"}));
-    EXPECT_EQ(名為(d, "txt業務人員"), (QStringList{"業務人員：E1 王", "業務人員：E2 李", "業務人員：E3 張"}));
+    EXPECT_EQ(名為(d, "txt業務人員"),
+              (QStringList{"業務人員：E1 王", "業務人員：E2 李", "業務人員：E3 張"}));
     EXPECT_EQ(名為(d, "txt名次", 0), (QStringList{"1", "1", "2"}));
     EXPECT_EQ(名為(d, "txt名次", 1), QStringList{"1"});
     EXPECT_EQ(名為(d, "txt筆數"), (QStringList{"3 件", "1 件", "1 件"}));
@@ -130,6 +133,68 @@ TEST_F(業務排行版面測試, 產品區塊跨頁續編頁次) {
     EXPECT_EQ(頁次.last(), "頁次：1");
     EXPECT_EQ(名為(d, "txt業務人員", 1), QStringList{"業務人員：E1 王"});
     EXPECT_EQ(名為(d, "txt筆數"), (QStringList{"70 件", "1 件"}));
+}
+
+// The dialog's check reads the first row of the layout's source and keeps
+// it; every ranking's layout bound to the same statement takes it (the
+// statement runs once, a salesperson at a time where it says so) and prints
+// what it prints without the check. Other criteria leave it; no row keeps
+// nothing.
+TEST_F(業務排行版面測試, 查核的首列交給同陳述的版面) {
+    cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜) VALUES ('C3', '丙', '丙公司')");
+    加單("S1", "1120301", "C1", "E1",
+         {{.產品代號 = "P1", .單價 = "500", .小計 = "500", .成本 = 100}});
+    加單("S2", "1130415", "C2", "E1",
+         {{.產品代號 = "P2", .單價 = "300", .小計 = "300", .成本 = 50}});
+    加單("S3", "1140301", "C3", "E2",
+         {{.產品代號 = "P1", .單價 = "200", .小計 = "200", .成本 = 80},
+          {.產品代號 = "P3", .單價 = "70", .小計 = "70", .成本 = 10}});
+    加單("S4", "1140302", "C1", "E3", {{.產品代號 = "P2", .單價 = "40", .小計 = "40", .成本 = 30}},
+         "退貨");
+    // every text of every page, in order
+    auto 全文 = [](const 報表文件& d) {
+        QStringList t;
+        for (int 頁 = 0; 頁 < d.頁數(); ++頁)
+            for (const QString& 名 :
+                 {"txt業務員代號", "txt客戶代號", "txt產品代號", "txt金額", "txt合計", "txt成本",
+                  "txt利潤", "txt名次", "txt業務小計", "txt筆數", "txt合計1", "txt金額1"})
+                t << 名 + QStringLiteral(":") + 名為(d, 名, 頁).join(u',');
+        return t;
+    };
+    const 預讀首筆::範圍 範圍;
+    for (int k = 1; k <= 6; ++k) {
+        const auto 排行 = static_cast<業務排行>(k);
+        for (const QStringList& 期 : {QStringList{"", ""}, QStringList{"1120315", "1140315"}}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(k).arg(期[0]).toStdString());
+            const 業務排行條件 c = 建立業務排行條件(期[0], 期[1], "", "", 排行, {});
+            auto 版面 = [&](const 業務排行條件& x) {
+                return 建立業務排行版面(x, "測試公司", db.連線字串());
+            };
+            const 彙總陳述 s = 業務排行陳述(c);
+            // the breakdowns of table 2 and by product: a salesperson at a time
+            EXPECT_EQ(s.分段.has_value(), 排行 == 業務排行::業務產品 ||
+                                              排行 == 業務排行::產品成本 ||
+                                              排行 == 業務排行::客戶成本);
+            const QString 鍵 = 預讀首筆::鍵(db.連線字串(), s.查詢語法());
+            const QStringList 不查核 = 全文(版面(c)->執行());
+            ASSERT_TRUE(預讀首筆::執行(鍵, 彙總資料來源(db.連線字串(), s)));
+            EXPECT_EQ(全文(版面(c)->執行()), 不查核);
+            EXPECT_FALSE(預讀首筆::取出(鍵));
+            // Other criteria: the layout runs its own statement and leaves it.
+            ASSERT_TRUE(預讀首筆::執行(鍵, 彙總資料來源(db.連線字串(), s)));
+            業務排行條件 另 = c;
+            另.末業務 = QStringLiteral("E2");
+            版面(另)->執行();
+            EXPECT_TRUE(預讀首筆::取出(鍵));
+            // No row: nothing kept.
+            業務排行條件 無 = c;
+            無.起日 = QStringLiteral("1150101");
+            const 彙總陳述 空 = 業務排行陳述(無);
+            const QString 空鍵 = 預讀首筆::鍵(db.連線字串(), 空.查詢語法());
+            EXPECT_FALSE(預讀首筆::執行(空鍵, 彙總資料來源(db.連線字串(), 空)));
+            EXPECT_FALSE(預讀首筆::取出(空鍵));
+        }
+    }
 }
 
 }  // namespace

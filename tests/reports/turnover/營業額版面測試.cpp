@@ -7,6 +7,7 @@
 
 #include "platform/reporting/報表文件.h"
 #include "platform/system/系統.h"
+#include "reports/common/逐筆資料來源.h"
 #include "reports/turnover/rpt營業額排行榜_業務.h"
 #include "reports/turnover/rpt營業額總表.h"
 #include "reports/版面測試工具.h"
@@ -101,6 +102,17 @@ TEST_F(營業額版面測試, 客戶業務排行榜) {
     EXPECT_EQ(名為(d, "txt退貨數量1"), QStringList{"-2"});
     EXPECT_EQ(名為(d, "txt數量1"), QStringList{"5"});
     EXPECT_EQ(名為(d, "Field1"), QStringList{"750"});
+    // The dialog's check keeps the first row; the layout takes it (the
+    // statement runs once) and prints the same.
+    const 預讀首筆::範圍 範圍;
+    const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶業務, c);
+    const QString 鍵 = 預讀首筆::鍵(db.連線字串(), s.查詢語法());
+    ASSERT_TRUE(預讀首筆::執行(鍵, 彙總資料來源(db.連線字串(), s)));
+    rpt營業額排行榜_業務 r2(c, "測試公司", db.連線字串());
+    const 報表文件& d2 = r2.執行();
+    EXPECT_FALSE(預讀首筆::取出(鍵));
+    for (const char* 名 : {"txt業務員代號", "txt客戶代號", "txt金額", "txt客戶小計", "Field1"})
+        EXPECT_EQ(名為(d2, 名), 名為(d, 名)) << 名;
 }
 
 }  // namespace
