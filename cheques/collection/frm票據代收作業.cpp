@@ -17,8 +17,9 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
-#include "platform/forms/忙碌游標.h"
 #include "platform/forms/單據步驟.h"
+#include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/附屬工具列.h"
@@ -169,6 +170,14 @@ void frm票據代收作業::建立畫面() {
     銀行框.隨改清除 = {txt銀行代號, txt帳號};
     宣告查找框(銀行框);
     connect(txt會計科目代號, &QLineEdit::textEdited, this, [this] { lbl科目名稱->clear(); });
+    // A stored slip holding a cashed cheque says why its date and account
+    // are read-only.
+    for (auto [框, 欄] :
+         {std::pair{txt代收日期, "「代收日期」"}, std::pair{txt會計科目代號, "「會計科目」"}})
+        按下滑鼠時(框, [this, 欄 = QString::fromUtf8(欄)] {
+            const QString 訊息 = 已兌現鎖定訊息(欄);
+            if (!訊息.isEmpty()) 警告訊息(訊息, QStringLiteral("警告"), this);
+        });
     停用Enter換欄(txt會計科目代號);
     connect(txt會計科目代號, &QLineEdit::returnPressed, this, [this] { 會計科目Enter(); });
 
@@ -183,6 +192,10 @@ void frm票據代收作業::建立畫面() {
 // ---- Slips ------------------------------------------------------------------------------
 
 void frm票據代收作業::新單據() {
+    m已兌現.clear();
+    可編輯欄位(txt代收日期);
+    可編輯欄位(txt會計科目代號);
+    scmd會計科目->setEnabled(true);
     txt代收單號->clear();
     // The bank's code and account beside its name go with it: a new slip
     // shows no bank and stores none.
@@ -215,7 +228,35 @@ void frm票據代收作業::顯示筆數() { 顯示明細筆數(); }
 
 void frm票據代收作業::填入明細(const QVector<代收明細列>& 列) { 取代明細(列, 明細欄()); }
 
-void frm票據代收作業::明細已變更(int 列, int) { 收攏明細(列); }
+void frm票據代收作業::明細已變更(int 列, int) {
+    收攏明細(列);
+    鎖定兌現明細();
+}
+
+void frm票據代收作業::明細游標已移動() { 鎖定兌現明細(); }
+
+QString frm票據代收作業::已兌現日期(int 列) const {
+    if (列 < 1 || 列 > m明細筆數 || fml明細->文字(列, 欄種類).trimmed() != 票據代收::銷帳)
+        return {};
+    return m已兌現.value(fml明細->文字(列, 欄銷帳單號).trimmed());
+}
+
+QString frm票據代收作業::已兌現鎖定訊息(const QString& 欄) const {
+    if (m已兌現.isEmpty() || 目前模式() != 模式::修改) return {};
+    return 票據代收::已兌現訊息(m已兌現.firstKey(), m已兌現.first(),
+                                欄 + QStringLiteral("不可更改!"));
+}
+
+void frm票據代收作業::鎖定兌現明細() {
+    if (cmd刪除 && !已兌現日期(fml明細->目前列()).isEmpty()) cmd刪除->setEnabled(false);
+}
+
+bool frm票據代收作業::可修改單號() const {
+    const QString 訊息 = 已兌現鎖定訊息(QStringLiteral("「代收單號」"));
+    if (訊息.isEmpty()) return true;
+    警告訊息(訊息, QStringLiteral("警告"), const_cast<frm票據代收作業*>(this));
+    return false;
+}
 
 void frm票據代收作業::宣告單據步驟() {
     宣告移動(鄰近單號移動(
@@ -228,7 +269,11 @@ void frm票據代收作業::宣告單據步驟() {
     宣告顯示<代收資料, 代收明細列>({
         .讀取 = 選用讀取<代收資料>([this](資料庫連線& cn, const QString& 單號) {
             auto 讀到 = 票據代收::讀取(cn, 單號);  // an empty number is never opened
-            if (讀到) m顯示影像 = 票據代收::影像(*讀到);
+            m已兌現.clear();
+            if (讀到) {
+                m顯示影像 = 票據代收::影像(*讀到);
+                m已兌現 = 讀到->已兌現;
+            }
             return 讀到;
         }),
         .填入 = [this](const 代收資料& d) {
@@ -243,9 +288,19 @@ void frm票據代收作業::宣告單據步驟() {
             唯讀欄位(txt代收單號);
             唯讀欄位(txt銀行名稱);
             scmd銀行代號->setEnabled(false);
+            // A cashed cheque was booked on the slip's date and account;
+            // an open box takes its editable look back.
+            for (QLineEdit* t : {txt代收日期, txt會計科目代號})
+                if (!m已兌現.isEmpty())
+                    唯讀欄位(t);
+                else if (!t->isReadOnly())
+                    可編輯欄位(t);
+            scmd會計科目->setEnabled(!txt會計科目代號->isReadOnly() &&
+                                     txt會計科目代號->isEnabled());
             顯示筆數();
             fml明細->設定作用中儲存格(1, 1);
             設定明細按鈕();
+            鎖定兌現明細();
         },
         .新單據 = false,
     });
@@ -280,10 +335,18 @@ void frm票據代收作業::宣告單據步驟() {
     });
     // Nothing is deleted while no stored slip is shown: an empty number
     // would release every receipt on no slip.
-    宣告刪除({.刪除 = [this] {
-                  忙碌游標 忙;
-                  return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
-              },
+    宣告刪除({.拒絕 =
+                  [this] {
+                      return m已兌現.isEmpty()
+                                 ? QString()
+                                 : 票據代收::已兌現訊息(m已兌現.firstKey(), m已兌現.first(),
+                                                        票據代收::不可刪除代收單);
+                  },
+              .刪除 =
+                  [this] {
+                      忙碌游標 忙;
+                      return 票據代收::刪除(g().g連線字串, m目前單號, m顯示影像);
+                  },
               .無單號拒絕 = true});
 }
 
@@ -306,6 +369,12 @@ void frm票據代收作業::點選儲存格(int 列, int 欄) {
     if (列 < 1 || 列 > m明細筆數 || 欄 < 1) return;
     if (fml明細->欄標題(欄).trimmed() != QStringLiteral("代收")) return;
     const bool 已勾 = fml明細->文字(列, 欄).trimmed() == QStringLiteral("V");
+    if (const QString 兌現 = 已兌現日期(列); 已勾 && !兌現.isEmpty()) {
+        警告訊息(票據代收::已兌現訊息(fml明細->文字(列, 欄銷帳單號).trimmed(), 兌現,
+                                      票據代收::不可取消代收),
+                 QStringLiteral("警告"), this);
+        return;
+    }
     fml明細->設定文字(列, 欄, 已勾 ? QString() : QStringLiteral("V"));
 }
 
@@ -357,6 +426,7 @@ void frm票據代收作業::明細銀行(int 列) {
     if (名稱.isEmpty()) return;
     fml明細->設定文字(列, 欄入帳銀行, 名稱);
     設定明細按鈕();
+    鎖定兌現明細();
 }
 
 // ---- Bank and account -------------------------------------------------------------------
@@ -374,6 +444,11 @@ void frm票據代收作業::填入科目(const QString& 代號, const QString& �
 }
 
 void frm票據代收作業::會計科目Enter() {
+    // A locked account is not looked up again (a pick-list would refill it).
+    if (txt會計科目代號->isReadOnly()) {
+        fml明細->setFocus();
+        return;
+    }
     std::optional<代收科目> a;
     if (!連線試行(g().g連線字串, QStringLiteral("依代號取得科目資料錯誤"), this,
                   [&](資料庫連線& cn) { a = 票據代收::科目(cn, txt會計科目代號->text()); }))

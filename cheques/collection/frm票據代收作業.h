@@ -64,6 +64,9 @@ class frm票據代收作業 : public 單據表單 {
   protected:
     void 新單據() override;
     void 明細已變更(int 列, int 欄) override;
+    void 明細游標已移動() override;
+    // A slip holding a cashed cheque keeps its number (said, not asked).
+    bool 可修改單號() const override;
     // Panel 1 names the line count beside it in 新增 and 修改.
     void 顯示狀態列(const QString& 名稱) override;
     // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).
@@ -87,8 +90,15 @@ class frm票據代收作業 : public 單據表單 {
     void 填入科目(const QString& 代號, const QString& 名稱);
     QString 取得科目名稱(const QString& 科目);
     代收表頭 畫面表頭() const;
+    // The cashed cheque of line 列 ("" none), and what is said of a locked
+    // box of the slip shown ("" unlocked).
+    QString 已兌現日期(int 列) const;
+    QString 已兌現鎖定訊息(const QString& 欄) const;
+    // The line delete is off on a cashed cheque's line.
+    void 鎖定兌現明細();
 
     單據查詢* 查詢_ = nullptr;
     QVector<表頭對應<代收表頭>> 表頭欄_;  // the display's and the save's map
     代收檢查 檢查_;  // the last save's checks, for its question
+    QMap<QString, QString> m已兌現;  // the slip shown's cashed cheques
 };

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "cheques/票據兌現.h"
 #include "core/通用工具.h"
@@ -93,11 +94,20 @@ bool 如畫面所示(const 收款支票& c, const 代收明細列& l) {
            c.到期日 == l.到期日 && c.票面銀行 == l.票面銀行 && c.客戶代號 == l.客戶代號;
 }
 
-// Takes a receipt's cheque off the slip, only while this slip holds it.
+// Takes a receipt's cheque off the slip, only while this slip holds it and
+// it is not cashed.
 void 釋放(資料庫連線& cn, const QString& 銷帳單號, const QString& 代收單號) {
-    cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = '', 代收日期 = '' "
-                           "WHERE 銷帳單號 = ? AND 代收單號 = ?"),
-            {銷帳單號, 代收單號});
+    cn.執行(
+        QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = '', 代收日期 = '' "
+                       "WHERE 銷帳單號 = ? AND 代收單號 = ? AND trim(coalesce(兌現日期, '')) = ''"),
+        {銷帳單號, 代收單號});
+}
+
+// A cashed cheque's line as the slip stored it: same customer and cheque.
+bool 同一支票(const 代收明細列& a, const 代收明細列& b) {
+    return a.客戶代號 == b.客戶代號 && a.客戶簡稱 == b.客戶簡稱 && a.票面銀行 == b.票面銀行 &&
+           a.支票號碼 == b.支票號碼 && a.到期日 == b.到期日 &&
+           四捨五入(資料庫::val(a.支票金額), 4) == 四捨五入(資料庫::val(b.支票金額), 4);
 }
 
 代收明細列 去空白(代收明細列 l) {
@@ -215,6 +225,12 @@ std::optional<代收資料> 讀取(資料庫連線& cn, const QString& 代收單
         {單號});
     if (h.空的()) return std::nullopt;
     代收資料 d;
+    const 資料集 兌 = cn.查詢(
+        QStringLiteral("SELECT 銷帳單號, trim(兌現日期) FROM 收款銷帳資料 WHERE 代收單號 = ? "
+                       "AND trim(coalesce(兌現日期, '')) <> '' ORDER BY 銷帳單號"),
+        {h.文字(0).trimmed()});
+    for (const auto& row : 兌.全部列())
+        d.已兌現.insert(row[0].toString().trimmed(), row[1].toString());
     d.表頭 = {h.文字(0).trimmed(), h.文字(1).trimmed(), h.文字(2).trimmed(),
               h.文字(3).trimmed(), h.文字(4).trimmed(), h.文字(5).trimmed()};
     const 資料集 r = cn.查詢(
@@ -241,6 +257,21 @@ std::optional<代收資料> 讀取(資料庫連線& cn, const QString& 代收單
         d.明細 << l;
     }
     return d;
+}
+
+QString 已兌現訊息(const QString& 銷帳單號, const QString& 兌現日期, const QString& 後文) {
+    return QStringLiteral("銷帳單號 ") + 銷帳單號 + QStringLiteral(" 的支票已於 ") + 兌現日期 +
+           QStringLiteral(" 兌現, ") + 後文;
+}
+
+QString 已兌現鎖定欄(const 代收表頭& 原, const 代收表頭& 新) {
+    auto 不同 = [](const QString& a, const QString& b) { return a.trimmed() != b.trimmed(); };
+    if (不同(原.代收單號, 新.代收單號)) return QStringLiteral("「代收單號」");
+    if (不同(原.代收日期, 新.代收日期)) return QStringLiteral("「代收日期」");
+    if (不同(原.銀行代號, 新.銀行代號) || 不同(原.銀行名稱, 新.銀行名稱) || 不同(原.帳號, 新.帳號))
+        return QStringLiteral("「銀行名稱」");
+    if (不同(原.會計科目代號, 新.會計科目代號)) return QStringLiteral("「會計科目」");
+    return {};
 }
 
 QString 影像(const 代收資料& d) {
@@ -290,6 +321,15 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
             if (h.銀行代號.isEmpty() || h.銀行名稱.isEmpty()) h.銀行代號 = h.銀行名稱 = h.帳號 = QString();
             if (h.代收日期.isEmpty() || h.銀行名稱.isEmpty())
                 throw 單據失敗(QStringLiteral("「代收日期」、「銀行名稱」欄位不可為空白!"));
+            補零日期字串(h.代收日期);
+            if (檢查日期(h.代收日期) == 9)
+                throw 單據失敗(QStringLiteral("「代收日期」日期輸入錯誤!"));
+            // Checked once the slip shown is known to be the one stored.
+            auto 檢查勾選 = [&q] {
+                if (std::none_of(q.明細.begin(), q.明細.end(),
+                                 [](const 代收明細列& l) { return l.勾選(); }))
+                    throw 單據失敗(QStringLiteral("請在「代收」欄位中點選要的資料!"));
+            };
             票據兌現::核對銀行代號(cn, h.銀行代號);
             if (h.會計科目代號.isEmpty()) h.會計科目代號 = 預設科目;
             if (票據科目(h.會計科目代號)) throw 單據失敗(QStringLiteral("「會計科目」不可為票據科目!"));
@@ -298,24 +338,37 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
 
             QSet<QString> 舊序;
             QVector<代收明細列> 舊明細;
+            QMap<QString, QString> 已兌現;
             int 序計數 = 0;
             if (修改) {
                 const auto 舊 = 讀取(cn, 原單號);
                 if (!舊 || 影像(*舊) != q.顯示影像) throw 單據失敗(異動訊息);
+                檢查勾選();
                 舊明細 = 舊->明細;
+                已兌現 = 舊->已兌現;
                 for (const auto& l : 舊明細) {
                     舊序.insert(l.序);
                     序計數 = std::max(序計數, l.序.toInt());
                 }
                 if (h.代收單號.isEmpty()) throw 單據失敗(QStringLiteral("「代收單號」欄位不可為空白!"));
+                // A cashed cheque was booked on the slip's account as it
+                // stands: the slip keeps its number, date, bank and account.
+                if (!已兌現.isEmpty()) {
+                    const QString 欄 = 已兌現鎖定欄(舊->表頭, h);
+                    if (!欄.isEmpty())
+                        throw 單據失敗(已兌現訊息(已兌現.firstKey(), 已兌現.first(),
+                                                  欄 + QStringLiteral("不可更改!")));
+                }
                 if (h.代收單號 != 原單號 && 讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
-                // The receipts follow the slip's number and date.
+                // The receipts follow the slip's number and date (a cashed
+                // one keeps its stamp; the slip holding one keeps both).
                 cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = ?, 代收日期 = ? "
-                                       "WHERE 代收單號 = ?"),
+                                       "WHERE 代收單號 = ? AND trim(coalesce(兌現日期, '')) = ''"),
                         {h.代收單號, h.代收日期, 原單號});
                 cn.執行(QStringLiteral("DELETE FROM 票據代收明細 WHERE 代收單號 = ?"), {原單號});
                 cn.執行(QStringLiteral("DELETE FROM 票據代收資料 WHERE 代收單號 = ?"), {原單號});
             } else {
+                檢查勾選();
                 if (h.代收單號.isEmpty()) h.代收單號 = 下一代收單號(cn, 今天);
                 if (h.代收單號.isEmpty()) throw 單據失敗(QStringLiteral("代收單號不可為空白!"));
                 if (讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
@@ -359,6 +412,21 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
 
             QSet<QString> 舊鍵;
             for (const auto& l : 舊明細) 舊鍵.insert(鍵(l.銷帳單號, l.種類));
+            // A cashed cheque's line stays on the slip, ticked and as stored.
+            QSet<QString> 未勾鍵;
+            for (const auto& l : 未勾) 未勾鍵.insert(鍵(l.銷帳單號, l.種類));
+            for (auto it = 已兌現.constBegin(); it != 已兌現.constEnd(); ++it) {
+                const QString k = 鍵(it.key(), 銷帳);
+                if ((舊鍵.contains(k) || 未勾鍵.contains(k)) && !勾選鍵.contains(k))
+                    throw 單據失敗(已兌現訊息(it.key(), it.value(), 不可取消代收));
+            }
+            for (const auto& l : 存入) {
+                if (l.種類 != 銷帳 || !已兌現.contains(l.銷帳單號)) continue;
+                for (const auto& o : 舊明細)
+                    if (鍵(o.銷帳單號, o.種類) == 鍵(l.銷帳單號, l.種類) && !同一支票(o, l))
+                        throw 單據失敗(已兌現訊息(l.銷帳單號, 已兌現.value(l.銷帳單號),
+                                                  QStringLiteral("明細不可更改!")));
+            }
             for (auto& l : 存入) {
                 const auto c = l.種類 == 銷帳 ? 讀收款支票(cn, l.銷帳單號) : std::nullopt;
                 // A receipt deleted since the list was read: its cheque never
@@ -386,6 +454,8 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                 if (c->代收單號.isEmpty() && !如畫面所示(*c, l))
                     throw 單據失敗(QStringLiteral("銷帳單號 ") + l.銷帳單號 +
                                    QStringLiteral(" 的支票已兌現或已異動!\n") + 異動訊息);
+                // A cashed cheque keeps the stamp its cashing booked by.
+                if (!c->兌現日期.isEmpty()) continue;
                 cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 入帳銀行 = ?, 會計科目代號 = ?, "
                                        "代收單號 = ?, 代收日期 = ? WHERE 銷帳單號 = ?"),
                         {h.銀行名稱, h.會計科目代號, h.代收單號, h.代收日期, l.銷帳單號});
@@ -417,6 +487,9 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
     return 單據交易::執行(連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         const auto 舊 = 讀取(cn, 單號);
         if (!舊 || 影像(*舊) != 顯示影像) throw 單據失敗(異動訊息);
+        // Releasing a cashed cheque would leave its cashing on no slip.
+        if (!舊->已兌現.isEmpty())
+            throw 單據失敗(已兌現訊息(舊->已兌現.firstKey(), 舊->已兌現.first(), 不可刪除代收單));
         cn.執行(QStringLiteral("DELETE FROM 票據代收資料 WHERE 代收單號 = ?"), {單號});
         cn.執行(QStringLiteral("DELETE FROM 票據代收明細 WHERE 代收單號 = ?"), {單號});
         cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = '', 代收日期 = '' "

@@ -14,6 +14,7 @@
 //   auto r = 票據代收::儲存(環境, q, 系統時鐘::今天());
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -58,6 +59,10 @@ using 代收儲存結果 = 單據儲存結果<代收明細列>;
 struct 代收資料 {
     代收表頭 表頭;
     QVector<代收明細列> 明細;  // by 序, every line ticked
+    // The cashed cheques the slip stamped (銷帳單號 → 兌現日期), lines or
+    // not: the slip's number, date, bank and account are theirs now, and
+    // their lines stay ticked.
+    QMap<QString, QString> 已兌現;
 };
 
 // The outcome of the checks before a save: nothing (go on), a refusal, or a
@@ -116,6 +121,14 @@ QVector<代收明細列> 可新增票據(資料庫連線& cn, const QVector<代�
 std::optional<代收明細列> 未代收票據(資料庫連線& cn, const QString& 銷帳單號, const QString& 種類);
 
 std::optional<代收資料> 讀取(資料庫連線& cn, const QString& 代收單號);
+// What is said of a cashed cheque a slip may not change: "銷帳單號 R1 的支票
+// 已於 1150315 兌現, " and 後文.
+QString 已兌現訊息(const QString& 銷帳單號, const QString& 兌現日期, const QString& 後文);
+inline const QString 不可取消代收 = QStringLiteral("不可取消代收!");
+inline const QString 不可刪除代收單 = QStringLiteral("代收單不可刪除!");
+// The locked header box a change of a slip holding a cashed cheque names
+// first ("" none): the number, the date, the bank, the account.
+QString 已兌現鎖定欄(const 代收表頭& 原, const 代收表頭& 新);
 // What a slip held when shown, to compare with what is stored at a save or
 // delete (天數 left out: it moves with the days).
 QString 影像(const 代收資料& 資料);
@@ -129,16 +142,21 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號);
 
 // 新增: an empty number is drawn inside; 修改: 目前單號 is the slip shown
 // and 顯示影像 what it held; a new number in 表頭 renumbers it. Inside the
-// transaction: the account must be in the chart, a bank code one 銀行資料
-// holds (票據兌現::核對銀行代號); a receipt's cheque joining
+// transaction: a real date and at least one ticked line, the account must
+// be in the chart, a bank code one 銀行資料 holds
+// (票據兌現::核對銀行代號); a slip holding a cashed cheque keeps its number,
+// date, bank and account, and the cashed cheque's line stays ticked as
+// stored (its receipt is never stamped again nor released); a receipt's
+// cheque joining
 // the slip must still be on its receipt as the line shows it (a receipt
 // deleted meanwhile is refused), and its line takes the receipt's amount. A
 // line the slip held whose receipt is gone is kept unstamped. The result's 明細
 // holds the lines as stored.
 代收儲存結果 儲存(const 單據作業環境& 環境, const 代收儲存要求& q, const QDate& 今天);
 // Deletes the slip shown and releases the receipts it stamped. An empty
-// number, a slip gone or changed since it was shown, or a delete without
-// what was shown (an empty 顯示影像), is refused.
+// number, a slip gone or changed since it was shown, a delete without what
+// was shown (an empty 顯示影像), or a slip that stamped a cheque cashed
+// since, is refused.
 單據交易::結果 刪除(const QString& 連線字串, const QString& 代收單號, const QString& 顯示影像);
 
 }  // namespace 票據代收

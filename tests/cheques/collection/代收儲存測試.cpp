@@ -341,13 +341,24 @@ TEST_F(代收測試, 加到已存單據的支票也要與畫面相符而單據�
     EXPECT_EQ(收款欄("R2", "代收單號"), "");
     EXPECT_EQ(單號們(票據代收::讀取(cn, a.單號)->明細), (QStringList{"R1"}));
 
-    // A cheque collected by this slip and cashed since stays on it.
+    // A cheque collected by this slip and cashed since stays on it under
+    // the slip's date: the slip is not re-dated, but it may still take
+    // another cheque.
     cn.執行("UPDATE 收款銷帳資料 SET 兌現日期 = '1150320' WHERE 銷帳單號 = 'R1'");
     auto q2 = 修改(a.單號);
     q2.表頭.代收日期 = "1150311";
     const auto r2 = 存(q2);
-    ASSERT_TRUE(r2.成功) << r2.訊息.toStdString();
-    EXPECT_EQ(收款欄("R1", "代收日期"), "1150311");
+    EXPECT_FALSE(r2.成功);
+    EXPECT_EQ(r2.訊息, 票據代收::已兌現訊息("R1", "1150320", "「代收日期」不可更改!"));
+    EXPECT_EQ(收款欄("R1", "代收日期"), "1150310");
+    auto q3 = 修改(a.單號);
+    auto R2 = *票據代收::未代收票據(cn, "R2", "銷帳");  // as it reads now
+    R2.代收 = "V";
+    q3.明細 << R2;
+    const auto r3 = 存(q3);
+    ASSERT_TRUE(r3.成功) << r3.訊息.toStdString();
+    EXPECT_EQ(收款欄("R1", "代收日期"), "1150310");
+    EXPECT_EQ(收款欄("R2", "代收單號"), a.單號);
 }
 
 // The list is read on this connection, the receipt deleted on it, and the

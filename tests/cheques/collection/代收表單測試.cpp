@@ -478,6 +478,69 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         報表輸出::設定預覽處理({});
     }
 
+    // A stored slip whose cheque was cashed at another station: its date
+    // and account are read-only and say why, its number is not unlocked,
+    // the cashed line cannot be unticked or removed, the slip cannot be
+    // deleted; the slip's other cheque still comes off it.
+    void cashedChequeLocksItsSlip() {
+        auto* f = 開表單();
+        選銀行(f, "01");
+        點格(f->fml明細, 2, frm票據代收作業::欄代收);  // R2
+        點格(f->fml明細, 3, frm票據代收作業::欄代收);  // R1
+        f->執行按鈕("save");
+        QCOMPARE(f->txt代收單號->text(), QString("1150310001"));
+        QVERIFY(可輸入(f->txt會計科目代號) && f->scmd會計科目->isEnabled());
+        執行("UPDATE 收款銷帳資料 SET 兌現日期 = '1150315' WHERE 銷帳單號 = 'R1'");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("reload");
+        QCOMPARE(勾選(f), (QStringList{"R2V", "R1V"}));
+        QVERIFY(!可輸入(f->txt會計科目代號) && !可輸入(f->txt代收日期));
+        QVERIFY(!f->scmd會計科目->isEnabled());
+        const QString 鎖 = 票據代收::已兌現訊息("R1", "1150315", "");
+        記錄->清除();
+        QTest::mousePress(f->txt會計科目代號, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), 鎖 + "「會計科目」不可更改!");
+        QTest::mousePress(f->txt代收日期, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), 鎖 + "「代收日期」不可更改!");
+        記錄->清除();
+        QTest::mousePress(f->txt代收單號, Qt::LeftButton);  // said, not asked
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), 鎖 + "「代收單號」不可更改!");
+        QVERIFY(!可輸入(f->txt代收單號));
+
+        點格(f->fml明細, 2, frm票據代收作業::欄代收);
+        QCOMPARE(記錄->最後內容(), 鎖 + "不可取消代收!");
+        QCOMPARE(勾選(f), (QStringList{"R2V", "R1V"}));
+        點格(f->fml明細, 2, frm票據代收作業::欄支票金額);
+        QVERIFY(!f->cmd刪除->isEnabled());
+        點格(f->fml明細, 1, frm票據代收作業::欄支票金額);
+        QVERIFY(f->cmd刪除->isEnabled());
+        點格(f->fml明細, 2, frm票據代收作業::欄支票金額);
+
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QCOMPARE(記錄->紀錄().size(), 1);  // refused before the question
+        QCOMPARE(記錄->最後內容(), 鎖 + "代收單不可刪除!");
+        QCOMPARE(單值("SELECT count(*) FROM 票據代收資料"), QString("1"));
+
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);  // R2 off the slip
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(勾選(f), (QStringList{"R1V"}));
+        QCOMPARE(收款("R2", "代收單號"), QString(""));
+        QCOMPARE(收款("R1", "代收單號"), QString("1150310001"));
+        QCOMPARE(收款("R1", "會計科目代號"), QString("1103"));
+
+        f->執行按鈕("add");  // a new slip opens its account again
+        QVERIFY(可輸入(f->txt會計科目代號) && 可輸入(f->txt代收日期) &&
+                f->scmd會計科目->isEnabled());
+        記錄->清除();
+        QTest::mousePress(f->txt會計科目代號, Qt::LeftButton);
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
     void accountLookUps() {
         auto* f = 開表單();
         f->txt會計科目代號->setFocus();
