@@ -115,22 +115,72 @@ bool 仍如原值(資料庫連線& cn, const QString& 單號, const 列值& 原�
 }
 }  // namespace
 
+namespace {
+// The save's checks as statements made once. An older file's number or
+// code that keeps blanks at its end is the same number or code.
+const QString& 員工在檔語法() {
+    static const QString q = QStringLiteral("SELECT EXISTS (SELECT 1 FROM 員工資料 WHERE ") +
+                             單據編號::同碼條件(QStringLiteral("員工代號")) + QLatin1Char(')');
+    return q;
+}
+// A stored slip under the number, or of the pay date and employee: the key
+// alone lets a second slip by beside a number or code with blanks.
+const QString& 另有單語法() {
+    static const QString q =
+        QStringLiteral("EXISTS (SELECT 1 FROM 發薪資料 WHERE ") + 單據編號::同碼條件(單號欄) +
+        QStringLiteral(") OR EXISTS (SELECT 1 FROM 發薪資料 WHERE 薪資月份 = ? AND ") +
+        單據編號::同碼條件(QStringLiteral("員工代號")) + QLatin1Char(')');
+    return q;
+}
+QVariantList 另有單參數(const QString& 單號, const QString& 月份, const QString& 代號) {
+    QVariantList p = 單據編號::同碼參數(單號);
+    p << 月份;
+    p << 單據編號::同碼參數(代號);
+    return p;
+}
+// A new slip asks both at once: nothing is taken away in between.
+const QString& 新增檢查語法() {
+    static const QString q = 員工在檔語法() + QStringLiteral(", ") + 另有單語法();
+    return q;
+}
+const QString& 另有單查詢() {
+    static const QString q = QStringLiteral("SELECT ") + 另有單語法();
+    return q;
+}
+}  // namespace
+
 void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const 列值& 原值, const 列值& 輸入) {
     // The texts as stored, trimmed once: every check below and the insert
     // see the same number and codes.
+    static const QStringList 文字欄 = [] {
+        QStringList r;
+        for (const QString& c : 發薪計算::欄位())
+            if (發薪計算::文字欄位(c)) r << c;
+        return r;
+    }();
     列值 值 = 輸入;
-    for (const QString& c : 發薪計算::欄位())
-        if (發薪計算::文字欄位(c)) 值.insert(c, 值.value(c).trimmed());
+    for (const QString& c : 文字欄) {
+        const auto it = 值.find(c);
+        if (it != 值.end()) *it = it->trimmed();
+    }
     const QString 單號 = 值.value(單號欄);
     const QString 月份 = 值.value(QStringLiteral("薪資月份"));
     const QString 代號 = 值.value(QStringLiteral("員工代號"));
-    // The slip is paid to an employee in the file (an older file's code
-    // with blanks at its end is the same code), on a pay date.
-    if (月份.isEmpty() || 代號.isEmpty() ||
-        !cn.快取單值(QStringLiteral("SELECT 1 FROM 員工資料 WHERE ") + 單據編號::同碼條件(QStringLiteral("員工代號")),
-                     單據編號::同碼參數(代號))
-             .isValid())
-        throw 單據失敗(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"));
+    // The slip is paid to an employee in the file, on a pay date; a new one
+    // learns at the same time whether another slip holds its place.
+    bool 另有 = false;
+    bool 在檔 = false;
+    if (!月份.isEmpty() && !代號.isEmpty()) {
+        if (新增) {
+            auto rs = cn.快取查詢(新增檢查語法(),
+                                  單據編號::同碼參數(代號) + 另有單參數(單號, 月份, 代號));
+            在檔 = rs.值(0).toInt() != 0;
+            另有 = rs.值(1).toInt() != 0;
+        } else {
+            在檔 = cn.快取單值(員工在檔語法(), 單據編號::同碼參數(代號)).toInt() != 0;
+        }
+    }
+    if (!在檔) throw 單據失敗(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"));
     if (const QString 不符 = 發薪計算::合計不符訊息(值); !不符.isEmpty()) throw 單據失敗(不符);
     // One slip per pay date and employee: the number is the two of them, so
     // the key refuses a second.
@@ -139,20 +189,9 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
     if (!新增) {
         if (!仍如原值(cn, 原單號, 原值)) throw 已被異動();
         cn.快取執行(QStringLiteral("DELETE FROM 發薪資料 WHERE 薪資單號 = ?"), {原單號});
+        另有 = cn.快取單值(另有單查詢(), 另有單參數(單號, 月份, 代號)).toInt() != 0;
     }
-    // The key alone lets a second slip by beside an older file's number or
-    // code that keeps blanks at its end.
-    QVariantList 同員工 = {月份};
-    同員工 << 單據編號::同碼參數(代號);
-    if (cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE ") + 單據編號::同碼條件(單號欄) +
-                        QStringLiteral(" LIMIT 1"),
-                    單據編號::同碼參數(單號))
-            .isValid() ||
-        cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE 薪資月份 = ? AND ") +
-                        單據編號::同碼條件(QStringLiteral("員工代號")) + QStringLiteral(" LIMIT 1"),
-                    同員工)
-            .isValid())
-        throw 資料庫錯誤(錯誤種類::重複鍵, 0, QStringLiteral("薪資月份、員工重複!"));
+    if (另有) throw 資料庫錯誤(錯誤種類::重複鍵, 0, QStringLiteral("薪資月份、員工重複!"));
     QVariantList 參數;
     參數.reserve(發薪計算::欄位().size());
     for (const QString& c : 發薪計算::欄位()) 參數 << 值.value(c);
@@ -357,28 +396,44 @@ QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn) {
     return 讀取出勤(cn, 代號, 發薪日期);
 }
 
+namespace {
+// An employee's attendance of one pay date: the code itself, then an older
+// file's code with blanks at its end, each through the (code, pay date)
+// index (a range over the code alone would read every pay date of the
+// employee's).
+const QString& 出勤條件() {
+    static const QString q = QStringLiteral(
+        " WHERE (員工代號 = ? AND 發薪月份 = ?) OR (員工代號 > ? AND 員工代號 < ? AND "
+        "rtrim(員工代號) = ? AND 發薪月份 = ?)");
+    return q;
+}
+QVariantList 出勤參數(const QString& 代號, const QString& 發薪日期) {
+    const QString c = 代號.trimmed();
+    return {c, 發薪日期, c, c + QLatin1Char('!'), c, 發薪日期};
+}
+}  // namespace
+
 發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期) {
+    static const QString 加班 =
+        QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料") +
+        出勤條件();
+    static const QString 遲到 =
+        QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料") + 出勤條件();
+    // Leave booked as "特休" by the attendance form counts as 特休假.
+    static const QString 請假 =
+        QStringLiteral(
+            "SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
+            "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料") +
+        出勤條件() + QStringLiteral(" GROUP BY 類");
     發薪計算::出勤合計 r;
-    // An older file's code with blanks at its end is the employee's too.
-    const QString 員工 = 單據編號::同碼條件(QStringLiteral("員工代號"));
-    QVariantList 鍵 = 單據編號::同碼參數(代號);
-    鍵 << 發薪日期;
-    auto rs = cn.快取查詢(QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料 "
-                                     "WHERE ") + 員工 + QStringLiteral(" AND 發薪月份 = ?"),
-                      鍵);
+    const QVariantList 鍵 = 出勤參數(代號, 發薪日期);
+    auto rs = cn.快取查詢(加班, 鍵);
     r.加班1分 = rs.值(0).toDouble();
     r.加班2分 = rs.值(1).toDouble();
-    rs = cn.快取查詢(QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料 "
-                                "WHERE ") + 員工 + QStringLiteral(" AND 發薪月份 = ?"),
-                 鍵);
+    rs = cn.快取查詢(遲到, 鍵);
     r.遲到筆數 = rs.值(0).toInt();
     r.遲到分 = rs.值(1).toDouble();
-    // Leave booked as "特休" by the attendance form counts as 特休假.
-    rs = cn.快取查詢(QStringLiteral(
-                     "SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
-                     "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料 "
-                     "WHERE ") + 員工 + QStringLiteral(" AND 發薪月份 = ? GROUP BY 類"),
-                 鍵);
+    rs = cn.快取查詢(請假, 鍵);
     const QStringList 類別{"事假", "病假", "曠職", "特休假"};
     for (; !rs.eof(); rs.MoveNext()) {
         const int i = 類別.indexOf(rs.文字(0).trimmed());
