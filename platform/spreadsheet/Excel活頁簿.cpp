@@ -700,7 +700,7 @@ QString 有效工作表名稱(const QString& 名稱, const QStringList& 已用�
             c == QLatin1Char('*') || c == QLatin1Char(':') || c == QLatin1Char('[') ||
             c == QLatin1Char(']'))
             名 += QLatin1Char('_');
-        else if (c.unicode() >= 0x20)
+        else if (c.unicode() >= 0x20 && c.unicode() < 0xFFFE)  // no XML character past U+FFFD
             名 += c;
     }
     名 = 名.trimmed();
@@ -834,18 +834,43 @@ int 字元數(const QString& 文字) {
     return n;
 }
 
+// Characters a text cell cannot pass to the writer as they stand: U+0000
+// would end the writer's C string there, and U+FFFE and U+FFFF are no XML
+// characters at all (no reader opens a file holding them). The writer escapes
+// the other control characters itself.
+bool 寫入器不能帶(char16_t c) { return c == 0 || c == 0xFFFE || c == 0xFFFF; }
+
+QString 跳脫碼(char16_t c) {
+    return QStringLiteral("_x%1_").arg(
+        QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+// The text as the writer is given it: a literal "_xHHHH_" with its "_"
+// escaped, and what it cannot pass as "_xHHHH_"; 全部控制字元: every control
+// character too (but tab and line feed), for a text the writer does not
+// escape itself.
+QString 跳脫形式(const QString& 文字, bool 全部控制字元 = false) {
+    const QString t = 保留底線(文字);
+    QString 結果;
+    結果.reserve(t.size());
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (寫入器不能帶(u) || (全部控制字元 && u < 0x20 && u != u'\t' && u != u'\n'))
+            結果 += 跳脫碼(u);
+        else
+            結果 += c;
+    }
+    return 結果;
+}
+
 // The text as a workbook stores it: characters XML cannot carry as "_xHHHH_",
 // a literal "_xHHHH_" with its "_" escaped, and XML's own escapes.
 QString 儲存形式(const QString& 文字) {
+    const QString t = 跳脫形式(文字, true);
     QString 結果;
-    const QString t = 保留底線(文字);
     結果.reserve(t.size());
-    for (QChar c : t) {
-        const ushort u = c.unicode();
-        if ((u < 0x20 && u != '\t' && u != '\n') || u == 0xFFFE || u == 0xFFFF)
-            結果 += QStringLiteral("_x%1_").arg(
-                QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-        else if (c == QLatin1Char('&'))
+    for (const QChar c : t) {
+        if (c == QLatin1Char('&'))
             結果 += QLatin1String("&amp;");
         else if (c == QLatin1Char('<'))
             結果 += QLatin1String("&lt;");
@@ -855,6 +880,43 @@ QString 儲存形式(const QString& 文字) {
             結果 += c;
     }
     return 結果;
+}
+
+// Whether a text goes to its cell as it stands: within a cell's limit, no
+// "_x" (a literal "_xHHHH_" must be escaped) and nothing the writer cannot
+// pass. Most texts are; one look at each character tells.
+bool 原樣可寫(const QString& 文字) {
+    if (文字.size() > Excel儲存格字數上限) return false;
+    const char16_t* p = reinterpret_cast<const char16_t*>(文字.utf16());
+    const qsizetype n = 文字.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if ((c == u'_' && i + 1 < n && p[i + 1] == u'x') || 寫入器不能帶(c)) return false;
+    }
+    return true;
+}
+
+// A row written out has no shared table to patch: a text whose form for the
+// writer is over the writer's limit (which counts the form, not the text) is
+// written as a short stand-in, and the cell the writer holds for the row then
+// takes the text's escaped form in its place (the writer frees it with the
+// row, and escapes XML's own characters as it writes the cell).
+lxw_error 寫入長行內文字(lxw_worksheet* ws, lxw_row_t 列, lxw_col_t 欄, const QString& 文字,
+                         lxw_format* f) {
+    static constexpr char 替身[] = "-";
+    if (const lxw_error e = worksheet_write_string(ws, 列, 欄, 替身, f); e != LXW_NO_ERROR)
+        return e;
+    lxw_cell* 格 = ws->optimize && ws->array ? ws->array[欄] : nullptr;
+    if (!格 || 格->row_num != 列 || 格->type != INLINE_STRING_CELL || !格->u.string ||
+        strcmp(格->u.string, 替身) != 0)
+        return LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED;
+    const QByteArray 存 = 跳脫形式(文字, true).toUtf8();
+    char* 複本 = static_cast<char*>(malloc(static_cast<size_t>(存.size()) + 1));
+    if (!複本) return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    memcpy(複本, 存.constData(), static_cast<size_t>(存.size()) + 1);
+    free(格->u.string);
+    格->u.string = 複本;
+    return LXW_NO_ERROR;
 }
 
 // Puts the long texts in place of their tokens in the saved workbook.
@@ -902,10 +964,9 @@ bool 換入長文字(const QByteArray& 檔名, const QVector<長文字>& 長文�
     return true;
 }
 
-// One cell, with the workbook's format f of its own. 長文字們 null: the texts
-// go into the cells themselves, as rows written out have no shared table to
-// patch, so a text whose stored form is over the writer's limit is cut to it
-// (and named among the cut cells).
+// One cell, with the workbook's format f of its own. A text is cut only where
+// what Excel shows is over a cell's limit (and named among the cut cells).
+// 長文字們 null: the texts go into the cells themselves (rows written out).
 lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& 表, int 列號, int 欄號,
                    const Excel工作表::儲存格& 格, lxw_format* f, QStringList* 截斷,
                    QVector<長文字>* 長文字們) {
@@ -921,21 +982,15 @@ lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
     if (型別 == QMetaType::QString && !static_cast<const QString*>(v.constData())->isEmpty()) {
         const QString& 全文 = *static_cast<const QString*>(v.constData());
         // Most texts are short and hold no "_x": written as they stand.
-        if (全文.size() <= Excel儲存格字數上限 && !全文.contains(QLatin1String("_x")))
-            return worksheet_write_string(ws, 列, 欄, 全文.toUtf8().constData(), f);
-        // The limit is on the text Excel shows, before a literal "_xHHHH_"
-        // gets its "_" escaped.
-        QString 文字 = 截至上限(全文);
-        QString 存 = 保留底線(文字);
-        if (!長文字們)
-            while (字元數(存) > Excel儲存格字數上限) {
-                文字 = 截至上限(文字.left(文字.size() - (字元數(存) - Excel儲存格字數上限)));
-                存 = 保留底線(文字);
-            }
+        if (原樣可寫(全文)) return worksheet_write_string(ws, 列, 欄, 全文.toUtf8().constData(), f);
+        // The limit is on the text Excel shows, not on its escaped form.
+        const QString 文字 = 截至上限(全文);
         if (文字.size() < 全文.size())
             *截斷 << QStringLiteral("%1!%2%3").arg(表.名稱(), 欄名(欄號)).arg(列號);
+        const QString 存 = 跳脫形式(文字);
         if (字元數(存) <= Excel儲存格字數上限)
             return worksheet_write_string(ws, 列, 欄, 存.toUtf8().constData(), f);
+        if (!長文字們) return 寫入長行內文字(ws, 列, 欄, 文字, f);
         const QString 記號 =
             QStringLiteral("TF-%1-%2")
                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
@@ -90,6 +91,78 @@ TEST(Excel匯出, 上限以看得到的字數計算而非跳脫後的長度) {
         EXPECT_TRUE(讀.工作表[0].文字(1, 1) == 全文.left(Excel儲存格字數上限))
             << 讀.工作表[0].文字(1, 1).size();
     }
+}
+
+// The first part of the workbook that is no well-formed XML, with the
+// reader's words ("" when every part is).
+QString 不合式部件(const QString& 檔) {
+    int 錯誤碼 = 0;
+    zip_t* z = zip_open(QFile::encodeName(檔).constData(), ZIP_RDONLY, &錯誤碼);
+    if (!z) return QStringLiteral("不是 zip");
+    const zip_int64_t 數 = zip_get_num_entries(z, 0);
+    QStringList 名稱們;
+    for (zip_int64_t i = 0; i < 數; ++i) 名稱們 << QString::fromUtf8(zip_get_name(z, i, 0));
+    zip_discard(z);
+    for (const QString& 名 : 名稱們) {
+        if (!名.endsWith(QLatin1String(".xml")) && !名.endsWith(QLatin1String(".rels"))) continue;
+        QXmlStreamReader x(讀取部件(檔, 名));
+        while (!x.atEnd()) x.readNext();
+        if (x.hasError()) return 名 + QStringLiteral(": ") + x.errorString();
+    }
+    return {};
+}
+
+TEST(Excel匯出, XML帶不了的字元跳脫後讀回原文) {
+    // U+FFFE and U+FFFF are no XML characters, U+0000 would end the writer's
+    // text: each is stored as "_xHHHH_", in a text of any length, in the
+    // shared strings and in rows written out, and the text reads back whole.
+    // The limit is on the text, not on its escaped form.
+    const QString 長 = QString(32000, QChar(u'長')) + QStringLiteral("\uFFFE").repeated(767);
+    const QString 長底線 = QString(32760, QLatin1Char('a')) + QStringLiteral("_x000D_");
+    const QString 過長 = QStringLiteral("\uFFFF") + QString(40000, QChar(u'字'));
+    const QStringList 文字們{QStringLiteral("名\uFFFE稱"),
+                             QStringLiteral("\uFFFF"),
+                             QStringLiteral("前") + QChar(u'\0') + QStringLiteral("後"),
+                             QStringLiteral("_x0041_\uFFFE&<\x01>"),
+                             長,
+                             長底線,
+                             過長};
+    ASSERT_EQ(長.size(), Excel儲存格字數上限);
+    ASSERT_EQ(長底線.size(), Excel儲存格字數上限);
+    for (const bool 逐列 : {false, true}) {
+        SCOPED_TRACE(逐列 ? "rows written out" : "whole sheet");
+        QTemporaryDir 目錄;
+        const QString 檔 = 目錄.filePath(QStringLiteral("字元.xlsx"));
+        Excel活頁簿 簿;
+        簿.設定保留列數(逐列 ? 2 : 0);
+        簿.預定儲存路徑(檔);
+        Excel工作表& 表 = 簿.工作表();
+        for (int i = 0; i < 文字們.size(); ++i) 表.寫入文字(i + 1, 1, 文字們[i]);
+        for (int 列 = 文字們.size() + 1; 列 <= 40; ++列) 表.寫入數字(列, 1, 列);
+        EXPECT_EQ(簿.逐列寫出中(), 逐列);
+        QString 錯誤;
+        ASSERT_TRUE(簿.儲存(檔, &錯誤)) << 錯誤.toStdString();
+        EXPECT_EQ(簿.截斷儲存格(), QStringList{QStringLiteral("Sheet1!A7")});
+        EXPECT_EQ(不合式部件(檔).toStdString(), "");
+        const Excel讀取結果 讀 = 讀取Excel檔(檔);
+        ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+        for (int i = 0; i < 文字們.size(); ++i) {
+            const QString 讀回 = 讀.工作表[0].文字(i + 1, 1);
+            EXPECT_TRUE(讀回 == 文字們[i].left(Excel儲存格字數上限))
+                << "row " << i + 1 << ": " << 讀回.size() << " " << 讀回.left(20).toStdString();
+        }
+        EXPECT_EQ(讀.工作表[0].文字(40, 1), QStringLiteral("40"));
+
+        // What the reader made of "_xFFFE_" goes out again as it came.
+        Excel活頁簿 再;
+        再.工作表().寫入文字(1, 1, 讀.工作表[0].文字(1, 1));
+        const QString 再檔 = 目錄.filePath(QStringLiteral("再.xlsx"));
+        ASSERT_TRUE(再.儲存(再檔));
+        EXPECT_EQ(不合式部件(再檔).toStdString(), "");
+        EXPECT_EQ(讀取Excel檔(再檔).工作表.value(0).文字(1, 1), 文字們[0]);
+    }
+    // A sheet named from such a text leaves those characters out.
+    EXPECT_EQ(有效工作表名稱(QStringLiteral("客\uFFFE戶\uFFFF"), {}), QStringLiteral("客戶"));
 }
 
 TEST(Excel匯出, 工作表名稱改為Excel接受的名稱) {
