@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/半形數字.h"
 #include "platform/system/系統.h"
 
 namespace 手機簡訊 {
@@ -90,9 +91,9 @@ QString 預約時間字串(const 預約時刻& t) {
 
 QStringList 拆分號碼(const QString& 號碼框) {
     QStringList 號碼們;
-    for (const QString& 片 : 號碼框.split(QLatin1Char(','))) {
+    for (const QString& 片 : 半形數字(號碼框).split(QLatin1Char(','))) {
         const QString n = 修剪空白(片);
-        if (!n.isEmpty()) 號碼們 << n;
+        if (!n.trimmed().isEmpty()) 號碼們 << n;
     }
     return 號碼們;
 }
@@ -101,7 +102,8 @@ std::optional<提示> 檢查傳送(const QString& 內容, const QString& 號碼�
                              const std::optional<預約時刻>& 預約, const QDateTime& 現在) {
     const QString 警告 = QStringLiteral("警告");
     if (修剪空白(內容).isEmpty()) return 提示{QStringLiteral("請輸入「簡訊內容」！"), 警告};
-    if (修剪空白(號碼框).isEmpty()) return 提示{QStringLiteral("請輸入「手機號碼」！"), 警告};
+    // Separators alone (",", " , , ") are no number either.
+    if (拆分號碼(號碼框).isEmpty()) return 提示{QStringLiteral("請輸入「手機號碼」！"), 警告};
     if (則數 > 最多則數) return 提示{QStringLiteral("簡訊內容超過6則，請減少內容!"), 警告};
     if (預約) {
         const auto t = 時刻(*預約);
@@ -121,10 +123,12 @@ QString 連線訊息(short 狀態, const QString& 閘道文字) {
         case -2: return QStringLiteral("查server dns -> ip 錯誤！");
         case -3: return QStringLiteral("Socket初始化錯誤！");
         case -4: return QStringLiteral("Socket 傳送/接收資料錯誤！");
-        default:
+        default: {
             // A status the gateway gives no words for: never an empty box.
-            return 閘道文字.isEmpty() ? QStringLiteral("簡訊主機回應狀態 %1，沒有說明！").arg(狀態)
-                                      : 閘道文字;
+            const QString 摘要 = 回應摘要(閘道文字);
+            return 摘要.isEmpty() ? QStringLiteral("簡訊主機回應狀態 %1，沒有說明！").arg(狀態)
+                                  : 摘要;
+        }
     }
 }
 
@@ -139,10 +143,12 @@ QString 失敗原因(short 狀態, const QString& 閘道文字) {
         case corvane::kStatusRequestSize: return QStringLiteral(" [簡訊內容或號碼過長!]");
         case corvane::kStatusForeignReply:
             return QStringLiteral(" [簡訊主機回應無法辨識!]");
-        default:
+        default: {
+            const QString 摘要 = 回應摘要(閘道文字);
             return QStringLiteral(" [") +
-                   (閘道文字.isEmpty() ? QStringLiteral("簡訊主機回應狀態 %1").arg(狀態) : 閘道文字) +
+                   (摘要.isEmpty() ? QStringLiteral("簡訊主機回應狀態 %1").arg(狀態) : 摘要) +
                    QStringLiteral("!]");
+        }
     }
 }
 
@@ -153,7 +159,12 @@ QString 回應無法辨識(const QString& 主機, const QString& 埠, const QStr
         .arg(主機, 埠, 可讀摘要(收到));
 }
 
-QString 可讀摘要(const QString& 收到, int 長度) {
+namespace {
+
+// The bytes a foreign host sent, as the client escaped them, back to text:
+// \r, \n and \t as blanks, \\ as one backslash, a byte \xHH that is no
+// printable ASCII left out.
+QString 還原用戶端跳脫(const QString& 收到) {
     QString t;
     t.reserve(收到.size());
     for (qsizetype i = 0; i < 收到.size(); ++i) {
@@ -171,16 +182,21 @@ QString 可讀摘要(const QString& 收到, int 長度) {
                 continue;
             }
             if (n == QLatin1Char('x') && i + 3 < 收到.size()) {
-                i += 3;  // a byte that is no printable ASCII
+                i += 3;
                 continue;
             }
         }
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            t += QLatin1Char(' ');
-            continue;
-        }
         t += c;
     }
+    return t;
+}
+
+}  // namespace
+
+QString 回應摘要(const QString& 文字, int 長度) {
+    QString t;
+    t.reserve(文字.size());
+    for (const QChar c : 文字) t += c.unicode() < 0x20 || c.unicode() == 0x7f ? QChar(u' ') : c;
     // A web server's page: its tags are no words.
     static const QRegularExpression 標籤(QStringLiteral("<[^<>]*>"));
     t.replace(標籤, QStringLiteral(" "));
@@ -189,9 +205,40 @@ QString 可讀摘要(const QString& 收到, int 長度) {
     return t;
 }
 
+QString 可讀摘要(const QString& 收到, int 長度) { return 回應摘要(還原用戶端跳脫(收到), 長度); }
+
 QString 停止原因() { return QStringLiteral(" [已停止傳送!]"); }
 
+namespace {
+
+// The parts to send: each without its edge blanks, blank ones left out.
+QStringList 要送的則(const 傳送要求& 要求) {
+    QStringList 則;
+    for (const QString& p : 要求.則) {
+        const QString t = 修剪空白(p);
+        if (!t.isEmpty()) 則 << t;
+    }
+    return 則;
+}
+
+// A run with nothing to send, refused before anything is created or
+// connected: with no number (or no text) it would report every number sent.
+std::optional<傳送結果> 無可傳送(const 傳送要求& 要求) {
+    傳送結果 r;
+    r.標題 = QStringLiteral("警告");
+    if (要送的則(要求).isEmpty())
+        r.訊息 = QStringLiteral("請輸入「簡訊內容」！");
+    else if (拆分號碼(要求.號碼框).isEmpty())
+        r.訊息 = QStringLiteral("請輸入「手機號碼」！");
+    else
+        return std::nullopt;
+    return r;
+}
+
+}  // namespace
+
 傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求, const 傳送控制& 控制) {
+    if (auto 不送 = 無可傳送(要求)) return *不送;
     傳送結果 r;
     const auto 停了 = [&] { return 控制.已停止 && 控制.已停止(); };
     const short 連線 = 用戶端.StartCon(位元組(要求.主機).constData(), 位元組(要求.埠).constData(),
@@ -207,11 +254,7 @@ QString 停止原因() { return QStringLiteral(" [已停止傳送!]"); }
     }
     r.已連線 = true;
 
-    QStringList 則;
-    for (const QString& p : 要求.則) {
-        const QString t = 修剪空白(p);
-        if (!t.isEmpty()) 則 << t;
-    }
+    const QStringList 則 = 要送的則(要求);
     const QByteArray 預約 = 位元組(要求.預約時間);
     bool 已斷線 = false;
     QString 無法辨識;  // what a host that is not the gateway sent, readable
@@ -292,6 +335,7 @@ QString 停止原因() { return QStringLiteral(" [已停止傳送!]"); }
         r.訊息 = QStringLiteral("尚未設定簡訊主機(Tallyforge.ini 的 [SMS] GatewayHost)!");
         return r;
     }
+    if (auto 不送 = 無可傳送(要求)) return *不送;
     QString 錯誤;
     元件::指標<corvane::IDrusilSMS> 用戶端 = 工廠(&錯誤);
     if (!用戶端) {

@@ -57,7 +57,8 @@ struct 閘道位址 {
 };
 閘道位址 解析閘道主機(const QString& 設定值);
 
-// The numbers of the number box: split at ",", trimmed, empty pieces skipped.
+// The numbers of the number box: full-width digits and separators read as
+// ASCII, split at ",", trimmed, pieces of blanks alone skipped.
 QStringList 拆分號碼(const QString& 號碼框);
 
 // Checks before a run, in the form's order; nothing when the run may go.
@@ -68,7 +69,8 @@ struct 提示 {
 std::optional<提示> 檢查傳送(const QString& 內容, const QString& 號碼框, int 則數,
                              const std::optional<預約時刻>& 預約, const QDateTime& 現在);
 
-// The text shown for a StartCon status, and the reason of a failed part.
+// The text shown for a StartCon status, and the reason of a failed part; the
+// gateway's own text, where shown, as its 回應摘要.
 QString 連線訊息(short 狀態, const QString& 閘道文字);
 QString 失敗原因(short 狀態, const QString& 閘道文字);
 // A reply that is not the gateway's (corvane::kStatusForeignReply): says so,
@@ -80,6 +82,11 @@ QString 回應無法辨識(const QString& 主機, const QString& 埠, const QStr
 // blanks, other control and non-ASCII bytes left out, blanks run together,
 // cut to 長度 characters with "…".
 QString 可讀摘要(const QString& 收到, int 長度 = 80);
+// A reply's text made one readable line the same way (line breaks, tabs,
+// other control characters and markup tags as blanks, blanks run together,
+// cut to 長度 characters with "…"), its Chinese kept: every text of the
+// gateway the clerk reads goes through it.
+QString 回應摘要(const QString& 文字, int 長度 = 80);
 
 struct 傳送要求 {
     QString 主機;
@@ -119,10 +126,11 @@ struct 傳送控制 {
 // "未傳送 [已停止傳送!]" reason of a number a stop left unsent.
 QString 停止原因();
 
-// One run on a client: StartCon once, every part of every number, EndCon
-// always. After a transfer failure (-4) nothing more is sent: that number and
-// every later one fail with it. A stop leaves the numbers not yet begun
-// unsent, each listed with 停止原因().
+// One run on a client: nothing at all when there is no number or no text to
+// send (the message of 檢查傳送, under "警告"); else StartCon once, every
+// part of every number, EndCon always. After a transfer failure (-4) nothing
+// more is sent: that number and every later one fail with it. A stop leaves
+// the numbers not yet begun unsent, each listed with 停止原因().
 傳送結果 傳送簡訊(corvane::IDrusilSMS& 用戶端, const 傳送要求& 要求, const 傳送控制& 控制 = {});
 
 // How a run gets its client: by default created by its ProgID in the program

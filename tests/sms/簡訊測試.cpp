@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "TestGateway.h"
 #include "platform/database/資料庫.h"
@@ -121,6 +122,12 @@ TEST(簡訊號碼, 取出數字保留開頭加號) {
     for (const auto& [入, 出] : 例們) EXPECT_EQ(取出數字(入), 出) << 入.toStdString();
     EXPECT_EQ(拆分號碼(QStringLiteral(" 0911, ,0922 ,")),
               (QStringList{QStringLiteral("0911"), QStringLiteral("0922")}));
+    // As an input method types them: full-width digits and separators.
+    EXPECT_EQ(拆分號碼(QStringLiteral("０９１１，　０９２２")),
+              (QStringList{QStringLiteral("0911"), QStringLiteral("0922")}));
+    for (const QString& 空 :
+         {QStringLiteral(","), QStringLiteral(" , , "), QStringLiteral("\n,\t,")})
+        EXPECT_TRUE(拆分號碼(空).isEmpty()) << 空.toStdString();
 }
 
 TEST(簡訊檢查, 傳送前的檢查依序) {
@@ -134,11 +141,35 @@ TEST(簡訊檢查, 傳送前的檢查依序) {
         QString 訊息;  // empty: the run may go
     };
     const QVector<例> 例們 = {
-        {"empty text", QStringLiteral("  "), QStringLiteral("0911"), 0, {},
+        {"empty text",
+         QStringLiteral("  "),
+         QStringLiteral("0911"),
+         0,
+         {},
          QStringLiteral("請輸入「簡訊內容」！")},
-        {"no number", QStringLiteral("x"), QStringLiteral("  "), 1, {},
+        {"no number",
+         QStringLiteral("x"),
+         QStringLiteral("  "),
+         1,
+         {},
          QStringLiteral("請輸入「手機號碼」！")},
-        {"seven parts", QStringLiteral("x"), QStringLiteral("0911"), 7, {},
+        {"a separator alone",
+         QStringLiteral("x"),
+         QStringLiteral(","),
+         1,
+         {},
+         QStringLiteral("請輸入「手機號碼」！")},
+        {"separators and blanks",
+         QStringLiteral("x"),
+         QStringLiteral(" , , "),
+         1,
+         {},
+         QStringLiteral("請輸入「手機號碼」！")},
+        {"seven parts",
+         QStringLiteral("x"),
+         QStringLiteral("0911"),
+         7,
+         {},
          QStringLiteral("簡訊內容超過6則，請減少內容!")},
         {"31 February", QStringLiteral("x"), QStringLiteral("0911"), 1, 預約時刻{115, 2, 31, 10, 0},
          QStringLiteral("預約傳送日期錯誤!")},
@@ -215,6 +246,46 @@ TEST_F(閘道夾具, 不認識的登入狀態顯示閘道文字) {
     閘道.Script({Answer::Record(77, Big5::編碼(QStringLiteral("帳號停用")).toStdString())});
     const 傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
     EXPECT_EQ(r.訊息, QStringLiteral("帳號停用"));
+}
+
+// The gateway's own text in a well-formed reply is read by the clerk as one
+// readable line, the same summary as a foreign host's bytes: 159 bytes of
+// English HTML over 24 lines come out without breaks, tabs or tags.
+TEST_F(閘道夾具, 閘道文字以摘要顯示) {
+    std::string html =
+        "<html>\r\n<head>\r\n\t<title>503</title>\r\n</head>\r\n<body>\r\n\t<h1>Service"
+        "</h1>\r\n\t<p>\r\n\t\tbusy\r\n\t</p>\r\n";
+    while (html.size() < 159) html += "\t\r\n"[html.size() % 3];
+    html.resize(159);
+    ASSERT_GE(std::count(html.begin(), html.end(), '\n'), 20);
+    const QString 摘要 = QStringLiteral("503 Service busy");
+    閘道.Script({Answer::Record(77, html)});
+    傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.已連線);
+    EXPECT_EQ(r.訊息, 摘要);
+    閘道.Script({Answer::Record(0), Answer::Record(42, html), Answer::Record(0)});
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911,0922"), {QStringLiteral("Hi")}));
+    EXPECT_TRUE(r.已連線);
+    EXPECT_EQ(r.訊息, QStringLiteral("0911 [") + 摘要 + QStringLiteral("!]"));
+    // Chinese words stay; a long text is cut to 80 characters.
+    const QString 長 = QStringLiteral("帳號\r\n停用 ") + QString(140, QLatin1Char('x'));
+    閘道.Script({Answer::Record(77, Big5::編碼(長).toStdString())});
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("Hi")}));
+    EXPECT_EQ(r.訊息, (QStringLiteral("帳號 停用 ") + QString(140, QLatin1Char('x'))).left(79) +
+                          QChar(0x2026));
+}
+
+// Nothing to send: refused before any connection, never reported sent.
+TEST_F(閘道夾具, 沒有號碼或內容時不連線) {
+    傳送結果 r = 傳送簡訊(用戶端, 要求(QStringLiteral(" , , "), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.成功);
+    EXPECT_FALSE(r.已連線);
+    EXPECT_EQ(r.訊息, QStringLiteral("請輸入「手機號碼」！"));
+    EXPECT_EQ(r.標題, QStringLiteral("警告"));
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("  ")}));
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, QStringLiteral("請輸入「簡訊內容」！"));
+    EXPECT_TRUE(閘道.connections().empty());
 }
 
 // A status the gateway gives no text for: the box says which, never empty.

@@ -391,6 +391,43 @@ class SmsFormsTest : public QObject {
         f->close();
     }
 
+    // Separators alone are no number: both forms refuse them before a
+    // connection is made, never "訊息傳送成功！" for nothing sent.
+    void bothFormsRefuseANumberBoxOfSeparatorsAlone() {
+        for (const QString& 框 :
+             {QStringLiteral(","), QStringLiteral(" , , "), QStringLiteral("，\n，")}) {
+            auto* f = new frm手機簡訊作業;
+            顯示(f);
+            f->txt簡訊內容->setPlainText("Hello");
+            f->txt手機號碼->setPlainText(框);
+            f->scmd傳送訊息->click();
+            QCOMPARE(記錄->最後內容(), QString("請輸入「手機號碼」！"));
+            QCOMPARE(記錄->最後標題(), QString("警告"));
+            f->findChild<QAction*>("exit")->trigger();
+
+            交接區().g簡訊資料 = {QStringLiteral("送貨"), QStringLiteral("C404"),
+                                  QStringLiteral("紙箱")};
+            auto* n = new frm手機簡訊作業1;
+            顯示(n);
+            n->txt手機號碼->setText(框);
+            n->scmd傳送訊息->click();
+            QCOMPARE(記錄->最後內容(), QString("請輸入「手機號碼」！"));
+            n->close();
+        }
+        QVERIFY(閘道->connections().empty());
+        // Full-width digits and separators, as an input method types them.
+        auto* f = new frm手機簡訊作業;
+        顯示(f);
+        f->txt簡訊內容->setPlainText("Hello");
+        f->txt手機號碼->setPlainText(QStringLiteral("０９１１，０９２２"));
+        f->scmd傳送訊息->click();
+        QCOMPARE(記錄->最後內容(), QString("訊息傳送成功！"));
+        const auto q = 請求();
+        QCOMPARE(int(q.size()), 3);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(q[2].data()) + 6, 4), QByteArray("0922"));
+        f->findChild<QAction*>("exit")->trigger();
+    }
+
     void envelopeHeadingImportsCompanyAndSavesTrimmed() {
         QVERIFY(主選單::已註冊功能表單("frm大宗郵件明細_信封抬頭"));
         QPointer<frm大宗郵件明細_信封抬頭> f = new frm大宗郵件明細_信封抬頭;
