@@ -222,6 +222,12 @@ QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
         錯誤訊息(e.訊息(), QStringLiteral("安裝設定錯誤"));
         return 結果::無法啟動;
     }
+    // A file keyed by an older reading with the blanks around the value.
+    if (const 選定密碼 金鑰 = 選擇資料庫密碼(檔案, 設定); 金鑰.用原樣) {
+        設定.資料庫密碼 = 金鑰.密碼;
+        顯示訊息(原樣密碼說明(安裝設定::檔案路徑(程式資料夾)), 訊息按鈕::確定, 訊息圖示::資訊,
+                 QStringLiteral("安裝設定"));
+    }
     s.g資料庫密碼 = 設定.資料庫密碼;
     s.g電腦使用者 = 取得電腦名稱() + QLatin1Char('\\') + 取得使用者名稱();
     s.g程式資料夾 = 程式資料夾;

@@ -16,6 +16,8 @@
 
 #include "core/修復資料庫.h"
 #include "core/共用模式.h"
+#include "data/資料模型.h"
+#include "platform/database/資料庫.h"
 #include "platform/database/錯誤說明.h"
 #include "platform/system/系統.h"
 
@@ -76,33 +78,64 @@ QString 還原(const QString& v) {
 // A settings file is a few hundred bytes; anything this large is not one.
 constexpr qint64 檔案上限 = 1024 * 1024;
 
-// The file's text: UTF-8 (a BOM allowed). A file an editor saved in the
-// system code page is read as Big5 when every line that is not ASCII is
-// Big5 and none is UTF-8; otherwise the first line that is not UTF-8 is
-// named. Nothing is ever replaced by U+FFFD.
+// A file an editor saved as UTF-16 ("Unicode"): its byte-order mark, or the
+// NUL that stands beside every ASCII character, on one side of each pair.
+bool 像UTF16(const QByteArray& 位元組) {
+    if (位元組.startsWith("\xFF\xFE") || 位元組.startsWith("\xFE\xFF")) return true;
+    qsizetype 偶 = 0, 奇 = 0;
+    for (qsizetype i = 0; i < 位元組.size(); ++i)
+        if (位元組[i] == '\0') ++(i % 2 ? 奇 : 偶);
+    return (偶 + 奇) * 8 >= 位元組.size() && qMax(偶, 奇) * 10 >= (偶 + 奇) * 9;
+}
+
+// The file's text: UTF-8 (a BOM allowed), or Big5 as an editor saves it in
+// the system code page, decided by what the lines prove. A line that only
+// UTF-8 reads, or that reads as UTF-8 Chinese, proves UTF-8; a line that only
+// Big5 reads proves Big5; a line both read without Chinese in its UTF-8
+// reading proves nothing and follows the others, and when no line proves
+// either it is Big5 (Big5::含三位元組字: "Name=蘇羅簡" in Big5 is valid UTF-8
+// "Ĭù²"; a UTF-8 file whose only non-ASCII text is accented Latin needs its
+// BOM). A line neither reads, or one of a file the others prove otherwise,
+// is named. A UTF-16 file is named as such. Nothing is ever replaced by U+FFFD.
 QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
-    if (位元組.startsWith("\xEF\xBB\xBF")) 位元組.remove(0, 3);
+    if (像UTF16(位元組))
+        throw 安裝設定錯誤(
+            QStringLiteral("安裝設定檔 %1 是 UTF-16 文字，請以 UTF-8 編碼存檔").arg(路徑));
+    if (位元組.contains('\0'))
+        throw 安裝設定錯誤(QStringLiteral("安裝設定檔 %1 含有 NUL 位元組，不是文字檔").arg(路徑));
+    const bool 有BOM = 位元組.startsWith("\xEF\xBB\xBF");
+    if (有BOM) 位元組.remove(0, 3);
     const QList<QByteArray> 行列 = 位元組.split('\n');
-    int 首個非UTF8 = 0;
-    bool 有UTF8 = false, 全是Big5 = true;
+    int 首個非UTF8 = 0, 首個皆非 = 0;
+    bool 有非ASCII = false, 證明UTF8 = false;
     for (int i = 0; i < 行列.size(); ++i) {
         const QByteArray& 行 = 行列[i];
         bool 非ASCII = false;
         for (char c : 行) 非ASCII = 非ASCII || quint8(c) >= 0x80;
         if (!非ASCII) continue;
+        有非ASCII = true;
         QStringDecoder d(QStringDecoder::Utf8);
         const QString t = d.decode(行);
-        if (!d.hasError()) {
-            有UTF8 = true;
-            continue;
-        }
-        if (首個非UTF8 == 0) 首個非UTF8 = i + 1;
-        全是Big5 = 全是Big5 && Big5::嚴格解碼(行).完整;
+        const bool 是UTF8 = !d.hasError();
+        const bool 是Big5 = Big5::嚴格解碼(行).完整;
+        if (!是UTF8 && 首個非UTF8 == 0) 首個非UTF8 = i + 1;
+        if (!是UTF8 && !是Big5 && 首個皆非 == 0) 首個皆非 = i + 1;
+        if (是UTF8 && (!是Big5 || Big5::含三位元組字(t))) 證明UTF8 = true;
     }
-    if (首個非UTF8 == 0) return QString::fromUtf8(位元組);
-    if (!有UTF8 && 全是Big5) return Big5::嚴格解碼(位元組).文字;
-    throw 安裝設定錯誤(
-        QStringLiteral("安裝設定檔 %1 第 %2 行不是 UTF-8 文字，請以 UTF-8 編碼存檔").arg(路徑).arg(首個非UTF8));
+    const auto 不是UTF8 = [&](int 行) {
+        return 安裝設定錯誤(
+            QStringLiteral("安裝設定檔 %1 第 %2 行不是 UTF-8 文字，請以 UTF-8 編碼存檔")
+                .arg(路徑)
+                .arg(行));
+    };
+    if (!有非ASCII) return QString::fromLatin1(位元組);
+    if (有BOM || 證明UTF8) {
+        if (首個非UTF8 != 0) throw 不是UTF8(首個非UTF8);
+        return QString::fromUtf8(位元組);
+    }
+    // Every line that is not ASCII reads as Big5 (or the first that does not is named).
+    if (首個皆非 != 0) throw 不是UTF8(首個皆非);
+    return Big5::嚴格解碼(位元組).文字;
 }
 
 // The keys the first start fills in with fresh secrets when a file prepared
@@ -230,6 +263,10 @@ namespace {
                 名.compare(QLatin1String(k.名), Qt::CaseInsensitive) == 0) {
                 // "Name = Firm A": the blanks around the value are the layout's.
                 s.*k.欄 = 還原(行.mid(eq + 1).trimmed());
+                if (k.欄 == &安裝設定::資料庫密碼) {
+                    const QString 原樣 = 還原(行.mid(eq + 1));
+                    s.資料庫密碼原樣 = 原樣 != s.資料庫密碼 ? 原樣 : QString();
+                }
                 if (有的鍵) 有的鍵->insert(鍵名(k));
             }
         }
@@ -281,6 +318,11 @@ void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, b
         補 += QStringLiteral("[%1]\n%2=%3\n").arg(QLatin1String(k->段), QLatin1String(k->名),
                                                   跳脫(新.*(k->欄)));
     內容 += 補.toUtf8();
+    // What the next start reads must stay within what it accepts.
+    if (內容.size() > 檔案上限)
+        throw 安裝設定錯誤(
+            QStringLiteral("安裝設定檔 %1 補上密碼後會超過 1 MiB，無法補齊；請刪去不需要的內容")
+                .arg(路徑));
 
     const QString 暫存 = 路徑 + QStringLiteral(".new");
     const QByteArray 暫存名 = QFile::encodeName(暫存);
@@ -340,4 +382,36 @@ void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, b
         補齊手寫檔案(程式資料夾, 路徑, 共用, 已新建);
     }
     return 讀取(路徑);
+}
+
+選定密碼 選擇資料庫密碼(const QString& 檔案, const 安裝設定& 設定) {
+    const 選定密碼 照讀{設定.資料庫密碼, false};
+    if (設定.資料庫密碼原樣.isEmpty()) return 照讀;
+    const QFileInfo 資訊(檔案);
+    if (!資訊.exists() || 資訊.size() == 0) return 照讀;
+    // Whether the key opens the file; false only when the file says the key
+    // is wrong (any other failure is no answer either way).
+    const auto 打不開 = [&](const QString& 密碼) {
+        try {
+            資料模型::檔案版本(檔案, 密碼);
+            return false;
+        } catch (const 資料庫錯誤& e) {
+            return 錯誤說明::判斷(e.原生碼()) == 錯誤情形::金鑰不符;
+        }
+    };
+    if (!打不開(設定.資料庫密碼)) return 照讀;
+    try {
+        資料模型::檔案版本(檔案, 設定.資料庫密碼原樣);
+        return {設定.資料庫密碼原樣, true};
+    } catch (const 資料庫錯誤&) {
+        return 照讀;
+    }
+}
+
+QString 原樣密碼說明(const QString& 設定檔) {
+    return QStringLiteral(
+               "安裝設定檔 %1 的資料庫密碼前後有空白, 去掉空白的密碼打不開資料庫, "
+               "已用檔案中原樣 (含空白) 的密碼開啟, 程式照常使用這個密碼, 備份檔也以它開啟。"
+               "請保留設定檔中密碼原來的寫法。")
+        .arg(設定檔);
 }

@@ -29,6 +29,11 @@ class 安裝設定錯誤 : public std::runtime_error {
 
 struct 安裝設定 {
     QString 資料庫密碼;
+    // The database password as the file writes it, blanks around it kept, when
+    // that differs from 資料庫密碼 ("Password = k1" gives " k1"): an older
+    // reading kept them, so a firm's file and its backups may be keyed so.
+    // Empty when the value has no blanks around it. See 選擇資料庫密碼.
+    QString 資料庫密碼原樣;
     QString 管理者初始密碼;
     QString 簡訊主機;
     QString 服務密碼;
@@ -62,6 +67,21 @@ struct 安裝設定 {
     // fails when the file already exists.
     void 建立檔案(const QString& 路徑, int 權限 = 0600) const;
 };
+
+// The key that opens the database 檔案: 設定.資料庫密碼, or, when the file
+// refuses that as the wrong key and the settings write the value with blanks
+// around it, the value as written (資料庫密碼原樣) when that opens it. The
+// file is not rekeyed: its backups and the stations still running an older
+// program keep opening with the key it has. 用原樣: the value as written was
+// taken. A file that does not exist (or is empty) or that neither key opens
+// gets 資料庫密碼, and what is wrong with it is found where it is opened.
+struct 選定密碼 {
+    QString 密碼;
+    bool 用原樣 = false;
+};
+選定密碼 選擇資料庫密碼(const QString& 檔案, const 安裝設定& 設定);
+// What the clerk is told when 用原樣: the file opened only with the blanks.
+QString 原樣密碼說明(const QString& 設定檔);
 
 // A random text of letters and digits without look-alike characters
 // (no 0/O, 1/l/I), from the system's secure random source.

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include "core/安裝設定.h"
+#include "data/資料模型.h"
+#include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
 #include "登入測試環境.h"
 
@@ -202,6 +205,15 @@ TEST(安裝設定, 只有公司資料的手寫檔案在第一次啟動時補齊)
 TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
     const QByteArray 大同 = Big5::編碼("大同貿易");
     const QByteArray 頭 = "[Database]\nPassword=k1\n[Company]\n";
+    const QByteArray 蘇羅簡 = Big5::編碼("蘇羅簡");
+    {
+        QStringDecoder d(QStringDecoder::Utf8);
+        ASSERT_EQ(QString(d.decode(蘇羅簡)), QStringLiteral("Ĭù²"));
+        ASSERT_FALSE(d.hasError());
+    }
+    const auto UTF16 = [](const QString& t) {
+        return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    };
     const struct {
         const char* 名稱;
         QByteArray 內容;
@@ -210,13 +222,31 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
         const char* 錯誤;
     } 案例[] = {
         {"blanks around values", 頭 + "Name = Firm A \t\nNote=  \\n 行  \n", "Firm A", "\n 行", ""},
-        {"unknown escape kept", 頭 + "Name=A\nNote=C:\\tmp\\new\\\\x\\\n", "A", "C:\\tmp\new\\x\\", ""},
+        {"unknown escape kept", 頭 + "Name=A\nNote=C:\\tmp\\new\\\\x\\\n", "A", "C:\\tmp\new\\x\\",
+         ""},
         {"big5 throughout", 頭 + "Name=" + 大同 + "\nNote=" + Big5::編碼("附註") + "\n", "大同貿易",
          "附註", ""},
         {"utf-8", 頭 + "Name=大同貿易\n", "大同貿易", "", ""},
-        {"not utf-8 nor big5", 頭 + "Name=ok\nNote=\xff\xfe\n", nullptr, "", "第 5 行不是 UTF-8 文字"},
-        {"big5 beside utf-8", 頭 + "Name=大同\nNote=" + 大同 + "\n", nullptr, "", "第 5 行不是 UTF-8 文字"},
-        {"too large", 頭 + "Note=" + QByteArray(2 * 1024 * 1024, 'x') + "\n", nullptr, "", "超過 1 MiB"},
+        {"not utf-8 nor big5", 頭 + "Name=ok\nNote=\xff\xfe\n", nullptr, "",
+         "第 5 行不是 UTF-8 文字"},
+        {"big5 beside utf-8", 頭 + "Name=大同\nNote=" + 大同 + "\n", nullptr, "",
+         "第 5 行不是 UTF-8 文字"},
+        {"too large", 頭 + "Note=" + QByteArray(2 * 1024 * 1024, 'x') + "\n", nullptr, "",
+         "超過 1 MiB"},
+        // Big5 whose pairs are all valid two-byte UTF-8 ("Ĭù²"): no line
+        // reads as UTF-8 Chinese, so it is Big5, alone or beside other Big5.
+        {"big5 that reads as utf-8", 頭 + "Name=" + 蘇羅簡 + "\n", "蘇羅簡", "", ""},
+        {"such big5 beside big5", 頭 + "Name=" + 蘇羅簡 + "\nNote=" + Big5::編碼("附註") + "\n",
+         "蘇羅簡", "附註", ""},
+        // Accented Latin follows a line that proves UTF-8, or a BOM.
+        {"accented latin beside utf-8", 頭 + "Name=Müller\nNote=大同\n", "Müller", "大同", ""},
+        {"accented latin after a bom", "\xEF\xBB\xBF" + 頭 + "Name=José\n", "José", "", ""},
+        {"utf-16 with its mark",
+         UTF16(QStringLiteral("\uFEFF") + QString::fromUtf8(頭) + "Name=A\n"), nullptr, "",
+         "是 UTF-16 文字"},
+        {"utf-16 without a mark", UTF16(QString::fromUtf8(頭) + "Name=A\n"), nullptr, "",
+         "是 UTF-16 文字"},
+        {"a stray nul", 頭 + QByteArray("Name=A\0B\n", 9), nullptr, "", "NUL"},
     };
     for (const auto& c : 案例) {
         SCOPED_TRACE(c.名稱);
@@ -242,4 +272,93 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
         EXPECT_EQ(s.公司名稱, QString::fromUtf8(c.公司名稱));
         EXPECT_EQ(s.公司附註, QString::fromUtf8(c.附註));
     }
+}
+
+// A firm's "Password = k1" written by hand, which an older reading keyed " k1"
+// (blanks kept): the key the file gives is "k1", the value as written is
+// kept beside it, and the database and its backups keyed " k1" still open
+// with it; a file the trimmed key opens is read with that one.
+TEST(安裝設定, 密碼兩旁有空白的手寫檔案仍打得開原來的資料庫) {
+    QTemporaryDir d;
+    const QString 設定檔 = d.path() + "/Tallyforge.ini";
+    {
+        QFile f(設定檔);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Database]\nPassword = k1\n[Company]\nName=A\n");
+    }
+    const 安裝設定 s = 安裝設定::讀取(設定檔);
+    EXPECT_EQ(s.資料庫密碼, "k1");
+    EXPECT_EQ(s.資料庫密碼原樣, " k1");
+
+    const QString 原檔 = d.path() + "/Tallyforge.mdb", 備份 = d.path() + "/備份.mdb",
+                  新檔 = d.path() + "/新.mdb", 他檔 = d.path() + "/他.mdb";
+    資料模型::建立空資料庫(原檔, " k1");
+    ASSERT_TRUE(QFile::copy(原檔, 備份));
+    資料模型::建立空資料庫(新檔, "k1");
+    資料模型::建立空資料庫(他檔, "other");
+    const struct {
+        QString 檔案;
+        QString 密碼;
+        bool 用原樣;
+    } 案例[] = {
+        {原檔, " k1", true},
+        {備份, " k1", true},
+        {新檔, "k1", false},
+        {他檔, "k1", false},  // neither opens it: the usual refusal follows
+        {d.path() + "/無.mdb", "k1", false},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.檔案.toStdString());
+        const 選定密碼 k = 選擇資料庫密碼(c.檔案, s);
+        EXPECT_EQ(k.密碼, c.密碼);
+        EXPECT_EQ(k.用原樣, c.用原樣);
+    }
+    資料庫::清空連線池();
+    // The file is left keyed as it was.
+    EXPECT_EQ(資料模型::檔案版本(原檔, " k1"), 0);
+    EXPECT_THROW(資料模型::檔案版本(原檔, "k1"), 資料庫錯誤);
+
+    // No blanks around the value: nothing else to try.
+    const struct {
+        const char* 行;
+        const char* 原樣;
+    } 寫法[] = {{"Password=k1", ""},
+                {"Password =k1", ""},
+                {"Password=k1 \t", "k1 \t"},
+                {"Password=\t k1", "\t k1"}};
+    for (const auto& w : 寫法) {
+        QFile f(設定檔);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[Database]\n") + w.行 + "\n");
+        f.close();
+        EXPECT_EQ(安裝設定::讀取(設定檔).資料庫密碼原樣, QString::fromUtf8(w.原樣)) << w.行;
+    }
+    資料庫::清空連線池();
+}
+
+// A hand-written file just under the size a settings file may have: the
+// secrets the first start would append would carry it past that, and every
+// later start would refuse it. It is refused at once and left as it was.
+TEST(安裝設定, 補齊後會超過上限的手寫檔案不補) {
+    QTemporaryDir d;
+    const QString 路徑 = 安裝設定::檔案路徑(d.path());
+    const QByteArray 頭 = "[Company]\nName=A\nNote=";
+    const QByteArray 內容 = 頭 + QByteArray(1024 * 1024 - 頭.size() - 40, 'x') + "\n";
+    ASSERT_LT(內容.size(), 1024 * 1024);
+    {
+        QFile f(路徑);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(內容);
+    }
+    try {
+        安裝設定::讀取或建立(d.path());
+        ADD_FAILURE() << "completed";
+    } catch (const 安裝設定錯誤& e) {
+        EXPECT_TRUE(e.訊息().contains(路徑)) << e.訊息().toStdString();
+        EXPECT_TRUE(e.訊息().contains("超過 1 MiB")) << e.訊息().toStdString();
+    }
+    QFile f(路徑);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), 內容);
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tallyforge.ini"});
 }

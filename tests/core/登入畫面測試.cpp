@@ -188,6 +188,7 @@ class LoginFormTest : public QObject {
 
     void startUpCreatesDatabaseAndLogsAdminIn();
     void startUpCompletesAFirmsPreparedSettings();
+    void startUpOpensAFileKeyedWithTheBlanksAroundItsKey();
     void startUpPicksLayoutByWidth();
     void sharedFolderKeepsFilesToTheGroup();
     void secondCopyEndsSilently();
@@ -765,6 +766,52 @@ void LoginFormTest::startUpCreatesDatabaseAndLogsAdminIn() {
     資料庫使用鎖::釋放(程式.path() + "/Tallyforge.mdb");
     系統資訊::設定電腦名稱(std::nullopt);
     系統資訊::設定使用者名稱(std::nullopt);
+    g().重設();
+    交接區().重設();
+}
+
+// A firm's hand-written "Password = k1", which an older reading keyed " k1":
+// the trimmed key does not open the file, the key as written does, the clerk
+// is told so once, and the program works on with it (the file keeps its key,
+// so its backups still open).
+void LoginFormTest::startUpOpensAFileKeyedWithTheBlanksAroundItsKey() {
+    QTemporaryDir 程式, 鎖;
+    const QString 檔案 = 程式.path() + "/Tallyforge.mdb";
+    安裝設定 設定 = 安裝設定::產生();
+    QVERIFY(新資料庫::建立或取代空檔(檔案, " k1", 設定));
+    資料庫::清空連線池();
+    {
+        QFile f(安裝設定::檔案路徑(程式.path()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Database]\nPassword = k1\n[Login]\nInitialAdminPassword=" +
+                設定.管理者初始密碼.toUtf8() + "\n[Service]\nPassword=s\n[Company]\nName=A\n");
+    }
+    訊息記錄器 記錄;
+    QPointer<QWidget> 主選單;
+    登入畫面::設定主選單開啟器([&]() -> QWidget* { return 主選單 = new QWidget; });
+    {
+        啟動程序 s({鎖.path(), [] { return 1280; }});
+        QCOMPARE(s.Main(程式.path()), 啟動程序::結果::已顯示登入畫面);
+        QCOMPARE(記錄.紀錄().size(), 1);
+        QCOMPARE(記錄.最後內容(), 原樣密碼說明(安裝設定::檔案路徑(程式.path())));
+        QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::資訊);
+        QCOMPARE(g().g資料庫密碼, QString(" k1"));
+        QCOMPARE(g().g連線字串, 連線設定::組成(檔案, " k1"));
+        登入畫面* f = s.登入表單();
+        QVERIFY(f);
+        f->結束程式 = [] {};
+        f->txt密碼->setText(設定.管理者初始密碼);
+        QTest::keyClick(f->txt密碼, Qt::Key_Return);
+        QVERIFY(!主選單.isNull());
+        處理延後刪除();
+    }
+    // Still keyed as it was: a backup taken before opens the same way.
+    資料庫::清空連線池();
+    QCOMPARE(資料模型::檔案版本(檔案, " k1"), 資料模型::目前版本());
+    delete 主選單;
+    登入畫面::設定主選單開啟器(nullptr);
+    資料庫::清空連線池();
+    資料庫使用鎖::釋放(檔案);
     g().重設();
     交接區().重設();
 }
