@@ -10,7 +10,7 @@ PKGS=(
   libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk fonts-arphic-ukai qt6-translations-l10n
-  xdg-utils
+  xdg-utils poppler-utils
 )
 # LibreOffice converts old .xls workbooks so that their number formats and
 # formula results are read; the program and its tests work without it.

@@ -5,9 +5,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <functional>
 #include <QSaveFile>
+#include <functional>
 
+#include "platform/reporting/PDF文字對照.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表繪製.h"
 #include "platform/reporting/報表預覽視窗.h"
@@ -63,6 +64,8 @@ class 逐頁輸出 {
     std::function<void(const 報表頁&)> 準備裝置;
     // Device units per twip, asked once the painter is open.
     std::function<double()> 比例;
+    // Told each page once it is drawn.
+    std::function<void(const 報表頁&)> 已畫頁;
 
     // Runs the layout (when it has not run) and draws the pages. False when the
     // painter could not be opened or no page was drawn.
@@ -113,6 +116,7 @@ class 逐頁輸出 {
             裝置_.newPage();
         }
         繪製報表頁(畫筆_, 頁, *版面_.文件(), 每緹_);
+        if (已畫頁) 已畫頁(頁);
         ++已畫_;
         return true;
     }
@@ -129,18 +133,34 @@ class 逐頁輸出 {
     bool 可畫_ = true;
 };
 
-}  // namespace
-
-bool 寫入PDF(報表版面& 版面, QIODevice* 裝置, QString* 錯誤) {
+// The pages 首 to 末 (末 0: to the last) as PDF on the device.
+bool 寫入PDF頁(報表版面& 版面, QIODevice* 裝置, int 首, int 末, QString* 錯誤) {
     constexpr int 解析度 = 1200;
-    QPdfWriter 寫入器(裝置);
-    寫入器.setResolution(解析度);
-    寫入器.setCreator(QStringLiteral("Tallyforge"));
-    寫入器.setTitle(版面.報表標題());
-    逐頁輸出 輸出(版面, 寫入器);
-    輸出.比例 = [] { return 解析度 / 1440.0; };
-    const bool 成功 = 輸出.執行();
-    if (!輸出.已開始()) {
+    const bool 自行開啟 = !裝置->isOpen();
+    if (自行開啟 && !裝置->open(QIODevice::WriteOnly)) {
+        設錯誤(錯誤, 裝置->errorString());
+        return false;
+    }
+    // The writer's text map gives, for a glyph several characters share,
+    // the character the pages drew with it (PDF文字對照.h).
+    文字對照收集 收集;
+    文字對照修正 修正(裝置, [&] { return 收集.替換表(); });
+    修正.open(QIODevice::WriteOnly);
+    bool 成功 = false, 已開始 = false;
+    {
+        QPdfWriter 寫入器(&修正);
+        寫入器.setResolution(解析度);
+        寫入器.setCreator(QStringLiteral("Tallyforge"));
+        寫入器.setTitle(版面.報表標題());
+        逐頁輸出 輸出(版面, 寫入器, 首, 末);
+        輸出.比例 = [] { return 解析度 / 1440.0; };
+        輸出.已畫頁 = [&](const 報表頁& 頁) { 收集.加入(頁, *版面.文件()); };
+        成功 = 輸出.執行();
+        已開始 = 輸出.已開始();
+    }
+    成功 = 修正.完成() && 成功;
+    if (自行開啟) 裝置->close();
+    if (!已開始) {
         設錯誤(錯誤, QStringLiteral("報表沒有任何頁面"));
         return false;
     }
@@ -151,13 +171,14 @@ bool 寫入PDF(報表版面& 版面, QIODevice* 裝置, QString* 錯誤) {
     return true;
 }
 
-bool 匯出PDF(報表版面& 版面, const QString& 路徑, QString* 錯誤) {
+// The pages 首 to 末 as a PDF file, renamed over 路徑 only when complete.
+bool 存成PDF檔(報表版面& 版面, const QString& 路徑, int 首, int 末, QString* 錯誤) {
     QSaveFile 檔案(路徑);
     if (!檔案.open(QIODevice::WriteOnly)) {
         設錯誤(錯誤, 檔案.errorString());
         return false;
     }
-    if (!寫入PDF(版面, &檔案, 錯誤)) {
+    if (!寫入PDF頁(版面, &檔案, 首, 末, 錯誤)) {
         檔案.cancelWriting();
         return false;
     }
@@ -166,6 +187,16 @@ bool 匯出PDF(報表版面& 版面, const QString& 路徑, QString* 錯誤) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool 寫入PDF(報表版面& 版面, QIODevice* 裝置, QString* 錯誤) {
+    return 寫入PDF頁(版面, 裝置, 1, 0, 錯誤);
+}
+
+bool 匯出PDF(報表版面& 版面, const QString& 路徑, QString* 錯誤) {
+    return 存成PDF檔(版面, 路徑, 1, 0, 錯誤);
 }
 
 bool 繪製至印表機(報表版面& 版面, QPrinter& 印表機, int 從頁, int 到頁) {
@@ -196,6 +227,15 @@ bool 列印(報表版面& 版面, bool 顯示列印對話框, QWidget* 父視窗
         // Nothing printed is no success: the reason stays with the pages for the
         // caller to show.
         版面.執行().設定錯誤(QStringLiteral("找不到預設印表機"));
+        return false;
+    }
+    // "Print to file" as PDF: the report's own PDF, whose text map gives the
+    // characters drawn (the printer's PDF maps them by glyph alone).
+    if (印表機.outputFormat() == QPrinter::PdfFormat && !印表機.outputFileName().isEmpty()) {
+        QString 原因;
+        if (存成PDF檔(版面, 印表機.outputFileName(), 從頁, 到頁, &原因)) return true;
+        版面.執行().設定錯誤(
+            QStringLiteral("無法寫入 PDF 檔 %1: %2").arg(印表機.outputFileName(), 原因));
         return false;
     }
     if (!繪製至印表機(版面, 印表機, 從頁, 到頁)) {

@@ -5,6 +5,7 @@
 // the database in the order the session chooses.
 #include <gtest/gtest.h>
 
+#include "PDF文字檢查.h"
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 #include "platform/reporting/報表查詢來源.h"
@@ -251,6 +252,15 @@ TEST_F(信封標籤, 點陣標籤紙每張四枚或一枚) {
             EXPECT_EQ(地址[1]->區域.top() - 地址[0]->區域.top(), 2140);
         }
     }
+}
+
+// The envelopes' PDF, written top to bottom, is found and copied as drawn.
+TEST_F(信封標籤, PDF的文字可搜尋與複製) {
+    需要PDFTOTEXT();
+    加入(1, QStringLiteral("C01"), QStringLiteral("陳大文"),
+         QStringLiteral("104 台北市中山區中山北路1號"));
+    rpt信封_直式測試 報表;
+    檢查報表PDF文字(報表);
 }
 
 }  // namespace

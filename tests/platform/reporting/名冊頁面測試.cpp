@@ -3,6 +3,7 @@
 // lie over each other, measured as the painter measures them.
 #include <gtest/gtest.h>
 
+#include "PDF文字檢查.h"
 #include "platform/reporting/名冊簡表.h"
 #include "platform/reporting/報表文件.h"
 #include "support/版面檢查.h"
@@ -24,4 +25,19 @@ TEST(名冊頁面, 兩種字級的標題與合計容得下其文字) {
         const QStringList 問題 = 版面檢查::頁面問題(文件.頁(0), &文件);
         EXPECT_TRUE(問題.isEmpty()) << 名 << "\n" << 問題.join('\n').toStdString();
     }
+}
+
+// A roster's PDF is found and copied as the pages drew it.
+TEST(名冊頁面, PDF的文字可搜尋與複製) {
+    需要PDFTOTEXT();
+    名冊簡表 r("rpt測試簡表", "客戶名冊資料表", 名冊簡表::一行式(),
+               {{"代    號", "客戶代號", 1260},
+                {"客 戶 簡 稱", "客戶簡稱", 1980},
+                {"通 訊 地 址", "通訊地址", 4000}});
+    r.公司名稱 = [] { return QStringLiteral("好公司"); };
+    r.列印日期 = [] { return QStringLiteral("115/12/19"); };
+    r.取得欲列印陣列資料(列印陣列::由列建立({{"C001", "大山行", "台北市中山區日月路"}},
+                                            {"客戶代號", "客戶簡稱", "通訊地址"}));
+    const QString 讀到 = 檢查報表PDF文字(r);
+    EXPECT_TRUE(讀到.contains(QStringLiteral("台北市中山區日月路"))) << 讀到.toStdString();
 }

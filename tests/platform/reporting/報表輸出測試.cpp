@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "PDF文字檢查.h"
+#include "platform/reporting/PDF文字對照.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表繪製.h"
 #include "platform/reporting/報表輸出.h"
@@ -205,6 +207,79 @@ TEST(報表PDF, 每頁文字皆可擷取) {
     }
     EXPECT_TRUE(頁面[1].contains(QStringLiteral("第3則"))) << 頁面[1].toStdString();
     EXPECT_TRUE(頁面[1].contains(QStringLiteral("M003"))) << 頁面[1].toStdString();
+}
+
+// A line in each face the layouts ask for, holding the characters the Ming
+// face (Noto CJK) draws with the glyph of a radical or a symbol below them.
+class 共用字形報表 : public 報表版面 {
+  public:
+    static inline const QString 常用字 =
+        QStringLiteral("一二人八十大小山戶方日月止片行金頁 日期 金 額 台北市中山區 ～／兀");
+    共用字形報表() {
+        const 報表字型 字型們[] = {
+            {QStringLiteral("新細明體"), 12},
+            {QStringLiteral("新細明體"), 12, true},
+            {QStringLiteral("細明體"), 10},
+            {QStringLiteral("PMingLiU"), 9},
+            {QStringLiteral("標楷體"), 14},
+            {QStringLiteral("Noto Sans CJK TC"), 12},
+            {QStringLiteral("Noto Sans CJK TC"), 11, true},
+            {QStringLiteral("不存在的字型"), 12},
+        };
+        Detail->高度 = 600 * int(std::size(字型們));
+        int 上 = 0;
+        for (const 報表字型& 字 : 字型們) {
+            auto* 標 =
+                Detail->新增標籤(QStringLiteral("lbl%1").arg(上), 常用字, 300, 上, 10000, 500);
+            標->字型 = 字;
+            上 += 600;
+        }
+    }
+};
+
+// A PDF reader finds each character as drawn, never the radical that shares
+// its glyph: a saved statement is searched for 日期, 金額 and 中山.
+TEST(報表PDF, 與部首共用字形的字擷取為畫出的字) {
+    需要PDFTOTEXT();
+    共用字形報表 報表;
+    列印陣列 一列 = 列印陣列::由列建立({{QStringLiteral("x")}}, {QStringLiteral("x")});
+    報表.設定資料來源(std::make_unique<陣列資料來源>(一列));
+    const QString 讀到 = 檢查報表PDF文字(報表);
+    const QString 無空白 = QString(讀到).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_EQ(無空白.count(QString(共用字形報表::常用字).remove(QLatin1Char(' '))), 8)
+        << 讀到.toStdString();
+    for (const QString& 詞 :
+         {QStringLiteral("日期"), QStringLiteral("金額"), QStringLiteral("中山")})
+        EXPECT_TRUE(無空白.contains(詞)) << 詞.toStdString();
+}
+
+// Only the values of the text maps change, never a code, a run of consecutive
+// values or a byte outside the maps, and a marker cut between two writes is
+// found all the same.
+TEST(報表PDF, 文字對照只改對照的值) {
+    const QByteArray 原 =
+        "stream\n<2F47> beginbfrange\n<2F47> <2F47> <2F47>\n<0001> <0003> [<2F47> <0041> "
+        "<2FA6>]\n<0010> <0019> <2F00>\nendbfrange\n<2F47> 2 beginbfrange\n<0004> <0004> "
+        "<2F2D>\nendbfrange\nend";
+    const QByteArray 預期 =
+        "stream\n<2F47> beginbfrange\n<2F47> <2F47> <65E5>\n<0001> <0003> [<65E5> <0041> "
+        "<91D1>]\n<0010> <0019> <2F00>\nendbfrange\n<2F47> 2 beginbfrange\n<0004> <0004> "
+        "<5C71>\nendbfrange\nend";
+    for (const int 段長 : {1, 3, 7, 1000}) {
+        QBuffer 目標;
+        目標.open(QIODevice::WriteOnly);
+        int 問 = 0;
+        文字對照修正 修正(&目標, [&] {
+            ++問;
+            return QHash<char16_t, char16_t>{
+                {0x2F47, 0x65E5}, {0x2FA6, 0x91D1}, {0x2F2D, 0x5C71}, {0x2F00, 0x4E00}};
+        });
+        修正.open(QIODevice::WriteOnly);
+        for (qsizetype i = 0; i < 原.size(); i += 段長) 修正.write(原.mid(i, 段長));
+        ASSERT_TRUE(修正.完成());
+        EXPECT_EQ(目標.data(), 預期) << 段長;
+        EXPECT_EQ(問, 1);
+    }
 }
 
 TEST(報表PDF, 半張紙的頁面大小) {

@@ -6,6 +6,7 @@
 // page after each month, page numbers counted within the month).
 #include <gtest/gtest.h>
 
+#include "PDF文字檢查.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -405,6 +406,20 @@ TEST_F(自查清單, 每月總表依月合計並各月換頁) {
     EXPECT_EQ(第3頁.文字(QStringLiteral("Field2")), QStringLiteral("1,234"));
     EXPECT_EQ(第3頁.文字(QStringLiteral("Field1")), QStringLiteral("62"));
     EXPECT_EQ(第3頁.文字(QStringLiteral("txt筆數")), QStringLiteral("2"));
+}
+
+// The check list's PDF is found and copied as the pages drew it.
+TEST_F(自查清單, PDF的文字可搜尋與複製) {
+    需要PDFTOTEXT();
+    加入單據(QStringLiteral("C01"), QStringLiteral("S001"), 3);
+    加入單據(QStringLiteral("C02"), QStringLiteral("S003"), 2);
+    rpt未收款明細表_印明細測試 報表;
+    報表.載入();
+    資料庫連線 cn(g().g連線字串);
+    報表.取得欲列印陣列資料(轉為列印陣列(cn.查詢(QStringLiteral(
+        "SELECT * FROM 未收款明細表_印明細 ORDER BY 客戶代號, 請款年月, 銷貨單號, 序"))));
+    const QString 讀到 = 檢查報表PDF文字(報表);
+    EXPECT_TRUE(讀到.contains(QStringLiteral("未收款明細表"))) << 讀到.toStdString();
 }
 
 }  // namespace

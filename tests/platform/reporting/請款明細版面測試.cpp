@@ -7,9 +7,10 @@
 
 #include <QHash>
 
+#include "PDF文字檢查.h"
 #include "core/工作階段.h"
-#include "platform/reporting/報表版面.h"
 #include "core/表單交接.h"
+#include "platform/reporting/報表版面.h"
 
 namespace {
 
@@ -363,6 +364,16 @@ TEST_F(請款明細表, 統編下移時表頭隱藏統編並加寬地址) {
     EXPECT_EQ(頁2.尋找(QStringLiteral("txt客戶地址"))[0]->區域.width(), 4950);
     EXPECT_FALSE(頁2.含有(QStringLiteral("txt統編")));
     EXPECT_TRUE(頁2.含有(QStringLiteral("lbl系統設定")));
+}
+
+// The statement's PDF is found and copied as the pages drew it.
+TEST_F(請款明細表, PDF的文字可搜尋與複製) {
+    需要PDFTOTEXT();
+    rpt請款明細表測試 報表;
+    餵入(報表, 請款資料({{QStringLiteral("C01"), QStringLiteral("09407"), 20},
+                         {QStringLiteral("C02"), QStringLiteral("10012"), 2}}));
+    const QString 讀到 = 檢查報表PDF文字(報表);
+    EXPECT_TRUE(讀到.contains(QStringLiteral("測試有限公司"))) << 讀到.toStdString();
 }
 
 }  // namespace

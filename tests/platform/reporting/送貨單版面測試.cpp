@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "PDF文字檢查.h"
 #include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
@@ -430,6 +432,21 @@ TEST_F(送貨單, 商標由本次列印的暫存檔載入且印後刪除) {
     g().g連線字串.clear();
     g().g程式資料夾.clear();
     g().g商標檔案.clear();
+}
+
+// The delivery note's PDF is found and copied as the pages drew it.
+TEST_F(送貨單, PDF的文字可搜尋與複製) {
+    需要PDFTOTEXT();
+    QVector<QVector<QVariant>> 列;
+    加入單據(列, QStringLiteral("S001"), 13, 8);
+    rpt送貨明細表測試 報表;
+    報表.載入();
+    報表.取得欲列印陣列資料(列印陣列::由列建立(列, 送貨欄名));
+    const QString 讀到 = 檢查報表PDF文字(報表);
+    EXPECT_TRUE(QString(讀到)
+                    .remove(QRegularExpression(QStringLiteral("\\s")))
+                    .contains(QStringLiteral("續下頁")))
+        << 讀到.toStdString();
 }
 
 }  // namespace
