@@ -175,6 +175,11 @@ void 報表頁首版面::加入欄標題(const QVector<版面欄標題>& 欄) {
 }
 
 void 報表頁首版面::橫線(報表區段* 區段, const QString& 名稱, int 上) {
+    // Under a layout's own heading, across its content as the heading's rules.
+    if (宣告_.配置) {
+        區段->新增線條(名稱, 90, 上, 90 + 宣告_.配置->內容寬, 上);
+        return;
+    }
     區段->新增線條(名稱, 0, 上, 寬度(), 上);
 }
 

@@ -104,7 +104,8 @@ class 報表頁首版面 : public 報表版面 {
                    const QString& 格式 = {}, int 上 = 0);
     報表標籤* 標籤(報表區段* 區段, const QString& 名稱, const QString& 文字, int 左, int 寬,
                    int 上 = 0);
-    // A thin rule across the section at its top (0) or at 上.
+    // A thin rule across the section at its top (0) or at 上 (under a
+    // layout's own heading, from 90 across its content).
     void 橫線(報表區段* 區段, const QString& 名稱, int 上 = 0);
 
     static constexpr int 列高 = 300;

@@ -32,8 +32,6 @@ bool 是成本欄(const QString& 資料欄) {
     for (const 欄& k : 宣告_.欄)
         if (顯示成本 || !k.成本) 標題.append({QStringLiteral("lbl") + k.名稱, k.標題, k.左, k.寬, k.對齊});
     加入欄標題(標題);
-    報表版面::群組尾(1)->高度 = 0;
-    報表版面::群組尾(1)->可見 = false;
 
     const int n = 宣告_.群組.size();
     for (const 銷貨版面群組& g : 宣告_.群組) {
@@ -43,10 +41,16 @@ bool 是成本欄(const QString& 資料欄) {
     }
     Detail->高度 = 列高;
     for (const 欄& k : 宣告_.欄) {
-        報表欄位* f = 欄位(Detail, QStringLiteral("txt") + k.名稱, k.左, k.寬, {}, k.對齊);
+        報表欄位* f = 欄位(Detail, QStringLiteral("txt") + k.名稱, k.左, k.寬, {}, k.對齊, {}, 45);
         f->可見 = 顯示成本 || !k.成本;
         明細欄_.append(f);
+        if (k.名稱 == 宣告_.明細線欄 && 宣告_.表頭) {
+            Detail->高度 = 450;
+            Detail->新增線條(QStringLiteral("lin明細"), k.左, 435, 90 + 宣告_.表頭->內容寬, 435);
+        }
     }
+    if (Detail->高度 == 列高)
+        for (報表欄位* f : 明細欄_) f->上 = 0;
     合計欄_.resize(n + 1);
     累計_.resize(n + 1);
     群組數_.resize(n + 1);
@@ -68,9 +72,12 @@ bool 是成本欄(const QString& 資料欄) {
         加入合計欄(尾, k, 上);
         橫線(尾, QStringLiteral("lin小計%1").arg(k), 上 + 列高 + 30);
     }
-    ReportFooter->高度 = 列高 + 60;
-    txt共計 = 欄位(ReportFooter, QStringLiteral("txt共計"), 0, 2400);
-    加入合計欄(ReportFooter, 0, 0);
+    // The totals close the heading's group, so a page that holds only them
+    // still opens with the heading.
+    報表區段* 總尾 = 報表版面::群組尾(1);
+    總尾->高度 = 列高 + 60;
+    txt共計 = 欄位(總尾, QStringLiteral("txt共計"), 0, 2400);
+    加入合計欄(總尾, 0, 0);
 }
 
 void 銷貨明細版面::加入合計欄(報表區段* 區段, int 層, int 上) {
@@ -204,7 +211,7 @@ void 銷貨明細版面::寫群組尾(int 引擎層) {
     累計_[k] = {};
 }
 
-void 銷貨明細版面::ReportFooter_Format() {
+void 銷貨明細版面::GroupFooter1_Format() {
     const int n = 宣告_.計數層 > 0 ? 群組數_.value(宣告_.計數層) : 單據數_;
     txt共計->設定文字(QStringLiteral("共：") + QString::number(n) + 宣告_.計數單位);
     寫合計(0, 累計_[0]);
@@ -276,6 +283,7 @@ struct 版面列 {
     const char* 計數單位;
     const 表頭配置* 表頭 = nullptr;
     int 合計寬 = 1350;
+    const char* 明細線欄 = "";
 };
 
 // The headings of the family. Portrait: the company line 90 to 11070, the
@@ -358,7 +366,9 @@ const QVector<版面列>& 版面表() {
           {"請款", 10700, 450, 1}},
          0,
          "件",
-         &直式表頭},
+         &直式表頭,
+         1350,
+         "產品代號"},
         {"rpt銷貨明細表依業務",
          nullptr,
          "銷貨明細表(依業務)",
@@ -382,7 +392,8 @@ const QVector<版面列>& 版面表() {
          1,
          "人",
          &橫式表頭,
-         1800},
+         1800,
+         "異動日期"},
         {"rpt銷貨明細表依日期_總表",
          nullptr,
          "銷貨總表(依日期)",
@@ -450,7 +461,9 @@ const QVector<版面列>& 版面表() {
           {"請款", 10900, 400}},
          1,
          "件",
-         &直式表頭},
+         &直式表頭,
+         1350,
+         "銷貨單號"},
         {"rpt銷貨明細表依客戶_橫印",
          nullptr,
          "銷貨明細表(依客戶)",
@@ -474,7 +487,8 @@ const QVector<版面列>& 版面表() {
          1,
          "件",
          &橫式表頭,
-         1800},
+         1800,
+         "銷貨單號"},
         {"rpt銷貨明細表依客戶_總表",
          "rpt銷貨明細表依客戶_總表1",
          "銷貨總表(依客戶)",
@@ -519,7 +533,8 @@ QString 字(const char* s) { return QString::fromUtf8(s); }
                        .欄 = {},
                        .計數層 = r.計數層,
                        .計數單位 = 字(r.計數單位),
-                       .隱藏成本 = 隱藏成本};
+                       .隱藏成本 = 隱藏成本,
+                       .明細線欄 = 字(r.明細線欄)};
         for (const 群組位置& g : r.群組) d.群組.append({字(g.欄), 字(g.尾標籤), g.電話傳真});
         for (const 欄位置& p : r.欄)
             for (const 欄目& m : 欄目們)

@@ -52,6 +52,9 @@ struct 銷貨版面宣告 {
     int 計數層 = 0;
     QString 計數單位 = QStringLiteral("件");
     bool 隱藏成本 = false;  // the layout never shows cost and margin
+    // A rule under every line from the left of this column to the right end
+    // of the content, the line 450 high ("": none).
+    QString 明細線欄 = {};
 };
 
 class 銷貨明細版面 : public 報表頁首版面 {
@@ -64,7 +67,7 @@ class 銷貨明細版面 : public 報表頁首版面 {
 
   protected:
     void Detail_Format() override;
-    void ReportFooter_Format() override;
+    void GroupFooter1_Format() override;
     void GroupFooter2_Format() override { 寫群組尾(2); }
     void GroupFooter3_Format() override { 寫群組尾(3); }
     void GroupFooter4_Format() override { 寫群組尾(4); }

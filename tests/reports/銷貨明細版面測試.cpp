@@ -147,6 +147,14 @@ TEST_F(銷貨明細版面測試, 明細表的頁尾印出數量合計) {
     EXPECT_EQ(名為(d, "lbl數量0"), QStringList{"數量："});
     EXPECT_EQ(名為(d, "txt數量0"), QStringList{"1,206.5"});
     EXPECT_EQ(名為(d, "lbl合計0"), QStringList{"合計："});
+    // A rule under every line, from the product column to the content's end.
+    const 報表頁 首頁 = d.頁(0);
+    EXPECT_EQ(首頁.尋找("lin明細").size(), 名為(d, "txt產品代號", 0).size());
+    for (const auto* x : 首頁.尋找("lin明細")) {
+        EXPECT_EQ(x->線段.x1() - 首頁.設定.左邊界,
+                  首頁.尋找("lbl產品代號").value(0)->區域.left() - 首頁.設定.左邊界);
+        EXPECT_EQ(x->線段.x2() - 首頁.設定.左邊界, 11070);
+    }
 
     rpt銷貨明細表依業務 業(全部(), "測試公司", db.連線字串());
     業.載入();
@@ -158,6 +166,14 @@ TEST_F(銷貨明細版面測試, 明細表的頁尾印出數量合計) {
     for (const QString& t : 名為(b, "lbl小計2"))
         EXPECT_TRUE(t.trimmed().isEmpty()) << t.toStdString();
     EXPECT_EQ(名為(b, "lbl客戶簡稱"), QStringList{"客戶名稱"});
+    // The footers' rules run across the content, 90 to 14775, as the heading's.
+    const 報表頁 末頁 = b.頁(b.頁數() - 1);
+    for (const char* 名 : {"lin小計1", "lin小計2"})
+        for (const auto* x : 末頁.尋找(名)) {
+            EXPECT_EQ(x->線段.x1() - 末頁.設定.左邊界, 90) << 名;
+            EXPECT_EQ(x->線段.x2() - 末頁.設定.左邊界, 14775) << 名;
+        }
+    EXPECT_FALSE(末頁.尋找("lin小計1").isEmpty());
     for (int i = 0; i < b.頁數(); ++i) {
         const QStringList 問題 = 頁面問題(b.頁(i), &b);
         EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
