@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "accounting/books/帳冊數字.h"
 #include "accounting/cash/現金傳票.h"
 #include "cheques/票據兌現.h"
 #include "invoices/發票資料.h"
@@ -66,51 +67,73 @@ struct 應有傳票 {
     bool 審後留 = false;
 };
 
+// A sales line flagged "2" moved its product's components by the bill of
+// materials as it stood at the save, which nothing keeps: the product master
+// lets a firm edit the list at any time. Its own product never moves, and
+// the save flags "2" only a product with components (the goods would leave
+// with no movement at all). Every other line moves its product by its
+// quantity. A product's stock is then what the lines give under today's
+// list; where it is not, and the file holds "2" lines, it may still be what
+// they moved under an earlier list: components only ever leave by them, so
+// the stock is reported only when it stands above what the other lines leave
+// (goods no line brought in) or when no "2" line is there to explain it.
 void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QStringList& 違反) {
-    QMap<QString, double> 應有;
-    for (auto it = 期初.begin(); it != 期初.end(); ++it) 應有[it.key()] = it.value();
+    QMap<QString, double> 其他;  // the opening stock and every line not flagged "2"
+    for (auto it = 期初.begin(); it != 期初.end(); ++it) 其他[it.key()] = it.value();
+    QMap<QString, double> 元件移動;  // what the "2" lines move under today's list
     QHash<QString, QVector<QPair<QString, double>>> 元件;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(產品代號), trim(子產品代號), 使用量 "
                                                  "FROM 產品明細")))
         元件[r[0]].append({r[1], 資料庫::val(r[2])});
-    auto 移動 = [&](const QString& 代號, const QString& 旗標, double 變動) {
-        if (旗標.trimmed() == QStringLiteral("2")) {
-            for (const auto& [子, 用量] : 元件.value(代號)) 應有[子] += 用量 * 變動;
-        } else {
-            應有[代號] += 變動;
-        }
-    };
+    bool 有元件行 = false;
     for (const auto& r :
-         列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.BOM扣庫存, d.數量, trim(h.單別) "
-                                 "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號")))
-        移動(r[0], r[1], (r[3] == QStringLiteral("銷貨") ? -1 : 1) * 資料庫::val(r[2]));
+         列們(cn, QStringLiteral("SELECT trim(d.產品代號), trim(coalesce(d.BOM扣庫存, '')), "
+                                 "d.數量, trim(h.單別), trim(d.銷貨單號), d.序 "
+                                 "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號"))) {
+        const double 變動 = (r[3] == QStringLiteral("銷貨") ? -1 : 1) * 資料庫::val(r[2]);
+        if (r[1] != QStringLiteral("2")) {
+            其他[r[0]] += 變動;
+            continue;
+        }
+        有元件行 = true;
+        const auto 子們 = 元件.value(r[0]);
+        if (子們.isEmpty() && !同額(變動, 0))
+            違反 << QStringLiteral(
+                        "銷貨明細 %1-%2: 產品 %3 以元件扣庫存 (BOM扣庫存 2), "
+                        "但它沒有元件, 數量 %4 沒有移動任何庫存")
+                        .arg(r[4], r[5], r[0], 數(資料庫::val(r[2])));
+        for (const auto& [子, 用量] : 子們) 元件移動[子] += 用量 * 變動;
+    }
     // A purchase slip holds its goods only once received (帳款確認 filled).
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 進貨明細 d "
                                                  "JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
                                                  "WHERE trim(coalesce(h.帳款確認, '')) <> ''")))
-        移動(r[0], {}, 資料庫::val(r[1]));
+        其他[r[0]] += 資料庫::val(r[1]);
     // Every stock slip with its header counts once, by its own lines, whether
     // a sales (purchase) slip is its origin or not: the sales and purchase
     // slips move their own lines and never re-count a linked slip's.
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
                                                  "JOIN 入庫作業 h ON h.單號 = d.單號")))
-        移動(r[0], {}, 資料庫::val(r[1]));
+        其他[r[0]] += 資料庫::val(r[1]);
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 出庫明細 d "
                                                  "JOIN 出庫作業 h ON h.單號 = d.單號")))
-        移動(r[0], {}, -資料庫::val(r[1]));
+        其他[r[0]] -= 資料庫::val(r[1]);
     QHash<QString, double> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(產品代號), 庫存數量 FROM 產品資料")))
         現有[r[0]] = 資料庫::val(r[1]);
-    for (auto it = 應有.begin(); it != 應有.end(); ++it) {
-        if (!現有.contains(it.key())) {
-            if (!同額(it.value(), 0))
-                違反 << QStringLiteral("產品 %1: 不在產品資料, 明細移動 %2")
-                            .arg(it.key(), 數(it.value()));
+    QStringList 產品 = 其他.keys() + 元件移動.keys();
+    產品.removeDuplicates();
+    for (const QString& 代號 : 產品) {
+        const double 應 = 其他.value(代號) + 元件移動.value(代號);
+        if (!現有.contains(代號)) {
+            if (!同額(應, 0))
+                違反 << QStringLiteral("產品 %1: 不在產品資料, 明細移動 %2").arg(代號, 數(應));
             continue;
         }
-        if (!同額(現有.value(it.key()), it.value()))
-            違反 << QStringLiteral("產品 %1: 庫存 %2, 明細應為 %3")
-                        .arg(it.key(), 數(現有.value(it.key())), 數(it.value()));
+        const double 有 = 現有.value(代號);
+        if (同額(有, 應)) continue;
+        if (有元件行 && 有 < 其他.value(代號) + 0.005) continue;
+        違反 << QStringLiteral("產品 %1: 庫存 %2, 明細應為 %3").arg(代號, 數(有), 數(應));
     }
 }
 
@@ -214,13 +237,20 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票
 void 檢查編號與明細(資料庫連線& cn, QStringList& 違反) {
     const struct {
         const char *表, *鍵;
-    } 編號[] = {{"銷貨資料", "銷貨單號"},     {"進貨資料", "進貨單號"},
-                {"報價作業", "報價單號"},     {"出庫作業", "單號"},
-                {"入庫作業", "單號"},         {"收款銷帳資料", "銷帳單號"},
-                {"付款銷帳資料", "付款單號"}, {"轉帳傳票作業", "ID"},
-                {"現金支出資料", "傳票單號"}, {"現金收入資料", "傳票單號"},
-                {"發票列印作業", "發票號碼"}, {"應收票據兌現資料", "兌現單號"},
-                {"應付票據兌現資料", "兌現單號"}, {"票據代收資料", "代收單號"},
+    } 編號[] = {{"銷貨資料", "銷貨單號"},
+                {"進貨資料", "進貨單號"},
+                {"報價作業", "報價單號"},
+                {"出庫作業", "單號"},
+                {"入庫作業", "單號"},
+                {"收款銷帳資料", "銷帳單號"},
+                {"付款銷帳資料", "付款單號"},
+                {"轉帳傳票作業", "ID"},
+                {"現金支出資料", "傳票單號"},
+                {"現金收入資料", "傳票單號"},
+                {"發票列印作業", "發票號碼"},
+                {"應收票據兌現資料", "兌現單號"},
+                {"應付票據兌現資料", "兌現單號"},
+                {"票據代收資料", "代收單號"},
                 {"發薪資料", "薪資單號"}};
     for (const auto& e : 編號) {
         const QString 表 = QString::fromUtf8(e.表), 鍵 = QString::fromUtf8(e.鍵);
@@ -422,8 +452,7 @@ void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& �
 // cheques, the unapplied amount 合計 less what the lines write off; and the
 // voucher it implies, added to 傳票: the one the write-off service builds
 // from cash, cheques and the lines' allowances.
-void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳票>& 傳票,
-                  QStringList& 違反) {
+void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳票>& 傳票, QStringList& 違反) {
     const auto& s = 銷帳::設定(k);
     QHash<QString, QPair<double, double>> 線;  // 本次沖帳, 折讓金額
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(%1), 本次沖帳, 折讓金額 FROM %2")
@@ -461,23 +490,100 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
 }
 
 // Every receipt (payment) writes off its own partner's slips only: the
-// write-off service refuses an amount on another's slip, and the slip forms
-// lock the customer (vendor) of a slip once something is received (paid) on
-// it. A receipt's lines on a slip that add up to nothing, or a slip with
-// nothing received, are left alone: the slip's partner may be changed there.
+// write-off service refuses an amount on another's slip, and the sales
+// (purchase) entry locks a slip's customer (vendor) once a line with an
+// amount names it. So no line with an amount, written off or allowed, names
+// another partner's slip, whatever the lines add up to: 100 written off and
+// -100 allowed, or two lines of 100 and -100, move one partner's money onto
+// another's slip as surely as a single line. A slip only lines of nothing
+// name is left alone (its partner may be changed there).
 void 檢查銷帳對象(資料庫連線& cn, 銷帳::種類 k, QStringList& 違反) {
     const auto& s = 銷帳::設定(k);
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(d.%1), trim(coalesce(h.%2, '')), trim(d.%3), "
                                  "trim(coalesce(t.%2, '')), total(val(d.本次沖帳) + "
-                                 "val(d.折讓金額)), t.%4 FROM %5 d JOIN %6 h ON h.%1 = d.%1 "
-                                 "JOIN %7 t ON t.%3 = d.%3 GROUP BY d.%1, d.%3")
-                      .arg(s.單號欄, s.對象欄, s.單據欄, s.已額欄, s.明細表, s.表頭表, s.單據表))) {
-        if (r[1] == r[3] || 同額(資料庫::val(r[4]), 0) || 同額(資料庫::val(r[5]), 0)) continue;
-        違反 << QStringLiteral("%1 %2 (%3 %4): 沖 %5 %6 的 %7, 它的%3為 %8")
-                    .arg(s.表頭表, r[0], s.對象欄, r[1], s.單據表, r[2], 數(資料庫::val(r[4])),
-                         r[3]);
+                                 "val(d.折讓金額)), total(abs(val(d.本次沖帳)) + "
+                                 "abs(val(d.折讓金額))) FROM %4 d JOIN %5 h ON h.%1 = d.%1 "
+                                 "JOIN %6 t ON t.%3 = d.%3 GROUP BY d.%1, d.%3")
+                      .arg(s.單號欄, s.對象欄, s.單據欄, s.明細表, s.表頭表, s.單據表))) {
+        if (r[1] == r[3] || 同額(資料庫::val(r[5]), 0)) continue;
+        QString 說 =
+            QStringLiteral("%1 %2 (%3 %4): 沖 %5 %6 的 %7, 它的%3為 %8")
+                .arg(s.表頭表, r[0], s.對象欄, r[1], s.單據表, r[2], 數(資料庫::val(r[4])), r[3]);
+        if (同額(資料庫::val(r[4]), 0))
+            說 += QStringLiteral(" (各行相抵, 金額絕對值合計 %1)").arg(數(資料庫::val(r[5])));
+        違反 << 說;
     }
+}
+
+// Every slip, write-off and pay slip names its partner as the masters hold
+// it: the services refuse a customer, vendor or employee not on record, and
+// the masters refuse to delete one in use. Codes are compared trimmed, as
+// older files pad them.
+void 檢查對象存在(資料庫連線& cn, QStringList& 違反) {
+    const struct {
+        const char *表, *鍵, *欄, *主檔, *主檔欄;
+    } 對象[] = {{"銷貨資料", "銷貨單號", "客戶代號", "客戶資料", "客戶代號"},
+                {"進貨資料", "進貨單號", "廠商代號", "廠商資料", "廠商代號"},
+                {"收款銷帳資料", "銷帳單號", "客戶代號", "客戶資料", "客戶代號"},
+                {"付款銷帳資料", "付款單號", "廠商代號", "廠商資料", "廠商代號"},
+                {"發薪資料", "薪資單號", "員工代號", "員工資料", "員工代號"}};
+    for (const auto& e : 對象) {
+        const QString 表 = QString::fromUtf8(e.表), 主檔 = QString::fromUtf8(e.主檔);
+        if (!cn.資料表存在(表) || !cn.資料表存在(主檔)) continue;
+        for (const auto& r :
+             列們(cn, QStringLiteral("SELECT trim(%2), trim(coalesce(%3, '')) FROM %1 WHERE "
+                                     "trim(coalesce(%3, '')) NOT IN (SELECT trim(%5) FROM %4 "
+                                     "WHERE %5 IS NOT NULL)")
+                          .arg(表, QString::fromUtf8(e.鍵), QString::fromUtf8(e.欄), 主檔,
+                               QString::fromUtf8(e.主檔欄))))
+            違反 << QStringLiteral("%1 %2: %3 '%4' 不在%5")
+                        .arg(表, r[0], QString::fromUtf8(e.欄), r[1], 主檔);
+    }
+}
+
+// A purchase slip holds a payable only once received (帳款確認 filled): its
+// voucher and its goods come with the receipt, and the purchase entry
+// refuses to clear 帳款確認 under payments. A slip not received that
+// payments write off (a paid amount, or a payment line with an amount) has
+// lost its payable, voucher and stock under money paid out.
+void 檢查未入庫付款(資料庫連線& cn, QStringList& 違反) {
+    for (const auto& r :
+         列們(cn, QStringLiteral(
+                      "SELECT trim(h.進貨單號), h.已付金額, (SELECT total(abs(val(d.本次沖帳)) "
+                      "+ abs(val(d.折讓金額))) FROM 付款銷帳明細 d WHERE trim(d.進貨單號) = "
+                      "trim(h.進貨單號)) FROM 進貨資料 h WHERE "
+                      "trim(coalesce(h.帳款確認, '')) = ''")))
+        if (!同額(資料庫::val(r[1]), 0) || !同額(資料庫::val(r[2]), 0))
+            違反 << QStringLiteral(
+                        "進貨資料 %1: 帳款確認 空白 (未入庫), 但付款沖了它 (已付金額 %2)")
+                        .arg(r[0], 數(資料庫::val(r[1])));
+}
+
+// The cash book reads what the general ledger posts on cash (1101): its
+// rows (現金帳, cash in as the counter account's credit) add up to the
+// ledger's 1101 balance (科目餘額表), and so does its opening balance after
+// every posting. A cash side the book leaves out (a transfer side on
+// "1101 " that the ledger trims) makes the book's balance drift from the
+// ledger's, and every later opening inherits it.
+void 檢查現金帳(資料庫連線& cn, QStringList& 違反) {
+    if (!cn.資料表存在(QStringLiteral("現金帳")) || !cn.資料表存在(QStringLiteral("科目餘額表")))
+        return;
+    const double 總帳 = 資料庫::val(
+        cn.單值(QStringLiteral("SELECT total(借方金額 - 貸方金額) FROM 科目餘額表 WHERE "
+                               "會計科目 = ?"),
+                {現金傳票::現金科目})
+            .toString());
+    const double 帳列 = 資料庫::val(
+        cn.單值(QStringLiteral("SELECT total(貸方金額 - 借方金額) FROM 現金帳")).toString());
+    if (!同額(帳列, 總帳))
+        違反 << QStringLiteral("現金帳: 各列餘額 %1, 總帳 %2 餘額 %3")
+                    .arg(數(帳列), 現金傳票::現金科目, 數(總帳));
+    const 帳冊數字::現金帳資料 末 =
+        帳冊數字::現金帳(cn, QStringLiteral("9999999"), QStringLiteral("9999999"));
+    if (!同額(末.期初, 總帳))
+        違反 << QStringLiteral("現金帳: 期初餘額 (9999999 之前) %1, 總帳 %2 餘額 %3")
+                    .arg(數(末.期初), 現金傳票::現金科目, 數(總帳));
 }
 
 // Every voucher line is on an account the books keep: a transfer side that
@@ -569,20 +675,21 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
     QSet<QString> 銷貨單們;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(銷貨單號) FROM 銷貨資料")))
         銷貨單們 << r[0];
-    for (const auto& r : 列們(
-             cn, QStringLiteral("SELECT trim(h.發票號碼), trim(h.課稅別), trim(h.內稅), "
-                                "trim(h.作廢), h.合計, h.稅額, h.總計, "
-                                "trim(coalesce(h.銷貨單號, '')), (SELECT total(val(d.金額)) "
-                                "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼), "
-                                "(SELECT count(*) FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
-                                "FROM 發票列印作業 h"))) {
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(h.發票號碼), trim(h.課稅別), trim(h.內稅), "
+                                 "trim(h.作廢), h.合計, h.稅額, h.總計, "
+                                 "trim(coalesce(h.銷貨單號, '')), (SELECT total(val(d.金額)) "
+                                 "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼), "
+                                 "(SELECT count(*) FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
+                                 "FROM 發票列印作業 h"))) {
         const QString 誰 = QStringLiteral("發票 ") + r[0];
         const double 合 = 資料庫::val(r[4]), 稅 = 資料庫::val(r[5]), 總 = 資料庫::val(r[6]);
         const double 明細和 = 資料庫::val(r[8]);
         const bool 應稅 = r[1] == QStringLiteral("應稅");
         const bool 含稅 = 應稅 && r[2] == QStringLiteral("1");
         if (!同額(合 + 稅, 總))
-            違反 << QStringLiteral("%1: 合計 %2 + 稅額 %3, 總計 %4").arg(誰, 數(合), 數(稅), 數(總));
+            違反
+                << QStringLiteral("%1: 合計 %2 + 稅額 %3, 總計 %4").arg(誰, 數(合), 數(稅), 數(總));
         if (!應稅 && !同額(稅, 0))
             違反 << QStringLiteral("%1: %2 稅額 %3, 應為 0").arg(誰, r[1], 數(稅));
         const double 底 = 含稅 ? 總 : 合;
@@ -690,18 +797,18 @@ QVector<應有傳票> 檢查票據(資料庫連線& cn, QStringList& 違反) {
             QString 兌現日期, 已兌現, 兌現單號, 會計科目;
         };
         QHash<QString, 支票> 登記;
-        for (const auto& r :
-             列們(cn, QStringLiteral("SELECT trim(%1), val(支票金額), trim(coalesce(兌現日期, '')), "
-                                     "trim(coalesce(已兌現, '')), trim(coalesce(兌現單號, '')), "
-                                     "trim(coalesce(會計科目代號, '')) FROM %2")
-                          .arg(s.登記鍵, s.登記表)))
+        for (const auto& r : 列們(
+                 cn, QStringLiteral("SELECT trim(%1), val(支票金額), trim(coalesce(兌現日期, '')), "
+                                    "trim(coalesce(已兌現, '')), trim(coalesce(兌現單號, '')), "
+                                    "trim(coalesce(會計科目代號, '')) FROM %2")
+                         .arg(s.登記鍵, s.登記表)))
             登記.insert(r[0], {資料庫::val(r[1]), r[2], r[3], r[4], r[5]});
         // The lines of the cashing slips, by the cheque they cash.
         QHash<QString, QStringList> 線;  // cheque -> "slip-line"
-        for (const auto& r : 列們(
-                 cn, QStringLiteral("SELECT trim(d.兌現單號), d.序, trim(d.%1), val(d.支票金額), "
-                                    "trim(coalesce(d.兌現日, '')), d.會計科目 FROM %2 d")
-                         .arg(s.登記鍵, s.明細表))) {
+        for (const auto& r :
+             列們(cn, QStringLiteral("SELECT trim(d.兌現單號), d.序, trim(d.%1), val(d.支票金額), "
+                                     "trim(coalesce(d.兌現日, '')), d.會計科目 FROM %2 d")
+                          .arg(s.登記鍵, s.明細表))) {
             const QString 誰 = QStringLiteral("%1 %2-%3").arg(s.明細表, r[0], r[1]);
             線[r[2]] << r[0] + QLatin1Char('-') + r[1];
             const double 額 = 資料庫::val(r[3]);
@@ -744,13 +851,13 @@ QVector<應有傳票> 檢查票據(資料庫連線& cn, QStringList& 違反) {
                                                  "trim(coalesce(代收單號, '')) <> ''")))
         代收.insert(r[0], {r[1], r[2]});
     QSet<QString> 有線;
-    for (const auto& r : 列們(
-             cn, QStringLiteral("SELECT trim(d.代收單號), d.序, trim(d.銷帳單號), "
-                                "val(d.支票金額), trim(coalesce(h.代收日期, '')), "
-                                "r.銷帳單號, trim(coalesce(r.代收單號, '')), val(r.支票金額) "
-                                "FROM 票據代收明細 d LEFT JOIN 票據代收資料 h ON "
-                                "h.代收單號 = d.代收單號 LEFT JOIN 收款銷帳資料 r ON "
-                                "r.銷帳單號 = d.銷帳單號 WHERE coalesce(d.種類, '') <> '人工'"))) {
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(d.代收單號), d.序, trim(d.銷帳單號), "
+                                 "val(d.支票金額), trim(coalesce(h.代收日期, '')), "
+                                 "r.銷帳單號, trim(coalesce(r.代收單號, '')), val(r.支票金額) "
+                                 "FROM 票據代收明細 d LEFT JOIN 票據代收資料 h ON "
+                                 "h.代收單號 = d.代收單號 LEFT JOIN 收款銷帳資料 r ON "
+                                 "r.銷帳單號 = d.銷帳單號 WHERE coalesce(d.種類, '') <> '人工'"))) {
         if (r[5].isEmpty()) continue;  // the receipt is gone: the line is kept, nothing stamped
         const QString 誰 = QStringLiteral("票據代收明細 %1-%2").arg(r[0], r[1]);
         有線.insert(r[2] + QLatin1Char('|') + r[0]);
@@ -785,15 +892,24 @@ void 檢查現金傳票(資料庫連線& cn, QStringList& 違反) {
 // Every pay slip's totals are its items: 加項合計 the additions, 減項合計 the
 // deductions (each sum to a whole amount), 實發金額 the one less the other.
 void 檢查薪資(資料庫連線& cn, QStringList& 違反) {
+    // One pay slip per employee and pay date: its number is the pay date
+    // and the employee's code (薪資單號 = 薪資月份 + 員工代號), so a second
+    // one under another number pays the employee twice.
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(員工代號), trim(薪資月份), count(*), "
+                                                 "group_concat(trim(薪資單號), ', ') FROM 發薪資料 "
+                                                 "GROUP BY trim(員工代號), trim(薪資月份) "
+                                                 "HAVING count(*) > 1")))
+        違反 << QStringLiteral("發薪資料: 員工 %1 薪資月份 %2 有 %3 張薪資單 (%4)")
+                    .arg(r[0], r[1], r[2], r[3]);
     auto 和式 = [](const QStringList& 欄) {
         QStringList p;
         for (const QString& c : 欄) p << QStringLiteral("val(\"%1\")").arg(c);
         return p.join(QStringLiteral(" + "));
     };
-    for (const auto& r : 列們(
-             cn, QStringLiteral("SELECT trim(薪資單號), %1, %2, 加項合計, 減項合計, 實發金額 "
-                                "FROM 發薪資料")
-                     .arg(和式(發薪計算::加項欄位()), 和式(發薪計算::減項欄位())))) {
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(薪資單號), %1, %2, 加項合計, 減項合計, 實發金額 "
+                                 "FROM 發薪資料")
+                      .arg(和式(發薪計算::加項欄位()), 和式(發薪計算::減項欄位())))) {
         const double 加 = 四捨五入(資料庫::val(r[1]), 0), 減 = 四捨五入(資料庫::val(r[2]), 0);
         const struct {
             const char16_t* 欄;
@@ -831,6 +947,9 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     for (const auto& e : 應有們) 比傳票(傳票們, e.參, e.額, e.日期, e.誰, 違反, e.審後留);
     檢查銷帳對象(cn, 銷帳::種類::收款, 違反);
     檢查銷帳對象(cn, 銷帳::種類::付款, 違反);
+    檢查對象存在(cn, 違反);
+    檢查未入庫付款(cn, 違反);
+    檢查現金帳(cn, 違反);
     檢查傳票科目(cn, 違反);
     檢查發票(cn, 違反);
     檢查現金傳票(cn, 違反);

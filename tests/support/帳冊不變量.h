@@ -9,7 +9,13 @@
 //     line takes away (a return adds), each by its flag: "2" moves the
 //     components by their usage instead. A stock slip made for a sales or
 //     purchase slip (its 銷貨單號 / 進貨單號) counts once, by its own lines,
-//     beside that slip's own lines;
+//     beside that slip's own lines. A "2" line moved the components of the
+//     bill of materials as it stood at its save, which the file does not
+//     keep (the product master edits the list at any time): where today's
+//     list does not give a product's stock and the file holds "2" lines, the
+//     stock is reported only above what the other lines leave (no "2" line
+//     brings goods in). A "2" line of a product with no components moved
+//     nothing at all and is reported;
 //   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the receipt
 //     lines that name it, and its 請款 follows the write-off rule ("Y" once
 //     the received amount is not 0 and has reached 應收總計 on its side of
@@ -17,8 +23,14 @@
 //     on a slip no receipt line names (the statements leave a billed slip
 //     out); every purchase slip's 已付金額 likewise from the payment lines;
 //   - every receipt (payment) writes off its own customer's (vendor's)
-//     slips: where it takes an amount off a slip with something received
-//     (paid) on it, the slip's partner is the receipt's;
+//     slips: no line with an amount (written off or allowed) names another
+//     partner's slip, also where the lines net out to nothing;
+//   - every sales and purchase slip, receipt, payment and pay slip names a
+//     customer, vendor or employee on record (codes compared trimmed);
+//   - a purchase slip that payments write off is received (帳款確認 filled):
+//     clearing it takes the payable, its voucher and its goods away;
+//   - the cash book (現金帳, and its opening balance after every posting)
+//     equals the general ledger's cash account 1101 (科目餘額表);
 //   - every voucher balances and has its ID and its date, every side with an
 //     amount names an account, every account a side names is in the chart,
 //     and every cash voucher line names an account of the chart that is not
@@ -70,7 +82,9 @@
 //   - every cash voucher's 合計 is the sum of its lines;
 //   - every pay slip's 加項合計 and 減項合計 are its additions and deductions
 //     (the pay slip's own lists of them), each summed to a whole amount, and
-//     its 實發金額 the one less the other;
+//     its 實發金額 the one less the other; an employee has one pay slip a
+//     pay date (薪資單號 = 薪資月份 + 員工代號: a second one under another
+//     number pays twice);
 //   - no number twice (a number and the same number with spaces), no line
 //     without its header, a quotation's sales link names a slip that names it
 //     back;

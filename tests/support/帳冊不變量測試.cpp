@@ -90,7 +90,8 @@ class 全功能帳 {
                     {代號, 代號});
         // the employee paid and the bank the cheques are collected and cashed at
         cn.執行(QStringLiteral("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('E01', '甲')"));
-        cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 帳號) VALUES ('01', '台銀', '123')"));
+        cn.執行(QStringLiteral(
+            "INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 帳號) VALUES ('01', '台銀', '123')"));
     }
 
     const QString 字串;
@@ -98,9 +99,17 @@ class 全功能帳 {
     QString 訊息;  // what the first refused save said
 
     static 銷貨明細列 銷貨列(int 序, const QString& 代號, double 數量, double 單價) {
-        return {QString::number(序), 代號, 代號 + QStringLiteral("名"), QString::number(數量),
-                QStringLiteral("個"), QString::number(單價), QString::number(數量 * 單價),
-                QStringLiteral("60"), QString::number(數量 * 60), QString(), QString()};
+        return {QString::number(序),
+                代號,
+                代號 + QStringLiteral("名"),
+                QString::number(數量),
+                QStringLiteral("個"),
+                QString::number(單價),
+                QString::number(數量 * 單價),
+                QStringLiteral("60"),
+                QString::number(數量 * 60),
+                QString(),
+                QString()};
     }
 
     // A sale of 外稅 5% on its lines; the slip's number.
@@ -162,7 +171,10 @@ class 全功能帳 {
     // is what an older program's sales entry wrote; no form writes it now).
     void 連結出庫(const QString& 銷貨單號) {
         庫存調整::儲存要求 q;
-        q.新單據 = {QStringLiteral("114050001"), 今日, QStringLiteral("隨銷貨出庫"), QString(),
+        q.新單據 = {QStringLiteral("114050001"),
+                    今日,
+                    QStringLiteral("隨銷貨出庫"),
+                    QString(),
                     {{QStringLiteral("P2"), QStringLiteral("P2名"), QStringLiteral("1")}}};
         const auto r = 庫存調整::儲存(字串, 庫存調整::種類::出庫, q);
         if (!成功(r.成功了(), r.訊息)) return;
@@ -229,8 +241,12 @@ class 全功能帳 {
         if (!l) return 成功(false, QStringLiteral("no cheque to collect"));
         l->代收 = QStringLiteral("V");
         代收儲存要求 q;
-        q.表頭 = {QString(), QStringLiteral("1140521"), QStringLiteral("01"),
-                  QStringLiteral("台銀"), QStringLiteral("123"), QString()};
+        q.表頭 = {QString(),
+                  QStringLiteral("1140521"),
+                  QStringLiteral("01"),
+                  QStringLiteral("台銀"),
+                  QStringLiteral("123"),
+                  QString()};
         q.明細 = {*l};
         const auto r = 票據代收::儲存(環境, q, QDate(2025, 5, 21));
         return 成功(r.成功, r.訊息);
@@ -264,8 +280,8 @@ class 全功能帳 {
         現金傳票儲存要求 q;
         q.種類 = 單據儲存種類::新增;
         q.表頭.異動日期 = 今日;
-        q.明細 = {{QStringLiteral("6101"), QStringLiteral("文具"), QStringLiteral("150"),
-                   QString(), QString(), QStringLiteral("紙")},
+        q.明細 = {{QStringLiteral("6101"), QStringLiteral("文具"), QStringLiteral("150"), QString(),
+                   QString(), QStringLiteral("紙")},
                   {QStringLiteral("6102"), QStringLiteral("郵電"), QStringLiteral("30.5"),
                    QString(), QString(), QString()}};
         q.表頭.合計 = 現金傳票::合計(q.明細);
@@ -339,9 +355,12 @@ QString 寫入全功能帳(const QString& 連線字串) {
              {QStringLiteral("P3"), QStringLiteral("P3名"), 2, 100, 200},
              {QStringLiteral("P3"), QStringLiteral("P3名"), 1, 80, 80}},
             false);
-    const QString 收到 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
-    const QString 代收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
-    const QString 兌現 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 70, QStringLiteral("1140525"));
+    const QString 收到 =
+        帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
+    const QString 代收 =
+        帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
+    const QString 兌現 =
+        帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 70, QStringLiteral("1140525"));
     帳.代收(代收);
     帳.兌現(兌現);
     帳.收支票(銷帳::種類::付款, QStringLiteral("V1"), 105, QStringLiteral("1140525"));
@@ -563,6 +582,67 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         {"a cashing voucher dated away from its cashing",
          "UPDATE 轉帳傳票作業 SET DATE = '1140601' WHERE 單號 LIKE '收票兌%'",
          "的日期 1140601, 單據日期 1140526"},
+        {"a second pay slip for the employee and pay date under another number",
+         "CREATE TEMP TABLE 複本 AS SELECT * FROM 發薪資料;"
+         "UPDATE 複本 SET 薪資單號 = '1140520E01A';"
+         "INSERT INTO 發薪資料 SELECT * FROM 複本",
+         "發薪資料: 員工 E01 薪資月份 1140520 有 2 張薪資單 (1140520E01"},
+        {"a sales slip of a customer not on record",
+         "UPDATE 銷貨資料 SET 客戶代號 = 'C9' WHERE 銷貨單號 = 'S1'",
+         "銷貨資料 S1: 客戶代號 'C9' 不在客戶資料"},
+        {"a purchase slip of a vendor not on record",
+         "UPDATE 進貨資料 SET 廠商代號 = 'V9' WHERE 進貨單號 = 'Q1'",
+         "進貨資料 Q1: 廠商代號 'V9' 不在廠商資料"},
+        {"a receipt of a customer not on record",
+         "UPDATE 收款銷帳資料 SET 客戶代號 = 'C9' WHERE 銷帳單號 = 'R2'",
+         "收款銷帳資料 R2: 客戶代號 'C9' 不在客戶資料"},
+        {"a payment of a vendor not on record",
+         "UPDATE 付款銷帳資料 SET 廠商代號 = '' WHERE 付款單號 = 'F1'",
+         "付款銷帳資料 F1: 廠商代號 '' 不在廠商資料"},
+        {"a pay slip of an employee not on record", "UPDATE 發薪資料 SET 員工代號 = 'E09'",
+         "發薪資料 1140520E01: 員工代號 'E09' 不在員工資料"},
+        {"another customer's receipt writing 100 off a slip and taking it back on a second line",
+         "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C2', '丙公司');"
+         "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 現金, 支票金額, 合計, 收款未銷) "
+         "VALUES ('R9', 'C2', '1140520', '0', '0', '0', '0');"
+         "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
+         "('R9', 1, 'S1', '100', '0'), ('R9', 2, 'S1', '-100', '0')",
+         "收款銷帳資料 R9 (客戶代號 C2): 沖 銷貨資料 S1 的 0.00, 它的客戶代號為 C1 (各行相抵, "
+         "金額絕對值合計 200.00)"},
+        {"another vendor's payment writing 50 off a slip and allowing it back on the line",
+         "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V2', '丁廠');"
+         "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 現金, 支票金額, 合計, 付款未銷) "
+         "VALUES ('F9', 'V2', '1140520', '0', '0', '0', '-50');"
+         "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) VALUES "
+         "('F9', 1, 'Q1', '50', '-50')",
+         "付款銷帳資料 F9 (廠商代號 V2): 沖 進貨資料 Q1 的 0.00, 它的廠商代號為 V1 (各行相抵"},
+        {"a line flagged to move components of a product that has none",
+         "UPDATE 銷貨明細 SET BOM扣庫存 = '2' WHERE 銷貨單號 = 'S1' AND 序 = 2;"
+         "UPDATE 產品資料 SET 庫存數量 = 庫存數量 + 1 WHERE 產品代號 = 'P1'",
+         "銷貨明細 S1-2: 產品 P1 以元件扣庫存 (BOM扣庫存 2), 但它沒有元件"},
+        {"a paid purchase slip made unreceived with its voucher",
+         "UPDATE 進貨資料 SET 帳款確認 = '' WHERE 進貨單號 = 'Q1';"
+         "DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T3'; DELETE FROM 轉帳傳票作業 WHERE ID = 'T3'",
+         "進貨資料 Q1: 帳款確認 空白 (未入庫), 但付款沖了它 (已付金額 200.00)"},
+        {"a cash side on a padded code that the cash book's view leaves out",
+         "DROP VIEW 現金帳;"
+         "CREATE VIEW 現金帳 AS "
+         "SELECT h.異動日期 AS 日期, '1.現收' AS 類別, h.傳票單號 AS 傳票單號, d.序 AS 序, "
+         "trim(coalesce(d.會計科目, '')) AS 會計科目, coalesce(d.科目名稱, '') AS 科目名稱, "
+         "coalesce(d.說明, '') AS 說明, 0.0 AS 借方金額, val(d.金額) + 0.0 AS 貸方金額 "
+         "FROM 現金收入資料 h JOIN 現金收入明細 d ON d.傳票單號 = h.傳票單號 "
+         "UNION ALL SELECT h.異動日期, '2.現支', h.傳票單號, d.序, trim(coalesce(d.會計科目, '')), "
+         "coalesce(d.科目名稱, ''), coalesce(d.說明, ''), val(d.金額) + 0.0, 0.0 "
+         "FROM 現金支出資料 h JOIN 現金支出明細 d ON d.傳票單號 = h.傳票單號 "
+         "UNION ALL SELECT h.DATE, '3.轉帳', h.ID, d.NO, trim(coalesce(d.貸方代號, '')), "
+         "coalesce(d.貸方科目, ''), coalesce(d.說明, ''), 0.0, val(d.借方金額) + 0.0 "
+         "FROM 轉帳傳票作業 h JOIN 轉帳傳票作業明細 d ON d.ID = h.ID WHERE d.借方代號 = '1101' "
+         "UNION ALL SELECT h.DATE, '3.轉帳', h.ID, d.NO, trim(coalesce(d.借方代號, '')), "
+         "coalesce(d.借方科目, ''), coalesce(d.貸方說明, ''), val(d.貸方金額) + 0.0, 0.0 "
+         "FROM 轉帳傳票作業 h JOIN 轉帳傳票作業明細 d ON d.ID = h.ID WHERE d.貸方代號 = '1101';"
+         "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '1101 ' WHERE ID IN (SELECT ID FROM 轉帳傳票作業 "
+         "WHERE trim(coalesce(單號, '')) = '')",
+         "現金帳: 各列餘額"},
     };
     暫存資料庫 樣本;
     ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
@@ -582,6 +662,52 @@ TEST(帳冊不變量, 每種偏差都被指出) {
         EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
             << e.說明 << ": " << v.join('\n').toStdString();
     }
+}
+
+// A sale of a product whose components leave stock (設定11, the product
+// short): the product master then edits the bill of materials, as it may
+// at any time (another usage, a component replaced). The line moved the
+// components of the list at its save; the books stand, and stock a "2" line
+// cannot have left behind (more than the other lines leave) is reported
+// still.
+TEST(帳冊不變量, 銷貨後修改產品明細不報元件庫存) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+        cn.執行腳本(
+            "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('K', '0'), ('A', '10'), "
+            "('B', '10'), ('C', '10');"
+            "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES ('K', 1, 'A', 2), "
+            "('K', 2, 'B', 1)");
+    }
+    全功能帳 帳(db.連線字串());
+    帳.環境.元件扣庫存 = true;
+    const QString 號 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("K"), 3, 100)});
+    ASSERT_EQ(帳.訊息, QString());
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}, {"K", 0},
+                                    {"A", 10},  {"B", 10},  {"C", 10}};
+    {
+        資料庫連線 cn(db.連線字串());
+        ASSERT_EQ(cn.單值("SELECT BOM扣庫存 FROM 銷貨明細 WHERE 銷貨單號 = ?", {號}).toString(),
+                  "2");
+        ASSERT_EQ(cn.單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'A'").toString(), "4");
+    }
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行腳本(
+            "UPDATE 產品明細 SET 使用量 = 3 WHERE 子產品代號 = 'A';"
+            "UPDATE 產品明細 SET 子產品代號 = 'C' WHERE 子產品代號 = 'B'");
+    }
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("UPDATE 產品資料 SET 庫存數量 = '11' WHERE 產品代號 = 'B'");
+    }
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_EQ(v, QStringList({"產品 B: 庫存 11.00, 明細應為 10.00"}));
 }
 
 // Changing a sales slip deletes the stock-out slips it made: their goods go
@@ -628,10 +754,10 @@ TEST(帳冊不變量, 分張後改少明細的銷貨單不報發票張數) {
         << 帳.訊息.toStdString();
     {
         資料庫連線 cn(db.連線字串());
-        EXPECT_EQ(cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'N' AND 銷貨單號 = ?",
-                          {號})
-                      .toInt(),
-                  2);
+        EXPECT_EQ(
+            cn.單值("SELECT count(*) FROM 發票列印作業 WHERE 作廢 = 'N' AND 銷貨單號 = ?", {號})
+                .toInt(),
+            2);
     }
     QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
@@ -643,12 +769,13 @@ TEST(帳冊不變量, 分張後改少明細的銷貨單不報發票張數) {
         資料庫連線 cn(db.連線字串());
         const QString 原 =
             cn.單值("SELECT 發票號碼 FROM 發票列印作業 WHERE 銷貨單號 = ?", {一列}).toString();
-        cn.執行腳本(QStringLiteral(
-                        "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, "
-                        "統一編號, 課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號) SELECT "
-                        "'AB00000099', 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, "
-                        "作廢, 內稅, 0, 0, 0, 銷貨單號 FROM 發票列印作業 WHERE 發票號碼 = '%1'")
-                        .arg(原));
+        cn.執行腳本(
+            QStringLiteral(
+                "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, "
+                "統一編號, 課稅別, 作廢, 內稅, 合計, 稅額, 總計, 銷貨單號) SELECT "
+                "'AB00000099', 建檔日期, 建檔時間, 發票月份, 客戶代號, 統一編號, 課稅別, "
+                "作廢, 內稅, 0, 0, 0, 銷貨單號 FROM 發票列印作業 WHERE 發票號碼 = '%1'")
+                .arg(原));
     }
     v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.join('\n').contains(QStringLiteral("共 2 張, 一次分張最多 1 張")))
@@ -848,7 +975,8 @@ TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用�
         寫入基本帳(cn);
     }
     全功能帳 帳(db.連線字串());
-    const QString 收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
+    const QString 收 =
+        帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 50, QStringLiteral("1140901"));
     ASSERT_FALSE(收.isEmpty()) << 帳.訊息.toStdString();
     std::optional<代收明細列> l;
     {
@@ -867,15 +995,18 @@ TEST(帳冊不變量, 代收單留下已刪收款的明細後新收款不沿用�
     ASSERT_TRUE(d.成功) << d.訊息.toStdString();
     {
         資料庫連線 cn(db.連線字串());
-        cn.執行("INSERT INTO 票據代收資料 (代收單號, 代收日期, 銀行代號, 銀行名稱, 帳號, 會計科目代號) "
-                "VALUES ('1140521001', '1140521', '01', '台銀', '123', '1102')");
-        cn.執行("INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號, 客戶代號, 客戶簡稱, 票面銀行, "
-                "支票金額, 支票號碼, 到期日, 入帳銀行, 種類) "
-                "VALUES ('1140521001', 1, ?, ?, ?, ?, ?, ?, ?, '台銀', ?)",
-                {l->銷帳單號, l->客戶代號, l->客戶簡稱, l->票面銀行, l->支票金額, l->支票號碼,
-                 l->到期日, l->種類});
+        cn.執行(
+            "INSERT INTO 票據代收資料 (代收單號, 代收日期, 銀行代號, 銀行名稱, 帳號, 會計科目代號) "
+            "VALUES ('1140521001', '1140521', '01', '台銀', '123', '1102')");
+        cn.執行(
+            "INSERT INTO 票據代收明細 (代收單號, 序, 銷帳單號, 客戶代號, 客戶簡稱, 票面銀行, "
+            "支票金額, 支票號碼, 到期日, 入帳銀行, 種類) "
+            "VALUES ('1140521001', 1, ?, ?, ?, ?, ?, ?, ?, '台銀', ?)",
+            {l->銷帳單號, l->客戶代號, l->客戶簡稱, l->票面銀行, l->支票金額, l->支票號碼,
+             l->到期日, l->種類});
     }
-    const QString 新收 = 帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
+    const QString 新收 =
+        帳.收支票(銷帳::種類::收款, QStringLiteral("C1"), 60, QStringLiteral("1140901"));
     ASSERT_FALSE(新收.isEmpty()) << 帳.訊息.toStdString();
     EXPECT_NE(新收, 收);
     const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
