@@ -132,8 +132,9 @@ namespace {
     // groups' sort holds each line with its code, not its name as well.
     const QString 名稱查詢 = 客戶 ? 客戶欄查詢(名稱, QStringLiteral("銷售毛利分析"))
                                   : 業務員名稱查詢(QStringLiteral("銷售毛利分析"));
-    s.欄位 = QStringLiteral("%1, %2 AS %3, sum(金額) AS 總金額, sum(成本) AS 總成本, "
-                            "sum(毛利) AS 毛利, %4 AS 毛利率")
+    s.欄位 = QStringLiteral(
+                 "%1, %2 AS %3, sum(金額) AS 總金額, sum(成本) AS 總成本, "
+                 "sum(毛利) AS 毛利, %4 AS 毛利率")
                  .arg(代號, 名稱查詢, 名稱, 率);
     s.群組 = 代號;
     s.保留(QStringLiteral("sum(金額) <> 0 Or sum(成本) <> 0 Or sum(毛利) <> 0"));
@@ -163,25 +164,29 @@ namespace {
 
 彙總陳述 毛利分析陳述(const 毛利分析條件& c) {
     彙總陳述 s = 建立毛利分析陳述(c, nullptr);
-    // Over every date or years the groups' sort would hold every line of
-    // the run at once: the run is read a customer (salesperson) at a time,
+    // By customer over every date or years the groups' sort would hold
+    // every line of the run at once: the run is read a customer at a time,
     // the codes the slips of the period name in code order, each one's
     // lines summed alone into its group, and the groups then put in the
     // run's order. Within a year the period's lines are sorted as before.
-    if (範圍開放(期間範圍(c.起日, c.末日)) || c.起日.trimmed().left(3) != c.末日.trimmed().left(3)) {
-        const QString 代號 = c.依 == 毛利分析依::客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務員代號");
+    // (A salesperson's slips lie all over the file: read a salesperson at
+    // a time, each of the few parts reads nearly every page again, twice
+    // the time of the one sort, which holds less than a customer's.)
+    if (c.依 == 毛利分析依::客戶 && (範圍開放(期間範圍(c.起日, c.末日)) ||
+                                     c.起日.trimmed().left(3) != c.末日.trimmed().left(3))) {
+        const QString 代號 = QStringLiteral("客戶代號");
         報表陳述 鍵(QStringLiteral("銷貨資料"));
         鍵.欄位 = 代號;
         鍵.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
-        s.分段 = 彙總陳述::分段讀取{
-            {QStringLiteral("SELECT %1 FROM 銷貨資料%2 GROUP BY %1 ORDER BY %1")
-                 .arg(代號, 鍵.條件().子句()),
-             鍵.條件().參數()},
-            [c](const QVector<QVariant>& 鍵列) {
-                const QVariant k = 鍵列.value(0);
-                return 建立毛利分析陳述(c, &k).查詢語法();
-            },
-            true};
+        s.分段 =
+            彙總陳述::分段讀取{{QStringLiteral("SELECT %1 FROM 銷貨資料%2 GROUP BY %1 ORDER BY %1")
+                                    .arg(代號, 鍵.條件().子句()),
+                                鍵.條件().參數()},
+                               [c](const QVector<QVariant>& 鍵列) {
+                                   const QVariant k = 鍵列.value(0);
+                                   return 建立毛利分析陳述(c, &k).查詢語法();
+                               },
+                               true};
     }
     return s;
 }

@@ -6,7 +6,6 @@
 #include "reports/costmargin/毛利率.h"
 #include "reports/costmargin/銷貨成本活頁簿.h"
 #include "reports/銷貨明細測試資料.h"
-
 #include "查詢列.h"
 
 namespace {
@@ -15,8 +14,9 @@ class 成本毛利測試 : public 銷貨明細資料 {
   protected:
     void SetUp() override {
         銷貨明細資料::SetUp();
-        cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C3', '丙'), ('C4', '丁'), "
-                "('C5', '戊')");
+        cn.執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C3', '丙'), ('C4', '丁'), "
+            "('C5', '戊')");
     }
 
     QStringList 列(const 語法& q, const QStringList& 欄) { return 查詢列(cn, q, 欄); }
@@ -54,9 +54,10 @@ class 成本毛利測試 : public 銷貨明細資料 {
 
 TEST_F(成本毛利測試, 銷售毛利分析排除樣品且帶正負號) {
     毛利帳();
-    EXPECT_EQ(列({"SELECT * FROM 銷售毛利分析 WHERE 客戶代號 IN ('C1', 'C5') ORDER BY 銷貨單號", {}},
-                 {"銷貨單號", "序", "客戶簡稱", "業務員名稱", "金額", "成本", "毛利"}),
-              (QStringList{"S01|1|甲|王|100|85|15", "S06|1|戊|王|-100|-60|-40"}));
+    EXPECT_EQ(
+        列({"SELECT * FROM 銷售毛利分析 WHERE 客戶代號 IN ('C1', 'C5') ORDER BY 銷貨單號", {}},
+           {"銷貨單號", "序", "客戶簡稱", "業務員名稱", "金額", "成本", "毛利"}),
+        (QStringList{"S01|1|甲|王|100|85|15", "S06|1|戊|王|-100|-60|-40"}));
 }
 
 TEST(毛利率測試, 四捨五入到兩位且金額非正為零) {
@@ -64,9 +65,9 @@ TEST(毛利率測試, 四捨五入到兩位且金額非正為零) {
         double 毛利, 金額, 率;
     };
     const QVector<例> 例們 = {
-        {15, 100, 15},      {4.995, 100, 5},   {-4.995, 100, -5}, {49.96, 1000, 5},
-        {3, 22, 13.64},     {1, 3, 33.33},     {-2, 3, -66.67},   {40, 0, 0},
-        {-40, -100, 0},     {0.125, 100, 0.13}, {30, 75, 40},
+        {15, 100, 15},  {4.995, 100, 5},    {-4.995, 100, -5}, {49.96, 1000, 5},
+        {3, 22, 13.64}, {1, 3, 33.33},      {-2, 3, -66.67},   {40, 0, 0},
+        {-40, -100, 0}, {0.125, 100, 0.13}, {30, 75, 40},
     };
     暫存資料庫 db;
     資料庫連線 cn{db.連線字串()};
@@ -117,13 +118,15 @@ TEST_F(成本毛利測試, 符號與毛利率範圍) {
 
 TEST_F(成本毛利測試, 排序合計與名次) {
     毛利帳();
-    EXPECT_EQ(列(毛利分析陳述(條件({})).查詢語法(), {"客戶代號", "總金額", "總成本", "毛利", "毛利率"}),
-              (QStringList{"C1|100|85|15|15", "C5|-100|-60|-40|0", "C3|100|105|-5|-5",
-                           "C2|200|260|-60|-30"}));
+    EXPECT_EQ(
+        列(毛利分析陳述(條件({})).查詢語法(), {"客戶代號", "總金額", "總成本", "毛利", "毛利率"}),
+        (QStringList{"C1|100|85|15|15", "C5|-100|-60|-40|0", "C3|100|105|-5|-5",
+                     "C2|200|260|-60|-30"}));
     EXPECT_EQ(列(毛利分析陳述(條件({.排序 = 1})).查詢語法(), {"客戶代號"}),
               (QStringList{"C2", "C1", "C3", "C5"}));
     // The fragment looks in the code and the short name.
-    EXPECT_EQ(列(毛利分析陳述(條件({.文字 = " 丙 "})).查詢語法(), {"客戶代號"}), (QStringList{"C3"}));
+    EXPECT_EQ(列(毛利分析陳述(條件({.文字 = " 丙 "})).查詢語法(), {"客戶代號"}),
+              (QStringList{"C3"}));
 
     // By salesperson: equal rates in code order.
     EXPECT_EQ(列(毛利分析陳述(條件({}, 毛利分析依::業務)).查詢語法(),
@@ -135,12 +138,12 @@ TEST_F(成本毛利測試, 排序合計與名次) {
     EXPECT_EQ(建立毛利分析條件(毛利分析依::客戶, {.名次 = " 12x"}).名次數(), 12);
 }
 
-// Over every date or years the margins are read a customer (salesperson)
-// at a time and their groups put in the run's order: the rows, figures and
+// Over every date or years the margins by customer are read a customer at
+// a time and their groups put in the run's order: the rows, figures and
 // order are the one statement's, for every order, sign filter and bound,
 // equal rates (a rate of 0 for an amount of 0 or less beside a computed
-// 0.00) in code order, and a slip without a salesperson. Within a year the
-// statement is read at once.
+// 0.00) in code order, and a slip without a salesperson. Within a year, and
+// by salesperson, the statement is read at once.
 TEST_F(成本毛利測試, 逐組讀取與一次讀取同列同序) {
     毛利帳();
     加單("S09", "1130301", "C0", "E1", {{.成本 = 100}});
@@ -166,15 +169,19 @@ TEST_F(成本毛利測試, 逐組讀取與一次讀取同列同序) {
     for (const 例& e : 例們) {
         const 毛利分析條件 c = 條件(e.in, e.依);
         const 彙總陳述 s = 毛利分析陳述(c);
-        ASSERT_TRUE(s.分段.has_value());
+        // by customer a customer at a time; by salesperson at once
+        ASSERT_EQ(s.分段.has_value(), e.依 == 毛利分析依::客戶);
         const QStringList 欄們 =
-            e.依 == 毛利分析依::客戶 ? 欄 : QStringList{"業務員代號", "業務員名稱", "總金額", "總成本", "毛利率"};
+            e.依 == 毛利分析依::客戶
+                ? 欄
+                : QStringList{"業務員代號", "業務員名稱", "總金額", "總成本", "毛利率"};
         const QStringList 一次 = 一次列(s, 欄們);
         EXPECT_EQ(游標列(s, 欄們), 一次) << e.in.排序 << e.in.選項;
         EXPECT_EQ(s.有資料(cn), !一次.isEmpty());
     }
     // C0's computed 0.00 and C5's 0 are equal: code order.
-    EXPECT_EQ(游標列(毛利分析陳述(條件({})), {"客戶代號"}), (QStringList{"C3", "C1", "C0", "C5", "C2"}));
+    EXPECT_EQ(游標列(毛利分析陳述(條件({})), {"客戶代號"}),
+              (QStringList{"C3", "C1", "C0", "C5", "C2"}));
     EXPECT_FALSE(毛利分析陳述(條件({.起日 = "1140101", .末日 = "1141231"})).分段.has_value());
 }
 
@@ -182,11 +189,13 @@ TEST_F(成本毛利測試, 逐組讀取與一次讀取同列同序) {
 // their order are the one statement's.
 TEST_F(成本毛利測試, 銷貨成本逐單讀取與一次讀取同列同序) {
     加單("S02", "1140302", "C2", "E1", {{.產品代號 = "B1"}, {.產品代號 = "A1"}}, "退貨");
-    加單("S01", "1140301", "C1", "E2", {{.產品代號 = "A12", .產品名稱 = "鋼管"}, {.產品代號 = "B1", .產品名稱 = "木12"}});
+    加單("S01", "1140301", "C1", "E2",
+         {{.產品代號 = "A12", .產品名稱 = "鋼管"}, {.產品代號 = "B1", .產品名稱 = "木12"}});
     加單("S03", "1140303", "C1", QString(), {{}}, "銷貨", "N", "樣品");
     加單("S10", "1130303", "C1", "E1", {{}, {}, {}});
     const QStringList 欄{"銷貨單號", "產品代號", "應收未稅", "應收成本"};
-    for (const 銷貨成本輸入& in : QVector<銷貨成本輸入>{{}, {.產品 = "12"}, {.起日 = "1140302", .末日 = ""}, {.依業務 = true}}) {
+    for (const 銷貨成本輸入& in : QVector<銷貨成本輸入>{
+             {}, {.產品 = "12"}, {.起日 = "1140302", .末日 = ""}, {.依業務 = true}}) {
         const 彙總陳述 s = 銷貨成本活頁簿陳述(建立銷貨成本條件(in));
         ASSERT_TRUE(s.分段.has_value());
         const QStringList 一次 = 一次列(s, 欄);
@@ -225,12 +234,14 @@ TEST_F(成本毛利測試, 本人限制只算自己的業務) {
     // A restricted user without a salesperson code sees the lines without one.
     g().g業務員代號.clear();
     加單("S08", "1140308", "C3", "", {{.成本 = 10}});
-    EXPECT_EQ(列(毛利分析陳述(讀取毛利分析(毛利分析依::客戶, g(), "3", "1")).查詢語法(), {"客戶代號"}),
-              (QStringList{"C3"}));
+    EXPECT_EQ(
+        列(毛利分析陳述(讀取毛利分析(毛利分析依::客戶, g(), "3", "1")).查詢語法(), {"客戶代號"}),
+        (QStringList{"C3"}));
 }
 
 TEST_F(成本毛利測試, 銷貨成本表片段與排序) {
-    加單("S01", "1140301", "C1", "E2", {{.產品代號 = "A12", .產品名稱 = "鋼管"}, {.產品代號 = "B1", .產品名稱 = "木12"}});
+    加單("S01", "1140301", "C1", "E2",
+         {{.產品代號 = "A12", .產品名稱 = "鋼管"}, {.產品代號 = "B1", .產品名稱 = "木12"}});
     加單("S02", "1140302", "C2", "E1", {{}}, "退貨");
     加單("S03", "1140303", "C1", QString(), {{}}, "銷貨", "N", "樣品");
     struct 例 {
@@ -251,7 +262,8 @@ TEST_F(成本毛利測試, 銷貨成本表片段與排序) {
         EXPECT_EQ(列(s.查詢語法(), {"銷貨單號", "序"}), e.預期) << e.名;
     }
     // The return's cost is read negative through 應收成本.
-    EXPECT_EQ(列(銷貨成本陳述(建立銷貨成本條件({.客戶 = "C2"})).查詢語法(), {"應收小計", "應收成本", "利潤"}),
+    EXPECT_EQ(列(銷貨成本陳述(建立銷貨成本條件({.客戶 = "C2"})).查詢語法(),
+                 {"應收小計", "應收成本", "利潤"}),
               (QStringList{"-100|-60|-40"}));
 
     受限使用者();
