@@ -223,9 +223,9 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
         *d = 傳票過帳::入帳金額(*d);
     const bool 複製 = 要求.種類 == 進貨儲存種類::複製;
     const bool 修改 = 要求.種類 == 進貨儲存種類::修改;
-    // Amounts that may not be typed (設定4) follow the lines under the tax
-    // kind: one outside the three would keep whatever totals were handed.
-    if (環境.固定金額 && !稅率別有效(要求.表頭.稅率別)) {
+    // The totals, the payable and the voucher follow the tax kind: a kind
+    // outside the three has no rule for any of them, whatever the setting.
+    if (!稅率別有效(要求.表頭.稅率別)) {
         結果.訊息 = 稅率別訊息;
         結果.標題 = QStringLiteral("錯誤");
         結果.焦點 = QStringLiteral("cbo稅率別");

@@ -85,8 +85,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號);
 // caller handed. A total that is not 合計 + 稅額 is
 // refused with 總計訊息 (before anything, and again inside the transaction),
 // and so is a tax kind outside 外稅,
-// 內稅 and 零稅 when amounts may not be typed (環境.固定金額, 設定4: 稅率別訊息,
-// 焦點 cbo稅率別), a vendor not on record with
+// 內稅 and 零稅 in every setting (稅率別訊息, 焦點 cbo稅率別), a vendor not on record with
 // 廠商不存在訊息 inside the transaction, both under "錯誤". A changed slip that
 // payments write off (a paid amount, or a payment line with an amount naming
 // it) is refused with 確認付款訊息 when its 帳款確認 is cleared, with

@@ -315,13 +315,13 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     auto 工作 = [&](資料庫連線& cn) {
         明細 = 要求.明細;
         if (要求.交易前工作) 要求.交易前工作(cn, h);
-        if (環境.固定金額) {
-            if (!稅率別有效(h.稅率別)) {
-                結果.焦點 = QStringLiteral("cbo稅率別");
-                throw 單據失敗(稅率別訊息, QStringLiteral("錯誤"));
-            }
-            依明細計算(cn, h, 明細);
+        // The totals, the receivable, the voucher and the invoice all follow
+        // the tax kind: a kind outside the three has no rule for any of them.
+        if (!稅率別有效(h.稅率別)) {
+            結果.焦點 = QStringLiteral("cbo稅率別");
+            throw 單據失敗(稅率別訊息, QStringLiteral("錯誤"));
         }
+        if (環境.固定金額) 依明細計算(cn, h, 明細);
         檢查表頭(cn, h, &結果.焦點);
         單號 = h.銷貨單號;
         QString 原傳票ID;

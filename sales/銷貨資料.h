@@ -95,9 +95,9 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // (傳票過帳::入帳金額). With 固定金額 (設定4) the service computes the amounts itself:
 // each line's 小計 is 數量 × 單價 rounded to a whole number and the totals
 // follow the lines under the tax kind at the customer's 發票稅率 (重算合計),
-// whatever the caller handed; a tax kind outside 外稅, 內稅 and 零稅 is then
-// refused with 稅率別訊息 under "錯誤" (焦點 cbo稅率別). Inside the transaction a total that is not 合計 + 稅額 is
-// refused with 總計不符訊息 and a customer not on record with
+// whatever the caller handed. A tax kind outside 外稅, 內稅 and 零稅 is
+// refused in every setting with 稅率別訊息 under "錯誤" (焦點 cbo稅率別). Inside the transaction a
+// total that is not 合計 + 稅額 is refused with 總計不符訊息 and a customer not on record with
 // 客戶不存在訊息 (slips/單據作業.h), both under "錯誤" with the box in 焦點. A changed slip keeps
 // its received amount. Its settled flag is stored as shown, except on a slip
 // that receipts write off (a received amount, or a receipt line with an

@@ -315,26 +315,34 @@ TEST_F(進貨測試, 總計不等於合計加稅額不存) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 0);
 }
 
-// Amounts that may not be typed (設定4) follow the tax kind: a kind outside
-// 外稅, 內稅 and 零稅 is refused before anything is written; with typed
-// amounts the kind is the clerk's.
-TEST_F(進貨測試, 固定金額時未知稅率別不存) {
+// The totals, the payable and the voucher follow the tax kind: a kind
+// outside 外稅, 內稅 and 零稅 is refused before anything is written, with
+// amounts typed or not, on a new slip and on a change of a stored one.
+TEST_F(進貨測試, 未知稅率別在任何設定都不存) {
+    const auto 原 = 存新單(表頭("1140521"), {列("1", "A", 1, 100)});
+    ASSERT_TRUE(原.成功) << 原.訊息.toStdString();
     for (const bool 固定 : {true, false})
-        for (const char* 別 : {"免稅", "", "外稅 ", "零稅"}) {
-            SCOPED_TRACE(std::string(別) + (固定 ? " fixed" : " typed"));
-            環境.固定金額 = 固定;
-            auto h = 表頭("1140521");
-            h.稅率別 = 別;
-            const int 前 = 筆數(cn, "SELECT count(*) FROM 進貨資料");
-            const auto r = 存新單(h, {列("1", "A", 1, 100)});
-            const bool 拒 = 固定 && QString(別).trimmed() != "外稅" && QString(別) != "零稅";
-            EXPECT_EQ(r.成功, !拒) << r.訊息.toStdString();
-            EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 前 + (拒 ? 0 : 1));
-            if (拒) {
-                EXPECT_EQ(r.訊息, 稅率別訊息);
-                EXPECT_EQ(r.焦點, "cbo稅率別");
+        for (const bool 修改 : {false, true})
+            for (const char* 別 : {"XX", "免稅", "", "外稅 ", "零稅"}) {
+                SCOPED_TRACE(std::string(別) + (固定 ? " fixed" : " typed") +
+                             (修改 ? " change" : " new"));
+                環境.固定金額 = 固定;
+                auto h = 表頭("1140521");
+                h.稅率別 = 別;
+                if (修改) h.進貨單號 = 原.單號;
+                const int 前 = 筆數(cn, "SELECT count(*) FROM 進貨資料");
+                const QString 影像前 = 進貨資料::戳記(cn, 原.單號);
+                const auto r = 修改 ? 存修改(原.單號, h, {列("1", "A", 1, 100)})
+                                    : 存新單(h, {列("1", "A", 1, 100)});
+                const bool 拒 = QString(別).trimmed() != "外稅" && QString(別) != "零稅";
+                EXPECT_EQ(r.成功, !拒) << r.訊息.toStdString();
+                EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 進貨資料"), 前 + (拒 || 修改 ? 0 : 1));
+                if (拒) {
+                    EXPECT_EQ(r.訊息, 稅率別訊息);
+                    EXPECT_EQ(r.焦點, "cbo稅率別");
+                    EXPECT_EQ(進貨資料::戳記(cn, 原.單號), 影像前);
+                }
             }
-        }
 }
 
 // Amounts that may not be typed (設定4): the service works the lines'

@@ -483,6 +483,37 @@ TEST_F(銷貨測試, 不符的總計與不存在的客戶整筆拒絕) {
     EXPECT_EQ(庫存(cn, "Q"), 庫存前);
 }
 
+// With amounts typed (no 設定4) too, the totals, the receivable, the
+// voucher and the invoice follow the tax kind: a kind outside the three is
+// refused on a new slip and on a change of a stored one, nothing written.
+TEST_F(銷貨測試, 未知稅率別在未固定金額時也不存) {
+    環境.固定金額 = false;
+    const auto 原 = 存新單(表頭("銷貨", 200, 10), {列("1", "Q", 2, 100)});
+    ASSERT_TRUE(原.成功) << 原.訊息.toStdString();
+    for (const bool 修改 : {false, true})
+        for (const char* 別 : {"XX", "免稅", "", "外 稅", " 內稅 "}) {
+            SCOPED_TRACE(std::string(別) + (修改 ? " change" : " new"));
+            auto h = 表頭("銷貨", 200, 10);
+            h.稅率別 = 別;
+            if (修改) h.銷貨單號 = 原.單號;
+            const QString 前 = 值("SELECT count(*) FROM 銷貨資料") + "/" + 傳票們() + "/" +
+                               庫存(cn, "Q") + "/" + 銷貨資料::影像(cn, 原.單號);
+            const auto r = 修改 ? 存修改(原.單號, h, {列("1", "Q", 3, 100)})
+                                : 存新單(h, {列("1", "Q", 3, 100)});
+            if (QString(別).trimmed() == "內稅") {
+                EXPECT_TRUE(r.成功) << r.訊息.toStdString();
+                continue;
+            }
+            EXPECT_FALSE(r.成功);
+            EXPECT_EQ(r.訊息, 稅率別訊息);
+            EXPECT_EQ(r.標題, "錯誤");
+            EXPECT_EQ(r.焦點, "cbo稅率別");
+            EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料") + "/" + 傳票們() + "/" + 庫存(cn, "Q") +
+                          "/" + 銷貨資料::影像(cn, 原.單號),
+                      前);
+        }
+}
+
 // Nothing in the sales slip's save locks a slip by its invoice (only its
 // receipts do): a slip with a valid invoice is changed like any other, its
 // total may fall below the invoice's, and the invoice keeps naming it.

@@ -699,15 +699,16 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT 總計 FROM 銷貨資料"), 應有);
     }
 
-    void anotherTaxKindKeepsItsTotalsAndIsSavedAsStored_data() {
+    void anotherTaxKindKeepsItsTotalsAndIsNotSaved_data() {
         QTest::addColumn<QString>("稅率別");
         QTest::addColumn<QString>("打入稅額");  // of a typed 合計 of 300 at the rate 5
         QTest::newRow("empty") << "" << "15";
         QTest::newRow("免稅") << "免稅" << "0";
     }
-    void anotherTaxKindKeepsItsTotalsAndIsSavedAsStored() {
+    void anotherTaxKindKeepsItsTotalsAndIsNotSaved() {
         // An older slip's tax kind is none of the three: an edit of its lines
-        // leaves 合計, 稅額 and 總計 as stored, and a save keeps its kind.
+        // leaves 合計, 稅額 and 總計 as stored, and the save is refused until
+        // one of the three is chosen.
         QFETCH(QString, 稅率別);
         QFETCH(QString, 打入稅額);
         執行(
@@ -729,10 +730,11 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->txt總計->text(), QString("9"));
         記錄->清除();
         QTest::keyClick(f, Qt::Key_F8);
-        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
-        QCOMPARE(單值("SELECT coalesce(稅率別, '') || '/' || 合計 || '/' || 稅額 || '/' || 總計 "
-                      "FROM 銷貨資料"),
-                 稅率別 + "/7/2/9");
+        QCOMPARE(記錄->最後內容(), 稅率別訊息);
+        QCOMPARE(單值("SELECT coalesce(稅率別, '') || '/' || 合計 || '/' || 稅額 || '/' || 總計 || "
+                      "'/' || "
+                      "(SELECT 數量 FROM 銷貨明細) FROM 銷貨資料"),
+                 稅率別 + "/7/2/9/1");
         QCOMPARE(f->cbo稅率別->currentText(), 稅率別);
         // A typed amount: the tax on top of it, none under 免稅.
         f->txt合計->setFocus();
