@@ -5,6 +5,7 @@
 
 #include "payroll/reports/薪資報表陳述.h"
 #include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/匯出檔案.h"
 #include "platform/system/系統.h"
 
@@ -100,7 +101,8 @@ QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日�
     const 報表陳述 s = 薪資報表::媒體檔陳述(發薪日期.trimmed(), 帳號模式);
     資料庫連線 cn(連線字串);
     const 語法 q = s.查詢語法();
-    資料集 rs = cn.查詢(q.sql, q.參數);
+    // A row at a time into its record's values: the rows are not held twice.
+    逐筆查詢 rs(cn, q.sql, q.參數, 陳述重用::快取);
     // The columns found by name once, not on every row.
     auto 欄 = [&](const QString& 名稱) {
         const int i = rs.欄位索引(名稱);
@@ -111,11 +113,12 @@ QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日�
               帳號 = 欄(QStringLiteral("轉帳帳號")), 身份證 = 欄(QStringLiteral("身份證號")),
               實發 = 欄(QStringLiteral("實發金額")), 單號 = 欄(QStringLiteral("薪資單號")),
               無員工 = 欄(QStringLiteral("無員工"));
+    // The columns are text (null reads as "").
+    const auto 文字 = [&](int i) { return rs.值(i).toString(); };
     QVector<轉帳列> r;
-    r.reserve(rs.RecordCount());
-    for (; !rs.eof(); rs.MoveNext())
-        r.append({rs.文字(代號).trimmed(), rs.文字(姓名).trimmed(), rs.文字(帳號).trimmed(),
-                  rs.文字(身份證).trimmed(), rs.文字(實發).trimmed(), rs.文字(單號),
+    while (rs.下一筆())
+        r.append({文字(代號).trimmed(), 文字(姓名).trimmed(), 文字(帳號).trimmed(),
+                  文字(身份證).trimmed(), 文字(實發).trimmed(), 文字(單號),
                   rs.值(無員工).toInt() != 0});
     return r;
 }
