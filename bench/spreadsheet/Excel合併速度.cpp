@@ -1,7 +1,11 @@
 // What a merged range costs as a sheet grows: a report sheet merges a few
 // cells on every row (a name over two columns, a total over three). 每合併微秒
 // is the time of one merge; it should stay the same from a thousand rows to
-// two hundred thousand.
+// two hundred thousand. Past the rows a sheet keeps (10,000), the merge that
+// pushes the band on also writes the rows above it out (the writer's XML for
+// each row and each blank cell of its merges, which a shorter sheet pays in
+// its save): BM_每列合併_全留 keeps every row to show the merge's own cost
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -11,10 +15,12 @@
 
 namespace {
 
-void BM_每列合併(benchmark::State& state) {
+// Two merges a row over state.range(0) rows; 全留 keeps every row in memory.
+void 每列合併(benchmark::State& state, bool 全留) {
     const int 列數 = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Excel活頁簿 簿;
+        if (全留) 簿.設定保留列數(0);
         Excel工作表& 表 = 簿.工作表();
         QElapsedTimer t;
         t.start();
@@ -27,9 +33,20 @@ void BM_每列合併(benchmark::State& state) {
         benchmark::DoNotOptimize(表.合併範圍().size());
     }
 }
+
+void BM_每列合併(benchmark::State& state) { 每列合併(state, false); }
 BENCHMARK(BM_每列合併)
     ->Arg(1000)
+    ->Arg(10000)
     ->Arg(20000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_每列合併_全留(benchmark::State& state) { 每列合併(state, true); }
+BENCHMARK(BM_每列合併_全留)
+    ->Arg(1000)
+    ->Arg(10000)
     ->Arg(200000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

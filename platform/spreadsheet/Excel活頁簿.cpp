@@ -746,13 +746,42 @@ uint8_t 垂直值(Excel垂直 對齊) { return 垂直對照[static_cast<int>(對
 
 lxw_color_t 色值(const QColor& c) { return static_cast<lxw_color_t>(c.rgb() & 0xFFFFFF); }
 
-// The libxlsxwriter formats of one save, one per distinct cell format.
+// f with what the writer is not told left out (a false flag, general
+// alignment, no indent or turn, a missing border): two formats equal here
+// are one format of the writer.
+儲存格格式 寫入者所見(儲存格格式 f) {
+    for (std::optional<bool>* 旗 : {&f.粗體, &f.斜體, &f.底線, &f.自動換行, &f.縮小字型})
+        if (!旗->value_or(true)) 旗->reset();
+    if (f.水平 == Excel水平::一般) f.水平.reset();
+    if (f.縮排.value_or(1) <= 0) f.縮排.reset();
+    if (f.文字方向 == 0) f.文字方向.reset();
+    for (std::optional<Excel框線>* 框 : {&f.左框, &f.右框, &f.上框, &f.下框})
+        if (*框 == Excel框線::無) 框->reset();
+    return f;
+}
+
+// The libxlsxwriter formats of one save, one per distinct cell format. The
+// writer numbers a format at its first use and keeps the number on that
+// format only: a second format equal to it is hashed whole again at every
+// cell it is written with (a merge's blank cells, row after row). So equal
+// formats share one writer format, and a format the writer is told nothing
+// of is the workbook's own default format (numbered 0 from the start).
 class 格式表 {
   public:
     explicit 格式表(lxw_workbook* 簿) : 簿_(簿) {}
 
-    lxw_format* 取得(const 儲存格格式& f) {
-        if (auto it = 表_.constFind(f); it != 表_.constEnd()) return *it;
+    lxw_format* 取得(const 儲存格格式& 原) {
+        if (auto it = 表_.constFind(原); it != 表_.constEnd()) return *it;
+        const 儲存格格式 f = 寫入者所見(原);
+        lxw_format* x = 所見表_.value(f);
+        if (!x) x = f == 儲存格格式{} ? STAILQ_FIRST(簿_->formats) : 新格式(f);
+        所見表_.insert(f, x);
+        表_.insert(原, x);
+        return x;
+    }
+
+  private:
+    lxw_format* 新格式(const 儲存格格式& f) {
         lxw_format* x = workbook_add_format(簿_);
         if (f.字型名稱) format_set_font_name(x, f.字型名稱->toUtf8().constData());
         if (f.字型大小) format_set_font_size(x, *f.字型大小);
@@ -776,13 +805,11 @@ class 格式表 {
             format_set_bg_color(x, 色值(*f.背景色));
         }
         if (f.數字格式) format_set_num_format(x, f.數字格式->toUtf8().constData());
-        表_.insert(f, x);
         return x;
     }
 
-  private:
     lxw_workbook* 簿_;
-    QHash<儲存格格式, lxw_format*> 表_;
+    QHash<儲存格格式, lxw_format*> 表_, 所見表_;
 };
 
 // A text that holds "_x0041_" as it stands: its "_" is stored as "_x005F_", or

@@ -4,6 +4,7 @@
 // to a row already written out must fail the save, never vanish.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -316,7 +317,8 @@ TEST(Excel逐列寫出, 欄格式在列寫出前設定則每列都有而晚設�
         // The column carries the format for cells typed in later.
         const QString 表檔 =
             QString::fromUtf8(讀取部件(路徑, QStringLiteral("xl/worksheets/sheet1.xml")));
-        EXPECT_EQ(全部符合(表檔, QStringLiteral("<col [^>]*style=\"[1-9]")).size(), 2) << 表檔.left(600).toStdString();
+        EXPECT_EQ(全部符合(表檔, QStringLiteral("<col [^>]*style=\"[1-9]")).size(), 2)
+            << 表檔.left(600).toStdString();
     }
     // Late: the rows above the band have gone out.
     const QString 晚 = 夾.filePath(QStringLiteral("晚.xlsx"));
@@ -423,3 +425,45 @@ TEST(Excel逐列寫出, 沒有預定路徑時經暫存資料夾存到目標且�
 }
 
 }  // namespace
+
+// Merges of every shape on a sheet, written out as it grows or held whole to
+// the save: a row's two merges, a tall merge across the band written out,
+// merges replaced by later ones that overlap them, cells of no format of
+// their own in merges. The sheet's XML and the styles are pinned to the bytes
+// this kit has always written for them (their digest): a change in how
+// merges or formats are kept must not move a byte.
+TEST(Excel逐列寫出, 合併的工作表逐位元組不變) {
+    const struct {
+        int 保留列數;
+        const char* 摘要;
+    } 例[] = {
+        {50, "edde490734d7837da274413e426199b0a96eb9a56556b311ae4fbfe5a06c83fe"},
+        {0, "e05a3f31b9601e35b5077d92ffd9072e75d43b2bc300278b72c49e0c406f9d40"},
+    };
+    for (const auto& c : 例) {
+        QTemporaryDir 夾;
+        Excel活頁簿 簿;
+        簿.設定保留列數(c.保留列數);
+        Excel工作表& 表 = 簿.工作表();
+        constexpr int 列數 = 3000;
+        for (int r = 1; r <= 列數; ++r) {
+            表.寫入文字(r, 1, QStringLiteral("名稱%1").arg(r));
+            合併靠左(表.範圍(r, 1, r, 2));
+            表.寫入數字(r, 4, r);
+            表.範圍(r, 4, r, 6).合併();
+            if (r % 97 == 0) 合併置中(表.範圍(r, 8, r + 30, 9));
+            if (r % 101 == 0) 表.範圍(r, 5, r, 7).合併();           // replaces D:F
+            if (r % 103 == 0) 表.範圍(r - 5, 9, r - 5, 10).合併();  // may replace H:I
+            if (r % 211 == 0) 表.範圍(r, 11, r + 2, 12).合併().邊框(Excel邊::下);
+            if (r % 307 == 0) 表.範圍(r, 13, r, 14).粗體(false).合併();
+        }
+        const QString 路徑 = 夾.filePath(QStringLiteral("合併.xlsx"));
+        QString 錯誤;
+        ASSERT_TRUE(簿.儲存(路徑, &錯誤)) << 錯誤.toStdString();
+        const QByteArray 內容 = 讀取部件(路徑, QStringLiteral("xl/worksheets/sheet1.xml")) +
+                                讀取部件(路徑, QStringLiteral("xl/styles.xml"));
+        EXPECT_EQ(QCryptographicHash::hash(內容, QCryptographicHash::Sha256).toHex().toStdString(),
+                  c.摘要)
+            << c.保留列數;
+    }
+}
