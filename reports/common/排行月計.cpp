@@ -1,5 +1,6 @@
 #include "reports/common/排行月計.h"
 
+#include "data/排行月計填入.h"
 #include "platform/database/資料庫.h"
 #include "reports/common/報表陳述.h"
 
@@ -225,10 +226,11 @@ QStringList 表們() {
 
 void 重建(資料庫連線& cn) {
     交易 t(cn);
-    for (const QString& 表 : 表們()) {
-        cn.執行(QStringLiteral("DELETE FROM ") + 表);
-        cn.執行(QStringLiteral("INSERT INTO %1 SELECT * FROM %1_重算").arg(表));
-    }
+    for (const QString& 表 : 表們()) cn.執行(QStringLiteral("DELETE FROM ") + 表);
+    // The upgrade's own fill: one read of the lines for all three tables in
+    // place of a grouping per table through SQLite's sorter.
+    const QString 錯誤 = 資料模型::填入排行月計(cn.原生(), {true, true, true}, {});
+    if (!錯誤.isEmpty()) throw 資料庫錯誤(錯誤種類::其他, 0, 錯誤);  // 交易 rolls back
     t.認可();
 }
 

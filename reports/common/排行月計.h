@@ -48,8 +48,9 @@ void 代號範圍(報表陳述& s, const QString& 欄, const QString& 起, const
 // The tables of the sums.
 QStringList 表們();
 
-// Refills every table from the sales lines (the views *_重算, what the rows
-// must equal) in one transaction; throws 資料庫錯誤 after rolling back.
+// Refills every table from the sales lines in one transaction, through the
+// upgrade's fill (資料模型::填入排行月計: the rows of the views *_重算 to the
+// last bit); throws 資料庫錯誤 after rolling back.
 void 重建(資料庫連線& cn);
 
 }  // namespace 排行月計

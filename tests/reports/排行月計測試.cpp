@@ -408,6 +408,25 @@ TEST_F(排行月計測試, 檢查與重建) {
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
 }
 
+// The rebuild runs inside the caller's transaction (a clean-up empties the
+// sales tables and refills the sums in one): rolled back with it, the sums
+// are as they were, the wrong row included.
+TEST_F(排行月計測試, 重建隨外層交易復原) {
+    const QString 金額 = QStringLiteral(
+        "SELECT 金額 FROM 銷貨排行月計_產品 WHERE 產品代號 = 'P1' AND 年月 = '11301'");
+    cn.執行(
+        "UPDATE 銷貨排行月計_產品 SET 金額 = 金額 + 1 WHERE 產品代號 = 'P1' AND 年月 = '11301'");
+    const QVariant 錯的 = cn.單值(金額);
+    {
+        交易 t(cn);
+        排行月計::重建(cn);
+        EXPECT_NE(cn.單值(金額), 錯的);
+    }
+    EXPECT_EQ(cn.單值(金額), 錯的);
+    排行月計::重建(cn);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+}
+
 // db's file made anew by the scripts below 版本.
 void 建立舊檔(暫存資料庫& db, int 版本) {
     QList<資料模型::遷移> 舊;
