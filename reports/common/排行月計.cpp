@@ -224,9 +224,34 @@ QStringList 表們() {
             QStringLiteral("銷貨排行月計_客戶業務")};
 }
 
+namespace {
+
+// The handle's secure deletion at FAST while the sums are emptied, then as it
+// was: the pages the old rows leave are taken again at once by the fill of
+// the same tables, in the same transaction, so zeroing each of them first
+// (the default, a write per freed page) only doubles the writes.
+struct 快速清除 {
+    資料庫連線& cn;
+    const QVariant 原;
+    explicit 快速清除(資料庫連線& c) : cn(c), 原(c.單值(QStringLiteral("PRAGMA secure_delete"))) {
+        cn.執行(QStringLiteral("PRAGMA secure_delete = FAST"));
+    }
+    ~快速清除() {
+        try {
+            cn.執行(QStringLiteral("PRAGMA secure_delete = %1").arg(原.toInt()));
+        } catch (const 資料庫錯誤&) {
+        }
+    }
+};
+
+}  // namespace
+
 void 重建(資料庫連線& cn) {
     交易 t(cn);
-    for (const QString& 表 : 表們()) cn.執行(QStringLiteral("DELETE FROM ") + 表);
+    {
+        const 快速清除 清除(cn);
+        for (const QString& 表 : 表們()) cn.執行(QStringLiteral("DELETE FROM ") + 表);
+    }
     // The upgrade's own fill: one read of the lines for all three tables in
     // place of a grouping per table through SQLite's sorter.
     const QString 錯誤 = 資料模型::填入排行月計(cn.原生(), {true, true, true}, {});
