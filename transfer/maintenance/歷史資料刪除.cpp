@@ -42,8 +42,9 @@ QString 發票截止(const QString& 年月) {
     return y.left(3) + QLatin1Char('-') + y.right(2) + QStringLiteral("-31");
 }
 
-// Rows of the header table that the run deletes; a blank date never is.
-QString 刪除條件(const 歷史單據表& t) {
+// Rows of the header table whose date alone puts them in the run; a null
+// date never does.
+QString 日期條件(const 歷史單據表& t) {
     return QStringLiteral("trim(\"%1\") <> '' AND \"%1\" <= ?").arg(名(t.日期欄));
 }
 
@@ -52,6 +53,82 @@ bool 有表(資料庫連線& cn, const 歷史單據表& t) {
                                   "name = ?"),
                    {名(t.表頭)})
                .toInt() > 0;
+}
+
+// A slip table and the receipts or payments that write its slips off.
+struct 沖帳關係 {
+    const char* 單據表;    // 銷貨資料
+    const char* 單號;      // 銷貨單號, also the write-off line's column
+    const char* 沖帳表頭;  // 收款銷帳資料, dated by 日期
+    const char* 沖帳明細;  // 收款銷帳明細
+    const char* 沖帳鍵;    // 銷帳單號
+};
+const 沖帳關係 沖帳關係們[] = {
+    {"銷貨資料", "銷貨單號", "收款銷帳資料", "收款銷帳明細", "銷帳單號"},
+    {"進貨資料", "進貨單號", "付款銷帳資料", "付款銷帳明細", "付款單號"},
+};
+
+// Slip numbers (trimmed) that the run keeps, as a subquery whose every ? is
+// the cut-off: the slips its date keeps, those that a write-off line of a
+// kept receipt names, and, over and over, every slip named by a receipt that
+// writes off a kept slip (that receipt is kept whole, see 刪除條件). A line
+// counts only under its header (the lines without one are purged). So no kept
+// line names a deleted slip, whose number a late slip of the same day would
+// take again, and be credited with the line at the next start-up; and no kept
+// slip loses a line that paid it.
+QString 留存單號(const 沖帳關係& r, const QString& 截止 = QStringLiteral("?")) {
+    return QStringLiteral(
+               "WITH RECURSIVE 留(號) AS ("
+               "SELECT trim(%2) FROM %1 WHERE %2 IS NOT NULL AND NOT (trim(coalesce(異動日期, "
+               "'')) <> '' AND 異動日期 <= %6) "
+               "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
+               "NULL AND NOT (trim(coalesce(h.日期, '')) <> '' AND h.日期 <= %6) "
+               "UNION SELECT trim(m2.%2) FROM 留 k JOIN %4 m1 ON trim(m1.%2) = k.號 JOIN %3 h ON "
+               "h.%5 = m1.%5 JOIN %4 m2 ON m2.%5 = m1.%5 WHERE m2.%2 IS NOT NULL) "
+               "SELECT 號 FROM 留")
+        .arg(名(r.單據表), 名(r.單號), 名(r.沖帳表頭), 名(r.沖帳明細), 名(r.沖帳鍵), 截止);
+}
+
+bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
+    for (const char* t : {r.單據表, r.沖帳表頭, r.沖帳明細})
+        if (!cn.資料表存在(名(t))) return false;
+    return true;
+}
+
+// Rows of the header table that the run deletes: 日期條件, less the slips
+// that 留存單號 keeps, the receipts and payments with a line naming one, and
+// the invoices of a slip kept for its write-offs alone (its date would delete
+// it; dropping the invoice would let the kept sale be invoiced again). The
+// invoice's ? is the invoice cut-off, yyy-MM-31, the slips' the same without
+// the dashes.
+QString 刪除條件(資料庫連線& cn, const 歷史單據表& t) {
+    QString s = 日期條件(t);
+    const QString 表 = 名(t.表頭);
+    const 沖帳關係& 銷 = 沖帳關係們[0];
+    if (t.發票 && 有沖帳表(cn, 銷)) {
+        const QString 截止 = QStringLiteral("replace(?, '-', '')");
+        s += QStringLiteral(
+                 " AND coalesce(trim(銷貨單號), '') NOT IN (SELECT trim(銷貨單號) FROM 銷貨資料 "
+                 "WHERE trim(異動日期) <> '' AND 異動日期 <= %1 AND trim(銷貨單號) IN (%2))")
+                 .arg(截止, 留存單號(銷, 截止));
+    }
+    for (const auto& r : 沖帳關係們) {
+        if ((表 != 名(r.單據表) && 表 != 名(r.沖帳表頭)) || !有沖帳表(cn, r)) continue;
+        if (表 == 名(r.單據表))
+            s += QStringLiteral(" AND coalesce(trim(%1), '') NOT IN (%2)")
+                     .arg(名(r.單號), 留存單號(r));
+        else
+            s += QStringLiteral(
+                     " AND coalesce(%1, '') NOT IN (SELECT m.%1 FROM %2 m WHERE m.%1 IS NOT NULL "
+                     "AND trim(m.%3) IN (%4))")
+                     .arg(名(r.沖帳鍵), 名(r.沖帳明細), 名(r.單號), 留存單號(r));
+    }
+    return s;
+}
+
+// The cut-off once for every ? of the condition.
+QVariantList 截止參數(const QString& 條件, const QString& 截止) {
+    return QVariantList(條件.count(QLatin1Char('?')), 截止);
 }
 
 QString 年月文字(const QString& 年月) {
@@ -63,25 +140,30 @@ QString 年月文字(const QString& 年月) {
 
 歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月) {
     歷史刪除筆數 n;
+    const QString 截止 = 日期截止(年月);
     for (const auto& t : 歷史單據表清單()) {
         if (!有表(cn, t)) continue;
-        n.單據 += cn.單值(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE ").arg(名(t.表頭)) +
-                              刪除條件(t),
-                          {t.發票 ? 發票截止(年月) : 日期截止(年月)})
-                      .toInt();
+        const QString 條件 = 刪除條件(cn, t);
+        const QString 計數 = QStringLiteral("SELECT count(*) FROM \"%1\" WHERE ").arg(名(t.表頭));
+        const QString c = t.發票 ? 發票截止(年月) : 截止;
+        n.單據 += cn.單值(計數 + 條件, 截止參數(條件, c)).toInt();
+        for (const auto& r : 沖帳關係們)
+            if (名(t.表頭) == 名(r.單據表))
+                n.沖帳保留 += cn.單值(計數 + 日期條件(t), {c}).toInt() -
+                              cn.單值(計數 + 條件, 截止參數(條件, c)).toInt();
     }
-    const QString 截止 = 日期截止(年月);
     // The open-item views and their slips: (view, amount still owed, slip
     // table, key).
     const char* const 未結[][4] = {{"銷貨未銷明細", "未收金額", "銷貨資料", "銷貨單號"},
                                    {"進貨未付明細", "未付金額", "進貨資料", "進貨單號"}};
     for (const auto& v : 未結) {
         if (!cn.資料表存在(名(v[0])) || !cn.資料表存在(名(v[2]))) continue;
+        const QString 條件 = 刪除條件(cn, {v[2], "異動日期", "", ""});
         n.尚有帳款 += cn.單值(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" <> 0 AND "
-                                             "\"%4\" IN (SELECT \"%4\" FROM \"%3\" WHERE "
-                                             "trim(異動日期) <> '' AND 異動日期 <= ?)")
-                                  .arg(名(v[0]), 名(v[1]), 名(v[2]), 名(v[3])),
-                              {截止})
+                                             "\"%4\" IN (SELECT \"%4\" FROM \"%3\" WHERE ")
+                                      .arg(名(v[0]), 名(v[1]), 名(v[2]), 名(v[3])) +
+                                  條件 + QLatin1Char(')'),
+                              截止參數(條件, 截止))
                           .toInt();
     }
     return n;
@@ -93,6 +175,9 @@ QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& �
                 QStringLiteral("\n\n共 %1 張單據將被刪除。").arg(筆數.單據);
     if (筆數.尚有帳款 > 0)
         s += QStringLiteral("\n其中 %1 張單據尚有未收或未付帳款").arg(筆數.尚有帳款);
+    if (筆數.沖帳保留 > 0)
+        s += QStringLiteral("\n另有 %1 張銷貨或進貨單仍有日後的收款或付款沖帳, 將予保留")
+                 .arg(筆數.沖帳保留);
     return s;
 }
 
@@ -114,7 +199,9 @@ QString 刪除時間文字(const QString& 年月) {
 
 void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止) {
     if (!有表(cn, t)) return;
-    cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 刪除條件(t), {截止});
+    const QString 條件 = 刪除條件(cn, t);
+    cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 條件,
+            截止參數(條件, 截止));
     if (*t.明細表 && cn.資料表存在(名(t.明細表)))
         cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
                                "WHERE h.\"%3\" = \"%1\".\"%3\")")

@@ -30,9 +30,12 @@ const QList<歷史單據表>& 歷史單據表清單();
 
 // What a run for Y would delete: the documents and, among the sales and
 // purchase slips, those still owing (未收金額 or 未付金額 not 0).
+// Also the sales and purchase slips that their dates would delete but that
+// the run keeps: a receipt or payment the run keeps writes them off.
 struct 歷史刪除筆數 {
     int 單據 = 0;
     int 尚有帳款 = 0;
+    int 沖帳保留 = 0;
 };
 歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月);
 
@@ -44,6 +47,11 @@ QString 歷史刪除第二問(const QString& 年月);
 
 // Deletes the rows of t.表頭 whose date is not blank and at most 截止, then
 // the lines of t.明細表 left without a header; passes over a missing table.
+// Sales and purchase slips that a kept receipt or payment writes off stay,
+// and so does every receipt or payment with a line naming a kept slip, so
+// that no kept write-off line names a slip that is gone (a late slip of
+// the same day takes its number again) and no kept slip loses a line that
+// paid it.
 void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止);
 
 // "[computer] yyyy/MM/dd  HH:mm:ss" at the clock's time.

@@ -1,0 +1,229 @@
+// History deletion and the write-offs that outlive it. A sale (purchase) of
+// January 112 is written off by a receipt (payment) of March; the history up
+// to January is deleted. The slip stays with its lines, since a late slip of
+// the same day would take its number again and the start-up corrections
+// would credit it with the kept receipt's write-off: another customer's
+// slip shown as paid. The late slip takes the next number and owes all of
+// it. Receipts and payments that write off a kept slip stay too, so the kept
+// slip keeps what paid it; the first question counts the slips kept.
+
+#include "menu/啟動資料校正.h"
+#include "purchases/進貨資料.h"
+#include "sales/銷貨資料.h"
+#include "slips/單據測試資料.h"
+#include "transfer/maintenance/安全執行.h"
+#include "transfer/maintenance/歷史資料刪除.h"
+#include "維護測試夾具.h"
+
+using namespace 維護;
+
+namespace {
+
+// The names of one side: the slip table, its amount paid, the write-off
+// header and its partner column.
+struct 一方 {
+    const char* 名;
+    bool 收款;
+    const char* 單據表;
+    const char* 單號;
+    const char* 已沖;
+    const char* 沖帳表頭;
+    const char* 沖帳鍵;
+    const char* 夥伴;
+};
+const 一方 兩方[] = {
+    {"銷貨與收款", true, "銷貨資料", "銷貨單號", "已收金額", "收款銷帳資料", "銷帳單號",
+     "客戶代號"},
+    {"進貨與付款", false, "進貨資料", "進貨單號", "已付金額", "付款銷帳資料", "付款單號",
+     "廠商代號"},
+};
+
+class 歷史刪除沖帳 : public 維護測試 {
+  protected:
+    歷史刪除沖帳()
+        : 維護測試(QDateTime(QDate(2025, 5, 20), QTime(9, 5, 7)), QStringLiteral("PC01")) {}
+
+    資料庫連線 cn{db.連線字串()};
+    單據作業環境 環境;
+
+    void SetUp() override {
+        環境.連線字串 = db.連線字串();
+        環境.使用者 = "李";
+        環境.時刻 = QDateTime(QDate(2025, 5, 20), QTime(9, 5, 7));
+        加產品(cn, "P1", "100");
+        cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲'), ('C2', '乙')");
+        cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '丙'), ('V2', '丁')");
+        cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('公司')");
+    }
+
+    QString 值(const QString& sql, const QVariantList& 參數 = {}) {
+        return cn.單值(sql, 參數).toString();
+    }
+
+    // A new slip of 數量 P1 at 100 for 夥伴, dated 日期, numbered by its service.
+    QString 存單(const 一方& s, const QString& 夥伴, const QString& 日期, double 數量) {
+        auto 填 = [&](auto& q) {
+            q.表頭.異動日期 = 日期;
+            q.表頭.稅率別 = "外稅";
+            q.表頭.合計 = 數量 * 100;
+            q.表頭.稅額 = 數量 * 5;
+            q.表頭.總計 = 數量 * 105;
+            auto& l = q.明細.emplace_back();
+            l.序 = "1";
+            l.產品代號 = "P1";
+            l.產品名稱 = "P1名";
+            l.數量 = QString::number(數量);
+            l.單位 = "個";
+            l.單價 = "100";
+            l.小計 = QString::number(數量 * 100);
+            l.成本價格 = "1";
+            l.成本 = QString::number(數量);
+        };
+        if (s.收款) {
+            銷貨儲存要求 q;
+            填(q);
+            q.表頭.單別 = "銷貨";
+            q.表頭.客戶代號 = 夥伴;
+            q.表頭.請款 = "N";
+            q.表頭.回簽 = "0";
+            const auto r = 銷貨資料::儲存(環境, q, "儲存錯誤");
+            EXPECT_TRUE(r.成功) << r.訊息.toStdString();
+            return r.單號;
+        }
+        進貨儲存要求 q;
+        填(q);
+        q.表頭.廠商代號 = 夥伴;
+        q.表頭.帳款確認 = 日期;
+        const auto r = 進貨資料::儲存(環境, q, "儲存錯誤");
+        EXPECT_TRUE(r.成功) << r.訊息.toStdString();
+        return r.單號;
+    }
+
+    // Write-off 號 of 夥伴 dated 日期, one line per slip and amount.
+    void 存沖帳(const 一方& s, int 號, const QString& 夥伴, const QString& 日期,
+                const QVector<QPair<QString, const char*>>& 明細) {
+        cn.執行(QString("INSERT INTO %1 (%2, %3, 日期) VALUES (?, ?, ?)")
+                    .arg(s.沖帳表頭, s.沖帳鍵, s.夥伴),
+                {QString(s.收款 ? "R%1" : "F%1").arg(號), 夥伴, 日期});
+        int 序 = 0;
+        for (const auto& [單號, 金額] : 明細)
+            cn.執行(QString("INSERT INTO %1 (%2, 序, %3, 本次沖帳, 折讓金額) VALUES (?, ?, ?, ?, "
+                            "'0')")
+                        .arg(s.收款 ? "收款銷帳明細" : "付款銷帳明細", s.沖帳鍵, s.單號),
+                    {QString(s.收款 ? "R%1" : "F%1").arg(號), ++序, 單號, QString(金額)});
+    }
+
+    // The documents of every table the run deletes from.
+    int 文件數() {
+        int n = 0;
+        for (const auto& t : 歷史單據表清單())
+            n += cn.單值(QString("SELECT count(*) FROM %1").arg(QString::fromUtf8(t.表頭))).toInt();
+        return n;
+    }
+
+    // The slips and write-offs of one side's case, gone before the next.
+    void 清空() {
+        for (const char* t : {"銷貨資料", "銷貨明細", "進貨資料", "進貨明細", "收款銷帳資料",
+                              "收款銷帳明細", "付款銷帳資料", "付款銷帳明細", "發票列印作業"})
+            cn.執行(QString("DELETE FROM %1").arg(t));
+    }
+
+    void 啟動校正() {
+        QString 名稱;
+        主選單::執行啟動校正(cn, 名稱);
+    }
+
+    void 刪除歷史(const QString& 年月) {
+        const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除",
+                                [&](資料庫連線& c) { 刪除歷史資料(c, 年月); });
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    }
+
+    QString 已沖(const 一方& s, const QString& 單號) {
+        return 值(QString("SELECT %1 || '/' || CAST(val(%2) AS INTEGER) FROM %3 WHERE %4 = ?")
+                      .arg(s.夥伴, s.已沖, s.單據表, s.單號),
+                  {單號});
+    }
+};
+
+}  // namespace
+
+TEST_F(歷史刪除沖帳, 日後沖帳的單據保留補登單不被沖帳) {
+    for (const auto& s : 兩方) {
+        SCOPED_TRACE(s.名);
+        const QString 甲 = s.收款 ? "C1" : "V1", 乙 = s.收款 ? "C2" : "V2";
+        const QString 舊單 = 存單(s, 甲, "1120115", 1);
+        存沖帳(s, 1, 甲, "1120301", {{舊單, "105"}});
+        啟動校正();
+        ASSERT_EQ(已沖(s, 舊單), 甲 + "/105");
+
+        const auto n = 計算歷史刪除筆數(cn, "11201");
+        EXPECT_EQ(n.沖帳保留, 1);
+        EXPECT_TRUE(歷史刪除第一問("11201", n)
+                        .endsWith("\n另有 1 張銷貨或進貨單仍有日後的收款或付款沖帳, 將予保留"));
+        const int 前 = 文件數();
+        刪除歷史("11201");
+        EXPECT_EQ(n.單據, 前 - 文件數());  // the question counts what the run deletes
+
+        // The old slip stays with its line and its amount paid.
+        EXPECT_EQ(已沖(s, 舊單), 甲 + "/105");
+        EXPECT_EQ(值(QString("SELECT count(*) FROM %1 WHERE %2 = ?")
+                         .arg(s.收款 ? "銷貨明細" : "進貨明細", s.單號),
+                     {舊單}),
+                  "1");
+        const QString 補登 = 存單(s, 乙, "1120115", 2);
+        EXPECT_NE(補登, 舊單);
+        啟動校正();
+        EXPECT_EQ(已沖(s, 補登), 乙 + "/0");
+        EXPECT_EQ(已沖(s, 舊單), 甲 + "/105");
+        清空();
+    }
+}
+
+// A slip paid in part by a receipt the run would delete and in part by one it
+// keeps: the older receipt stays with the slip, and so does every other slip
+// it writes off. A slip and a receipt both older than the cut-off, and no
+// later write-off, still go.
+TEST_F(歷史刪除沖帳, 沖帳保留連帶較早的收付款與其單據) {
+    for (const auto& s : 兩方) {
+        SCOPED_TRACE(s.名);
+        const QString 甲 = s.收款 ? "C1" : "V1";
+        const QString A = 存單(s, 甲, "1120105", 1), B = 存單(s, 甲, "1120106", 1),
+                      C = 存單(s, 甲, "1120107", 1);
+        存沖帳(s, 11, 甲, "1120120", {{A, "50"}, {B, "105"}});
+        存沖帳(s, 12, 甲, "1120305", {{A, "55"}});
+        存沖帳(s, 13, 甲, "1120125", {{C, "105"}});
+        // A padded number on the line still names its slip.
+        cn.執行(QString("UPDATE %1 SET %2 = %2 || ' ' WHERE %3 = ?")
+                    .arg(s.收款 ? "收款銷帳明細" : "付款銷帳明細", s.單號, s.沖帳鍵),
+                {QString(s.收款 ? "R12" : "F12")});
+        // Invoiced in January: A's invoice stays with A, C's goes with C.
+        if (s.收款)
+            cn.執行(
+                "INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 銷貨單號) VALUES ('AB1', "
+                "'112-01-20', ?), ('AB3', '112-01-21', ?)",
+                {A, C});
+        啟動校正();
+
+        const auto n = 計算歷史刪除筆數(cn, "11201");
+        EXPECT_EQ(n.沖帳保留, 2);
+        const int 前 = 文件數();
+        刪除歷史("11201");
+        EXPECT_EQ(n.單據, 前 - 文件數());
+        EXPECT_EQ(值("SELECT group_concat(發票號碼 || '=' || 銷貨單號) FROM 發票列印作業"),
+                  s.收款 ? "AB1=" + A : "");
+        EXPECT_EQ(值(QString("SELECT group_concat(%1, ',') FROM (SELECT %1 FROM %2 ORDER BY 1)")
+                         .arg(s.單號, s.單據表)),
+                  A + "," + B);
+        EXPECT_EQ(值(QString("SELECT group_concat(%1, ',') FROM (SELECT %1 FROM %2 ORDER BY 1)")
+                         .arg(s.沖帳鍵, s.沖帳表頭)),
+                  s.收款 ? "R11,R12" : "F11,F12");
+        EXPECT_EQ(
+            值(QString("SELECT count(*) FROM %1").arg(s.收款 ? "收款銷帳明細" : "付款銷帳明細")),
+            "3");
+        啟動校正();
+        EXPECT_EQ(已沖(s, A), 甲 + "/105");
+        EXPECT_EQ(已沖(s, B), 甲 + "/105");
+        清空();
+    }
+}
