@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
-#include <QStringDecoder>
 #include <QStringList>
 #include <cerrno>
 
@@ -19,6 +18,7 @@
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "platform/database/錯誤說明.h"
+#include "platform/legacy/文字編碼.h"
 #include "platform/system/系統.h"
 
 namespace {
@@ -89,14 +89,15 @@ bool 像UTF16(const QByteArray& 位元組) {
 }
 
 // The file's text: UTF-8 (a BOM allowed), or Big5 as an editor saves it in
-// the system code page, decided by what the lines prove. A line that only
-// UTF-8 reads, or that reads as UTF-8 Chinese, proves UTF-8; a line that only
-// Big5 reads proves Big5; a line both read without Chinese in its UTF-8
-// reading proves nothing and follows the others, and when no line proves
-// either it is Big5 (Big5::含三位元組字: "Name=蘇羅簡" in Big5 is valid UTF-8
-// "Ĭù²"; a UTF-8 file whose only non-ASCII text is accented Latin needs its
-// BOM). A line neither reads, or one of a file the others prove otherwise,
-// is named. A UTF-16 file is named as such. Nothing is ever replaced by U+FFFD.
+// the system code page, decided by what the lines prove, judged as the
+// conversions judge a record (文字編碼::判讀文字). A line that only UTF-8
+// reads, or that reads both ways and leans to UTF-8 (Chinese in three bytes,
+// accented Latin in words: "José"), proves UTF-8; a line that only Big5 reads
+// proves Big5; a line that reads both ways as stray letters ("Name=蘇羅簡" in
+// Big5 is valid UTF-8 "Ĭù²") proves nothing and follows the others, and when
+// no line proves either it is Big5. A line neither reads, or one of a file
+// the others prove otherwise, is named. A UTF-16 file is named as such.
+// Nothing is ever replaced by U+FFFD.
 QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
     if (像UTF16(位元組))
         throw 安裝設定錯誤(
@@ -109,18 +110,14 @@ QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
     int 首個非UTF8 = 0, 首個皆非 = 0;
     bool 有非ASCII = false, 證明UTF8 = false;
     for (int i = 0; i < 行列.size(); ++i) {
-        const QByteArray& 行 = 行列[i];
-        bool 非ASCII = false;
-        for (char c : 行) 非ASCII = 非ASCII || quint8(c) >= 0x80;
-        if (!非ASCII) continue;
+        using 文字編碼::判讀;
+        const 判讀 r = 文字編碼::判讀文字(行列[i]);
+        if (r == 判讀::ASCII) continue;
         有非ASCII = true;
-        QStringDecoder d(QStringDecoder::Utf8);
-        const QString t = d.decode(行);
-        const bool 是UTF8 = !d.hasError();
-        const bool 是Big5 = Big5::嚴格解碼(行).完整;
+        const bool 是UTF8 = r == 判讀::只UTF8 || 文字編碼::兩可(r);
         if (!是UTF8 && 首個非UTF8 == 0) 首個非UTF8 = i + 1;
-        if (!是UTF8 && !是Big5 && 首個皆非 == 0) 首個皆非 = i + 1;
-        if (是UTF8 && (!是Big5 || Big5::含三位元組字(t))) 證明UTF8 = true;
+        if (r == 判讀::皆非 && 首個皆非 == 0) 首個皆非 = i + 1;
+        if (r == 判讀::只UTF8 || r == 判讀::兩可似UTF8) 證明UTF8 = true;
     }
     const auto 不是UTF8 = [&](int 行) {
         return 安裝設定錯誤(

@@ -209,10 +209,4 @@ QString 截取(const QString& 文字, int 最多位元組) {
     if (!整段轉換(解碼器().cd, 位元組, &出)) return {{}, false};
     return {QString::fromUtf8(出), true};
 }
-
-bool 含三位元組字(const QString& 文字) {
-    for (const QChar c : 文字)
-        if (c.unicode() >= 0x800) return true;
-    return false;
-}
 }  // namespace Big5

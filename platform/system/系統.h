@@ -50,11 +50,4 @@ struct 嚴格結果 {
     bool 完整 = true;  // every byte decoded
 };
 嚴格結果 嚴格解碼(const QByteArray& 位元組);
-
-// Bytes that read both as strict UTF-8 and as Big5 are taken as UTF-8 only
-// when the UTF-8 reading holds a character UTF-8 writes in three bytes or
-// more (U+0800 up: every Chinese one): Big5 pairs can be valid two-byte UTF-8
-// ("蘇羅簡" in Big5 reads "Ĭù²"), UTF-8 Chinese never is. Whether the text (a
-// UTF-8 reading) holds such a character.
-bool 含三位元組字(const QString& 文字);
 }  // namespace Big5

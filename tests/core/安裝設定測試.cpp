@@ -238,7 +238,9 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
         {"big5 that reads as utf-8", 頭 + "Name=" + 蘇羅簡 + "\n", "蘇羅簡", "", ""},
         {"such big5 beside big5", 頭 + "Name=" + 蘇羅簡 + "\nNote=" + Big5::編碼("附註") + "\n",
          "蘇羅簡", "附註", ""},
-        // Accented Latin follows a line that proves UTF-8, or a BOM.
+        // Accented Latin in words reads as UTF-8, alone, beside UTF-8 or
+        // after a BOM; beside Big5 it follows the Big5.
+        {"accented latin alone", 頭 + "Name=José\nNote=Müller\n", "José", "Müller", ""},
         {"accented latin beside utf-8", 頭 + "Name=Müller\nNote=大同\n", "Müller", "大同", ""},
         {"accented latin after a bom", "\xEF\xBB\xBF" + 頭 + "Name=José\n", "José", "", ""},
         {"utf-16 with its mark",
