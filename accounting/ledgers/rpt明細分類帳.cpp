@@ -8,15 +8,6 @@
 namespace {
 const int 首頁高 = 2700, 續頁高 = 2280;
 const double 字級 = 12, 合計字級 = 14;
-
-// An amount wider than its box (a total from ten million up in the
-// totals' type) prints whole on its line in the largest smaller type that
-// fits, down to 8 points; one that fits keeps the layout's 字級.
-void 容納(報表欄位* f, double 字級) {
-    報表字型 字 = f->字型;
-    字.大小 = 字級;
-    f->字型.大小 = 容納字級(f->文字(), 字, f->寬, 8);
-}
 }  // namespace
 
 rpt明細分類帳::rpt明細分類帳(bool 期初) : 期初_(期初) {
@@ -92,7 +83,7 @@ rpt明細分類帳::rpt明細分類帳(bool 期初) : 期初_(期初) {
     txt期末餘額->字型.粗體 = true;
     for (報表欄位* f : {txt借方金額, txt貸方金額, txt餘額, txt借方合計, txt貸方合計, txt期末餘額})
         f->輸出格式 = QStringLiteral("#,##0");
-    // Each amount on one line, in type that fits (容納).
+    // Each amount on one line, in type that fits (容納文字).
     for (報表欄位* f : {txt借方金額, txt貸方金額, txt餘額, txt借方合計, txt貸方合計, txt期末餘額, txt期初餘額})
         f->自動換行 = false;
 }
@@ -126,7 +117,7 @@ void rpt明細分類帳::GroupHeader1_Format() {
     群組首(1)->高度 = 期初列 ? 首頁高 : 續頁高;
     lbl期初->可見 = txt期初餘額->可見 = 期初列;
     if (期初列) txt期初餘額->設定文字(數字格式化(資料庫::數字文字(餘額_)));
-    容納(txt期初餘額, 字級);
+    容納文字(txt期初餘額, 字級);
 }
 
 void rpt明細分類帳::Detail_Format() {
@@ -142,10 +133,10 @@ void rpt明細分類帳::Detail_Format() {
     const bool 借方科目 = 欄位文字(QStringLiteral("借貸")) == QStringLiteral("借方");
     餘額_ += 借方科目 ? 借 - 貸 : 貸 - 借;
     txt餘額->設定值(餘額_);
-    for (報表欄位* f : {txt借方金額, txt貸方金額, txt餘額}) 容納(f, 字級);
+    for (報表欄位* f : {txt借方金額, txt貸方金額, txt餘額}) 容納文字(f, 字級);
 }
 
 void rpt明細分類帳::GroupFooter1_Format() {
     txt期末餘額->設定值(餘額_);
-    for (報表欄位* f : {txt借方合計, txt貸方合計, txt期末餘額}) 容納(f, 合計字級);
+    for (報表欄位* f : {txt借方合計, txt貸方合計, txt期末餘額}) 容納文字(f, 合計字級);
 }

@@ -272,6 +272,12 @@ double 容納字級(const QString& 文字, const 報表字型& 字型, int 寬, 
     return f.大小;
 }
 
+void 容納文字(報表文字* f, double 字級, double 下限) {
+    報表字型 字 = f->字型;
+    字.大小 = 字級;
+    f->字型.大小 = 容納字級(f->文字(), 字, f->寬, 下限);
+}
+
 void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文件, double 每緹裝置單位,
                 QPointF 原點) {
     p.save();

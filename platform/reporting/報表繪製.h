@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "platform/reporting/報表控制項.h"
 #include "platform/reporting/報表頁.h"
 
 class 報表文件;
@@ -21,6 +22,12 @@ int 量測文字高度(const QString& 文字, const 報表字型& 字型, int �
 // font's own when it fits, else the largest half point down to 下限 that does
 // (下限 itself when none does).
 double 容納字級(const QString& 文字, const 報表字型& 字型, int 寬, double 下限);
+
+// A text wider than its box (an amount from ten million up) prints whole on
+// its line in the largest smaller type that fits, down to 下限; one that fits
+// keeps 字級, the layout's type, so a row after a shrunk one prints at the
+// layout's size again. Call it after the text is set.
+void 容納文字(報表文字* f, double 字級, double 下限 = 8);
 
 // Draws the page. 每緹裝置單位: device units per twip (the painter's device
 // resolution / 1440); 原點: where the paper's top left corner lies on the device.

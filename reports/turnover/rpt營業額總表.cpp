@@ -1,6 +1,7 @@
 #include "reports/turnover/rpt營業額總表.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/reporting/報表繪製.h"
 
 namespace {
 
@@ -12,11 +13,20 @@ constexpr int 總計左 = 13365, 總計寬 = 1305;
 int 月左(int m) { return 945 + 1035 * (m - 1); }
 QString 月(int m) { return QStringLiteral("%1").arg(m, 2, 10, QChar(u'0')); }
 
+constexpr double 字級 = 11;
+
 // A month of 0 prints nothing.
 QString 月額(double v) { return v == 0 ? QString() : 金額文字(v); }
 
-const QStringList 月名 = {"一　月", "二　月", "三　月", "四　月", "五　月", "六　月", "七　月",
-                         "八　月", "九　月", "十　月", "十一月", "十二月"};
+// An amount printed whole: from ten million up a month's is wider than its
+// box at the layout's type and prints in a smaller one.
+void 印金額(報表欄位* f, const QString& 文字) {
+    f->設定文字(文字);
+    容納文字(f, 字級);
+}
+
+const QStringList 月名 = {"一　月", "二　月", "三　月", "四　月", "五　月", "六　月",
+                          "七　月", "八　月", "九　月", "十　月", "十一月", "十二月"};
 
 }  // namespace
 
@@ -60,7 +70,7 @@ rpt營業額總表::rpt營業額總表(營業額總表條件 條件, QString 公
       條件_(std::move(條件)) {
     繫結陳述(std::move(連線字串), 語法{營業額總表查詢(), {std::move(階段)}});
     setObjectName(QStringLiteral("rpt營業額總表"));
-    預設字型.大小 = 11;
+    預設字型.大小 = 字級;
     const QString 客戶 = 條件_.客戶代號.trimmed();
     lbl客戶 = 標籤(表頭, QStringLiteral("lbl客戶"), QStringLiteral("客戶名稱："), 2880, 1260, 1350);
     txt客戶 = 欄位(表頭, QStringLiteral("txt客戶"), 4140, 5000, {}, 水平對齊::靠左, {}, 1350);
@@ -95,8 +105,9 @@ rpt營業額總表::rpt營業額總表(營業額總表條件 條件, QString 公
     };
     txt年度 = 兩行(Detail, QStringLiteral("txt年度"), {}, QStringLiteral("Field1"),
                    QStringLiteral("(毛利)"), txtP_, txtQ_, {}, txt總計, txt毛利總計);
-    兩行(報表版面::群組尾(1), QStringLiteral("Label19"), QStringLiteral("總計"), QStringLiteral("Field2"),
-         QStringLiteral("(毛利)"), txtP_S_, txtQ_S_, QStringLiteral("_S"), txt總計_S, txt毛利總計_S);
+    兩行(報表版面::群組尾(1), QStringLiteral("Label19"), QStringLiteral("總計"),
+         QStringLiteral("Field2"), QStringLiteral("(毛利)"), txtP_S_, txtQ_S_, QStringLiteral("_S"),
+         txt總計_S, txt毛利總計_S);
 }
 
 void rpt營業額總表::ActiveReport_ReportStart() {
@@ -112,24 +123,24 @@ void rpt營業額總表::Detail_Format() {
     for (int m = 1; m <= 12; ++m) {
         const double p = 資料庫::val(欄位文字(QStringLiteral("P") + 月(m)));
         const double q = 資料庫::val(欄位文字(QStringLiteral("Q") + 月(m)));
-        txtP_[m - 1]->設定文字(月額(p));
-        txtQ_[m - 1]->設定文字(月額(q));
+        印金額(txtP_[m - 1], 月額(p));
+        印金額(txtQ_[m - 1], 月額(q));
         P和_[m - 1] += p;
         Q和_[m - 1] += q;
         列P += p;
         列Q += q;
     }
-    txt總計->設定文字(金額文字(列P));
-    txt毛利總計->設定文字(金額文字(列Q));
+    印金額(txt總計, 金額文字(列P));
+    印金額(txt毛利總計, 金額文字(列Q));
     總計_ += 列P;
     毛利總計_ += 列Q;
 }
 
 void rpt營業額總表::GroupFooter1_Format() {
     for (int m = 0; m < 12; ++m) {
-        txtP_S_[m]->設定文字(月額(P和_[m]));
-        txtQ_S_[m]->設定文字(月額(Q和_[m]));
+        印金額(txtP_S_[m], 月額(P和_[m]));
+        印金額(txtQ_S_[m], 月額(Q和_[m]));
     }
-    txt總計_S->設定文字(金額文字(總計_));
-    txt毛利總計_S->設定文字(金額文字(毛利總計_));
+    印金額(txt總計_S, 金額文字(總計_));
+    印金額(txt毛利總計_S, 金額文字(毛利總計_));
 }

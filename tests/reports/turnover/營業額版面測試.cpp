@@ -80,6 +80,31 @@ TEST_F(營業額版面測試, 營業額總表) {
     }
 }
 
+// A month from ten million up is wider than its box at the layout's type:
+// it prints whole in a smaller one (not "1,697,286" for 11,697,286), and the
+// next year's small month prints at the layout's type again.
+TEST_F(營業額版面測試, 八位數金額整個印出) {
+    cn.執行(
+        "INSERT INTO 營業額總表_暫存 (工作階段, 年度, P12, Q12, P01) VALUES "
+        "('A', '113', 11697286, 99999999.5, 0), ('A', '114', 5, 5, 88888888)");
+    營業額總表條件 c{.依請款年月 = false, .起年度 = "113", .末年度 = "114"};
+    rpt營業額總表 r(c, "測試公司", db.連線字串(), "A");
+    const 報表文件& d = r.執行();
+    EXPECT_EQ(名為(d, "txtP12"), (QStringList{"11,697,286", "5"}));
+    EXPECT_EQ(名為(d, "txtP12_S"), QStringList{"11,697,291"});
+    const 報表頁 p = d.頁(0);
+    const auto 字級 = [&](const char* n) {
+        QList<double> 大小;
+        for (const auto* x : p.尋找(n)) 大小 << x->字型.大小;
+        return 大小;
+    };
+    ASSERT_EQ(字級("txtP12").size(), 2);
+    EXPECT_LT(字級("txtP12")[0], 11);
+    EXPECT_EQ(字級("txtP12")[1], 11);
+    const QStringList 問題 = 頁面問題(p, &d);
+    EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
+}
+
 TEST_F(營業額版面測試, 客戶業務排行榜) {
     cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E3', '張')");
     加單("S1", "1140301", "C1", "E1", {{.數量 = "5", .單價 = "100", .小計 = "500"}});
