@@ -12,6 +12,12 @@
 
 void 票據挑選視窗::首次啟動() {
     挑選視窗::首次啟動();
+    if (靠呼叫表單 && parentWidget() && 開啟表單數() > 宣告_.門檻) {
+        const QRect 呼叫 = parentWidget()->window()->frameGeometry();
+        move(呼叫.x() + 11850 / 每像素twips - frameGeometry().width(),
+             呼叫.y() + 1150 / 每像素twips);
+        移入可用範圍(this);
+    }
     清單表格* t = MSHFlexGrid1;
     const QAbstractItemModel* m = t->model();
     // The cell's own margins and the focus frame's, as the grid draws a text.
@@ -30,13 +36,15 @@ void 票據挑選視窗::首次啟動() {
     if (加寬 == 0) return;
     const QRect 螢幕 = 可用螢幕範圍(this);
     const int 寬 = qMin(width() + 加寬, 螢幕.width());
-    const int 右 = geometry().right();
+    // The frame's right edge stays where it was placed.
+    const int 右 = frameGeometry().right();
     resize(寬, height());
-    move(qMax(螢幕.left(), 右 - 寬 + 1), y());
+    move(qMax(螢幕.left(), 右 - frameGeometry().width() + 1), y());
 }
 
 挑選結果 挑選明細票據(const QString& 表單名稱, int 寬度twips, const QVector<int>& 欄寬,
-                      std::function<資料集(資料庫連線&, const QString&)> 查詢, QWidget* 父) {
+                      std::function<資料集(資料庫連線&, const QString&)> 查詢, QWidget* 父,
+                      bool 靠呼叫表單) {
     挑選視窗::宣告 d;
     d.表單名稱 = 表單名稱;
     d.標題 = QStringLiteral("明細新增輔助視窗");
@@ -49,6 +57,7 @@ void 票據挑選視窗::首次啟動() {
     d.查詢 = std::move(查詢);
     d.雙擊選取 = false;
     票據挑選視窗 w(d, 父);
+    w.靠呼叫表單 = 靠呼叫表單;
     w.exec();
     return 交接區().gPickRow;
 }

@@ -18,17 +18,22 @@
 class 票據挑選視窗 : public 挑選視窗 {
   public:
     using 挑選視窗::挑選視窗;
+    // Once other forms are loaded, beside the form that opened it (its
+    // right edge 11850 twips from that form's left, its top 1150 below
+    // that form's top) rather than at the fixed place.
+    bool 靠呼叫表單 = false;
 
   protected:
     void 首次啟動() override;
 };
 
 // The pick window of 明細新增 on a cheque slip (caption "明細新增輔助視窗",
-// 6675 twips high, the fixed narrow place once a form is loaded, no choice
-// by double-click) with its name, width, columns and list: the row chosen
-// (gPickRow as the window left it).
+// 6675 twips high, the fixed narrow place once a form is loaded, or beside
+// the caller with 靠呼叫表單, no choice by double-click) with its name,
+// width, columns and list: the row chosen (gPickRow as the window left it).
 挑選結果 挑選明細票據(const QString& 表單名稱, int 寬度twips, const QVector<int>& 欄寬,
-                      std::function<資料集(資料庫連線&, const QString&)> 查詢, QWidget* 父);
+                      std::function<資料集(資料庫連線&, const QString&)> 查詢, QWidget* 父,
+                      bool 靠呼叫表單 = false);
 
 // The bank chosen in the bank pick-list opened with 鍵 (trimmed code, name,
 // account and ledger account; all empty when none was chosen).

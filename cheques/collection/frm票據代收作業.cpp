@@ -48,6 +48,9 @@ frm票據代收作業::frm票據代收作業(QWidget* 父) : 單據表單(父) {
     宣告單據名稱({"frm票據代收作業", "票據代收作業", "確定離開票據代收作業嗎？", "依代收單號顯示資料發生錯誤!", "代收"});
     新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
+    按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
+    按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));
+    按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
     清單鍵修剪 = true;  // an empty list's row opens nothing
     // The first activation fills the query list's kinds and opens a new slip
     // (no newest number nor phrases to read first).
@@ -258,6 +261,12 @@ bool frm票據代收作業::可修改單號() const {
     return false;
 }
 
+int frm票據代收作業::移動單號(移動方向 方向, QString* 單號) {
+    const int r = 單據表單::移動單號(方向, 單號);
+    if (r == 0 && (方向 == 移動方向::上一筆 || 方向 == 移動方向::下一筆)) 解除鎖定畫面();
+    return r;
+}
+
 void frm票據代收作業::宣告單據步驟() {
     宣告移動(鄰近單號移動(
         QStringLiteral("取得所有代收單號錯誤"), [](資料庫連線& cn) { return 票據代收::最大單號(cn); },
@@ -403,7 +412,7 @@ void frm票據代收作業::明細新增() {
         return 票據代收::可新增票據清單(cn, 已有);
     };
     const 挑選結果 r = 挑選明細票據(QStringLiteral("frm票據代收作業_新增輔助視窗"), 10400,
-                                    {1100, 0, 1000, 1600, 1000, 1500, 900, 2000}, 查詢, this);
+                                    {1100, 0, 1000, 1600, 1000, 1500, 900, 2000}, 查詢, this, true);
     const QString 單號 = 挑選文字(r, 0), 種類 = 挑選文字(r, 1);
     if (單號.isEmpty()) return;
     // Nothing is added for a cheque taken or cashed since the list was

@@ -67,6 +67,8 @@ class frm票據代收作業 : public 單據表單 {
     void 明細游標已移動() override;
     // A slip holding a cashed cheque keeps its number (said, not asked).
     bool 可修改單號() const override;
+    // Every move that reaches a slip unlocks the screen before it shows it.
+    int 移動單號(移動方向 方向, QString* 單號) override;
     // Panel 1 names the line count beside it in 新增 and 修改.
     void 顯示狀態列(const QString& 名稱) override;
     // The query list and the slip printout (frm票據代收作業_查詢列印.cpp).

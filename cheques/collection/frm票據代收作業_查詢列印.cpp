@@ -55,7 +55,9 @@ void frm票據代收作業::開始查詢() {
 // ---- Printout -----------------------------------------------------------------------------
 
 void frm票據代收作業::建立列印面板() {
-    宣告單據列印({.單號長度 = 10, .方塊長度 = {10, 10}, .開啟時套用條件 = true});
+    // Entering print mode opens both range boxes whatever option is chosen;
+    // an option clicked then sets them.
+    宣告單據列印({.單號長度 = 10, .方塊長度 = {10, 10}});
     pic列印->選擇條件(0);
 }
 

@@ -29,6 +29,12 @@ TEST_F(代收測試, 單號是今天日期加三位流水號且自行輸入的�
         {{"1150310009"}, "1150310010"},
         {{"1150309007"}, "1150310001"},           // another day's serial does not count
         {{"1150310001", "1150310050"}, "1150310051"},  // a typed number counts
+        // A typed number of another tail never sets the serial: read by its
+        // leading digits, "ZZZ" (highest in text order) would give 001 again
+        // and every new slip of the day would fail on a taken number.
+        {{"1150310001", "1150310ZZZ"}, "1150310002"},
+        {{"115031005X"}, "1150310001"},
+        {{"1150310007", "11503100"}, "1150310008"},
     };
     for (const auto& c : 表) {
         cn.執行("DELETE FROM 票據代收資料");

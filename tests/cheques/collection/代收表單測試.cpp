@@ -541,6 +541,78 @@ class CollectionSlipFormTest : public QObject, public SlipFormFixture {
         QVERIFY(記錄->紀錄().isEmpty());
     }
 
+    // A display that failed locked the screen; a move to the slip before or
+    // after it unlocks it as first and last do.
+    void previousAndNextUnlockAScreenAFailedDisplayLocked() {
+        auto* f = 開表單();
+        選銀行(f, "01");
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        f->執行按鈕("add");
+        選銀行(f, "01");
+        點格(f->fml明細, 1, frm票據代收作業::欄代收);
+        f->執行按鈕("save");
+        QCOMPARE(f->txt代收單號->text(), QString("1150310002"));
+        for (const char* 鍵 : {"previous", "next"}) {
+            執行("ALTER TABLE 票據代收明細 RENAME TO 明細_移開");
+            記錄->預定回答(訊息回答::是);
+            f->執行按鈕("reload");
+            QCOMPARE(記錄->最後內容(), QString("依代收單號顯示資料發生錯誤!"));
+            QVERIFY(!可輸入(f->txt代收日期));
+            執行("ALTER TABLE 明細_移開 RENAME TO 票據代收明細");
+            f->執行按鈕(鍵);
+            QCOMPARE(f->txt代收單號->text(),
+                     QString(鍵 == QString("previous") ? "1150310001" : "1150310002"));
+            QVERIFY2(可輸入(f->txt代收日期) && 可輸入(f->txt會計科目代號), 鍵);
+            QVERIFY(!可輸入(f->txt代收單號));
+        }
+    }
+
+    // The captions with their blanks.
+    void toolbarCaptions() {
+        auto* f = 開表單();
+        QStringList 標題;
+        for (const char* 鍵 : {"add", "edit", "search", "print", "預覽列印", "reload", "del",
+                               "first", "previous", "next", "last", "save", "exit"})
+            標題 << f->按鈕(鍵)->text();
+        QCOMPARE(標題, (QStringList{"新增  ", "修改  ", "查詢", "列印", "列印", "還原", "刪除",
+                                    "  第一筆  ", "上一筆", "下一筆", "最末筆", "儲存", "離開"}));
+    }
+
+    // Print mode opens both range boxes whatever option is chosen; an option
+    // clicked then sets them.
+    void printModeOpensBothRangeBoxes() {
+        auto* f = 開表單();
+        auto* p = f->pic列印;
+        for (int i = 0; i < 2; ++i) {
+            f->執行按鈕("print");
+            QVERIFY(p->sopt條件設定[0]->isChecked());
+            QVERIFY(可輸入(p->txt列印範圍[0]) && 可輸入(p->txt列印範圍[1]));
+            p->sopt條件設定[0]->click();
+            QVERIFY(!可輸入(p->txt列印範圍[0]) && !可輸入(p->txt列印範圍[1]));
+            p->ssc回前畫面_列印->click();
+        }
+    }
+
+    // The pick window of 明細新增 opens beside the form: its right edge
+    // 11850 twips right of the form's left, its top 1150 twips below the
+    // form's top.
+    void pickWindowOpensBesideTheForm() {
+        auto* f = 開表單();
+        f->move(5, 30);  // the window's right edge inside the 800-pixel screen
+        QTRY_COMPARE(f->frameGeometry().topLeft(), QPoint(5, 30));
+        f->fml明細->設定作用中儲存格(1, 1);
+        f->cmd刪除->click();
+        QRect 位置;
+        模態時<挑選視窗>([&](挑選視窗& w) {
+            位置 = w.frameGeometry();
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Escape);
+        });
+        f->scmd明細新增->click();
+        QCOMPARE(位置.right() + 1, 5 + 11850 / 15);
+        QCOMPARE(位置.top(), 30 + 1150 / 15);
+    }
+
     void accountLookUps() {
         auto* f = 開表單();
         f->txt會計科目代號->setFocus();
