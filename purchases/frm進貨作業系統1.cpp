@@ -30,10 +30,13 @@ int 大寫過濾(int k) { return k >= 'a' && k <= 'z' ? k - 32 : k; }
 }  // namespace
 
 frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單據表單(父) {
-    // The close box asks a question of its own.
-    宣告單據名稱({.標題 = "採購作業系統", .離開詢問 = "確定離開採購作業系統嗎？",
-                  .顯示錯誤文字 = "依進貨單號顯示資料發生錯誤!", .單據名稱 = "採購",
-                  .關閉詢問 = "確定離開採購作業系統？"});
+    // The close box asks a question of its own; 離開 asks every time.
+    宣告單據名稱({.標題 = "採購作業系統",
+                  .離開詢問 = "確定離開採購作業系統嗎？",
+                  .顯示錯誤文字 = "依進貨單號顯示資料發生錯誤!",
+                  .單據名稱 = "採購",
+                  .關閉詢問 = "確定離開採購作業系統？",
+                  .離開一律詢問 = true});
     // The first activation opens a new slip without the newest number.
     首次新增 = true;
     首次讀取最新 = false;

@@ -16,10 +16,13 @@
 註冊功能表單類別(frm報價作業系統1);
 
 frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
-    // The close box asks a question of its own.
-    宣告單據名稱({.標題 = "報價作業系統", .離開詢問 = "確定離開報價作業系統嗎？",
-                  .顯示錯誤文字 = "依報價單號顯示資料發生錯誤!", .單據名稱 = "報價",
-                  .關閉詢問 = "確定離開報價作業系統？"});
+    // The close box asks a question of its own; 離開 asks every time.
+    宣告單據名稱({.標題 = "報價作業系統",
+                  .離開詢問 = "確定離開報價作業系統嗎？",
+                  .顯示錯誤文字 = "依報價單號顯示資料發生錯誤!",
+                  .單據名稱 = "報價",
+                  .關閉詢問 = "確定離開報價作業系統？",
+                  .離開一律詢問 = true});
     首次新增 = true;
     // 預覽: the quotation shown in the first layout.
     宣告工具鈕({{.鍵 = "preview", .標題 = "預覽", .提示 = "預覽", .之後 = "print",

@@ -8,6 +8,7 @@
 
 #include "sales/frm銷貨作業系統.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -49,10 +50,16 @@ bool 限本人業務員() { return 受限制(g(), g().g銷貨作業細部, 8); }
 }  // namespace
 
 frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據表單(父) {
-    // The close box asks a question of its own.
-    宣告單據名稱({.標題 = "銷貨作業系統", .離開詢問 = "確定離開銷貨作業系統嗎？",
-                  .顯示錯誤文字 = "依銷貨單號顯示資料發生錯誤!", .單據名稱 = "銷貨",
-                  .關閉詢問 = "確定離開銷貨作業系統？"});
+    // The close box asks a question of its own; 離開 asks every time.
+    宣告單據名稱({.標題 = "銷貨作業系統",
+                  .離開詢問 = "確定離開銷貨作業系統嗎？",
+                  .顯示錯誤文字 = "依銷貨單號顯示資料發生錯誤!",
+                  .單據名稱 = "銷貨",
+                  .關閉詢問 = "確定離開銷貨作業系統？",
+                  .離開一律詢問 = true});
+    // The print key prints the slip.
+    按鈕(QStringLiteral("print"))->setText(QStringLiteral("印貨單"));
+    按鈕(QStringLiteral("print"))->setToolTip(QStringLiteral("印貨單(F4)"));
     // Toolbar1's own keys: the order number dialog (one of the record
     // buttons; 新增 enables it again, 模式變更) and the delivery SMS.
     // clang-format off

@@ -14,3 +14,8 @@ QString 日期轉民國日期(const QDate& 日期) {
     const qint64 n = qint64(日期.year() - 1911) * 10000 + 日期.month() * 100 + 日期.day();
     return n < 0 ? QString::number(n) : QString::number(n).rightJustified(7, QLatin1Char('0'));
 }
+
+QString 民國斜線日期(const QDate& 日期) {
+    if (!日期.isValid()) return {};
+    return QStringLiteral("%1/%2/%3").arg(日期.year() - 1911).arg(日期.month()).arg(日期.day());
+}

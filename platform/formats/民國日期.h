@@ -11,3 +11,6 @@
 QDate 民國日期轉日期(const QString& 民國日期);
 // A calendar date as a 7-digit ROC date; "" for an invalid date.
 QString 日期轉民國日期(const QDate& 日期);
+// A calendar date as the ROC year, month and day without leading zeros,
+// joined by "/" ("115/1/2"); "" for an invalid date.
+QString 民國斜線日期(const QDate& 日期);

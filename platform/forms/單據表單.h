@@ -1072,13 +1072,16 @@ class 單據表單 : public 記錄表單 {
     // forms') ------------------------------------------------------------
   protected:
     // The objectName and caption, the window deleted on close, the leave
-    // question (Esc, 離開 and the close box alike), the display's error
+    // question (Esc, the close box, 離開 over an unsaved edit), the display's error
     // text and the slip word of the messages; "" keeps the kit's default.
     struct 單據名稱宣告 {
         QString 物件名稱, 標題, 離開詢問, 顯示錯誤文字, 單據名稱;
         // The close box's question when it differs from the leave question
         // ("": the leave question).
         QString 關閉詢問 = {};
+        // The toolbar's 離開 asks the leave question every time, not only
+        // over an unsaved edit.
+        bool 離開一律詢問 = false;
     };
     void 宣告單據名稱(const 單據名稱宣告& d);
 

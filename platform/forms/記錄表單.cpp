@@ -1,7 +1,6 @@
 #include "platform/forms/記錄表單.h"
 
 #include <QAbstractItemView>
-
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -15,6 +14,7 @@
 
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/民國日期.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/忙碌游標.h"
 #include "platform/forms/查詢面板.h"
@@ -24,6 +24,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
 
 namespace {
 
@@ -177,6 +178,12 @@ QLabel* 記錄表單::加入狀態面板(const QString& 名稱, const QString& �
     return l;
 }
 
+void 記錄表單::加入系統日期面板() {
+    加入狀態面板(QStringLiteral("sta空白"), {}, 1);
+    加入狀態面板(QStringLiteral("sta系統日期"), QStringLiteral("系統日期"));
+    加入狀態面板(QStringLiteral("sta今日"), 民國斜線日期(系統時鐘::今天()));
+}
+
 QAction* 記錄表單::加入工具鈕(const QString& 鍵, const QString& 標題, const QString& 提示,
                               const QString& 之後, bool 記錄按鈕) {
     auto* a = new QAction(標題, Toolbar1);
@@ -310,10 +317,10 @@ void 記錄表單::關閉表單() {
 }
 
 void 記錄表單::按下離開() {
-    if (離開未編輯不問 && !有未存編輯())
-        關閉表單();
-    else
+    if (離開一律詢問 || 有未存編輯())
         詢問後離開();
+    else
+        關閉表單();
 }
 
 void 記錄表單::詢問後離開() {
@@ -653,10 +660,9 @@ void 記錄表單::setVisible(bool 顯示) {
 }
 
 void 記錄表單::closeEvent(QCloseEvent* e) {
-    // The user's close box is a way of leaving like 離開; a close from the
-    // program asks only the form's own close question.
-    const QString 問句 =
-        !關閉詢問.isEmpty() ? 關閉詢問 : (e->spontaneous() ? 離開詢問 : QString());
+    // The user's close box is a way of leaving like Esc; a close from the
+    // program (the menu ending, a hand-over) asks nothing.
+    const QString 問句 = !e->spontaneous() ? QString() : !關閉詢問.isEmpty() ? 關閉詢問 : 離開詢問;
     if (!關閉中_ && !問句.isEmpty() && !記錄訊息::確定離開(問句, this, 有未存編輯())) {
         e->ignore();
         return;

@@ -89,6 +89,9 @@ class 記錄表單 : public QMainWindow {
     // number from 5): named 名稱, showing 文字, taking 伸展 shares of the
     // spare width (0: its own width). The modes leave it alone.
     QLabel* 加入狀態面板(const QString& 名稱, const QString& 文字 = {}, int 伸展 = 0);
+    // Panels 5 to 7: a wide empty one (sta空白), "系統日期" (sta系統日期) and
+    // today's date (sta今日, "115/1/2").
+    void 加入系統日期面板();
     // Places the panels; the form owns their contents and options.
     void 設定查詢面板(查詢面板* 面板);
     void 設定列印面板(列印面板* 面板);
@@ -100,17 +103,18 @@ class 記錄表單 : public QMainWindow {
     void 以條件進入查詢(const QVector<QPair<int, QString>>& 條件);
 
     // The leave question ("確定離開備忘錄嗎？"), asked under the form's
-    // caption: Esc and the toolbar's 離開 ask it, so that what the card holds
-    // is never dropped without a word; empty: 離開 closes at once and Esc
-    // does nothing. The close
-    // box asks 關閉詢問 when the form has one of its own ("確定離開銷貨作業系
-    // 統？"), else 離開詢問 as well.
+    // caption, with No as the button Enter presses while the form holds an
+    // unsaved edit (有未存編輯). Esc asks it (empty: Esc does nothing); the
+    // toolbar's 離開 asks it only over an unsaved edit and otherwise closes
+    // at once, so that what the card holds is never dropped without a word.
+    // The user's close box asks 關閉詢問 when the form has one of its own
+    // ("確定離開銷貨作業系統？"), else 離開詢問; a close by the program asks
+    // nothing.
     QString 離開詢問;
     QString 關閉詢問;
-    // The toolbar's 離開 closes at once while the form holds no unsaved edit
-    // (有未存編輯) and asks 離開詢問 only over one (Esc and the close box
-    // still ask).
-    bool 離開未編輯不問 = false;
+    // The toolbar's 離開 asks 離開詢問 every time, as Esc does (the sales,
+    // purchase and quotation slips).
+    bool 離開一律詢問 = false;
     // The message when the record of a key cannot be shown.
     QString 顯示錯誤文字 = QStringLiteral("依代號顯示資料發生錯誤!");
 
@@ -136,8 +140,8 @@ class 記錄表單 : public QMainWindow {
     // asked (none asked when it is empty), the form closed on Yes; No keeps
     // it open as it is.
     void 詢問後離開();
-    // The toolbar's 離開 (key "exit"): 詢問後離開, or with 離開未編輯不問 and
-    // nothing unsaved, 關閉表單.
+    // The toolbar's 離開 (key "exit"): 詢問後離開 over an unsaved edit (or
+    // always, with 離開一律詢問), else 關閉表單.
     void 按下離開();
     // Page Up, Page Down, Ctrl+Home, Ctrl+End: the record moves' keys.
     static bool 是移動鍵(const QKeyEvent* k);

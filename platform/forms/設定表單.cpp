@@ -4,13 +4,17 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
+#include <utility>
 
+#include "platform/formats/民國日期.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
 #include "platform/grid/試算表格.h"
+#include "platform/system/系統.h"
 
 設定表單::設定表單(QWidget* 父, bool 分隔) : QMainWindow(父) {
     Toolbar1 = new QToolBar(this);
@@ -35,8 +39,7 @@
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
 
-    // 離開 leaves as Esc does, through the close question.
-    connect(離開鈕, &QAction::triggered, this, [this] { close(); });
+    connect(離開鈕, &QAction::triggered, this, [this] { 按下離開(); });
     connect(儲存鈕, &QAction::triggered, this, [this] { 儲存(); });
 }
 
@@ -45,6 +48,15 @@ void 設定表單::宣告卡片(const QVector<卡片欄位>& 欄位) {
         卡片_.建立(pic基本資料, 欄位);
     else
         卡片_.加入(欄位);
+}
+
+void 設定表單::顯示系統日期() {
+    auto* l = new QLabel(民國斜線日期(系統時鐘::今天()), StatusBar1);
+    l->setObjectName(QStringLiteral("sta今日"));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    StatusBar1->addPermanentWidget(l);
 }
 
 std::optional<記錄> 設定表單::讀取資料(const QString& 連線字串) {
@@ -94,7 +106,7 @@ bool 設定表單::預覽按鍵(QWidget* w, QKeyEvent* k) {
     }
     if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier &&
         !試算表格::由表格處理Esc(w)) {
-        close();
+        詢問後離開();
         return true;
     }
     return false;
@@ -124,8 +136,29 @@ bool 設定表單::eventFilter(QObject* 物件, QEvent* e) {
     return QMainWindow::eventFilter(物件, e);
 }
 
+void 設定表單::關閉表單() {
+    關閉中_ = true;
+    close();
+}
+
+void 設定表單::按下離開() {
+    if (有未存編輯())
+        詢問後離開();
+    else
+        關閉表單();
+}
+
+void 設定表單::詢問後離開() {
+    if (離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this, 有未存編輯())) 關閉表單();
+}
+
 void 設定表單::closeEvent(QCloseEvent* e) {
-    if (!離開詢問.isEmpty() && !記錄訊息::確定離開(離開詢問, this, 有未存編輯())) {
+    // The user's close box asks as Esc does; a close by the program asks
+    // nothing.
+    // (A form kept after its close asks again when shown again.)
+    const bool 已答 = std::exchange(關閉中_, false);
+    if (!已答 && e->spontaneous() && !離開詢問.isEmpty() &&
+        !記錄訊息::確定離開(離開詢問, this, 有未存編輯())) {
         e->ignore();
         return;
     }

@@ -2,9 +2,9 @@
 // A settings form of one row (備註預設值, 公司基本資料, and the like): the
 // toolbar Toolbar1 with 離開 ("exit") and 儲存 ("save"), the card
 // pic基本資料 with its declared fields, Enter moves on in a one-line field,
-// F8 saves, Esc leaves (after the
-// form's question, when it has one; the close box asks it too; "exit" never
-// asks). The row, or the declared defaults when there is none, is read on
+// F8 saves, Esc leaves (after the form's question, when it has one; the
+// user's close box asks it too; "exit" asks it only over an unsaved edit, a
+// close by the program never). The row, or the declared defaults when there is none, is read on
 // the first activation; a save writes the row in one transaction, and only
 // after the commit sets what the running session keeps (已儲存).
 //
@@ -52,14 +52,17 @@ class 設定表單 : public QMainWindow {
 
   protected:
     void 宣告卡片(const QVector<卡片欄位>& 欄位);
+    // Today's date on StatusBar1 (sta今日, "115/1/2").
+    void 顯示系統日期();
 
     單列定義 資料表;
     QString 讀取錯誤標題 = QStringLiteral("顯示錯誤");
     QString 儲存錯誤標題 = QStringLiteral("儲存錯誤");
     // The message after a save ("資料儲存完畢!" under "資料儲存"); empty: none.
     QString 完畢訊息 = QStringLiteral("資料儲存完畢!");
-    // Asked (under the form's caption) before 離開, Esc or the close box
-    // closes the form; empty: they close at once.
+    // Asked (under the form's caption) before Esc or the user's close box
+    // closes the form, and before 離開 does while the card holds an unsaved
+    // edit; empty: they close at once.
     QString 離開詢問;
     // The field that gets the focus after loading (default: the first).
     QString 焦點欄位;
@@ -82,8 +85,13 @@ class 設定表單 : public QMainWindow {
 
   private:
     單列設定 程序();
+    // 離開: the question over an unsaved edit only; Esc: the question.
+    void 按下離開();
+    void 詢問後離開();
+    void 關閉表單();
 
     卡片 卡片_;
     記錄 基準_;  // the card as read or last saved
     bool 首次啟動_ = true;
+    bool 關閉中_ = false;  // the close under way was answered (or needs no question)
 };

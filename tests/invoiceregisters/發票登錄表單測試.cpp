@@ -29,6 +29,7 @@
 #include "platform/reporting/報表頁.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 
 class InvoiceRegisterFormTest : public QObject {
     Q_OBJECT
@@ -142,20 +143,20 @@ class InvoiceRegisterFormTest : public QObject {
         QCOMPARE(f.lbl簡稱->text(), QString("甲"));  // the master's name, not the copy
         QVERIFY(f.txt發票號碼->isReadOnly());
         QVERIFY(f.按鈕("del")->isEnabled());
-        // Esc asks, and so does the exit button.
+        // Esc and the close box ask; the exit button asks only over an
+        // unsaved edit, else it closes at once.
         記錄->預定回答(訊息回答::否);
         QTest::keyClick(f.txt發票日期, Qt::Key_Escape);
         QCOMPARE(記錄->最後內容(), QString("確定離開客戶發票登錄嗎？"));
         QVERIFY(f.isVisible());
         記錄->清除();
         記錄->預定回答(訊息回答::否);
-        f.close();
+        QVERIFY(!按關閉鈕(&f));
         QCOMPARE(記錄->最後內容(), QString("確定離開客戶發票登錄嗎？"));
         QVERIFY(f.isVisible());
         記錄->清除();
         f.執行按鈕("exit");
-        QCOMPARE(記錄->紀錄().size(), 1);
-        QCOMPARE(記錄->最後內容(), QString("確定離開客戶發票登錄嗎？"));
+        QVERIFY(記錄->紀錄().isEmpty());
         QVERIFY(!f.isVisible());
     }
 

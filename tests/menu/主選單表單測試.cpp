@@ -40,6 +40,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 #include "版本.h"
 #include "core/表單交接.h"
 
@@ -993,10 +994,12 @@ class MenuFormsTest : public QObject {
         QCOMPARE(公司資料::讀取(db->連線字串())->公司名稱, QString("甲公司"));
         // The close box asks the same; No keeps the form.
         記錄->預定回答(訊息回答::否);
-        f.close();
+        QVERIFY(!按關閉鈕(&f));
         QVERIFY(f.isVisible());
         QCOMPARE(記錄->最後內容(), QString("確定離開公司基本資料嗎？"));
-        // The toolbar's exit asks as Esc does: No keeps the form, Yes closes it.
+        // The toolbar's exit asks as Esc does over an unsaved edit: No keeps
+        // the form, Yes closes it.
+        f.txt電話->setText("02-9999");
         記錄->清除();
         記錄->預定回答(訊息回答::否);
         f.離開鈕->trigger();

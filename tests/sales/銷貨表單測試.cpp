@@ -84,6 +84,9 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QVERIFY(f->txt業務代號->text().isEmpty());
         QVERIFY(f->按鈕("save")->isEnabled());
         QVERIFY(f->按鈕("下單號")->isEnabled());
+        // The print key prints the slip.
+        QCOMPARE(f->按鈕("print")->text(), QString("印貨單"));
+        QCOMPARE(f->按鈕("print")->toolTip(), QString("印貨單(F4)"));
         for (const char* k : {"reload", "del", "first", "previous", "next", "last"})
             QVERIFY2(!f->按鈕(QString::fromUtf8(k))->isEnabled(), k);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));

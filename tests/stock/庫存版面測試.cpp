@@ -31,6 +31,7 @@
 #include "support/暫存資料庫.h"
 #include "support/模態看守.h"
 #include "support/檔案大小上限.h"
+#include "support/表單關閉.h"
 #include "core/表單交接.h"
 
 namespace {
@@ -259,7 +260,8 @@ class StockLayoutTest : public QObject {
         QCOMPARE(記錄.紀錄().last().內容, QString("資料刪除完畢!"));
         QCOMPARE(f->目前單號(), QString("O2"));  // the highest number left
         QCOMPARE(f->fml明細->文字(1, 1), QString("P2"));
-        f->close();
+        記錄.預定回答(訊息回答::是);
+        QVERIFY(按關閉鈕(f));
         QCOMPARE(記錄.紀錄().last().內容, QString("確定離開出庫調整管理嗎？"));
     }
 
@@ -354,7 +356,7 @@ class StockLayoutTest : public QObject {
         QCOMPARE(f->目前模式(), 下一.isEmpty() ? QString("新增") : QString("修改"));
         QVERIFY(!f->txt日期->isReadOnly());
         記錄.預定回答(訊息回答::否);
-        f->close();
+        QVERIFY(!按關閉鈕(f));
         QVERIFY(f->isVisible());
         QCOMPARE(記錄.紀錄().last().內容, QString("確定離開入庫調整管理？"));
         QVERIFY(f->執行按鈕("exit"));

@@ -210,12 +210,23 @@ class StockAdjustFormTest : public QObject, public SlipFormFixture {
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
-    // 離開 on the stock forms asks what Esc asks: No keeps the slip.
+    // 離開 on the stock forms closes a slip untouched at once and asks what
+    // Esc asks over typing: No keeps the slip.
     void exitAsksAsEsc() {
         訊息記錄器 記錄;
+        {
+            auto* f = SlipFormFixture::開啟<frm入庫調整管理>();
+            QTRY_COMPARE(f->目前模式(), QString("新增"));
+            QPointer<frm入庫調整管理> 窗(f);
+            記錄.清除();
+            QVERIFY(f->執行按鈕("exit"));
+            QTRY_VERIFY(!窗);
+            QVERIFY(記錄.紀錄().isEmpty());
+        }
         auto* f = SlipFormFixture::開啟<frm入庫調整管理>();
         QTRY_COMPARE(f->目前模式(), QString("新增"));
         QPointer<frm入庫調整管理> 窗(f);
+        QTest::keyClicks(f->txt備註, "x");
         記錄.清除();
         記錄.預定回答(訊息回答::否);
         QVERIFY(f->執行按鈕("exit"));

@@ -33,6 +33,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 #include "模態工具.h"
 #include "core/表單交接.h"
 
@@ -367,7 +368,7 @@ class AccountFormsTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("確定離開會計科目資料嗎？"));
         QVERIFY(f->isVisible());
         記錄->預定回答(訊息回答::否);
-        f->close();
+        QVERIFY(!按關閉鈕(f.get()));
         QCOMPARE(記錄->最後內容(), QString("確定離開會計科目資料嗎？"));
         QVERIFY(f->isVisible());
     }

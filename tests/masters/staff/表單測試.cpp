@@ -34,6 +34,7 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 #include "core/表單交接.h"
 
 namespace {
@@ -300,7 +301,7 @@ class StaffFormsTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("確定離開員工管理系統嗎？"));
         QVERIFY(f->isVisible());
         記錄->預定回答(訊息回答::否);
-        f->close();
+        QVERIFY(!按關閉鈕(f));
         QVERIFY(p && f->isVisible());
         記錄->清除();
         按(f, Qt::Key_Escape);

@@ -104,7 +104,8 @@ class GridEscTest : public QObject {
     }
 
     // A leave question over edits not saved has No as the button Enter
-    // presses; one over nothing to lose keeps Yes. The close box too.
+    // presses; one over nothing to lose keeps Yes. The close box too; the
+    // toolbar's exit over nothing to lose closes without a question.
     void leaveQuestionDefaultsToNoOverUnsavedEdits_data() {
         QTest::addColumn<bool>("unsaved");
         QTest::addColumn<QString>("how");
@@ -129,6 +130,11 @@ class GridEscTest : public QObject {
             f->執行按鈕("exit");
         else
             QVERIFY(!按關閉鈕(f));
+        if (how == "exit" && !unsaved) {
+            QVERIFY(記錄.紀錄().isEmpty());
+            QTRY_VERIFY(!f);
+            return;
+        }
         QCOMPARE(記錄.紀錄().size(), 1);
         QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
         QCOMPARE(記錄.紀錄().last().預設按鈕, unsaved ? 1 : 0);

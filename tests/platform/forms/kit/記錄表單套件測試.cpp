@@ -63,11 +63,14 @@ class 測試表單 : public 記錄表單 {
         設定查詢面板(new 查詢面板(q, this));
         設定列印面板(new 列印面板({}, this));
     }
-    using 記錄表單::目前模式_;
     using 記錄表單::列印資料列;
     using 記錄表單::加入狀態面板;
+    using 記錄表單::目前模式_;
     using 記錄表單::關閉詢問;
+    using 記錄表單::離開一律詢問;
     void 清除離開詢問() { 離開詢問.clear(); }
+    // What the card holds is not saved.
+    bool 未存 = false;
 
   protected:
     void 首次載入() override { 新增記錄(); }
@@ -93,6 +96,7 @@ class 測試表單 : public 記錄表單 {
         if (清單) 執行查詢(連線, *清單, {800, 800, 0});
     }
     void 準備列印面板() override { 呼叫 << "列印面板"; }
+    bool 有未存編輯() const override { return 未存; }
 };
 
 void 等待載入(記錄表單* f) {
@@ -116,6 +120,8 @@ class KitTest : public QObject {
     void keysFollowButtons();
     void backButtons();
     void escapeAndExit();
+    void exitAsksOverUnsavedEdit_data();
+    void exitAsksOverUnsavedEdit();
     void closeBoxAsks();
     void editWithoutRecords();
     void screenLocks();
@@ -491,12 +497,14 @@ void KitTest::escapeAndExit() {
     QTest::keyClick(f->txt欄位, Qt::Key_Escape);
     QTRY_VERIFY(f.isNull());
 
-    // "exit" asks the same question: No keeps the form and what it holds.
+    // "exit" over an unsaved edit asks the same question, No the default:
+    // No keeps the form and what it holds.
     f = new 測試表單;
     f->setWindowTitle(QStringLiteral("測試管理系統"));
     等待載入(f);
     f->執行按鈕("add");
     f->txt欄位->setText(QStringLiteral("未存"));
+    f->未存 = true;
     記錄.清除();
     記錄.預定回答(訊息回答::否);
     f->執行按鈕("exit");
@@ -504,6 +512,7 @@ void KitTest::escapeAndExit() {
     QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
     QCOMPARE(記錄.最後標題(), QString("測試管理系統"));
     QCOMPARE(記錄.紀錄().last().按鈕, 訊息按鈕::是否);
+    QCOMPARE(記錄.紀錄().last().預設按鈕, 1);
     QVERIFY(f && f->isVisible());
     QCOMPARE(f->txt欄位->text(), QString("未存"));
     QCOMPARE(f->目前模式(), 模式::新增);
@@ -514,10 +523,11 @@ void KitTest::escapeAndExit() {
     QTRY_VERIFY(f.isNull());
     QCOMPARE(記錄.紀錄().size(), 1);
 
-    // A form that names none asks nothing; a caption-less one asks under the
-    // program's name.
+    // A form that names none asks nothing, even over an edit; a caption-less
+    // one asks under the program's name.
     f = new 測試表單;
     f->清除離開詢問();
+    f->未存 = true;
     等待載入(f);
     記錄.清除();
     f->執行按鈕("exit");
@@ -526,9 +536,66 @@ void KitTest::escapeAndExit() {
     f = new 測試表單;
     等待載入(f);
     記錄.清除();
-    f->執行按鈕("exit");
+    QTest::keyClick(f->txt欄位, Qt::Key_Escape);
     QTRY_VERIFY(f.isNull());
     QCOMPARE(記錄.最後標題(), QString("Tallyforge"));
+}
+
+// The toolbar's 離開 by what the form holds: at once over nothing unsaved
+// (its own close question or not), the leave question over an edit with No
+// the default; a form that asks every time asks either way. Esc asks in
+// every case; a close by the program never.
+void KitTest::exitAsksOverUnsavedEdit_data() {
+    QTest::addColumn<bool>("未存");
+    QTest::addColumn<bool>("一律");
+    QTest::addColumn<QString>("關閉問");
+    QTest::addColumn<int>("問幾次");
+    QTest::newRow("nothing typed") << false << false << QString() << 0;
+    QTest::newRow("nothing typed, own close question")
+        << false << false << QString("確定離開測試？") << 0;
+    QTest::newRow("edited") << true << false << QString() << 1;
+    QTest::newRow("edited, own close question") << true << false << QString("確定離開測試？") << 1;
+    QTest::newRow("always asks, nothing typed") << false << true << QString() << 1;
+    QTest::newRow("always asks, edited") << true << true << QString() << 1;
+}
+
+void KitTest::exitAsksOverUnsavedEdit() {
+    QFETCH(bool, 未存);
+    QFETCH(bool, 一律);
+    QFETCH(QString, 關閉問);
+    QFETCH(int, 問幾次);
+    訊息記錄器 記錄;
+    QPointer<測試表單> f = new 測試表單;
+    f->關閉詢問 = 關閉問;
+    f->離開一律詢問 = 一律;
+    等待載入(f);
+    f->未存 = 未存;
+    if (問幾次) 記錄.預定回答(訊息回答::是);
+    f->執行按鈕("exit");
+    QTRY_VERIFY(f.isNull());
+    QCOMPARE(int(記錄.紀錄().size()), 問幾次);
+    if (問幾次) {
+        QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
+        QCOMPARE(記錄.紀錄().last().預設按鈕, 未存 ? 1 : 0);
+    }
+
+    // Esc asks whatever the card holds.
+    f = new 測試表單;
+    f->關閉詢問 = 關閉問;
+    等待載入(f);
+    f->未存 = 未存;
+    記錄.清除();
+    記錄.預定回答(訊息回答::否);
+    QTest::keyClick(f->txt欄位, Qt::Key_Escape);
+    QCOMPARE(int(記錄.紀錄().size()), 1);
+    QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
+    QCOMPARE(記錄.紀錄().last().預設按鈕, 未存 ? 1 : 0);
+    QVERIFY(f && f->isVisible());
+    // The program's close asks nothing, whatever the card holds.
+    記錄.清除();
+    f->close();
+    QTRY_VERIFY(f.isNull());
+    QVERIFY(記錄.紀錄().isEmpty());
 }
 
 void KitTest::closeBoxAsks() {
@@ -539,7 +606,7 @@ void KitTest::closeBoxAsks() {
     等待載入(f);
     // The close box asks its own question; No keeps the form.
     記錄.預定回答(訊息回答::否);
-    f->close();
+    QVERIFY(!按關閉鈕(f));
     QCOMPARE(記錄.最後內容(), QString("確定離開測試？"));
     QCOMPARE(記錄.最後標題(), QString("測試管理系統"));
     QVERIFY(f && f->isVisible());
@@ -549,10 +616,12 @@ void KitTest::closeBoxAsks() {
     QTRY_VERIFY(f.isNull());
     QCOMPARE(記錄.紀錄().size(), 1);
     QCOMPARE(記錄.最後內容(), QString("確定離開測試嗎？"));
-    // "exit" asks the leave question once, not the close question after it.
+    // "exit" over an edit asks the leave question once, not the close
+    // question after it.
     f = new 測試表單;
     f->關閉詢問 = QStringLiteral("確定離開測試？");
     等待載入(f);
+    f->未存 = true;
     記錄.清除();
     f->執行按鈕("exit");
     QTRY_VERIFY(f.isNull());

@@ -92,6 +92,17 @@ class RegisteredFormsTest : public QObject {
             }
         }
     }
+    // Types into the first editable box of the card beside the key, so that
+    // the card holds an unsaved edit whatever the defaults filled.
+    void 改動一欄() {
+        for (const 卡片欄位& d : f->卡().欄位()) {
+            auto* t = qobject_cast<QLineEdit*>(d.控制項);
+            if (!t || d.名稱 == f->鍵欄位名稱() || !t->isVisible() || !t->isEnabled() || t->isReadOnly())
+                continue;
+            t->setText(t->text() == QStringLiteral("2") ? QStringLiteral("3") : QStringLiteral("2"));
+            return;
+        }
+    }
     QString 鍵文字() const { return f->卡().值(f->鍵欄位名稱()).toString().trimmed(); }
     void 設定鍵(const QString& 鍵) { f->卡().設定值(f->鍵欄位名稱(), 鍵); }
     QStringList 內容() const {
@@ -196,6 +207,7 @@ class RegisteredFormsTest : public QObject {
         f->執行按鈕("add");
         if (鍵文字().isEmpty()) 設定鍵("T001");
         填寫("1");
+        改動一欄();
         const QString 鍵 = 鍵文字();
         for (const char* 方式 : {"exit", "close box"}) {
             記錄->清除();

@@ -7,6 +7,7 @@
 
 #include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
+#include "support/表單關閉.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ class SlipNamesTest : public QObject {
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         記錄.預定回答(訊息回答::否);
-        f->close();
+        QVERIFY(!按關閉鈕(f));
         QCOMPARE(記錄.最後內容(), QString("確定離開甲單作業嗎？"));
         QVERIFY(f && f->isVisible());
         記錄.預定回答(訊息回答::是);
-        f->close();
+        QVERIFY(按關閉鈕(f));
         QTRY_VERIFY(!f);  // deleted on close
     }
 
@@ -69,7 +70,7 @@ class SlipNamesTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         // Refused: the window stays, having asked the close box's question.
         記錄.預定回答(訊息回答::否);
-        f.close();
+        QVERIFY(!按關閉鈕(&f));
         QCOMPARE(記錄.最後內容(), QString("確定離開丙單作業？"));
         QVERIFY(f.isVisible());
         f.setAttribute(Qt::WA_DeleteOnClose, false);
