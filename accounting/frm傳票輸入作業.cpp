@@ -46,6 +46,8 @@ frm傳票輸入作業::frm傳票輸入作業(QWidget* 父) : 傳票單據表單(
     宣告單據步驟();
     建立查詢面板();
     建立列印面板();
+    // Status panels 5 to 7: a wide empty one, "系統日期" and today.
+    加入系統日期面板();
     清除畫面();
     設定複製鈕(false);
     畫面置中(this);
@@ -214,6 +216,11 @@ void frm傳票輸入作業::建立查詢面板() {
     s.條件選項 = {QStringLiteral("傳票單號"), QStringLiteral("科目"), QStringLiteral("金額"),
                   QStringLiteral("說明"), QStringLiteral("單號")};
     s.條件方塊數 = 4;
+    // The boxes select their text on focus and take any key; a 6-digit date
+    // is padded when left, as the panels' dates are.
+    s.選取全文 = true;
+    s.日期方塊 = {2, 3};
+    s.日期只收數字 = false;
     auto* p = new 查詢面板(s);
     設定查詢面板(p);
     p->lbl查詢名稱[1]->setVisible(false);

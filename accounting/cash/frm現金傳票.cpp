@@ -36,8 +36,6 @@ frm現金傳票::frm現金傳票(現金傳票種類 種類, QWidget* 父) : 傳�
     setWindowTitle(規則().標題);
     離開詢問 = QStringLiteral("確定離開") + 規則().標題 + QStringLiteral("嗎？");
     關閉詢問 = 離開詢問;
-    // The toolbar's 離開 asks only over an unsaved edit.
-    離開未編輯不問 = true;
     列印範圍依條件 = true;
     顯示錯誤文字 = QStringLiteral("依傳票單號顯示資料發生錯誤!");
     建立畫面();
@@ -149,10 +147,11 @@ void frm現金傳票::宣告單據步驟() {
         .新單據 = false,
     });
     宣告儲存({
-        .準備 = [this](單據儲存種類) {
-            計算合計();
-            return true;
-        },
+        .準備 =
+            [this](單據儲存種類) {
+                計算合計();
+                return true;
+            },
         .檢查 = [this](單據儲存種類 種類) -> QVector<欄位檢查> {
             const auto c = 現金傳票::檢查(畫面要求(種類), 原審單值_);
             QWidget* 焦點 = c.焦點.isEmpty() ? nullptr : findChild<QWidget*>(c.焦點);
@@ -160,6 +159,8 @@ void frm現金傳票::宣告單據步驟() {
         },
         .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             忙碌游標 忙;
+            儲存種類_ = 種類;
+            改號儲存_ = 種類 == 單據儲存種類::修改 && m單號可修改;
             const auto r = 現金傳票::儲存(單據環境(g()), 種類_, 畫面要求(種類));
             // A drawn number shows only once it is stored.
             if (r.成功 && 種類 == 單據儲存種類::新增) txt傳票單號->setText(r.單號);
@@ -167,6 +168,17 @@ void frm現金傳票::宣告單據步驟() {
                 原審單值_ = chk審單->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             return r;
         },
+        // A new voucher saved starts the next one; a renumbered one goes to
+        // the lowest number; a change or a copy shows the voucher saved.
+        .儲存後 =
+            [this](const 單據存檔& r) {
+                if (儲存種類_ == 單據儲存種類::新增)
+                    新增記錄();
+                else if (改號儲存_)
+                    移動記錄(移動方向::第一筆);
+                else
+                    依單號顯示(r.單號, false);
+            },
     });
     宣告刪除({
         .拒絕 = [this] {
@@ -200,8 +212,12 @@ bool frm現金傳票::傳票存在(資料庫連線& cn, const QString& 單號) {
 void frm現金傳票::建立查詢面板() {
     查詢面板設定 s;
     s.條件框名稱 = QStringLiteral("pic查詢條件");
-    s.條件選項 = {QStringLiteral("單號"), QStringLiteral("代號"), QStringLiteral("科目"), QStringLiteral("說明")};
+    s.條件選項 = {QStringLiteral("單　號"), QStringLiteral("代　號"), QStringLiteral("科　目"),
+                  QStringLiteral("說　明")};
     s.條件方塊數 = 4;
+    s.選取全文 = true;
+    s.首框轉大寫 = true;
+    s.日期方塊 = {2, 3};
     auto* p = new 查詢面板(s);
     設定查詢面板(p);
     p->lbl查詢名稱[1]->setVisible(false);
@@ -213,7 +229,7 @@ void frm現金傳票::設定查詢條件(int k) {
     const auto 範圍 = 現金傳票::查詢預設日期(系統時鐘::今天());
     設定查詢範圍(p, {2, "起始日期:", "結束日期:", 7, 範圍.first, 範圍.second});
     設定查詢首框(p, k,
-                 {{"傳票單號:", 11}, {"代　　號:", 10}, {"科　　目:", 30}, {"說　　明:", 50}});
+                 {{"傳票單號:", 11}, {"代　　號:", 10}, {"科　　目:", 50}, {"說　　明:", 50}});
 }
 
 void frm現金傳票::開始查詢() {

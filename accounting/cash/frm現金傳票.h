@@ -63,6 +63,10 @@ class frm現金傳票 : public 傳票單據表單 {
 
     現金傳票種類 種類_;
     QString 原審單值_;
+    // The kind of the save under way, and whether it changes a stored
+    // voucher's number: what follows its message.
+    單據儲存種類 儲存種類_ = 單據儲存種類::新增;
+    bool 改號儲存_ = false;
 };
 
 class frm現金支出傳票 : public frm現金傳票 {

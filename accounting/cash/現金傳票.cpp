@@ -268,29 +268,38 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     const auto& 規則 = 現金傳票規則of(種類);
     const QString v = 值.trimmed();
     查詢條件 w;
-    // The account pairs the text matches, for the replacement.
+    // The account pairs the text matches, for the replacement (a text
+    // matches every pair).
     查詢條件 對;
-    if (!v.isEmpty()) switch (條件) {
-            case 0: w.包含(QStringLiteral("h.傳票單號"), v); break;
-            case 1:
-                w.開頭為(QStringLiteral("d.會計科目"), v);
-                對.開頭為(QStringLiteral("代.代號"), v);
-                break;
-            case 2:
-                w.包含(QStringLiteral("d.科目名稱"), v);
-                對.包含(QStringLiteral("代.科目"), v);
-                break;
-            case 3: w.包含(QStringLiteral("d.說明"), v); break;
-            default: break;
-        }
+    // An empty text still asks for a line: a voucher without lines is
+    // listed under the number alone.
+    switch (條件) {
+        case 0:
+            w.包含(QStringLiteral("h.傳票單號"), v);
+            break;
+        case 1:
+            w.開頭為(QStringLiteral("d.會計科目"), v);
+            if (!v.isEmpty()) 對.開頭為(QStringLiteral("代.代號"), v);
+            break;
+        case 2:
+            w.包含(QStringLiteral("d.科目名稱"), v);
+            if (!v.isEmpty()) 對.包含(QStringLiteral("代.科目"), v);
+            break;
+        case 3:
+            w.包含(QStringLiteral("d.說明"), v);
+            break;
+        default:
+            break;
+    }
     查詢條件 替 = w;
     w.介於(QStringLiteral("h.異動日期"), 日起.trimmed(), 日末.trimmed());
     替.介於(QStringLiteral("+(h.異動日期)"), 日起.trimmed(), 日末.trimmed());
-    const QString 選取 = QStringLiteral("SELECT h.傳票單號 AS 傳票單號, coalesce(h.異動日期, '') AS 日期, "
-                                        "coalesce(d.會計科目, '') AS 代號, coalesce(d.科目名稱, '') AS 科目, "
-                                        "coalesce(d.金額, '') AS 金額, coalesce(d.分類代號, '') AS 分類代號, "
-                                        "coalesce(d.科目分類, '') AS 分類, coalesce(d.說明, '') AS 說明, "
-                                        "h.傳票單號 AS H傳票單號 FROM ") +
+    const QString 選取 = QStringLiteral(
+                             "SELECT h.傳票單號 AS 傳票單號, coalesce(h.異動日期, '') AS 日期, "
+                             "coalesce(d.會計科目, '') AS 代號, coalesce(d.科目名稱, '') AS 科目, "
+                             "coalesce(d.金額, '') AS 金額, coalesce(d.科目分類, '') AS 分類, "
+                             "coalesce(d.說明, '') AS 說明, coalesce(h.審單, '') AS 審, "
+                             "h.傳票單號 AS H傳票單號 FROM ") +
                          規則.表頭表 + QStringLiteral(" h LEFT JOIN ") + 規則.明細表 +
                          QStringLiteral(" d ON d.傳票單號 = h.傳票單號");
     const QString 排序 = QStringLiteral(" ORDER BY h.異動日期 DESC, h.傳票單號 DESC, d.序");
@@ -304,7 +313,7 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     return r;
 }
 
-QVector<int> 查詢欄寬() { return {1300, 0, 1000, 1800, 1000, 0, 1200, 3500, 0}; }
+QVector<int> 查詢欄寬() { return {1200, 0, 1000, 3000, 800, 1200, 2400, 300, 0}; }
 
 QPair<QString, QString> 查詢預設日期(const QDate& 今天) {
     const QDate 前 = 今天.addDays(-60);

@@ -22,20 +22,11 @@
     設定.條件框名稱 = 條件框名稱;
     for (const auto& o : 定義_.選項) 設定.條件選項.append(o.標題);
     設定.條件方塊數 = 4;
+    設定.選取全文 = true;
+    設定.首框轉大寫 = 定義_.轉大寫;
+    設定.日期方塊 = {2, 3};
     面板_ = new 查詢面板(設定, 表單);
     auto* p = 面板_;
-    for (QLineEdit* t : p->txt查詢內容) 安裝選取全文(t);
-    if (定義_.轉大寫) 安裝轉大寫(p->txt查詢內容[0]);
-    for (int i : {2, 3}) {
-        QLineEdit* t = p->txt查詢內容[i];
-        t->setMaxLength(7);
-        安裝按鍵過濾(t, 1);
-        離開欄位時(t, [t] {
-            if (t->maxLength() != 7) return;
-            const QString s = 補零民國日期(t->text());
-            if (s != t->text()) t->setText(s);
-        });
-    }
     if (!定義_.選項.isEmpty()) p->txt查詢內容[0]->setMaxLength(定義_.選項[0].長度);
     scmd客戶查詢 = new QPushButton(QStringLiteral("…"), p->條件框);
     scmd客戶查詢->setObjectName(QStringLiteral("scmd客戶查詢"));

@@ -24,6 +24,12 @@
 #include "platform/system/系統.h"
 
 namespace {
+// How many times the grid's lines were replaced (cleared or another slip's
+// put in), kept on the grid.
+constexpr const char* 明細代數屬性 = "明細代數";
+int 明細代數(const QObject* 表格) { return 表格->property(明細代數屬性).toInt(); }
+void 換新明細(QObject* 表格) { 表格->setProperty(明細代數屬性, 明細代數(表格) + 1); }
+
 // A column of numbers: rounded, or typed only in digits with a point or a
 // sign (its key filter takes digits and refuses letters and a wildcard).
 bool 數字明細欄(const 明細欄位& c) {
@@ -179,14 +185,19 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
     });
     // Last of the kit's edit-end handlers: the form's step after the grid
     // stored the entry.
+    // An entry's step waits for the edit to end; lines replaced meanwhile
+    // (the save that ended the edit went on to a new slip, another slip
+    // shown) are not the lines it was typed in, and it is dropped.
     表格_->編輯結束.連接(this, [this](編輯結束事件& e) {
         if (e.取消) return;
         const int 列 = e.列, 欄 = e.欄;
         const bool 截取 = 已截取_;
         const QString 原文字 = 表格_->文字(列, 欄);
+        const int 代 = 明細代數(表格_);
         QMetaObject::invokeMethod(
             this,
-            [this, 列, 欄, 截取, 原文字] {
+            [this, 列, 欄, 截取, 原文字, 代] {
+                if (明細代數(表格_) != 代) return;
                 if (!截取 && !輸入後查找(列, 欄, 原文字)) return;
                 明細已輸入(列, 欄, 截取, 原文字);
             },
@@ -341,6 +352,7 @@ void 單據表單::陣列轉表格(const QVector<QStringList>& 明細) {
         表格_->清除範圍(1, 1, 表格_->列數(), 表格_->欄數());
         if (!陣列.isEmpty()) 表格_->設定範圍(1, 1, 陣列);
     });
+    換新明細(表格_);
 }
 
 void 單據表單::宣告顯示標籤(const QVector<QLabel*>& 標籤) {
@@ -358,6 +370,7 @@ void 單據表單::清除畫面() {
         表格_->清除範圍(1, 1, 表格_->列數(), 表格_->欄數());
         表格_->設定作用中儲存格(1, 1);
     });
+    換新明細(表格_);
     m明細筆數 = 0;
 }
 

@@ -1,23 +1,25 @@
 #include "platform/forms/查詢面板.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QCoreApplication>
-#include <QPointer>
 #include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/面板色彩.h"
+#include "platform/forms/卡片欄位.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 
 查詢面板::查詢面板(const 查詢面板設定& 設定, QWidget* 父) : QWidget(父) {
@@ -64,6 +66,19 @@
         txt查詢內容.append(t);
         方塊版面->addWidget(l, i, 0);
         方塊版面->addWidget(t, i, 1);
+        if (設定.選取全文) 安裝選取全文(t);
+    }
+    if (設定.首框轉大寫 && !txt查詢內容.isEmpty()) 安裝轉大寫(txt查詢內容[0]);
+    for (int i : 設定.日期方塊) {
+        QLineEdit* t = txt查詢內容.value(i);
+        if (!t) continue;
+        t->setMaxLength(7);
+        if (設定.日期只收數字) 安裝按鍵過濾(t, 1);
+        離開欄位時(t, [t] {
+            if (t->maxLength() != 7) return;
+            const QString s = 補零民國日期(t->text());
+            if (s != t->text()) t->setText(s);
+        });
     }
     條件框額外區_ = new QHBoxLayout;
     框版面->addLayout(條件框額外區_);

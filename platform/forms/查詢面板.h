@@ -46,6 +46,15 @@ struct 查詢面板設定 {
     // Captions of scmd確定 and scmd取消.
     QString 確定標題 = QStringLiteral("確定");
     QString 取消標題 = QStringLiteral("取消");
+    // The boxes' keys, as the slips' panels have them: every box selects
+    // its text when the focus comes in; box 0 upper-cases the letters typed;
+    // the date boxes named pad a 6-digit date to 7 when left (while the box
+    // takes 7) and, with 日期只收數字, let only digits be typed (full-width
+    // ones as ASCII).
+    bool 選取全文 = false;
+    bool 首框轉大寫 = false;
+    QVector<int> 日期方塊 = {};
+    bool 日期只收數字 = true;
 };
 
 class 查詢面板 : public QWidget {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -15,6 +16,7 @@
 #include "core/frm複製資料.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/查詢面板.h"
 #include "platform/forms/附屬工具列.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
@@ -240,6 +242,36 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         f->速查傳票("X1");
         QCOMPARE(記錄->最後內容(), QString("找不到傳票單號「X1」!"));
         QCOMPARE(記錄->最後標題(), QString("訊息"));
+    }
+
+    // The query panel's boxes select their text on focus and take any key;
+    // a 6-digit date is padded when left.
+    void queryPanelKeys() {
+        auto* f = 開啟<frm傳票輸入作業>();
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        p->scmd查詢條件->click();
+        QLineEdit* 框 = p->txt查詢內容[0];
+        QTest::keyClicks(框, "ab");
+        QCOMPARE(框->text(), QString("ab"));
+        QLineEdit* 起 = p->txt查詢內容[2];
+        起->setFocus();
+        QCOMPARE(起->selectedText(), 起->text());
+        起->setText("130501");
+        p->txt查詢內容[3]->setFocus();
+        QCOMPARE(起->text(), QString("0130501"));
+        框->setFocus();
+        QCOMPARE(框->selectedText(), QString("ab"));
+    }
+
+    // Status panels 5 to 7: a wide empty one, "系統日期" and today.
+    void statusBarShowsTheSystemDate() {
+        auto* f = 開啟<frm傳票輸入作業>();
+        QCOMPARE(f->狀態面板(5)->text(), QString());
+        QCOMPARE(f->狀態面板(6)->text(), QString("系統日期"));
+        QCOMPARE(f->狀態面板(7)->text(), QString("113/5/3"));
+        f->執行按鈕("search");
+        QCOMPARE(f->狀態面板(7)->text(), QString("113/5/3"));
     }
 
     void searchBySource() {

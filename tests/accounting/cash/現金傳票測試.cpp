@@ -499,11 +499,21 @@ TEST_P(現金傳票測試, 查詢依條件且含無明細的傳票) {
         int 筆數;
     };
     資料庫連線 cn(庫.連線字串());
+    // An empty text lists the voucher without lines under the number only.
     for (const 案例& c : {案例{0, "X", 3}, 案例{1, "61", 1}, 案例{1, "1", 0}, 案例{2, "5101名", 1},
-                         案例{3, "房", 1}, 案例{3, "%", 0}}) {
+                          案例{3, "房", 1}, 案例{3, "%", 0}, 案例{0, "", 3}, 案例{1, "", 2},
+                          案例{2, "", 2}, 案例{3, "", 2}}) {
         const auto q = 現金傳票::查詢(種類(), c.條件, c.值, "1130501", "1130531");
         EXPECT_EQ(cn.查詢(q.sql, q.參數).RecordCount(), c.筆數) << c.條件 << c.值.toStdString();
     }
+    // The list's columns, the audit mark among them, in their widths.
+    執行("UPDATE " + 表頭表() + " SET 審單 = 'V' WHERE 傳票單號 = 'X1'");
+    const auto q = 現金傳票::查詢(種類(), 0, "X1", "1130501", "1130531");
+    資料集 r = cn.查詢(q.sql, q.參數);
+    EXPECT_EQ(r.欄位名稱(), (QStringList{"傳票單號", "日期", "代號", "科目", "金額", "分類", "說明",
+                                         "審", "H傳票單號"}));
+    EXPECT_EQ(r.文字("審"), "V");
+    EXPECT_EQ(現金傳票::查詢欄寬(), (QVector<int>{1200, 0, 1000, 3000, 800, 1200, 2400, 300, 0}));
     const auto 範圍 = 現金傳票::查詢預設日期(QDate(2024, 5, 3));
     EXPECT_EQ(範圍.first, "1130301");
     EXPECT_EQ(範圍.second, "1130531");

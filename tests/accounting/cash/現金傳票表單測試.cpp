@@ -4,7 +4,9 @@
 // the audit lock and the delete, and a voucher changed elsewhere.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,11 +19,13 @@
 #include "core/表單交接.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "platform/forms/列印面板.h"
-#include "platform/forms/附屬工具列.h"
 #include "platform/forms/報表選擇框.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/grid/清單表格.h"
+#include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表頁.h"
-#include "platform/reporting/報表版面.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 
@@ -73,6 +77,108 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         const QString 表 = 收入 ? "現金收入" : "現金支出";
         QCOMPARE(單值("SELECT 傳票單號 || '/' || 合計 FROM " + 表 + "資料"), QString("11305030001/150"));
         QCOMPARE(單值("SELECT group_concat(金額 || ':' || 分類代號) FROM " + 表 + "明細"), QString("100:61,50:61"));
+    }
+
+    // A new voucher saved starts the next one: the clerk typing on types a
+    // second voucher, the first stays as saved. A change stays on the
+    // voucher; a change of number goes to the lowest number.
+    void afterSaveAndRenumber_data() { newVoucherTypedAndSaved_data(); }
+    void afterSaveAndRenumber() {
+        QFETCH(bool, 收入);
+        const QString 表 = 收入 ? "現金收入" : "現金支出";
+        執行("INSERT INTO " + 表 +
+             "資料 (傳票單號, 異動日期, 合計) VALUES ('11304010001', '1130401', '7')");
+        執行("INSERT INTO " + 表 +
+             "明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+             "VALUES ('6101', '薪資', '7', '11304010001', 1)");
+        auto* f = 開(收入);
+        輸入格(f->fml明細, 1, 1, "6101");
+        輸入格(f->fml明細, 1, 3, "100");
+        QTRY_COMPARE(f->txt合計->text(), QString("100"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(f->txt傳票單號->text(), QString());
+        QVERIFY(!f->txt傳票單號->isReadOnly());
+        QCOMPARE(f->txt日期->text(), QString("1130503"));
+        QCOMPARE(f->fml明細->文字(1, 1), QString());
+        QCOMPARE(f->txt合計->text(), QString("0"));
+        QVERIFY(!f->按鈕("del")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f->txt日期);
+        // The next voucher typed is a voucher of its own.
+        輸入格(f->fml明細, 1, 1, "6101");
+        輸入格(f->fml明細, 1, 3, "30");
+        QTRY_COMPARE(f->txt合計->text(), QString("30"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT group_concat(傳票單號 || ':' || 合計) FROM (SELECT * FROM " + 表 +
+                      "資料 ORDER BY 傳票單號)"),
+                 QString("11304010001:7,11305030001:100,11305030002:30"));
+
+        // A change without a new number stays on the voucher, in 修改.
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt傳票單號->text(), QString("11305030002"));
+        輸入格(f->fml明細, 1, 3, "35");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt傳票單號->text(), QString("11305030002"));
+        QCOMPARE(f->txt合計->text(), QString("35"));
+
+        // A new number: the lowest voucher is shown after the save.
+        記錄->預定回答(訊息回答::是);
+        QTest::mouseClick(f->txt傳票單號, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("確定修改傳票單號?"));
+        QVERIFY(!f->txt傳票單號->isReadOnly());
+        f->txt傳票單號->setText("11305039999");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(f->目前模式(), QString("修改"));
+        QCOMPARE(f->txt傳票單號->text(), QString("11304010001"));
+        QCOMPARE(f->txt合計->text(), QString("7"));
+        QVERIFY(f->txt傳票單號->isReadOnly());
+        QCOMPARE(單值("SELECT count(*) FROM " + 表 + "資料 WHERE 傳票單號 = '11305039999'"),
+                 QString("1"));
+    }
+
+    // The query panel's keys: the options as captioned, box 0 upper-cases,
+    // the account takes 50 characters, the dates take digits only (full-width
+    // ones as ASCII) and pad a 6-digit date when left, every box selects its
+    // text on focus; the list with the audit column.
+    void queryPanelKeys() {
+        執行(
+            "INSERT INTO 現金支出資料 (傳票單號, 異動日期, 審單, 合計) VALUES ('11305010001', "
+            "'1130501', 'V', '5')");
+        auto* f = 開(false);
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        QStringList 選項;
+        for (auto* r : p->sopt查詢條件) 選項 << r->text();
+        QCOMPARE(選項, (QStringList{"單　號", "代　號", "科　目", "說　明"}));
+        QCOMPARE(p->MSHFlexGrid1->欄名(7), QString("審"));
+        QCOMPARE(p->MSHFlexGrid1->文字(1, 7), QString("V"));
+        p->scmd查詢條件->click();
+        QLineEdit* 框 = p->txt查詢內容[0];
+        QTest::keyClicks(框, "ab");
+        QCOMPARE(框->text(), QString("AB"));
+        p->選擇條件(2);
+        QCOMPARE(框->maxLength(), 50);
+        QLineEdit* 起 = p->txt查詢內容[2];
+        起->setFocus();
+        QCOMPARE(起->selectedText(), 起->text());
+        起->clear();
+        QTest::keyClicks(起, "x1");
+        // What an input method commits, full-width.
+        QInputMethodEvent 輸入;
+        輸入.setCommitString(QString::fromUtf8("３０５０１"));
+        QCoreApplication::sendEvent(起, &輸入);
+        QCOMPARE(起->text(), QString("130501"));
+        p->txt查詢內容[3]->setFocus();
+        QCOMPARE(起->text(), QString("0130501"));
+        框->setFocus();
+        QCOMPARE(框->selectedText(), 框->text());
     }
 
     // Cash is the voucher's other side: a line on it is refused, the form
