@@ -92,9 +92,7 @@ const char* 框名(出勤種類 種類, const QString& 欄) {
     建立列印面板();
     // Status panels 5 to 7 beside the mode's four: a wide empty one, the
     // caption "系統日期" and today's date.
-    加入狀態面板(QStringLiteral("sta空白"), {}, 1);
-    加入狀態面板(QStringLiteral("sta系統日期"), QStringLiteral("系統日期"));
-    加入狀態面板(QStringLiteral("sta今日"), 今日日期斜線());
+    加入系統日期面板();
     清除畫面();
     設定複製鈕(false);
     畫面置中(this);
@@ -344,13 +342,20 @@ void 出勤表單::首次載入() {
     // date box derives the pay date, the employee box looks the code up.
     按Enter時(txt日期, [this] { 輸入日期(); });
     建立員工查找();
+    // A number list that cannot be read (said already) leaves the form
+    // locked, the category boxes empty and no slip begun.
+    bool 錯誤 = false;
+    m目前單號 = 最新單號(&錯誤);
+    if (錯誤) {
+        鎖定畫面();
+        return;
+    }
     if (cbo類別查詢) {
         cbo類別查詢->clear();
         cbo類別查詢->addItems({QStringLiteral("加班費1"), QStringLiteral("加班費2"), QStringLiteral("全部")});
         cbo類別查詢->setCurrentIndex(2);
     }
-    bool 錯誤 = false;
-    m目前單號 = 最新單號(&錯誤);
+    填入列印類別();
     新增記錄();
 }
 
@@ -413,13 +418,15 @@ void 出勤表單::設定複製鈕(bool 可) {
 
 void 出勤表單::宣告單據步驟() {
     const 出勤定義& d = 定義();
-    // From the slip shown (its date and number); no first or last slip keeps it.
-    宣告移動(鄰近單號移動(
-        d.最新錯誤,
-        [this](資料庫連線& cn) { return 出勤單據::最新單號(cn, 種類_); },
+    // From the slip shown (its date and number); no first or last slip keeps
+    // it. Every move unlocks a screen a failed display locked.
+    auto 移動 = 鄰近單號移動(
+        d.最新錯誤, [this](資料庫連線& cn) { return 出勤單據::最新單號(cn, 種類_); },
         [this](資料庫連線& cn, const QString& 方向, const QString& 從) {
             return 出勤單據::鄰近單號(cn, 種類_, 方向, 顯示日期_, 從);
-        }));
+        });
+    移動.一律解鎖 = true;
+    宣告移動(移動);
     宣告顯示<出勤單>({
         .讀取 = 選用讀取<出勤單>(
             [this](資料庫連線& cn, const QString& 單號) { return 出勤單據::讀取(cn, 種類_, 單號); }),

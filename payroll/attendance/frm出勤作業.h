@@ -68,6 +68,8 @@ class 出勤表單 : public 單據表單 {
     void 建立加班時段(int 列, const 加班時段名& 名);
     void 建立查詢面板();
     void 建立列印面板();
+    // The print panel's category items (the first activation's).
+    void 填入列印類別();
     void 宣告單據步驟();
     出勤單據::出勤儲存要求 畫面要求(單據儲存種類 種類) const;
     void 設定複製鈕(bool 可);

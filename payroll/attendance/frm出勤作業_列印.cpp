@@ -62,22 +62,26 @@ void 出勤表單::建立列印面板() {
     });
 }
 
+void 出勤表單::填入列印類別() {
+    if (!cbo類別列印) return;
+    cbo類別列印->clear();
+    if (種類_ == 出勤種類::加班)
+        cbo類別列印->addItems({QStringLiteral("加班費1"), QStringLiteral("加班費2")});
+    else
+        cbo類別列印->addItems(出勤單據::請假類別());
+    cbo類別列印->addItem(QStringLiteral("全部"));
+    cbo類別列印->setCurrentIndex(cbo類別列印->count() - 1);
+}
+
 void 出勤表單::準備列印面板() {
+    // Each opening starts the range over (this month, every employee); the
+    // layout, the option and the category stay as the clerk left them.
     auto* p = pic列印;
-    p->選擇條件(0);
+    if (p->選擇() < 0) p->選擇條件(0);
+    for (QLineEdit* t : p->txt列印範圍) 可編輯欄位(t);
     p->txt列印範圍[0]->setText(今日民國日期().left(5) + QStringLiteral("01"));
     p->txt列印範圍[1]->setText(本月最後一天());
     p->txt列印範圍[2]->clear();
-    if (cbo類別列印) {
-        cbo類別列印->clear();
-        if (種類_ == 出勤種類::加班)
-            cbo類別列印->addItems({QStringLiteral("加班費1"), QStringLiteral("加班費2")});
-        else
-            cbo類別列印->addItems(出勤單據::請假類別());
-        cbo類別列印->addItem(QStringLiteral("全部"));
-        cbo類別列印->setCurrentIndex(cbo類別列印->count() - 1);
-    }
-    cbo報表->setCurrentIndex(0);
 }
 
 void 出勤表單::列印(const QString& 方式) {

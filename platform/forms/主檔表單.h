@@ -220,9 +220,12 @@ class 主檔表單 : public 記錄表單 {
     bool 邊界還原鍵 = false;
     // Every move reads the keys again (讀取所有鍵), so records added, renamed
     // or deleted elsewhere take part and a record gone meanwhile moves to its
-    // neighbour; 兩端解鎖: first and last unlock the screen before they move.
+    // neighbour; 兩端解鎖: first and last unlock the screen before they move;
+    // 一律解鎖: every move does, previous and next too (a screen a failed
+    // display locked opens again with any move).
     bool 移動重讀 = false;
     bool 兩端解鎖 = false;
+    bool 一律解鎖 = false;
     // The delete's rights (not set: allowed); a refusal says
     // "您的權限不可以刪除！" (title "警告").
     std::function<bool()> 刪除權限 = {};

@@ -334,6 +334,78 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         報表輸出::設定預覽處理({});
     }
 
+    // The print panel opened again keeps the layout and the category the
+    // clerk chose; only the range starts over.
+    void printPanelKeepsItsChoices() {
+        auto* f = 開啟<frm加班作業系統>();
+        auto* p = f->pic列印;
+        auto* 類 = p->findChild<QComboBox*>("cbo類別列印");
+        auto* 報 = p->findChild<QComboBox*>("cbo報表");
+        QCOMPARE(類->currentText(), QString("全部"));
+        f->執行按鈕("print");
+        QCOMPARE(報->currentIndex(), 0);
+        報->setCurrentIndex(1);
+        類->setCurrentText("加班費2");
+        p->txt列印範圍[0]->setText("1130101");
+        p->txt列印範圍[2]->setText("王");
+        f->執行按鈕("add");
+        f->執行按鈕("print");
+        QCOMPARE(報->currentIndex(), 1);
+        QCOMPARE(類->currentText(), QString("加班費2"));
+        QCOMPARE(類->count(), 3);
+        QCOMPARE(p->選擇(), 0);
+        QCOMPARE(p->txt列印範圍[0]->text(), QString("1131201"));
+        QCOMPARE(p->txt列印範圍[1]->text(), QString("1131231"));
+        QCOMPARE(p->txt列印範圍[2]->text(), QString());
+        QVERIFY(!p->txt列印範圍[0]->isReadOnly() && p->txt列印範圍[0]->isEnabled());
+    }
+
+    // A number list that cannot be read leaves the form locked: no new slip,
+    // the category boxes empty.
+    void failedNumberListStartsNothing() {
+        執行("ALTER TABLE 加班資料 RENAME TO 加班資料_移開");
+        auto* f = 開啟<frm加班作業系統>();
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().first().標題, QString("取得所有加班單號錯誤"));
+        QVERIFY(f->目前模式().isEmpty());
+        QCOMPARE(f->findChild<QComboBox*>("cbo類別查詢")->count(), 0);
+        QCOMPARE(f->pic列印->findChild<QComboBox*>("cbo類別列印")->count(), 0);
+        QVERIFY(!框(f, "txt員工代號")->isEnabled() || 框(f, "txt員工代號")->isReadOnly());
+        QCOMPARE(框(f, "txt加班日期")->text(), QString());
+        執行("ALTER TABLE 加班資料_移開 RENAME TO 加班資料");
+        // "add" starts a slip as usual.
+        f->執行按鈕("add");
+        QCOMPARE(f->目前模式(), QString("新增"));
+        QCOMPARE(框(f, "txt加班日期")->text(), QString("1131205"));
+    }
+
+    // A display that failed locked the screen; previous and next unlock it
+    // as first and last do.
+    void everyMoveUnlocksAFailedDisplay() {
+        執行(
+            "INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) "
+            "VALUES "
+            "('1131201001', 'A01', '王大明', '1131201', '1140105', '5'), "
+            "('1131202001', 'A01', '王大明', '1131202', '1140105', '6'), "
+            "('1131203001', 'A02', '李小華', '1131203', '1140105', '7')");
+        auto* f = 開啟<frm遲到扣款作業>();
+        f->執行按鈕("edit");
+        f->執行按鈕("previous");
+        QCOMPARE(框(f, "txt遲到單號")->text(), QString("1131202001"));
+        auto* 備註 = 框(f, "txt備註");
+        for (const char* 鍵 : {"previous", "next"}) {
+            執行("ALTER TABLE 遲到資料 RENAME TO 遲到資料_移開");
+            記錄->預定回答(訊息回答::是);
+            f->執行按鈕("reload");
+            QVERIFY(!備註->isEnabled() || 備註->isReadOnly());
+            執行("ALTER TABLE 遲到資料_移開 RENAME TO 遲到資料");
+            f->執行按鈕(鍵);
+            QVERIFY2(備註->isEnabled() && !備註->isReadOnly(), 鍵);
+            f->執行按鈕(QByteArray(鍵) == "previous" ? "next" : "previous");
+            QCOMPARE(框(f, "txt遲到單號")->text(), QString("1131202001"));
+        }
+    }
+
     void escAsksAndQueryLists() {
         執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) VALUES "
              "('1131201001', 'A01', '王大明', '1131201', '1140105', '5')");

@@ -212,6 +212,28 @@ class PersonnelFormTest : public QObject {
         QCOMPARE(f->txt員工代號->text(), QString("A0"));
     }
 
+    // A display that failed locked the screen; previous and next unlock it
+    // as first and last do.
+    void everyMoveUnlocksAFailedDisplay() {
+        員工("A0", "甲");
+        員工("B1", "乙");
+        員工("C2", "丙");
+        auto* f = 開啟();
+        f->執行按鈕("previous");
+        QCOMPARE(f->txt員工代號->text(), QString("B1"));
+        for (const char* 鍵 : {"previous", "next"}) {
+            執行("ALTER TABLE 員工資料 RENAME TO 員工資料_移開");
+            記錄->預定回答(訊息回答::是);
+            f->執行按鈕("reload");
+            QCOMPARE(記錄->最後內容(), QString("依員工代號顯示資料發生錯誤!"));
+            QVERIFY(!f->txt員工姓名->isEnabled() || f->txt員工姓名->isReadOnly());
+            執行("ALTER TABLE 員工資料_移開 RENAME TO 員工資料");
+            f->執行按鈕(鍵);
+            QVERIFY2(f->txt員工姓名->isEnabled() && !f->txt員工姓名->isReadOnly(), 鍵);
+            f->執行按鈕(QByteArray(鍵) == "previous" ? "next" : "previous");
+        }
+    }
+
     void changeOverARowChangedElsewhereIsRefused() {
         員工("A1", "甲", {{"月薪", "30000"}});
         auto* f = 開啟();
