@@ -81,7 +81,10 @@ void frm廠商應付明細::列印廠商應付明細(bool 預覽, const QString&
                   [&](const 列印陣列& 列) {
                       if (!模式.isEmpty()) {
                           if (活頁簿())
-                              活頁簿()({&列, s.g公司名稱, s.g備註預設值}, this);
+                              活頁簿()
+                              ({s.g連線字串, s.g列印參數5, s.g列印參數6, s.g列印參數1, s.g列印參數2,
+                                s.g公司名稱, s.g備註預設值},
+                               this);
                           else
                               提示訊息(QStringLiteral("「轉Excel檔」功能尚未提供!"),
                                        QStringLiteral("訊息"), this);

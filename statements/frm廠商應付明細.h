@@ -22,11 +22,12 @@ class frm廠商應付明細 : public 報表條件對話框 {
     void 列印廠商應付明細(bool 預覽, const QString& 模式);
 };
 
-// The workbook of a vendor run, shown modally over 父 with the rows read by
-// the dialog; registered by the workbook's window.
-class 列印陣列;
+// The workbook of a vendor run, shown modally over 父 with the run's
+// criteria (each export selects its rows again); registered by the
+// workbook's window.
 struct 廠商應付明細交付 {
-    const 列印陣列* 列 = nullptr;
+    QString 連線字串;
+    QString 年月起, 年月末, 廠商起, 廠商末;
     QString 公司名稱, 備註預設值;
 };
 bool 註冊廠商應付明細活頁簿(std::function<void(const 廠商應付明細交付&, QWidget*)> 處理);

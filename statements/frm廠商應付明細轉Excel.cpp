@@ -1,42 +1,39 @@
 #include "statements/frm廠商應付明細轉Excel.h"
 
 #include "core/通用工具.h"
-#include "platform/forms/欄位工具.h"
-#include "platform/forms/訊息.h"
+#include "platform/database/資料庫.h"
+#include "platform/reporting/報表查詢來源.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
-#include "statements/frm廠商應付明細.h"
+#include "statements/廠商應付明細.h"
 #include "statements/廠商應付明細活頁簿.h"
 
 namespace {
 [[maybe_unused]] const bool 已註冊 =
     註冊廠商應付明細活頁簿([](const 廠商應付明細交付& x, QWidget* 父) {
-        frm廠商應付明細轉Excel w(*x.列, x.公司名稱, x.備註預設值, 父);
+        frm廠商應付明細轉Excel w(x, 父);
         w.exec();
     });
 }  // namespace
 
-frm廠商應付明細轉Excel::frm廠商應付明細轉Excel(列印陣列 列, QString 公司名稱, QString 備註,
-                                               QWidget* 父)
+frm廠商應付明細轉Excel::frm廠商應付明細轉Excel(廠商應付明細交付 x, QWidget* 父)
     : Excel匯出視窗(QStringLiteral("frm廠商應付明細轉Excel"), QStringLiteral("廠商應付明細轉Excel"),
                     QStringLiteral("將廠商應付明細轉成Excel檔格式"),
                     QStringLiteral("廠商應付明細-") + 今日民國日期() + QStringLiteral(".xlsx"), 父),
-      列_(std::move(列)),
-      公司名稱_(std::move(公司名稱)),
-      備註_(std::move(備註)) {}
+      交付_(std::move(x)) {}
 
 void frm廠商應付明細轉Excel::產生Excel報表(const QString& 路徑) {
-    忙碌游標 忙;
-    if (列_.是空的()) {
-        提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
-        return;
-    }
-    Excel活頁簿 簿;
-    廠商應付明細活頁簿::產生(簿, 列_, 公司名稱_, 備註_, 今日日期斜線());
-    QString 錯誤;
     // Written beside the target and renamed over it: a failure keeps the old file.
-    if (!簿.儲存(路徑, &錯誤)) {
-        錯誤訊息(錯誤, QStringLiteral("表一轉Excel錯誤"), this);
-        return;
-    }
-    警告訊息(QStringLiteral("檔案存放在：") + 路徑, QStringLiteral("轉Excel成功"), this);
+    匯出活頁簿(路徑, QStringLiteral("表一"), QString(), [&](QString* 錯誤) {
+        列印陣列 列;
+        {
+            資料庫連線 cn(交付_.連線字串);
+            const 語法 q =
+                廠商應付明細::查詢語法(交付_.年月起, 交付_.年月末, 交付_.廠商起, 交付_.廠商末);
+            列 = 轉為列印陣列(cn.查詢(q.sql, q.參數));
+        }
+        if (列.是空的()) return 匯出結果::無資料;
+        Excel活頁簿 簿;
+        廠商應付明細活頁簿::產生(簿, 列, 交付_.公司名稱, 交付_.備註預設值, 今日日期斜線());
+        return 簿.儲存(路徑, 錯誤) ? 匯出結果::成功 : 匯出結果::失敗;
+    });
 }

@@ -44,11 +44,11 @@
     }
     卡().版面()->addLayout(鈕, 卡().版面()->rowCount(), 0, 1, -1);
     卡().版面()->setColumnStretch(1, 1);
-    // 確定 saves and closes; a failed save has said so under "錯誤" and the
-    // stored row is as it was.
+    // 確定 saves and closes; a failed save has said so under "錯誤", the
+    // stored row is as it was and the window stays with the typed remark, so
+    // that a busy database loses nothing.
     connect(scmd確定, &QPushButton::clicked, this, [this] {
-        儲存();
-        close();
+        if (儲存()) close();
     });
     connect(scmd取消, &QPushButton::clicked, this, [this] { close(); });
     setFixedSize(9360 / 15, 4365 / 15);

@@ -4,9 +4,10 @@
 // instance through the menu; the remark is read when the window is
 // activated while the box holds no unsaved typing, and stored (without the
 // blanks at its ends) in one transaction that replaces every row by the one.
-// 確定 closes the window also after a failed save, which keeps the old row;
-// Esc, 取消 and the close box close it without saving. Every other key (F8 too) goes to the box: only 確定
-// saves. Errors under "錯誤".
+// 確定 closes the window after a save; a failed one keeps the old row and
+// leaves the window open with the typed remark. Esc, 取消 and the close box
+// close it without saving. Every other key (F8 too) goes to the box: only
+// 確定 saves. Errors under "錯誤".
 
 #include "platform/forms/設定表單.h"
 

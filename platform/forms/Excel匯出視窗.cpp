@@ -95,6 +95,11 @@ void Excel匯出視窗::開始() {
 
 void Excel匯出視窗::匯出活頁簿(const QString& 路徑, const QString& 名稱,
                                const std::function<匯出結果(QString*)>& 寫入) {
+    匯出活頁簿(路徑, 名稱, 名稱, 寫入);
+}
+
+void Excel匯出視窗::匯出活頁簿(const QString& 路徑, const QString& 名稱, const QString& 成功名稱,
+                               const std::function<匯出結果(QString*)>& 寫入) {
     忙碌游標 忙;
     QString 錯誤;
     匯出結果 r;
@@ -109,8 +114,8 @@ void Excel匯出視窗::匯出活頁簿(const QString& 路徑, const QString& �
             提示訊息(QStringLiteral("資料庫中沒有符合條件的資料!"), QStringLiteral("訊息"), this);
             break;
         case 匯出結果::成功:
-            警告訊息(QStringLiteral("檔案存放在：") + 路徑, 名稱 + QStringLiteral("轉Excel成功"),
-                     this);
+            警告訊息(QStringLiteral("檔案存放在：") + 路徑,
+                     成功名稱 + QStringLiteral("轉Excel成功"), this);
             break;
         case 匯出結果::失敗:
             錯誤訊息(錯誤, 名稱 + QStringLiteral("轉Excel錯誤"), this);

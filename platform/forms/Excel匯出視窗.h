@@ -53,6 +53,10 @@ class Excel匯出視窗 : public QDialog {
     // pointer from the start to the last message.
     void 匯出活頁簿(const QString& 路徑, const QString& 名稱,
                     const std::function<匯出結果(QString* 錯誤)>& 寫入);
+    // The same with the success said under 成功名稱 + "轉Excel成功" (the
+    // vendor statement's "轉Excel成功" beside its "表一轉Excel錯誤").
+    void 匯出活頁簿(const QString& 路徑, const QString& 名稱, const QString& 成功名稱,
+                    const std::function<匯出結果(QString* 錯誤)>& 寫入);
 
     // The usual export: the rows read (a database error shown under
     // "轉Excel錯誤"); none: "資料庫中沒有符合條件的資料!" and no file; else the

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/民國日期.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/主檔表單.h"
 #include "platform/forms/欄位事件.h"
@@ -185,9 +186,7 @@ struct 報表條件對話框::範圍資料 {
     const QDate 今 = 系統時鐘::今天();
     for (const auto& [名, 文字] :
          {std::pair{QStringLiteral("sta系統日期"), QStringLiteral("系統日期")},
-          std::pair{
-              QStringLiteral("sta今日"),
-              QStringLiteral("%1/%2/%3").arg(今.year() - 1911).arg(今.month()).arg(今.day())}}) {
+          std::pair{QStringLiteral("sta今日"), 民國斜線日期(今)}}) {
         auto* l = new QLabel(文字, StatusBar1);
         l->setObjectName(名);
         l->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "platform/database/資料庫.h"
+#include "platform/formats/民國日期.h"
 #include "platform/forms/對話按鈕.h"
 #include "platform/forms/按鈕列.h"
 #include "platform/forms/欄位工具.h"
@@ -127,9 +128,8 @@ void 表格對話框::建立工具列(const 表格對話框宣告& d) {
     版面_->setMenuBar(Toolbar1);
     StatusBar1 = 對話狀態列(this);
     const QDate 今 = 系統時鐘::今天();
-    const QStringList 文字{
-        QStringLiteral("總筆數"), QStringLiteral("0"), QString(), QStringLiteral("系統日期"),
-        QStringLiteral("%1/%2/%3").arg(今.year() - 1911).arg(今.month()).arg(今.day())};
+    const QStringList 文字{QStringLiteral("總筆數"), QStringLiteral("0"), QString(),
+                           QStringLiteral("系統日期"), 民國斜線日期(今)};
     for (int i = 0; i < 文字.size(); ++i) {
         auto* l = new QLabel(文字[i], StatusBar1);
         l->setObjectName(QStringLiteral("狀態%1").arg(i + 1));

@@ -5,22 +5,25 @@
 // promotion editor, the item master with its roster and the detail report
 // dialog.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
-#include "core/表單交接.h"
 #include "core/使用者權限.h"
-#include "core/登入人數.h"
 #include "core/工作階段.h"
+#include "core/登入人數.h"
+#include "core/表單交接.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/訊息.h"
@@ -254,6 +257,8 @@ class QuotationPrintFormsTest : public QObject {
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
         QTRY_COMPARE(f->txt促銷資訊->text(), QString("舊"));
+        QCOMPARE(f->離開鈕->text(), QString("   離開   "));
+        QCOMPARE(f->StatusBar1->findChild<QLabel*>("sta今日")->text(), QString("114/3/5"));
         // A code of another kind shows as the first option, saved back as "1".
         QVERIFY(f->sopt促銷資訊字體大小[0]->isChecked());
         QCOMPARE(f->txt促銷資訊->maxLength(), 255);

@@ -409,15 +409,26 @@ class StatementFormsTest : public QObject {
         QEvent 啟動(QEvent::WindowActivate);
         QCoreApplication::sendEvent(w, &啟動);
         QCOMPARE(w->txt備註->toPlainText(), QString("新的"));
-        // a failed save says so, keeps the stored row, and 確定 still closes
+        // a failed save says so, keeps the stored row and the window with the
+        // typed remark; once the database takes it, 確定 saves and closes
         執行("CREATE TRIGGER 擋 BEFORE INSERT ON " + 表 + " BEGIN SELECT RAISE(ABORT, '壞了'); END");
         w->scmd確定->click();
         QCOMPARE(記錄.最後標題(), QString("錯誤"));
-        QTRY_VERIFY(!w->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->txt備註->toPlainText(), QString("新的"));
         {
             資料庫連線 cn(庫_->連線字串());
             QCOMPARE(cn.單值("SELECT count(*) || ':' || 備註 FROM " + 表).toString(),
                      QString("1:第一行\n第二行"));
+        }
+        執行("DROP TRIGGER 擋");
+        w->scmd確定->click();
+        QTRY_VERIFY(!w->isVisible());
+        {
+            資料庫連線 cn(庫_->連線字串());
+            QCOMPARE(cn.單值("SELECT count(*) || ':' || 備註 FROM " + 表).toString(),
+                     QString("1:新的"));
         }
         delete w;
         // 取消 closes without saving
@@ -430,7 +441,7 @@ class StatementFormsTest : public QObject {
         delete w;
         {
             資料庫連線 cn(庫_->連線字串());
-            QCOMPARE(cn.單值("SELECT 備註 FROM " + 表).toString(), QString("第一行\n第二行"));
+            QCOMPARE(cn.單值("SELECT 備註 FROM " + 表).toString(), QString("新的"));
         }
     }
 

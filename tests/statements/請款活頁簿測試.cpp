@@ -15,11 +15,12 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
 #include "platform/system/系統.h"
+#include "statements/frm廠商應付明細轉Excel.h"
 #include "statements/frm請款明細表轉Excel.h"
 #include "statements/廠商應付明細.h"
 #include "statements/廠商應付明細活頁簿.h"
-#include "statements/請款活頁簿.h"
 #include "statements/請款明細.h"
+#include "statements/請款活頁簿.h"
 #include "support/暫存資料庫.h"
 
 class StatementWorkbookTest : public QObject {
@@ -181,6 +182,53 @@ class StatementWorkbookTest : public QObject {
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), 舊);
+    }
+
+    // The vendor window selects its rows at each 開始轉檔: a slip stored after
+    // the window opened is in the next export; an empty selection leaves
+    // the file alone.
+    void vendorExportSelectsAgain() {
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 廠商全銜) VALUES ('V1', '丙', '丙行')");
+        auto 進貨 = [&](const QString& 單號, const QString& 日期) {
+            執行(
+                "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 請款年月, 帳款確認, 合計, "
+                "稅額, 總計) VALUES (?, 'V1', ?, '09403', ?, '1000', '50', '1050')",
+                {單號, 日期, 日期});
+            執行(
+                "INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 數量, 單價, 小計) VALUES (?, 1, "
+                "'P', '1', '10', '10')",
+                {單號});
+        };
+        進貨("B2", "0940306");
+        訊息記錄器 記錄;
+        QTemporaryDir 夾;
+        const QString 檔 = 夾.path() + "/廠商.xlsx";
+        frm廠商應付明細轉Excel w(
+            {庫_->連線字串(), "09403", "09403", "", "zzzzzzzzzz", "好公司", "備註一"});
+        w.txt存放Excel檔路徑->setText(檔);
+        w.scmd開始->click();
+        QCOMPARE(記錄.最後標題(), QString("轉Excel成功"));
+        {
+            const auto 讀 = 讀取Excel檔(檔);
+            QVERIFY(讀.成功);
+            QCOMPARE(讀.第一個工作表()->文字(7, 1), QString("B2"));
+            QCOMPARE(讀.第一個工作表()->文字(8, 1), QString("合　　計: 1,000"));
+        }
+        進貨("B1", "0940305");
+        w.scmd開始->click();
+        QCOMPARE(記錄.最後標題(), QString("轉Excel成功"));
+        {
+            const auto 讀 = 讀取Excel檔(檔);
+            QVERIFY(讀.成功);
+            QCOMPARE(讀.第一個工作表()->文字(7, 1), QString("B1"));
+            QCOMPARE(讀.第一個工作表()->文字(8, 1), QString("B2"));
+            QCOMPARE(讀.第一個工作表()->文字(9, 1), QString("合　　計: 2,000"));
+        }
+        執行("DELETE FROM 進貨明細");
+        執行("DELETE FROM 進貨資料");
+        w.scmd開始->click();
+        QCOMPARE(記錄.最後內容(), QString("資料庫中沒有符合條件的資料!"));
+        QVERIFY(QFile::exists(檔));
     }
 
     // The vendor workbook: 34 lines a band, the totals and remark rows after
