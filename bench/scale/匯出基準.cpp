@@ -7,7 +7,9 @@
 // row: 原始讀取秒, after the export), 對讀取 the export over that read;
 // 峰值MB the process's resident peak when the export is done and 峰值增MB how
 // far the export raised it (the kernel's peak reset before the export), 列數
-// the lines written. The peak is the process's own: run one case a process
+// the lines written; 底線毫秒 the writer's own floor, the read and the same
+// cells written again straight through the writer (寫出底線.h), and
+// 對底線 the export over that floor. The peak is the process's own: run one case a process
 // (--benchmark_filter) for an export's peak not to include an earlier one's
 // (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every date (the line
 // lists only over three years: ten years of lines are more rows than a sheet holds, which keeps
@@ -42,6 +44,7 @@
 #include "reports/turnover/廠商排行活頁簿.h"
 #include "reports/turnover/營業額排行活頁簿.h"
 #include "reports/turnover/營業額排行陳述.h"
+#include "寫出底線.h"
 #include "規模基準檔.h"
 
 namespace {
@@ -64,10 +67,11 @@ struct 匯出 {
 
 struct 量測 {
     double 秒 = 0, 峰值MB = 0, 峰值增MB = 0;
+    double 底線寫出秒 = 0;  // the same cells straight through the writer
     int 列數 = 0;
 };
 
-量測 匯出一次(const 基準檔& f, const 匯出& x, const QString& 保留為) {
+量測 匯出一次(const 基準檔& f, const 匯出& x, const QString& 保留為, bool 量底線) {
     量測 m;
     QTemporaryDir 夾;
     const QString 路徑 = 夾.filePath(QStringLiteral("a.xlsx"));
@@ -84,6 +88,10 @@ struct 量測 {
     m.秒 = t.nsecsElapsed() / 1e9;
     m.峰值MB = 常駐KB("VmHWM:") / 1024.0;
     m.峰值增MB = (常駐KB("VmHWM:") - 前) / 1024.0;
+    if (量底線 && QFile::exists(路徑)) {
+        m.底線寫出秒 = 寫出底線秒(路徑);
+        if (m.底線寫出秒 < 0) throw std::runtime_error("the floor's workbook failed");
+    }
     if (!保留為.isEmpty() && QFile::exists(路徑)) {
         QFile::remove(保留為);
         QFile::copy(路徑, 保留為);
@@ -104,15 +112,18 @@ void 量匯出(benchmark::State& state, const QString& 名,
         基準檔& 空 = 空檔();
         const 匯出 x = 建(p);
         for (auto _ : state) {
-            const 量測 空量 = 匯出一次(空, x, {});
-            const 量測 大量 = 匯出一次(大, x, 保留為);
+            const 量測 空量 = 匯出一次(空, x, {}, false);
+            const 量測 大量 = 匯出一次(大, x, 保留為, true);
             const double 讀 = 原始讀取秒(大.檔案, 規模密碼, x.陳述);
+            const double 底線 = 讀 + 大量.底線寫出秒;
             state.SetIterationTime(大量.秒);
             state.counters["大檔毫秒"] = 大量.秒 * 1000;
             state.counters["空檔毫秒"] = 空量.秒 * 1000;
             state.counters["比例"] = 空量.秒 > 0 ? 大量.秒 / 空量.秒 : 0;
             state.counters["讀取毫秒"] = 讀 * 1000;
             state.counters["對讀取"] = 讀 > 0 ? 大量.秒 / 讀 : 0;
+            state.counters["底線毫秒"] = 底線 * 1000;
+            state.counters["對底線"] = 底線 > 0 ? 大量.秒 / 底線 : 0;
             state.counters["峰值MB"] = 大量.峰值MB;
             state.counters["峰值增MB"] = 大量.峰值增MB;
             state.counters["列數"] = 大量.列數;

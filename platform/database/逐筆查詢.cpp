@@ -2,6 +2,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cmath>
+
 #include "platform/database/資料庫.h"
 #include "platform/database/資料庫內部.h"
 
@@ -50,7 +52,12 @@ void 逐筆查詢::讀欄名() {
     if (!借用_) sqlite3_finalize(st_);
 }
 
-int 逐筆查詢::欄位索引(const QString& 名稱) const { return 索引_.value(名稱.toLower(), -1); }
+int 逐筆查詢::欄位索引(const QString& 名稱) const {
+    // The names are kept in lower case: a name asked as it is kept (most
+    // are: no letters with a case) is found without making its lower case.
+    if (const auto it = 索引_.constFind(名稱); it != 索引_.cend()) return *it;
+    return 索引_.value(名稱.toLower(), -1);
+}
 
 bool 逐筆查詢::下一筆() {
     列_.clear();
@@ -73,4 +80,20 @@ bool 逐筆查詢::下一筆() {
     列_.resize(n);
     for (int i = 0; i < n; ++i) 列_[i] = 讀欄(st_, i);
     return true;
+}
+
+double 資料庫::數值(const QVariant& 值) {
+    switch (值.typeId()) {
+        case QMetaType::LongLong:
+            // Its digits read back are the nearest double, as the cast gives.
+            return static_cast<double>(值.toLongLong());
+        case QMetaType::Double: {
+            // The shortest text of a double reads back as that double; the
+            // text of an infinity or "nan" reads as 0, and -0 is written "0".
+            const double d = 值.toDouble();
+            return std::isfinite(d) && d != 0 ? d : 0.0;
+        }
+        default:
+            return 值.isNull() ? 0.0 : val(值.toString());
+    }
 }

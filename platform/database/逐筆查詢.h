@@ -27,6 +27,13 @@ class 借用陳述;
 
 enum class 陳述重用 { 否, 快取 };
 
+namespace 資料庫 {
+// A column's value as val reads its text (NULL as 0): val(值.toString()),
+// a number taken as it is rather than written out and read back, as a
+// report reads its figures row after row.
+double 數值(const QVariant& 值);
+}  // namespace 資料庫
+
 class 逐筆查詢 {
   public:
     逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {},

@@ -121,12 +121,22 @@ QString 欄名(int 欄) {
 }
 
 int 欄號(const QString& 名) {
-    const QString t = 名.trimmed().toUpper();
+    // Read in place: the exports name a column a cell, a sheet's millions of times.
+    const QStringView t = QStringView(名).trimmed();
     if (t.isEmpty() || t.size() > 3) return 0;
     int 號 = 0;
     for (const QChar c : t) {
-        if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return 0;
-        號 = 號 * 26 + (c.unicode() - 'A' + 1);
+        char16_t u = c.unicode();
+        if (u >= 0x80) {
+            // A letter whose capital is Latin ("ı" → "I") reads as that capital.
+            const QString 大寫 = 名.trimmed().toUpper();
+            for (const QChar k : 大寫)
+                if (k.unicode() >= 0x80) return 0;
+            return 欄號(大寫);
+        }
+        if (u >= u'a' && u <= u'z') u -= u'a' - u'A';
+        if (u < u'A' || u > u'Z') return 0;
+        號 = 號 * 26 + (u - u'A' + 1);
     }
     return 號 <= 最大欄 ? 號 : 0;
 }
@@ -261,16 +271,32 @@ quint32 Excel工作表::登記格式(const 儲存格格式& 格式) {
     return 號;
 }
 
-void Excel工作表::疊格式(const QRect& r, const 儲存格格式& 上層, const QRect& 對象) {
-    if (!r.isValid()) return;
+quint32 Excel工作表::找上層(const 儲存格格式& 上層) {
+    int i = 0;
+    while (i < 近層個數_ && !(上層表_[近層_[i]] == 上層)) ++i;
     quint32 層;
-    if (auto it = 上層索引_.constFind(上層); it != 上層索引_.cend()) {
+    if (i < 近層個數_) {
+        層 = 近層_[i];
+    } else if (auto it = 上層索引_.constFind(上層); it != 上層索引_.cend()) {
         層 = *it;
     } else {
         層 = static_cast<quint32>(上層表_.size());
         上層表_.push_back(上層);
         上層索引_.insert(上層, 層);
     }
+    // To the front; the oldest falls off a full list.
+    if (i == 近層個數_) {
+        if (近層個數_ < 近層數) ++近層個數_;
+        i = 近層個數_ - 1;
+    }
+    for (; i > 0; --i) 近層_[i] = 近層_[i - 1];
+    近層_[0] = 層;
+    return 層;
+}
+
+void Excel工作表::疊格式(const QRect& r, const 儲存格格式& 上層, const QRect& 對象) {
+    if (!r.isValid()) return;
+    const quint32 層 = 找上層(上層);
     const quint64 鍵首 = quint64(層) << 32;
     // A range's cells mostly hold one format: the last result is kept.
     quint32 前號 = 0, 後號 = 0;
@@ -364,9 +390,10 @@ bool Excel工作表::設定欄格式(int 欄, const 儲存格格式& 格式) {
     if (欄 < 1 || 欄 > 最大欄) return false;
     if (已寫出列_ > 1) {
         if (簿_)
-            簿_->串流失敗(QStringLiteral("工作表「%1」的 %2 欄在列已寫入檔案之後才設定格式，活頁簿不完整"
-                                         "（欄的格式須在寫出第一列之前設定）")
-                              .arg(名稱_, 欄名(欄)));
+            簿_->串流失敗(
+                QStringLiteral("工作表「%1」的 %2 欄在列已寫入檔案之後才設定格式，活頁簿不完整"
+                               "（欄的格式須在寫出第一列之前設定）")
+                    .arg(名稱_, 欄名(欄)));
         return false;
     }
     欄格式_[欄] = 格式;
@@ -991,6 +1018,36 @@ bool 換入長文字(const QByteArray& 檔名, const QVector<長文字>& 長文�
     return true;
 }
 
+// The text as UTF-8 (what toUtf8 gives), NUL-ended, in a buffer the next
+// call reuses: the writer copies a cell's text, so a long sheet needs no
+// array of its own for each of its texts.
+const char* UTF8字串(const QString& 文字) {
+    thread_local QByteArray 緩衝;
+    const qsizetype n = 文字.size();
+    if (緩衝.size() < n * 3 + 1) 緩衝.resize(n * 3 + 1);
+    const char16_t* p = reinterpret_cast<const char16_t*>(文字.utf16());
+    auto* o = reinterpret_cast<unsigned char*>(緩衝.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            *o++ = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+            *o++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c < 0xE000) {
+            // Surrogates (paired or not) as Qt encodes them.
+            緩衝 = 文字.toUtf8();
+            return 緩衝.constData();
+        } else {
+            *o++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+            *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        }
+    }
+    *o = 0;
+    return 緩衝.constData();
+}
+
 // One cell, with the workbook's format f of its own. A text is cut only where
 // what Excel shows is over a cell's limit (and named among the cut cells).
 // 長文字們 null: the texts go into the cells themselves (rows written out).
@@ -1009,7 +1066,7 @@ lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
     if (型別 == QMetaType::QString && !static_cast<const QString*>(v.constData())->isEmpty()) {
         const QString& 全文 = *static_cast<const QString*>(v.constData());
         // Most texts are short and hold no "_x": written as they stand.
-        if (原樣可寫(全文)) return worksheet_write_string(ws, 列, 欄, 全文.toUtf8().constData(), f);
+        if (原樣可寫(全文)) return worksheet_write_string(ws, 列, 欄, UTF8字串(全文), f);
         // The limit is on the text Excel shows, not on its escaped form.
         const QString 文字 = 截至上限(全文);
         if (文字.size() < 全文.size())
@@ -1077,9 +1134,9 @@ lxw_error 寫入版面(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
     std::sort(依序.begin(), 依序.end());
     for (const int 欄 : 依序) {
         const auto 格 = 表.欄格式().constFind(欄);
-        worksheet_set_column(ws, 欄 - 1, 欄 - 1, 表.欄寬().value(欄, LXW_DEF_COL_WIDTH),
-                             格 == 表.欄格式().cend() ? nullptr
-                                                    : 格式們.取得(表.預設格式().疊加(*格)));
+        worksheet_set_column(
+            ws, 欄 - 1, 欄 - 1, 表.欄寬().value(欄, LXW_DEF_COL_WIDTH),
+            格 == 表.欄格式().cend() ? nullptr : 格式們.取得(表.預設格式().疊加(*格)));
     }
     const Excel版面設定& 版 = 表.版面();
     worksheet_set_paper(ws, static_cast<uint8_t>(版.紙張));
@@ -1276,8 +1333,9 @@ void Excel工作表::寫出至(int 末列) {
         if (串流格式_.size() < 格式表_.size()) 串流格式_.resize(格式表_.size(), nullptr);
     }
     格式表& 格式們 = *s.格式們;
+    const bool 有欄格式 = !欄格式_.isEmpty();
     auto 本表格式 = [&](int 欄, quint32 號) {
-        if (欄格式_.contains(欄)) {
+        if (有欄格式 && 欄格式_.contains(欄)) {
             void*& f = 欄串流格式_[(quint64(欄) << 32) | 號];
             if (!f) f = 格式們.取得(寫出格式(欄, 號));
             return static_cast<lxw_format*>(f);

@@ -241,6 +241,13 @@ class Excel工作表 {
     // an own format: (layer << 32 | own) -> own.
     QVector<儲存格格式> 上層表_;
     QHash<儲存格格式, quint32> 上層索引_;
+    // The layers last laid, newest first: a sheet lays a few layers row
+    // after row (a line's edge, a column's alignment, a number format), so
+    // they are found by comparing, not by hashing every property again.
+    static constexpr int 近層數 = 8;
+    quint32 近層_[近層數] = {};
+    int 近層個數_ = 0;
+    quint32 找上層(const 儲存格格式& 上層);
     QHash<quint64, quint32> 疊加結果_;
     // Merges as made, a replaced one left invalid in its place, and for each
     // row the merges that cover it: a new merge is compared only with the

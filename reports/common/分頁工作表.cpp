@@ -4,6 +4,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 
@@ -25,22 +26,40 @@ QString 日期範圍文字(const QString& 標籤, const QString& 起, const QStr
     return 標籤 + 民國日期遮罩(起) + QStringLiteral(" ～ ") + 民國日期遮罩(末);
 }
 
-分頁工作表::分頁工作表(Excel工作表& 表, 分頁工作表宣告 宣告) : 表_(表), 宣告_(std::move(宣告)) {
-    for (const 工作表欄& c : 宣告_.欄) 表_.設定欄寬(c.欄, c.寬);
+分頁工作表::分頁工作表(Excel工作表& 表, 分頁工作表宣告 宣告)
+    : 表_(表), 宣告_(std::move(宣告)), 印表日期_(今日日期斜線()) {
+    auto 範圍之 = [](const QString& 首, const QString& 末) {
+        return 行範圍{首, 末, 欄號(首), 欄號(末)};
+    };
+    for (const 工作表欄& c : 宣告_.欄) {
+        表_.設定欄寬(c.欄, c.寬);
+        if (c.置中) 置中欄_.append(範圍之(c.欄, c.欄));
+    }
+    for (const QString& m : 宣告_.合併欄) {
+        const QStringList p = m.split(u':');
+        合併欄_.append(範圍之(p.value(0), p.value(1, p.value(0))));
+    }
+    框線_ = 範圍之(宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄, 末欄());
     表_.設定預設列高(20);
     表_.預設格式().垂直 = Excel垂直::置中;
     if (宣告_.字型大小) 表_.預設格式().字型大小 = *宣告_.字型大小;
     寫表頭();
 }
 
-QString 分頁工作表::首欄() const { return 宣告_.欄.isEmpty() ? QStringLiteral("A") : 宣告_.欄.first().欄; }
-QString 分頁工作表::末欄() const { return 宣告_.欄.isEmpty() ? QStringLiteral("A") : 宣告_.欄.last().欄; }
+QString 分頁工作表::首欄() const {
+    return 宣告_.欄.isEmpty() ? QStringLiteral("A") : 宣告_.欄.first().欄;
+}
+QString 分頁工作表::末欄() const {
+    return 宣告_.欄.isEmpty() ? QStringLiteral("A") : 宣告_.欄.last().欄;
+}
 
 void 分頁工作表::寫表頭() {
     ++頁次_;
     const int 首 = 宣告_.頁列數 * (頁次_ - 1) + 1;
     const int H = 宣告_.表頭列數;
-    auto 區 = [&](int r) { return 首欄() + QString::number(r) + u':' + 末欄() + QString::number(r); };
+    auto 區 = [&](int r) {
+        return 首欄() + QString::number(r) + u':' + 末欄() + QString::number(r);
+    };
     auto 格 = [&](const QString& 欄, int r) { return 欄 + QString::number(r); };
     // Company name and title, merged over the columns.
     合併置中(表_.範圍(區(首)));
@@ -56,13 +75,12 @@ void 分頁工作表::寫表頭() {
         if (!宣告_.頁次欄.isEmpty())
             表_.寫入文字(格(宣告_.頁次欄, 首 + 2),
                          QStringLiteral("頁　　次：") + QString::number(頁次_));
-        表_.寫入文字(格(首欄(), 首 + H - 2),
-                     日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
+        表_.寫入文字(格(首欄(), 首 + H - 2), 日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
         // With four heading rows the page number keeps a shared cell.
         const bool 同格 = H == 4 && 宣告_.印表日期欄 == 宣告_.頁次欄;
         if (!宣告_.印表日期欄.isEmpty() && !同格)
             表_.寫入文字(格(宣告_.印表日期欄, 首 + H - 2),
-                         QStringLiteral("印表日期：") + 今日日期斜線());
+                         QStringLiteral("印表日期：") + 印表日期_);
     }
     // Captions.
     const int 標題列 = 首 + H - 1;
@@ -81,20 +99,18 @@ Excel範圍 分頁工作表::列範圍(const QString& 首, const QString& 末, i
     return 表_.範圍(首 + r + u':' + 末 + r);
 }
 
+Excel範圍 分頁工作表::列範圍(const 行範圍& 欄, int 列) {
+    if (欄.首號 > 0 && 欄.末號 > 0) return 表_.範圍(列, 欄.首號, 列, 欄.末號);
+    return 列範圍(欄.首, 欄.末, 列);
+}
+
 int 分頁工作表::新行(bool 框線) {
     if (頁內列_ >= 宣告_.頁列數 - 1) 寫表頭();
     ++列_;
     ++頁內列_;
-    for (const 工作表欄& c : 宣告_.欄)
-        if (c.置中) 置中(列範圍(c.欄, c.欄, 列_));
-    for (const QString& m : 宣告_.合併欄) {
-        const QStringList p = m.split(u':');
-        合併靠左(列範圍(p.value(0), p.value(1, p.value(0)), 列_));
-    }
-    if (框線) {
-        const QString 線首 = 宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄;
-        列範圍(線首, 末欄(), 列_).邊框(Excel邊::下, Excel框線::細);
-    }
+    for (const 行範圍& c : 置中欄_) 置中(列範圍(c, 列_));
+    for (const 行範圍& m : 合併欄_) 合併靠左(列範圍(m, 列_));
+    if (框線) 列範圍(框線_, 列_).邊框(Excel邊::下, Excel框線::細);
     return 列_;
 }
 
@@ -119,7 +135,7 @@ void 分頁工作表::文字(int 列, const QString& 欄, const QString& 值) {
 }
 
 void 分頁工作表::數字(int 列, const QString& 欄, const QVariant& 值) {
-    數字(列, 欄, 值.isNull() ? 0.0 : 資料庫::val(值.toString()));
+    數字(列, 欄, 資料庫::數值(值));
 }
 
 void 分頁工作表::數字(int 列, const QString& 欄, double 值) {

@@ -25,10 +25,10 @@ class Excel工作表;
 class Excel範圍;
 
 struct 工作表欄 {
-    QString 欄;          // column letter
-    double 寬 = 8;       // Excel's character units
-    QString 標題;        // caption in the last heading row
-    bool 置中 = false;   // line cells centred
+    QString 欄;         // column letter
+    double 寬 = 8;      // Excel's character units
+    QString 標題;       // caption in the last heading row
+    bool 置中 = false;  // line cells centred
 };
 
 struct 分頁工作表宣告 {
@@ -73,6 +73,8 @@ class 分頁工作表 {
     void 文字(int 列, const QString& 欄, const QString& 值);
     void 數字(int 列, const QString& 欄, const QVariant& 值);
     void 數字(int 列, const QString& 欄, double 值);
+    // Today as the headings print it ("2025/03/04"), read once for the sheet.
+    const QString& 印表日期() const { return 印表日期_; }
     // Writes the page set-up (A4, 1 cm margins, orientation); call last.
     void 完成();
 
@@ -80,14 +82,24 @@ class 分頁工作表 {
     const 分頁工作表宣告& 宣告() const { return 宣告_; }
 
   private:
+    // The declaration's columns as numbers (0: letters that name no column,
+    // which keep their text's address), read once for every line.
+    struct 行範圍 {
+        QString 首, 末;
+        int 首號 = 0, 末號 = 0;
+    };
     void 寫表頭();
     // Columns 首 to 末 of one row.
     Excel範圍 列範圍(const QString& 首, const QString& 末, int 列);
+    Excel範圍 列範圍(const 行範圍& 欄, int 列);
     QString 首欄() const;
     QString 末欄() const;
 
     Excel工作表& 表_;
     分頁工作表宣告 宣告_;
+    QVector<行範圍> 置中欄_, 合併欄_;
+    行範圍 框線_;
+    QString 印表日期_;  // today, as every page's heading prints it
     int 頁次_ = 0;
     int 列_ = 0;      // last sheet row written
     int 頁內列_ = 0;  // its row within the page

@@ -4,10 +4,11 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "reports/common/彙總陳述.h"
+#include "platform/database/逐筆查詢.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/分頁工作表.h"
+#include "reports/common/彙總陳述.h"
 #include "reports/costmargin/毛利率.h"
 
 namespace {
@@ -63,9 +64,10 @@ QString 月日(const QString& 日期) {
         單據.欄位 = QStringLiteral("銷貨單號");
         單據.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
         單據.排序 = QStringLiteral("銷貨單號");
-        s.分段 = 彙總陳述::分段讀取{單據.查詢語法(), [c, 活頁簿](const QVector<QVariant>& 鍵列) {
-                                        return 活頁簿(銷貨成本單據陳述(c, 鍵列.value(0))).查詢語法();
-                                    }};
+        s.分段 =
+            彙總陳述::分段讀取{單據.查詢語法(), [c, 活頁簿](const QVector<QVariant>& 鍵列) {
+                                   return 活頁簿(銷貨成本單據陳述(c, 鍵列.value(0))).查詢語法();
+                               }};
     }
     // By salesperson the run is read a salesperson at a time (the
     // salespeople the slips name, a slip without one first, as the order
@@ -73,7 +75,9 @@ QString 月日(const QString& 日期) {
     // salesperson is one part already.
     if (c.排序方式 == 2 && !c.本人.限制)
         s.分段 = 彙總陳述::分段讀取{
-            {QStringLiteral("SELECT 業務員代號 FROM 銷貨資料 GROUP BY 業務員代號 ORDER BY 業務員代號"), {}},
+            {QStringLiteral(
+                 "SELECT 業務員代號 FROM 銷貨資料 GROUP BY 業務員代號 ORDER BY 業務員代號"),
+             {}},
             [c, 活頁簿](const QVector<QVariant>& 鍵列) {
                 return 活頁簿(銷貨成本陳述(c, 鍵列.value(0))).查詢語法();
             }};
@@ -87,10 +91,7 @@ QString 月日(const QString& 日期) {
     if (!rs.下一筆()) return 結果;
     結果.有資料 = true;
     auto 字 = [&](const QString& 欄) { return rs.文字(欄).trimmed(); };
-    auto 數 = [&](const QString& 欄) {
-        const QVariant v = rs.值(欄);
-        return v.isNull() ? 0.0 : 資料庫::val(v.toString());
-    };
+    auto 數 = [&](const QString& 欄) { return 資料庫::數值(rs.值(欄)); };
     const bool 依業務 = c.排序方式 == 2;
 
     分頁工作表宣告 sd;
@@ -129,7 +130,7 @@ QString 月日(const QString& 日期) {
             表.表().寫入文字(QStringLiteral("A%1").arg(首 + 3),
                              QStringLiteral("業  務  員：") + 業務名稱);
         表.表().寫入文字(QStringLiteral("H%1").arg(首 + 3),
-                         QStringLiteral("印表日期: ") + 今日日期斜線());
+                         QStringLiteral("印表日期: ") + 表.印表日期());
     };
     記頁();
 

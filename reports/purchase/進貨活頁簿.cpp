@@ -15,10 +15,7 @@ class 列讀取 {
     列讀取(資料庫連線& cn, const 語法& q) : rs_(cn, q.sql, q.參數) {}
     bool 下一筆() { return rs_.下一筆(); }
     QString 字(const QString& 欄) const { return rs_.值(rs_.欄位索引(欄)).toString().trimmed(); }
-    double 數(const QString& 欄) const {
-        const QVariant v = rs_.值(rs_.欄位索引(欄));
-        return v.isNull() ? 0.0 : 資料庫::val(v.toString());
-    }
+    double 數(const QString& 欄) const { return 資料庫::數值(rs_.值(rs_.欄位索引(欄))); }
 
   private:
     逐筆查詢 rs_;

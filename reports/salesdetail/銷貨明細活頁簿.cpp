@@ -171,13 +171,14 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
 }
 
 活頁簿結果 填入銷貨明細活頁簿(資料庫連線& cn, 銷貨活頁簿 種類, const 銷貨明細條件& c,
-                               const QString& 公司名稱, Excel活頁簿& 簿) {
+                              const QString& 公司名稱, Excel活頁簿& 簿) {
     宣告 d = 宣告之(種類);
     // A user barred from costs never gets the cost and margin columns.
     if (!c.顯示成本) {
         d.欄們.erase(std::remove_if(d.欄們.begin(), d.欄們.end(),
                                     [](const 簿欄& k) {
-                                        return k.種類 == 值::毛利 || k.來源 == QStringLiteral("成本");
+                                        return k.種類 == 值::毛利 ||
+                                               k.來源 == QStringLiteral("成本");
                                     }),
                      d.欄們.end());
     }
@@ -191,10 +192,7 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
     QVector<QVariant> 此列 = rs.列();
     auto 取 = [&](const QString& 欄名) { return 此列.value(rs.欄位索引(欄名)); };
     auto 字 = [&](const QString& 欄名) { return 取(欄名).toString(); };
-    auto 數 = [&](const QString& 欄名) {
-        const QVariant v = 取(欄名);
-        return v.isNull() ? 0.0 : 資料庫::val(v.toString());
-    };
+    auto 數 = [&](const QString& 欄名) { return 資料庫::數值(取(欄名)); };
     const int 客戶欄 = rs.欄位索引(QStringLiteral("客戶代號"));
 
     分頁工作表宣告 sd;
@@ -240,7 +238,8 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
                     表.文字(r, k.欄, 民國日期遮罩(字(k.來源)));
                     break;
                 case 值::請款:
-                    if (字(k.來源).trimmed() == QStringLiteral("Y")) 表.文字(r, k.欄, QStringLiteral("Y"));
+                    if (字(k.來源).trimmed() == QStringLiteral("Y"))
+                        表.文字(r, k.欄, QStringLiteral("Y"));
                     break;
                 case 值::數字:
                     v = 數(k.來源);
@@ -273,8 +272,10 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
             if (末) {
                 const int f = 表.表尾列();
                 合併置中(表.表().範圍(QStringLiteral("G%1:M%1").arg(f)));
-                表.文字(f, QStringLiteral("C"), QStringLiteral("TEL：") + 字(QStringLiteral("電話1")).trimmed());
-                表.文字(f, QStringLiteral("F"), QStringLiteral("FAX：") + 字(QStringLiteral("傳真號碼")).trimmed());
+                表.文字(f, QStringLiteral("C"),
+                        QStringLiteral("TEL：") + 字(QStringLiteral("電話1")).trimmed());
+                表.文字(f, QStringLiteral("F"),
+                        QStringLiteral("FAX：") + 字(QStringLiteral("傳真號碼")).trimmed());
                 表.文字(f, QStringLiteral("G"), 客戶.文字());
                 表.表().範圍(QStringLiteral("A%1:M%1").arg(f)).邊框(Excel邊::下, Excel框線::細);
                 客戶 = {};

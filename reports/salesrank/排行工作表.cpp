@@ -5,10 +5,11 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
-#include "reports/common/彙總陳述.h"
+#include "platform/database/逐筆查詢.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/common/兩方字表.h"
 #include "reports/common/分頁工作表.h"
+#include "reports/common/彙總陳述.h"
 #include "reports/common/排行名次.h"
 
 分頁工作表宣告 排行表頭(const QString& 起日, const QString& 末日, const QString& 公司,
@@ -73,10 +74,7 @@ int 新行並改寫表頭(分頁工作表& 表, const std::function<void(int)>& 
     return r;
 }
 
-double 數值(const 彙總游標& q, const QString& 欄) {
-    const QVariant v = q.值(欄);
-    return v.isNull() ? 0.0 : 資料庫::val(v.toString());
-}
+double 數值(const 彙總游標& q, const QString& 欄) { return 資料庫::數值(q.值(欄)); }
 
 QString 文字值(const 彙總游標& q, const QString& 欄) { return q.值(欄).toString().trimmed(); }
 
@@ -169,12 +167,13 @@ const 對象排行工作表& 廠商排行工作表() { return 排行工作表們
                                 QStringLiteral("D"));
     d.日期標籤 = o.日期標籤;
     分頁工作表 表(工作表, std::move(d));
-    return 寫入金額排行(表, q, {.文字欄 = {{"A", o.代號欄}, {"B", o.簡稱欄}, {"C", o.全銜欄}},
-                                  .金額欄 = "D",
-                                  .名次欄 = "E",
-                                  .印名次 = 印名次,
-                                  .金額靠右 = true,
-                                  .計件 = true});
+    return 寫入金額排行(表, q,
+                        {.文字欄 = {{"A", o.代號欄}, {"B", o.簡稱欄}, {"C", o.全銜欄}},
+                         .金額欄 = "D",
+                         .名次欄 = "E",
+                         .印名次 = 印名次,
+                         .金額靠右 = true,
+                         .計件 = true});
 }
 
 排行活頁簿結果 寫入對象產品排行(Excel工作表& 工作表, 彙總游標& q, const 對象排行工作表& o,
@@ -190,18 +189,21 @@ const 對象排行工作表& 廠商排行工作表() { return 排行工作表們
                                 QStringLiteral("F"));
     d.日期標籤 = o.日期標籤;
     分頁工作表 表(工作表, std::move(d));
-    return 寫入明細排行(表, q,
-                        {.代號欄 = o.代號欄,
-                         .首行欄 = {{"A", o.簡稱欄}},
-                         .行欄 = {{"B", QStringLiteral("產品代號")}, {"C", QStringLiteral("產品名稱")}},
-                         .入欄 = o.入欄,
-                         .數欄 = 4,
-                         .頁次欄 = QStringLiteral("F")});
+    return 寫入明細排行(
+        表, q,
+        {.代號欄 = o.代號欄,
+         .首行欄 = {{"A", o.簡稱欄}},
+         .行欄 = {{"B", QStringLiteral("產品代號")}, {"C", QStringLiteral("產品名稱")}},
+         .入欄 = o.入欄,
+         .數欄 = 4,
+         .頁次欄 = QStringLiteral("F")});
 }
 
 排行活頁簿結果 寫入明細排行(分頁工作表& 表, 彙總游標& q, const 明細排行宣告& d) {
     // These sheets write their print date as "印表日期: ".
-    auto 改寫 = [&](int 首) { 表.文字(首 + 3, d.頁次欄, QStringLiteral("印表日期: ") + 今日日期斜線()); };
+    auto 改寫 = [&](int 首) {
+        表.文字(首 + 3, d.頁次欄, QStringLiteral("印表日期: ") + 表.印表日期());
+    };
     改寫(1);
     排行活頁簿結果 r{true, 0};
     四數合計 合;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 
+#include "platform/database/逐筆查詢.h"
 #include "support/暫存資料庫.h"
 #include "測試工具.h"
 
@@ -117,11 +120,50 @@ TEST_F(SQL函式, 各函式的結果) {
 // nearest double to its decimal text.
 TEST_F(SQL函式, val的快讀與完整讀法同值) {
     const char* 文字們[] = {
-        "0", "-0", "200", "-200", "007", "  12", "\t\r\n5", "12.50", "-12.50", "12.00", "-0.5", ".5",
-        "-.5", "5.", "-", ".", "+5", "1e3", "12E2元", "1e", "12e+", "12.5e-1", "12元", "12.50元", "3 4",
-        "0.1", "0.3", "123456789012345", "-123456789012345", "1234567890123456", "99999999999999.9",
-        "0.000000000000001", "1.7976931348623157", "12345.678901234", "9007199254740993", "", " ",
-        "abc", "１２", "- 5", "--5", "1,000", "12.3.4", "0x10",
+        "0",
+        "-0",
+        "200",
+        "-200",
+        "007",
+        "  12",
+        "\t\r\n5",
+        "12.50",
+        "-12.50",
+        "12.00",
+        "-0.5",
+        ".5",
+        "-.5",
+        "5.",
+        "-",
+        ".",
+        "+5",
+        "1e3",
+        "12E2元",
+        "1e",
+        "12e+",
+        "12.5e-1",
+        "12元",
+        "12.50元",
+        "3 4",
+        "0.1",
+        "0.3",
+        "123456789012345",
+        "-123456789012345",
+        "1234567890123456",
+        "99999999999999.9",
+        "0.000000000000001",
+        "1.7976931348623157",
+        "12345.678901234",
+        "9007199254740993",
+        "",
+        " ",
+        "abc",
+        "１２",
+        "- 5",
+        "--5",
+        "1,000",
+        "12.3.4",
+        "0x10",
     };
     資料庫連線 cn(db_->連線字串());
     for (const char* t : 文字們) {
@@ -138,7 +180,8 @@ TEST_F(SQL函式, val的快讀與完整讀法同值) {
         QString 文 = 亂() % 4 == 0 ? QStringLiteral("-") : QString();
         for (int k = 1 + 亂() % 17; k > 0; --k) 文 += QChar(char16_t(u'0' + 亂() % 10));
         if (亂() % 2)
-            for (int k = 亂() % 8, 首 = 1; k > 0 || 首; --k, 首 = 0) 文 += 首 ? QChar(u'.') : QChar(char16_t(u'0' + 亂() % 10));
+            for (int k = 亂() % 8, 首 = 1; k > 0 || 首; --k, 首 = 0)
+                文 += 首 ? QChar(u'.') : QChar(char16_t(u'0' + 亂() % 10));
         const double 期望 = 資料庫::val(文);
         const QByteArray 位元 = 文.toLatin1();
         double 最近 = 0;
@@ -190,4 +233,47 @@ TEST(val, 數字文字如舊系統) {
         {1.0 / 3, "0.333333333333333"},
     };
     for (const auto& [v, s] : cases) EXPECT_EQ(資料庫::數字文字(v), QString::fromUtf8(s)) << s;
+}
+
+// A column's value as a number: what val reads from its text, to the last
+// bit, for integers, reals of every magnitude, texts and NULL.
+TEST(數值, 與val讀其文字同值) {
+    const QVariant 值們[] = {
+        QVariant(),
+        QVariant(qlonglong(0)),
+        QVariant(qlonglong(-42)),
+        QVariant(qlonglong(9007199254740993LL)),
+        QVariant(qlonglong(-9223372036854775807LL)),
+        QVariant(0.0),
+        QVariant(-0.0),
+        QVariant(0.1 + 0.2),
+        QVariant(1e8),
+        QVariant(1e21),
+        QVariant(-1.5e-7),
+        QVariant(123456.789),
+        QVariant(5e-324),
+        QVariant(1.7976931348623157e308),
+        QVariant(std::numeric_limits<double>::infinity()),
+        QVariant(std::nan("")),
+        QVariant(QStringLiteral(" 12.50元")),
+        QVariant(QStringLiteral("abc")),
+        QVariant(QString()),
+        QVariant(QByteArray("7")),
+        QVariant(3),
+        QVariant(true),
+    };
+    auto 位元 = [](double d) { return std::bit_cast<quint64>(d); };
+    for (const QVariant& v : 值們) {
+        const double 期望 = v.isNull() ? 0.0 : 資料庫::val(v.toString());
+        EXPECT_EQ(位元(資料庫::數值(v)), 位元(期望)) << v.toString().toStdString();
+    }
+    std::mt19937_64 亂(11);
+    for (int n = 0; n < 20000; ++n) {
+        double d;
+        do d = std::bit_cast<double>(亂());
+        while (!std::isfinite(d));
+        const QVariant v = n % 3 == 0 ? QVariant(qlonglong(亂() >> (亂() % 64))) : QVariant(d);
+        ASSERT_EQ(位元(資料庫::數值(v)), 位元(資料庫::val(v.toString())))
+            << v.toString().toStdString();
+    }
 }
