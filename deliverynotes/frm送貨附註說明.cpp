@@ -23,6 +23,8 @@ frm送貨附註說明::frm送貨附註說明(QWidget* 父視窗) : 設定表單(
     宣告卡片(欄位);
     for (int i = 0; i < 3; ++i)
         txt聯數 << findChild<QLineEdit*>(QStringLiteral("txt聯數(%1)").arg(i));
+    設定離開標題(QStringLiteral("   離開   "));
+    顯示系統日期();
     resize(720, 200);
     畫面置中(this);
     清除畫面(this);

@@ -31,7 +31,7 @@ frm促銷資訊::frm促銷資訊(QWidget* 父視窗) : 設定表單(父視窗) {
     Label1 = new QLabel(QStringLiteral("(列印於送貨單、報價單)"), pic基本資料);
     Label1->setObjectName(QStringLiteral("Label1"));
     卡().版面()->addWidget(Label1, 卡().版面()->rowCount(), 1);
-    離開鈕->setText(QStringLiteral("   離開   "));
+    設定離開標題(QStringLiteral("   離開   "));
     顯示系統日期();
     resize(720, 220);
     畫面置中(this);

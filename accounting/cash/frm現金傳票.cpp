@@ -15,6 +15,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/附屬工具列.h"
+#include "platform/grid/清單表格.h"
 #include "platform/grid/試算表格.h"
 #include "platform/system/系統.h"
 
@@ -215,6 +216,8 @@ void frm現金傳票::建立查詢面板() {
     s.條件選項 = {QStringLiteral("單　號"), QStringLiteral("代　號"), QStringLiteral("科　目"),
                   QStringLiteral("說　明")};
     s.條件方塊數 = 4;
+    s.確定標題 = QStringLiteral(" 確 定     ");
+    s.取消標題 = QStringLiteral(" 取 消     ");
     s.選取全文 = true;
     s.首框轉大寫 = true;
     s.日期方塊 = {2, 3};
@@ -222,6 +225,8 @@ void frm現金傳票::建立查詢面板() {
     設定查詢面板(p);
     p->lbl查詢名稱[1]->setVisible(false);
     p->txt查詢內容[1]->setVisible(false);
+    // The amount column reads right-aligned; the column keeps it over every refill.
+    p->MSHFlexGrid1->設定欄對齊(4, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void frm現金傳票::設定查詢條件(int k) {

@@ -86,6 +86,9 @@ const char* 框名(出勤種類 種類, const QString& 欄) {
     離開詢問 = d.離開詢問;
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = d.顯示錯誤;
+    // The shell's own captions, blanks as designed.
+    按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
+    按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
     建立畫面();
     宣告單據步驟();
     建立查詢面板();

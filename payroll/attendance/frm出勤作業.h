@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class 附屬工具列組;
 
@@ -80,8 +81,9 @@ class 出勤表單 : public 單據表單 {
     QString 推算發薪_;  // the pay date last derived from the date
     bool 已查詢_ = false;  // the list ran once (the leave form keeps its criteria)
     QComboBox* cbo類別列印 = nullptr;
+    QLabel* lbl類別列印 = nullptr;
     QComboBox* cbo報表 = nullptr;
-    QComboBox* cbo印表機 = nullptr;
+    QRadioButton* sopt印表機[2] = {nullptr, nullptr};  // the leave slip's printer kind
 };
 
 class frm加班作業系統 : public 出勤表單 {

@@ -68,16 +68,20 @@ QString 版面物件名稱(出勤種類 種類, 版面 v) {
                         w.參數()};
             w.加入(QStringLiteral("ifnull(加班工時, '') <> ''"));
             if (!c.類別.trimmed().isEmpty()) w.等於(QStringLiteral("類別"), c.類別.trimmed());
-            return {QStringLiteral("SELECT * FROM 加班查詢") + w.子句() + QStringLiteral(" ORDER BY ") + 前序 +
+            return {QStringLiteral("SELECT * FROM 加班查詢") + w.子句() +
+                        QStringLiteral(" ORDER BY ") + 前序 +
                         QStringLiteral("員工代號, 加班日期, 加班單號, 類別"),
                     w.參數()};
         }
         case 出勤種類::請假:
-            if (!c.類別.trimmed().isEmpty()) w.等於(QStringLiteral("請假類別"), c.類別.trimmed());
+            // A type matches as a part of the stored one; none matches every slip.
+            if (!c.類別.trimmed().isEmpty()) w.包含(QStringLiteral("請假類別"), c.類別.trimmed());
             if (v == 版面::請假單)
-                return {QStringLiteral("SELECT * FROM 請假資料") + w.子句() + QStringLiteral(" ORDER BY 請假日期, 請假單號"),
+                return {QStringLiteral("SELECT * FROM 請假資料") + w.子句() +
+                            QStringLiteral(" ORDER BY 請假日期, 請假單號"),
                         w.參數()};
-            return {QStringLiteral("SELECT * FROM 請假資料") + w.子句() + QStringLiteral(" ORDER BY ") + 前序 +
+            return {QStringLiteral("SELECT * FROM 請假資料") + w.子句() +
+                        QStringLiteral(" ORDER BY ") + 前序 +
                         QStringLiteral("員工代號, 請假日期, 請假單號"),
                     w.參數()};
         case 出勤種類::遲到: break;

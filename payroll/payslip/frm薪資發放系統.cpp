@@ -520,6 +520,9 @@ void frm薪資發放系統::建立列印面板() {
              }});
         txt員工代號_列印 << 員工[i].代號;
         lbl員工姓名_列印 << 員工[i].名稱;
+        // Room for a name of five characters beside the picker.
+        員工[i].名稱->setMinimumWidth(
+            員工[i].名稱->fontMetrics().horizontalAdvance(QStringLiteral("五個字姓名")));
     }
     加入列印列(p, QStringLiteral("pic發薪日期列印"), QStringLiteral("發薪日期:"),
                {txt薪資月份列印[0], new QLabel(QStringLiteral("～")), txt薪資月份列印[1]});
@@ -528,9 +531,12 @@ void frm薪資發放系統::建立列印面板() {
                    i ? QStringLiteral("～") : QStringLiteral("員　　工:"),
                    {員工[i].代號, 員工[i].挑選鈕, 員工[i].名稱});
     // No paper is chosen until the panel opens or a preview runs.
-    sopt紙張大小 = 加入列印選項列(nullptr, QStringLiteral("pic紙張大小"), QStringLiteral("sopt紙張大小"), {},
-                                  {QStringLiteral("中一刀"), QStringLiteral("A4(半張)"), QStringLiteral("A4")}, -1)
-                       .second;
+    sopt紙張大小 =
+        加入列印選項列(nullptr, QStringLiteral("pic紙張大小"), QStringLiteral("sopt紙張大小"),
+                       QStringLiteral("紙張大小:"),
+                       {QStringLiteral("中一刀"), QStringLiteral("A4(半張)"), QStringLiteral("A4")},
+                       -1)
+            .second;
 }
 
 void frm薪資發放系統::選擇預設紙張() { sopt紙張大小[預設紙張(g().g員工薪資表預設)]->setChecked(true); }

@@ -20,14 +20,23 @@ struct 版位 {
         case 薪資表紙張::A4:
             return {11190, 2160, 540, 945, 1350, 1710, 1800, 9180, 9630, 10080, 3};
         case 薪資表紙張::半張:
-            return {7560, 1170, 360, 360, 630, 870, 900, 6030, 6390, 6750, 2};
+            return {7560, 1170, 360, 360, 620, 920, 925, 6030, 6390, 6750, 2};
         case 薪資表紙張::中一刀:
-            return {7110, 1170, 360, 360, 630, 870, 900, 5985, 6345, 6750, 1};
+            return {7110, 1170, 360, 360, 620, 920, 925, 5985, 6345, 6750, 1};
     }
     return {};
 }
 
 constexpr int 左標 = 630, 左值 = 1890, 右標 = 6030, 右值 = 7290, 值寬 = 2000, 標寬 = 1260;
+
+// A 14 pt figure on a row of 12 pt texts: a box tall enough for its line,
+// centred on the row, on one line.
+void 大字(報表欄位* f, bool 粗體) {
+    f->字型 = {QStringLiteral("新細明體"), 14, 粗體};
+    f->自動換行 = false;
+    f->上 -= 60;
+    f->高 = 380;
+}
 
 }  // namespace
 
@@ -52,17 +61,26 @@ rpt員工薪資表::rpt員工薪資表(const 薪資表設定& 設定, 薪資表�
     lbl日薪 = Detail->新增標籤("lbl日薪", A4 ? "日　　薪：" : "日薪：", 右標, v.日薪列, 標寬, 300);
     fld日薪 = Detail->新增欄位("fld日薪", 右值, v.日薪列, 值寬, 300, "日薪");
     fld日薪->輸出格式 = 金額格式;
+    // The code, the bracketed name and the pay date share the left half:
+    // each box as wide as its text takes at 12 pt (a six-character code, a
+    // four-character name, a 7-digit date), the date ending short of 本薪.
     Detail->新增標籤("lbl員工代號", "員工代號：", 左標, v.代號列, 標寬, 300);
-    Detail->新增欄位("fld員工代號", 左值, v.代號列, 1000, 300, "員工代號");
-    Detail->新增標籤("lbl左括", "[", 2900, v.代號列, 100, 300);
-    Detail->新增欄位("fld員工姓名", 3000, v.代號列, 1200, 300, "員工姓名");
-    Detail->新增標籤("lbl右括", "]", 4200, v.代號列, 100, 300);
-    Detail->新增標籤("lbl發薪日期", "發薪日期：", 4300, v.代號列, 1200, 300);
-    Detail->新增欄位("fld薪資月份", 5400, v.代號列, 900, 300, "薪資月份");
+    Detail->新增欄位("fld員工代號", 左值, v.代號列, 830, 300, "員工代號");
+    Detail->新增標籤("lbl左括", "[", 2720, v.代號列, 90, 300);
+    Detail->新增欄位("fld員工姓名", 2810, v.代號列, 970, 300, "員工姓名");
+    Detail->新增標籤("lbl右括", "]", 3780, v.代號列, 90, 300);
+    Detail->新增標籤("lbl發薪日期", "發薪日期：", 3870, v.代號列, 1210, 300);
+    Detail->新增欄位("fld薪資月份", 5080, v.代號列, 940, 300, "薪資月份");
     Detail->新增標籤("lbl本薪", "本　　薪：", 右標, v.代號列, 標寬, 300);
     auto* 本薪 = Detail->新增欄位("fld本薪", 右值, v.代號列, 值寬, 300, "本薪");
     本薪->輸出格式 = 金額格式;
-    本薪->字型 = {QStringLiteral("新細明體"), 14, true};
+    // On the half sheets the heading's rows stand 360 apart above the first
+    // item row at 1170, too close for a 14 pt line under the daily rate:
+    // 本薪 prints bold at the body's 12 pt there.
+    if (A4)
+        大字(本薪, true);
+    else
+        本薪->字型.粗體 = true;
     Detail->新增線條("line1", 180, v.線1, 10710, v.線1);
     Detail->新增標籤("lbl加項", A4 ? "加  項：" : "加項：", 左標, v.組列, 標寬, 300);
     Detail->新增標籤("lbl減項", A4 ? "減  項：" : "減項：", 右標, v.組列, 標寬, 300);
@@ -103,7 +121,10 @@ rpt員工薪資表::rpt員工薪資表(const 薪資表設定& 設定, 薪資表�
     const int 合計列 = 列(12);
     auto 合計 = [&](const QString& 名, const QString& 標題, int 半) {
         項 x = 加入項(名, 標題, 半, 合計列, 金額格式);
-        x.值->字型 = {QStringLiteral("新細明體"), 14};
+        大字(x.值, false);
+        // Room for a seven-figure total, still ending under the items' figures.
+        x.值->左 -= 300;
+        x.值->寬 += 300;
     };
     合計("加項合計", "加項合計：", 0);
     合計("減項合計", "減項合計：", 1);
@@ -120,7 +141,7 @@ rpt員工薪資表::rpt員工薪資表(const 薪資表設定& 設定, 薪資表�
     Detail->新增標籤("lblNT", "NT$", 右值, 天列_, 500, 300);
     auto* 實發 = Detail->新增欄位("fld實發金額", 右值 + 500, 天列_, 值寬, 300, "實發金額");
     實發->輸出格式 = 金額格式;
-    實發->字型 = {QStringLiteral("新細明體"), 14, true};
+    大字(實發, true);
     Detail->新增線條("line3", 右標, 天列_ + 400, 10710, 天列_ + 400);
     lbl已休天數 = Detail->新增標籤("lbl已休天數", "已休天數：", 左標, 休列_, 標寬, 300);
     fld已休天數 = Detail->新增欄位("fld已休天數", 左值, 休列_, 800, 300);

@@ -43,6 +43,8 @@
     }
     Label2 = new QLabel(QStringLiteral("～"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // Between two range boxes only: a panel of the form's own rows has none.
+    Label2->setVisible(設定_.範圍方塊數 >= 2);
     // A box with a caption stands on a row with its label in front.
     auto 標籤 = [this](int i, QBoxLayout* 列) {
         const QString t = 設定_.方塊標籤.value(i);

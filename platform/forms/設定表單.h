@@ -54,6 +54,9 @@ class 設定表單 : public QMainWindow {
     void 宣告卡片(const QVector<卡片欄位>& 欄位);
     // Today's date on StatusBar1 (sta今日, "115/1/2").
     void 顯示系統日期();
+    // The exit button's caption as the form's design spaces it
+    // ("   離開   "); the button is found by its key, never by its text.
+    void 設定離開標題(const QString& 標題);
 
     單列定義 資料表;
     QString 讀取錯誤標題 = QStringLiteral("顯示錯誤");

@@ -174,6 +174,45 @@ void 報表頁首版面::加入欄標題(const QVector<版面欄標題>& 欄) {
     return l;
 }
 
+int 報表頁首版面::內容右端() const { return 宣告_.配置 ? 90 + 宣告_.配置->內容寬 : 寬度(); }
+
+頁尾控制項 報表頁首版面::加入頁尾(報表區段* 區段, const 頁尾宣告& d) {
+    頁尾控制項 r;
+    區段->高度 = d.高度;
+    auto 字 = [&](報表文字* t) {
+        if (d.字型) t->字型 = *d.字型;
+        return t;
+    };
+    if (!d.標籤.isEmpty())
+        r.標籤 = static_cast<報表標籤*>(字(標籤(區段, d.標籤名, d.標籤, d.標籤左, d.標籤寬, d.上)));
+    if (!d.計數單位.isEmpty()) {
+        // "共：", the count centred in its box, the unit: three texts apart.
+        constexpr int 共寬 = 540, 數寬 = 720, 單位寬 = 360;
+        字(標籤(區段, QStringLiteral("lbl共"), QStringLiteral("共："), d.計數左, 共寬, d.上));
+        r.筆數 = 欄位(區段, QStringLiteral("txt筆數"), d.計數左 + 共寬, 數寬, {}, 水平對齊::置中,
+                      {}, d.上);
+        字(r.筆數);
+        字(標籤(區段, QStringLiteral("lbl計數單位"), d.計數單位, d.計數左 + 共寬 + 數寬, 單位寬,
+                d.上));
+    }
+    for (const 頁尾數字& n : d.數字) {
+        if (!n.標題.isEmpty()) {
+            auto* l = 標籤(區段, QStringLiteral("lbl") + n.名稱.mid(3), n.標題, n.左 - n.標題寬,
+                           n.標題寬, d.上);
+            l->可見 = n.可見;
+            字(l);
+        }
+        報表欄位* f = 欄位(區段, n.名稱, n.左, n.寬, {}, n.對齊, {}, d.上);
+        f->可見 = n.可見;
+        字(f);
+        r.數字.append(f);
+    }
+    if (!d.線名.isEmpty())
+        區段->新增線條(d.線名, d.線左 < 0 ? (宣告_.配置 ? 90 : 0) : d.線左, d.線上, 內容右端(),
+                       d.線上);
+    return r;
+}
+
 void 報表頁首版面::橫線(報表區段* 區段, const QString& 名稱, int 上) {
     // Under a layout's own heading, across its content as the heading's rules.
     if (宣告_.配置) {

@@ -70,6 +70,41 @@ struct 版面欄標題 {
     水平對齊 對齊 = 水平對齊::靠左;
 };
 
+// A footer band of a layout, declared: its height, a caption ("小計："),
+// "共：" with the count field txt筆數 and its unit ("件", "人") apart, the
+// figures (each a field, with its caption just left of it or none: under
+// its column), and a rule over the footer (線上 0) or under it, from 線左
+// (-1: the content's left) to the content's right end. Every text sits on
+// one line at 上; 字型, when set, is the footer's font for all of them.
+struct 頁尾數字 {
+    QString 名稱;       // the field, "txt…"; its caption is "lbl…" of the same tail
+    QString 標題 = {};  // "合計：" ("" none)
+    int 左 = 0, 寬 = 0;
+    int 標題寬 = 0;  // the caption's box, ending where the field begins
+    水平對齊 對齊 = 水平對齊::靠左;
+    bool 可見 = true;
+};
+
+struct 頁尾宣告 {
+    int 高度 = 0;
+    int 上 = 0;
+    std::optional<報表字型> 字型 = std::nullopt;
+    QString 標籤名 = {}, 標籤 = {};  // the footer's caption ("" none)
+    int 標籤左 = 0, 標籤寬 = 1800;
+    QString 計數單位 = {};  // "" no count
+    int 計數左 = 0;
+    QVector<頁尾數字> 數字 = {};
+    QString 線名 = {};  // "" no rule
+    int 線上 = 0;
+    int 線左 = -1;
+};
+
+struct 頁尾控制項 {
+    報表標籤* 標籤 = nullptr;
+    報表欄位* 筆數 = nullptr;
+    QVector<報表欄位*> 數字;
+};
+
 class 報表頁首版面 : public 報表版面 {
   public:
     explicit 報表頁首版面(版面表頭宣告 宣告);
@@ -107,6 +142,11 @@ class 報表頁首版面 : public 報表版面 {
     // A thin rule across the section at its top (0) or at 上 (under a
     // layout's own heading, from 90 across its content).
     void 橫線(報表區段* 區段, const QString& 名稱, int 上 = 0);
+    // Lays a footer out in its band (the band's height included).
+    頁尾控制項 加入頁尾(報表區段* 區段, const 頁尾宣告& 宣告);
+    // Where the content ends on the right (a layout's own heading: 90 + its
+    // width; else the width between the margins).
+    int 內容右端() const;
 
     static constexpr int 列高 = 300;
 

@@ -62,53 +62,74 @@ bool 是成本欄(const QString& 資料欄) {
             尾->可見 = false;
             continue;
         }
-        尾->高度 = g.電話傳真 ? 列高 * 2 + 60 : 列高 + 60;
-        const int 上 = g.電話傳真 ? 列高 : 0;
-        if (g.電話傳真) {
-            欄位(尾, QStringLiteral("txtTEL%1").arg(k), 0, 寬度() / 3);
-            欄位(尾, QStringLiteral("txtFAX%1").arg(k), 寬度() / 3, 寬度() / 3);
-        }
-        標籤(尾, QStringLiteral("lbl小計%1").arg(k), g.尾標籤, 0, 1800, 上);
-        加入合計欄(尾, k, 上);
-        橫線(尾, QStringLiteral("lin小計%1").arg(k), 上 + 列高 + 30);
+        加入頁尾(尾, k, g.尾標籤.trimmed(), g.線欄, g.電話傳真);
     }
     // The totals close the heading's group, so a page that holds only them
     // still opens with the heading.
-    報表區段* 總尾 = 報表版面::群組尾(1);
-    總尾->高度 = 列高 + 60;
-    txt共計 = 欄位(總尾, QStringLiteral("txt共計"), 0, 2400);
-    加入合計欄(總尾, 0, 0);
+    加入頁尾(報表版面::群組尾(1), 0, {}, {}, false);
 }
 
-void 銷貨明細版面::加入合計欄(報表區段* 區段, int 層, int 上) {
-    QVector<報表欄位*>& 欄們 = 合計欄_[層];
-    if (宣告_.明細) {
+int 銷貨明細版面::欄左(const QString& 名稱) const {
+    for (const 欄& k : 宣告_.欄)
+        if (k.名稱 == 名稱) return k.左;
+    return -1;
+}
+
+void 銷貨明細版面::加入頁尾(報表區段* 區段, int 層, const QString& 標籤, const QString& 線欄,
+                            bool 電話傳真) {
+    // Detail lists: a group's footer 420 high and the totals 480, the rule
+    // under the figures. Slip summaries: 540 and 360, the rule over them.
+    // A customer's TEL and FAX take a line of their own above the figures,
+    // which a 420 band cannot hold beside four figures.
+    const bool 明細 = 宣告_.明細;
+    const int 電話行 = 電話傳真 ? 列高 : 0;
+    頁尾宣告 d;
+    d.高度 = (明細 ? (層 ? 420 : 480) : (層 ? 540 : 360)) + 電話行;
+    d.上 = 明細 ? (層 ? 60 : 90) + 電話行 : (層 ? 120 : 30);
+    d.線名 = QStringLiteral("lin小計%1").arg(層);
+    d.線上 = 明細 ? d.高度 - (層 ? 15 : 30) : 0;
+    d.線左 = 線欄.isEmpty() ? -1 : 欄左(線欄);
+    if (!標籤.isEmpty()) {
+        d.標籤名 = QStringLiteral("lbl小計%1").arg(層);
+        d.標籤 = 標籤;
+        // A summary's caption starts where its rule does.
+        d.標籤左 = 明細 || d.線左 < 0 ? 0 : d.線左;
+    }
+    if (層 == 0) d.計數單位 = 宣告_.計數單位;
+    if (明細) {
         // The lines' quantity, and the slips' figures, each slip once: each
         // figure left-aligned straight after its label, 11 pt bold, the four
         // pairs ending at the right edge.
+        d.字型 = 報表字型{QStringLiteral("新細明體"), 11, true};
         const QStringList 名 = {QStringLiteral("數量"), QStringLiteral("合計"),
                                 QStringLiteral("稅額"), QStringLiteral("總計")};
         const int 標寬 = 720, 段 = 標寬 + 宣告_.合計寬 + 90;
-        const int 右端 = 宣告_.表頭 ? 90 + 宣告_.表頭->內容寬 : 寬度();
-        const int 起 = 右端 - 段 * 名.size() + 90;
-        const 報表字型 字型{QStringLiteral("新細明體"), 11, true};
-        for (int i = 0; i < 名.size(); ++i) {
-            報表標籤* l = 標籤(區段, QStringLiteral("lbl%1%2").arg(名[i]).arg(層),
-                               名[i] + QStringLiteral("："), 起 + 段 * i, 標寬, 上);
-            報表欄位* f = 欄位(區段, QStringLiteral("txt%1%2").arg(名[i]).arg(層),
-                               起 + 段 * i + 標寬, 宣告_.合計寬, {}, 水平對齊::靠左, {}, 上);
-            l->字型 = f->字型 = 字型;
-            欄們.append(f);
-        }
-        return;
+        const int 起 = 內容右端() - 段 * 名.size() + 90;
+        for (int i = 0; i < 名.size(); ++i)
+            d.數字.append({.名稱 = QStringLiteral("txt%1%2").arg(名[i]).arg(層),
+                           .標題 = 名[i] + QStringLiteral("："),
+                           .左 = 起 + 段 * i + 標寬,
+                           .寬 = 宣告_.合計寬,
+                           .標題寬 = 標寬});
+    } else {
+        // The figures under their columns.
+        const bool 顯示成本 = 條件_.顯示成本 && !宣告_.隱藏成本;
+        for (const 欄& k : 宣告_.欄)
+            if (k.種 == 欄::金額)
+                d.數字.append({.名稱 = QStringLiteral("txt%1%2").arg(k.資料欄).arg(層),
+                               .左 = k.左,
+                               .寬 = k.寬,
+                               .對齊 = 右,
+                               .可見 = 顯示成本 || !是成本欄(k.資料欄)});
     }
-    const bool 顯示成本 = 條件_.顯示成本 && !宣告_.隱藏成本;
-    for (const 欄& k : 宣告_.欄) {
-        if (k.種 != 欄::金額) continue;
-        報表欄位* f = 欄位(區段, QStringLiteral("txt%1%2").arg(k.資料欄).arg(層), k.左, k.寬, {}, 右,
-                           {}, 上);
-        f->可見 = 顯示成本 || !是成本欄(k.資料欄);
-        欄們.append(f);
+    const 頁尾控制項 c = 報表頁首版面::加入頁尾(區段, d);
+    合計欄_[層] = c.數字;
+    if (層 == 0) txt筆數 = c.筆數;
+    if (電話傳真) {
+        欄位(區段, QStringLiteral("txtTEL%1").arg(層), 0, 寬度() / 3, {}, 水平對齊::靠左, {},
+             d.上 - 電話行);
+        欄位(區段, QStringLiteral("txtFAX%1").arg(層), 寬度() / 3, 寬度() / 3, {}, 水平對齊::靠左,
+             {}, d.上 - 電話行);
     }
 }
 
@@ -203,9 +224,9 @@ void 銷貨明細版面::寫群組尾(int 引擎層) {
         if (g.電話傳真) {
             報表區段* 尾 = 報表版面::群組尾(引擎層);
             static_cast<報表欄位*>(尾->控制項(QStringLiteral("txtTEL%1").arg(k)))
-                ->設定文字(QStringLiteral("TEL：") + 欄位文字(QStringLiteral("電話1")));
+                ->設定文字(QStringLiteral("TEL:") + 欄位文字(QStringLiteral("電話1")));
             static_cast<報表欄位*>(尾->控制項(QStringLiteral("txtFAX%1").arg(k)))
-                ->設定文字(QStringLiteral("FAX：") + 欄位文字(QStringLiteral("傳真號碼")));
+                ->設定文字(QStringLiteral("FAX:") + 欄位文字(QStringLiteral("傳真號碼")));
         }
     }
     累計_[k] = {};
@@ -213,7 +234,7 @@ void 銷貨明細版面::寫群組尾(int 引擎層) {
 
 void 銷貨明細版面::GroupFooter1_Format() {
     const int n = 宣告_.計數層 > 0 ? 群組數_.value(宣告_.計數層) : 單據數_;
-    txt共計->設定文字(QStringLiteral("共：") + QString::number(n) + 宣告_.計數單位);
+    txt筆數->設定文字(QString::number(n));
     寫合計(0, 累計_[0]);
 }
 
@@ -267,6 +288,7 @@ struct 群組位置 {
     const char* 欄;
     const char* 尾標籤 = "";
     bool 電話傳真 = false;
+    const char* 線欄 = "";  // where the footer's rule starts ("": the content's left)
 };
 
 // What sets one layout of the family apart; 無成本名稱 names its twin that
@@ -375,7 +397,7 @@ const QVector<版面列>& 版面表() {
          依::業務,
          true,
          true,
-         {{"業務員代號", "業務小計："}, {"客戶代號", " "}, {"銷貨單號"}},
+         {{"業務員代號", "業務小計："}, {"客戶代號", " ", false, "客戶簡稱"}, {"銷貨單號"}},
          {{"業務員名稱", 0, 1200, 1},
           {"客戶簡稱", 1200, 1400, 2, "客戶名稱"},
           {"異動日期", 2600, 1000},
@@ -400,7 +422,7 @@ const QVector<版面列>& 版面表() {
          依::日期,
          false,
          false,
-         {{"異動日期", "小計："}},
+         {{"異動日期", "小計：", false, "銷貨單號"}},
          {{"異動日期", 0, 900, 1},
           {"銷貨單號", 900, 1000},
           {"單別", 1900, 450},
@@ -421,7 +443,7 @@ const QVector<版面列>& 版面表() {
          依::業務,
          false,
          true,
-         {{"業務員代號", "業務小計："}, {"客戶代號", "小計："}},
+         {{"業務員代號", "業務小計："}, {"客戶代號", "小計：", false, "客戶代號"}},
          {{"業務員名稱", 0, 1200, 1},
           {"客戶代號", 1200, 1100, 2},
           {"客戶全銜", 2300, 3000, 2, "客　　戶　　全　　銜"},
@@ -495,7 +517,7 @@ const QVector<版面列>& 版面表() {
          依::客戶,
          false,
          false,
-         {{"客戶代號", "小計："}},
+         {{"客戶代號", "小計：", false, "異動日期"}},
          {{"客戶代號", 0, 1000, 1},
           {"客戶簡稱", 1000, 1200, 1},
           {"異動日期", 2200, 900},
@@ -535,7 +557,8 @@ QString 字(const char* s) { return QString::fromUtf8(s); }
                        .計數單位 = 字(r.計數單位),
                        .隱藏成本 = 隱藏成本,
                        .明細線欄 = 字(r.明細線欄)};
-        for (const 群組位置& g : r.群組) d.群組.append({字(g.欄), 字(g.尾標籤), g.電話傳真});
+        for (const 群組位置& g : r.群組)
+            d.群組.append({字(g.欄), 字(g.尾標籤), g.電話傳真, 字(g.線欄)});
         for (const 欄位置& p : r.欄)
             for (const 欄目& m : 欄目們)
                 if (qstrcmp(m.名稱, p.名稱) == 0)

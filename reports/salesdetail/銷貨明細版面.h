@@ -34,6 +34,9 @@ struct 銷貨版面群組 {
     // none printed).
     QString 尾標籤 = {};
     bool 電話傳真 = false;  // TEL and FAX of the group's customer
+    // The footer's rule (and a summary's caption) starts at this column's
+    // left ("": the content's left).
+    QString 線欄 = {};
 };
 
 struct 銷貨版面宣告 {
@@ -61,7 +64,7 @@ class 銷貨明細版面 : public 報表頁首版面 {
   public:
     銷貨明細版面(銷貨版面宣告 宣告, 銷貨明細條件 條件, QString 公司名稱, QString 連線字串);
 
-    報表欄位* txt共計 = nullptr;
+    報表欄位* txt筆數 = nullptr;  // the report footer's count, between "共：" and its unit
     // The sums fields of a footer level (0: the report footer).
     QVector<報表欄位*> 合計欄(int 層) const { return 合計欄_.value(層); }
 
@@ -86,7 +89,10 @@ class 銷貨明細版面 : public 報表頁首版面 {
         }
     };
     void 寫群組尾(int 引擎層);
-    void 加入合計欄(報表區段* 區段, int 層, int 上);
+    // A footer of level 層 (0: the report's): its caption, count, figures
+    // and rule, through the kit's footer.
+    void 加入頁尾(報表區段* 區段, int 層, const QString& 標籤, const QString& 線欄, bool 電話傳真);
+    int 欄左(const QString& 名稱) const;
     void 寫合計(int 層, const 金額組& t);
 
     銷貨版面宣告 宣告_;

@@ -3,6 +3,7 @@
 // saved and loaded, the layout chosen, the restriction, the Excel route), the
 // export window, the margins and half-sheet dialog and the footnote editor.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 #include <typeinfo>
 
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "deliverynotes/frm送貨單_邊界設定.h"
 #include "deliverynotes/frm送貨附註說明.h"
 #include "deliverynotes/frm銷貨單轉Excel.h"
@@ -30,7 +34,6 @@
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/暫存資料庫.h"
-#include "core/表單交接.h"
 
 namespace {
 
@@ -329,6 +332,15 @@ class DeliveryFormsTest : public QObject {
         QCOMPARE(f->txt聯數[1]->text(), QString("乙聯"));
         QCOMPARE(f->txt聯數[2]->text(), QString());
         QCOMPARE(f->txt聯數[0]->maxLength(), 80);
+        // The toolbar as designed: 離開 with three blanks a side, a
+        // separator, 儲存; today's date on the status bar; no box labelled.
+        QStringList 鈕;
+        for (QAction* a : f->Toolbar1->actions())
+            鈕 << (a->isSeparator() ? QString("|")
+                                    : a->objectName() + "=" + a->text() + "/" + a->toolTip());
+        QCOMPARE(鈕, (QStringList{"exit=   離開   /離開(ESC)", "|", "save=儲存/儲存(F8)"}));
+        QCOMPARE(f->StatusBar1->findChild<QLabel*>("sta今日")->text(), QString("114/3/5"));
+        QVERIFY(f->pic基本資料->findChildren<QLabel*>().isEmpty());
         f->txt聯數[2]->setText(" 丙 ");
         QTest::keyClick(f->txt聯數[2], Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));

@@ -52,38 +52,73 @@ TEST_F(銷貨明細版面測試, 每個版面) {
         bool 總表;
         建 建立;
         QString 標題;
-        QString 共計;
-        QStringList 應有;      // texts the pages show
+        QString 共計;      // the count and its unit, printed apart after "共："
+        QStringList 應有;  // texts the pages show
         QStringList 不應有 = {};
     };
     const QString 公司 = "測試公司", 連 = db.連線字串();
     const QVector<例> 例們 = {
-        {"rpt銷貨明細表依日期", false,
+        {"rpt銷貨明細表依日期",
+         false,
          [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依日期>(c, 公司, 連); },
-         "銷貨明細表(依日期)", "共：3件",
+         "銷貨明細表(依日期)",
+         "3件",
          // The slip's figures once in its footer; the whole run signed.
          {"1,234.5", "2,469", "2,600", "130", "2,730", "-200", "2,900"}},
-        {"rpt銷貨明細表依業務", false,
+        {"rpt銷貨明細表依業務",
+         false,
          [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依業務>(c, 公司, 連); },
-         "銷貨明細表(依業務)", "共：2人", {"王", "李", "業務小計：", "2,400"}},
-        {"rpt銷貨明細表依日期_總表", true,
-         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依日期_總表>(c, 公司, 連); },
-         "銷貨總表(依日期)", "共：3件", {"114/03/01", "小計：", "1,060", "1,540", "-80", "1,660"}},
-        {"rpt銷貨明細表依業務_總表", true,
-         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依業務_總表>(c, 公司, 連); },
-         "業務客戶別銷貨明細表", "共：2人", {"甲公司", "乙公司", "業務小計：", "小計："}},
-        {"rpt銷貨明細表依客戶", false,
+         "銷貨明細表(依業務)",
+         "2人",
+         {"王", "李", "業務小計：", "2,400"}},
+        {"rpt銷貨明細表依日期_總表",
+         true,
+         [&](const 銷貨明細條件& c) {
+             return std::make_unique<rpt銷貨明細表依日期_總表>(c, 公司, 連);
+         },
+         "銷貨總表(依日期)",
+         "3件",
+         {"114/03/01", "小計：", "1,060", "1,540", "-80", "1,660"}},
+        {"rpt銷貨明細表依業務_總表",
+         true,
+         [&](const 銷貨明細條件& c) {
+             return std::make_unique<rpt銷貨明細表依業務_總表>(c, 公司, 連);
+         },
+         "業務客戶別銷貨明細表",
+         "2人",
+         {"甲公司", "乙公司", "業務小計：", "小計："}},
+        {"rpt銷貨明細表依客戶",
+         false,
          [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶>(c, 公司, 連); },
-         "銷貨明細表(依客戶)", "共：2件", {"TEL：02-1111", "FAX：03-2223", "甲", "乙"}, {"C1"}},
-        {"rpt銷貨明細表依客戶_橫印", false,
-         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶_橫印>(c, 公司, 連); },
-         "銷貨明細表(依客戶)", "共：2件", {"C1", "C2", "TEL：03-2222"}},
-        {"rpt銷貨明細表依客戶_總表", true,
-         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶_總表>(c, 公司, 連); },
-         "銷貨總表(依客戶)", "共：2件", {"出貨成本", "出貨毛利", "C1", "小計："}},
-        {"rpt銷貨明細表依客戶_總表1", true,
-         [&](const 銷貨明細條件& c) { return std::make_unique<rpt銷貨明細表依客戶_總表1>(c, 公司, 連); },
-         "銷貨總表(依客戶)", "共：2件", {"C1"}, {"出貨成本", "出貨毛利", "1,540"}},
+         "銷貨明細表(依客戶)",
+         "2件",
+         {"TEL:02-1111", "FAX:03-2223", "甲", "乙"},
+         {"C1"}},
+        {"rpt銷貨明細表依客戶_橫印",
+         false,
+         [&](const 銷貨明細條件& c) {
+             return std::make_unique<rpt銷貨明細表依客戶_橫印>(c, 公司, 連);
+         },
+         "銷貨明細表(依客戶)",
+         "2件",
+         {"C1", "C2", "TEL:03-2222"}},
+        {"rpt銷貨明細表依客戶_總表",
+         true,
+         [&](const 銷貨明細條件& c) {
+             return std::make_unique<rpt銷貨明細表依客戶_總表>(c, 公司, 連);
+         },
+         "銷貨總表(依客戶)",
+         "2件",
+         {"出貨成本", "出貨毛利", "C1", "小計："}},
+        {"rpt銷貨明細表依客戶_總表1",
+         true,
+         [&](const 銷貨明細條件& c) {
+             return std::make_unique<rpt銷貨明細表依客戶_總表1>(c, 公司, 連);
+         },
+         "銷貨總表(依客戶)",
+         "2件",
+         {"C1"},
+         {"出貨成本", "出貨毛利", "1,540"}},
     };
     for (const 例& e : 例們) {
         auto 版面 = e.建立(全部(e.總表));
@@ -104,7 +139,8 @@ TEST_F(銷貨明細版面測試, 每個版面) {
         EXPECT_EQ(d.文字(0, "txt頁次"), "1") << e.名稱;
         EXPECT_EQ(d.文字(0, "lbl印表日期"), "印表日期：") << e.名稱;
         EXPECT_EQ(d.文字(0, "txt印表日期"), "114/3/31") << e.名稱;
-        EXPECT_EQ(d.文字(0, "txt共計"), e.共計) << e.名稱;
+        EXPECT_EQ(d.文字(0, "lbl共"), "共：") << e.名稱;
+        EXPECT_EQ(d.文字(0, "txt筆數") + d.文字(0, "lbl計數單位"), e.共計) << e.名稱;
         const QStringList 問題 = 頁面問題(d.頁(0), &d);
         EXPECT_TRUE(問題.isEmpty()) << e.名稱 << "\n" << 問題.join('\n').toStdString();
         const QStringList 全 = 文字們(d);
@@ -166,17 +202,86 @@ TEST_F(銷貨明細版面測試, 明細表的頁尾印出數量合計) {
     for (const QString& t : 名為(b, "lbl小計2"))
         EXPECT_TRUE(t.trimmed().isEmpty()) << t.toStdString();
     EXPECT_EQ(名為(b, "lbl客戶簡稱"), QStringList{"客戶名稱"});
-    // The footers' rules run across the content, 90 to 14775, as the heading's.
+    // The salesperson's rule runs across the content, 90 to 14775, as the
+    // heading's; the customer's from the customer column.
     const 報表頁 末頁 = b.頁(b.頁數() - 1);
-    for (const char* 名 : {"lin小計1", "lin小計2"})
+    const int 客戶欄 = 末頁.尋找("lbl客戶簡稱").value(0)->區域.left() - 末頁.設定.左邊界;
+    for (const auto& [名, 左] : {std::pair{"lin小計1", 90}, std::pair{"lin小計2", 客戶欄}})
         for (const auto* x : 末頁.尋找(名)) {
-            EXPECT_EQ(x->線段.x1() - 末頁.設定.左邊界, 90) << 名;
+            EXPECT_EQ(x->線段.x1() - 末頁.設定.左邊界, 左) << 名;
             EXPECT_EQ(x->線段.x2() - 末頁.設定.左邊界, 14775) << 名;
         }
     EXPECT_FALSE(末頁.尋找("lin小計1").isEmpty());
+    EXPECT_FALSE(末頁.尋找("lin小計2").isEmpty());
     for (int i = 0; i < b.頁數(); ++i) {
         const QStringList 問題 = 頁面問題(b.頁(i), &b);
         EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
+    }
+}
+
+// Every footer of the family as its layout draws it: the band's height (a
+// detail list's group 420 and totals 480, a summary's 540 and 360; a
+// customer's TEL and FAX a line more), the rule under a detail list's
+// figures and over a summary's, and "共：", the count and its unit as three
+// texts apart, left to right on one line.
+TEST_F(銷貨明細版面測試, 頁尾的高度線與計數) {
+    struct 例 {
+        std::function<std::unique_ptr<銷貨明細版面>()> 建立;
+        QVector<int> 尾高;  // GroupFooter1, 2, ... (0: none printed)
+        bool 線在下;
+    };
+    const QString 連 = db.連線字串();
+    const QVector<例> 例們 = {
+        {[&] { return std::make_unique<rpt銷貨明細表依日期>(全部(), "", 連); }, {480, 420}, true},
+        {[&] { return std::make_unique<rpt銷貨明細表依業務>(全部(), "", 連); },
+         {480, 420, 420, 0},
+         true},
+        {[&] { return std::make_unique<rpt銷貨明細表依客戶>(全部(), "", 連); },
+         {480, 720, 0},
+         true},
+        {[&] { return std::make_unique<rpt銷貨明細表依客戶_橫印>(全部(), "", 連); },
+         {480, 720, 0},
+         true},
+        {[&] { return std::make_unique<rpt銷貨明細表依日期_總表>(全部(true), "", 連); },
+         {360, 540},
+         false},
+        {[&] { return std::make_unique<rpt銷貨明細表依業務_總表>(全部(true), "", 連); },
+         {360, 540, 540},
+         false},
+        {[&] { return std::make_unique<rpt銷貨明細表依客戶_總表>(全部(true), "", 連); },
+         {360, 540},
+         false},
+    };
+    for (const 例& e : 例們) {
+        auto v = e.建立();
+        const std::string 名 = v->objectName().toStdString();
+        for (int k = 0; k < e.尾高.size(); ++k) {
+            const 報表區段* 尾 = v->群組尾(k + 1);
+            EXPECT_EQ(尾->可見 ? 尾->高度 : 0, e.尾高[k]) << 名 << " GroupFooter" << k + 1;
+        }
+        v->載入();
+        const 報表文件& d = v->執行();
+        ASSERT_TRUE(d.錯誤().isEmpty()) << 名;
+        const 報表頁 p = d.頁(d.頁數() - 1);
+        const auto* 共 = p.尋找("lbl共").value(0);
+        const auto* 數 = p.尋找("txt筆數").value(0);
+        const auto* 單位 = p.尋找("lbl計數單位").value(0);
+        ASSERT_TRUE(共 && 數 && 單位) << 名;
+        EXPECT_EQ(共->區域.top(), 數->區域.top()) << 名;
+        EXPECT_EQ(數->區域.top(), 單位->區域.top()) << 名;
+        EXPECT_LE(共->區域.right(), 數->區域.left()) << 名;
+        EXPECT_LE(數->區域.right(), 單位->區域.left()) << 名;
+        // The totals' rule under or over the totals' texts.
+        const auto* 線 = p.尋找("lin小計0").value(0);
+        ASSERT_TRUE(線) << 名;
+        if (e.線在下)
+            EXPECT_GT(線->線段.y1(), 數->區域.bottom()) << 名;
+        else
+            EXPECT_LT(線->線段.y1(), 數->區域.top()) << 名;
+        for (int i = 0; i < d.頁數(); ++i) {
+            const QStringList 問題 = 頁面問題(d.頁(i), &d);
+            EXPECT_TRUE(問題.isEmpty()) << 名 << "\n" << 問題.join('\n').toStdString();
+        }
     }
 }
 
@@ -237,7 +342,7 @@ TEST_F(銷貨明細版面測試, 換頁時每頁都有表頭並計頁) {
         EXPECT_EQ(d.文字(i, "txt頁次"), QString::number(i + 1)) << i;
         EXPECT_EQ(d.文字(i, "lbl產品代號"), "產 品 代 號") << i;
     }
-    EXPECT_EQ(d.文字(d.頁數() - 1, "txt共計"), "共：4件");
+    EXPECT_EQ(d.文字(d.頁數() - 1, "txt筆數"), "4");
 }
 
 // On every line of a detail layout each column's text fits its box, and a

@@ -157,6 +157,9 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QStringList 選項;
         for (auto* r : p->sopt查詢條件) 選項 << r->text();
         QCOMPARE(選項, (QStringList{"單　號", "代　號", "科　目", "說　明"}));
+        QCOMPARE(p->scmd確定->text(), QString(" 確 定     "));
+        QCOMPARE(p->scmd取消->text(), QString(" 取 消     "));
+        QCOMPARE(p->條件框標題->text(), QString("選擇查詢條件"));
         QCOMPARE(p->MSHFlexGrid1->欄名(7), QString("審"));
         QCOMPARE(p->MSHFlexGrid1->文字(1, 7), QString("V"));
         p->scmd查詢條件->click();
@@ -179,6 +182,42 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(起->text(), QString("0130501"));
         框->setFocus();
         QCOMPARE(框->selectedText(), 框->text());
+    }
+
+    // The result list: the nine columns under their names and widths, the
+    // amount right-aligned and every other column left, also after the list
+    // is filled again.
+    void resultListColumns_data() { newVoucherTypedAndSaved_data(); }
+    void resultListColumns() {
+        QFETCH(bool, 收入);
+        const QString 表 = 收入 ? "現金收入" : "現金支出";
+        執行("INSERT INTO " + 表 +
+             "資料 (傳票單號, 異動日期, 審單, 合計) VALUES ('11305010001', "
+             "'1130501', '', '1234')");
+        執行("INSERT INTO " + 表 +
+             "明細 (傳票單號, 序, 會計科目, 科目名稱, 金額, 科目分類, 說明) "
+             "VALUES ('11305010001', 1, '6101', '薪資', '1234', '營業費用', '五月')");
+        auto* f = 開(收入);
+        f->執行按鈕("search");
+        auto* g = f->pic查詢明細表->MSHFlexGrid1;
+        QStringList 名;
+        QVector<int> 寬;
+        for (int c = 0; c < g->欄數(); ++c) {
+            名 << g->欄名(c);
+            寬 << g->欄寬(c);
+        }
+        QCOMPARE(名, (QStringList{"傳票單號", "日期", "代號", "科目", "金額", "分類", "說明", "審",
+                                  "H傳票單號"}));
+        QCOMPARE(寬, (QVector<int>{1200, 0, 1000, 3000, 800, 1200, 2400, 300, 0}));
+        for (int 次 = 0; 次 < 2; ++次) {
+            QCOMPARE(g->文字(1, 4), QString("1234"));
+            for (int c = 0; c < g->欄數(); ++c) {
+                const auto a =
+                    Qt::Alignment(g->model()->index(0, c).data(Qt::TextAlignmentRole).toInt());
+                QCOMPARE(a & Qt::AlignHorizontal_Mask, c == 4 ? Qt::AlignRight : Qt::AlignLeft);
+            }
+            f->pic查詢明細表->確定查詢();  // the list filled again
+        }
     }
 
     // Cash is the voucher's other side: a line on it is refused, the form

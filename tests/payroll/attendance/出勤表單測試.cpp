@@ -8,23 +8,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
 #include <QtTest>
-
-#include "platform/forms/列印面板.h"
-#include "platform/forms/功能表單登錄.h"
-#include "platform/forms/查詢面板.h"
-#include "platform/grid/清單表格.h"
+#include <functional>
 
 #include "core/工作階段.h"
 #include "core/表單交接.h"
 #include "payroll/attendance/frm出勤作業.h"
 #include "payroll/attendance/frm特休明細表.h"
+#include "payroll/attendance/frm複製請假.h"
+#include "payroll/personnel/frm人事輔助視窗.h"
+#include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/forms/附屬工具列.h"
+#include "platform/grid/清單表格.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
-#include "payroll/attendance/frm複製請假.h"
-#include "payroll/personnel/frm人事輔助視窗.h"
-#include "platform/forms/附屬工具列.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 
@@ -312,10 +314,23 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         auto* p = f->pic列印;
         QCOMPARE(p->txt列印範圍[0]->text(), QString("1131201"));
         QCOMPARE(p->txt列印範圍[1]->text(), QString("1131231"));
+        // The nine leave types in the record's order, none chosen, no entry
+        // for every type; the printer kind only beside the leave slip.
         auto* 類 = p->findChild<QComboBox*>("cbo請假類別列印");
-        QCOMPARE(類->count(), 10);
-        QCOMPARE(類->currentText(), QString("全部"));
+        QStringList 類別;
+        for (int i = 0; i < 類->count(); ++i) 類別 << 類->itemText(i);
+        QCOMPARE(類別, (QStringList{"事假", "病假", "婚假", "產假", "喪假", "公假", "特休假",
+                                    "曠職", "無薪假"}));
+        QCOMPARE(類->currentIndex(), -1);
+        QCOMPARE(類->currentText(), QString());
+        QCOMPARE(p->findChild<QLabel*>("lbl類別列印")->text(), QString("請假類別:"));
+        auto* 印表機 = p->findChild<QWidget*>("pic印表機");
+        auto* 點陣 = p->findChild<QRadioButton*>("sopt印表機(0)");
+        QVERIFY(點陣 && 點陣->isChecked());
+        QCOMPARE(p->findChild<QRadioButton*>("sopt印表機(1)")->text(), QString("噴墨、雷射"));
+        QVERIFY(印表機->isVisible());                             // 請假單 is the first layout
         p->findChild<QComboBox*>("cbo報表")->setCurrentIndex(1);  // 請假明細表
+        QVERIFY(!印表機->isVisible());
         QStringList 印出;
         報表輸出::設定預覽處理([&](報表版面& r) {
             auto& d = r.執行();
@@ -327,11 +342,45 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(印出, QStringList({"1131203001", "1131204001"}));
         QCOMPARE(g().g列印參數6, QString("9999999"));
         印出.clear();
+        類->setCurrentIndex(1);  // 病假
+        p->ssc預覽列印->click();
+        QCOMPARE(印出, QStringList{"1131204001"});
+        QCOMPARE(g().g列印參數2, QString("病假"));
+        印出.clear();
         類->setCurrentText("婚假");
         p->ssc預覽列印->click();
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         QVERIFY(印出.isEmpty());
+        QCOMPARE(類->count(), 9);
         報表輸出::設定預覽處理({});
+    }
+
+    // The shell's toolbar as designed, its captions with their blanks, on
+    // each of the three forms.
+    void toolbarCaptions() {
+        const QStringList 預期{"add=新增  /新增(F1)",
+                               "edit=修改/修改",
+                               "search=查詢/查詢(F2)",
+                               "print=列印/列印(F4)",
+                               "reload=還原/還原",
+                               "del=刪除/刪除(F3)",
+                               "first=  第一筆  /第一筆(Ctrl-Home)",
+                               "previous=上一筆/上一筆(Page Up)",
+                               "next=下一筆/下一筆(Page Down)",
+                               "last=最末筆/最末筆(Ctrl-End)",
+                               "save=儲存/儲存(F8)",
+                               "exit=離開/離開(ESC)"};
+        const QVector<std::function<出勤表單*()>> 表單們{
+            [this] { return 開啟<frm加班作業系統>(); }, [this] { return 開啟<frm請假作業系統>(); },
+            [this] { return 開啟<frm遲到扣款作業>(); }};
+        for (const auto& 開 : 表單們) {
+            出勤表單* f = 開();
+            QStringList 鈕;
+            for (QAction* a : f->Toolbar1->actions())
+                if (!a->isSeparator()) 鈕 << a->objectName() + "=" + a->text() + "/" + a->toolTip();
+            QCOMPARE(鈕, 預期);
+            f->close();
+        }
     }
 
     // The print panel opened again keeps the layout and the category the
@@ -342,6 +391,8 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         auto* 類 = p->findChild<QComboBox*>("cbo類別列印");
         auto* 報 = p->findChild<QComboBox*>("cbo報表");
         QCOMPARE(類->currentText(), QString("全部"));
+        QCOMPARE(p->findChild<QLabel*>("lbl類別列印")->text(), QString("類　　別:"));
+        QVERIFY(!p->findChild<QWidget*>("pic印表機"));
         f->執行按鈕("print");
         QCOMPARE(報->currentIndex(), 0);
         報->setCurrentIndex(1);

@@ -658,6 +658,42 @@ class PaySlipFormTest : public QObject {
         QCOMPARE(經過, 序);
     }
 
+    // The print panel's rows as captioned: "發薪日期:" with "～" between
+    // its two boxes, "員　　工:" and "～" before the second employee; no
+    // other "～" shows on the panel (none above the pay dates).
+    void printPanelRowsAndTheirTilde() {
+        開啟();
+        f->執行按鈕("print");
+        QWidget* p = f->pic列印;
+        QTRY_VERIFY(p->isVisible());
+        auto 區 = [p](QWidget* w) { return QRect(w->mapTo(p, QPoint(0, 0)), w->size()); };
+        const QRect 起 = 區(f->txt薪資月份列印[0]), 末 = 區(f->txt薪資月份列印[1]);
+        const QRect 員 = 區(f->txt員工代號_列印[1]);
+        int 日期間 = 0, 員工前 = 0;
+        for (QLabel* l : p->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text() != QString("～")) continue;
+            const QRect r = 區(l);
+            const int y = r.center().y();
+            if (y >= 起.top() && y <= 起.bottom() && r.left() >= 起.right() &&
+                r.right() <= 末.left())
+                ++日期間;
+            else if (y >= 員.top() && y <= 員.bottom() && r.right() <= 員.left())
+                ++員工前;
+            else
+                QFAIL(qPrintable(QString("a stray ～ at %1,%2").arg(r.x()).arg(r.y())));
+        }
+        QCOMPARE(日期間, 1);
+        QCOMPARE(員工前, 1);
+        QStringList 標題;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().endsWith(':')) 標題 << l->text();
+        QVERIFY(標題.contains("發薪日期:"));
+        QVERIFY(標題.contains("員　　工:"));
+        QVERIFY(標題.contains("紙張大小:"));
+        const QStringList 問題 = 版面問題(f);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+    }
+
     // The print panel's pickers offer every active employee: those with a
     // slip of the panel's pay date are the ones a print is for.
     void printPanelPickersListEveryEmployee() {

@@ -20,6 +20,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
 #include "support/暫存資料庫.h"
+#include "support/版面檢查.h"
 
 class PaySettingsLayoutTest : public QObject {
     Q_OBJECT
@@ -200,6 +201,54 @@ class PaySettingsLayoutTest : public QObject {
         QCOMPARE(r->文件()->頁數(), 2);
         QCOMPARE(r->文件()->頁(0).尋找("fld薪資月份").size(), 2);
         QCOMPARE(r->文件()->頁(0).文字("fld標題"), QString("泰利商行－員工薪資表"));
+    }
+
+    // On each of the three papers every text of a full slip fits its box,
+    // none lies over another and no rule runs through one: the code, the
+    // name and the pay date stay left of 本薪's column, a six-character
+    // code and a four-character name included.
+    void everyTextStandsClear_data() {
+        QTest::addColumn<int>("紙");
+        QTest::newRow("A4") << int(薪資表紙張::A4);
+        QTest::newRow("A4 half") << int(薪資表紙張::半張);
+        QTest::newRow("continuous form") << int(薪資表紙張::中一刀);
+    }
+    void everyTextStandsClear() {
+        QFETCH(int, 紙);
+        執行(
+            "INSERT INTO 員工資料 (員工代號, 員工姓名, 日薪) VALUES ('B12345', '歐陽美麗', "
+            "'1500')");
+        薪資單("1151205", "B12345",
+               {{"日月薪", "日薪"},
+                {"本薪", "1234567"},
+                {"全勤獎金", "2000"},
+                {"加班費1元", "1234"},
+                {"加班費1時", "12.5"},
+                {"加班費1單", "時"},
+                {"事假2", "1500"},
+                {"事假1", "1"},
+                {"事假單位", "天"},
+                {"備註", "十二月"},
+                {"備註2", "年終"}});
+        執行(
+            "INSERT INTO 員工特休 (員工代號, 年度, 已休天數, 剩餘天數) VALUES ('B12345', '115', "
+            "'3', '4.5')");
+        發薪計算::加減項名稱 名稱;
+        名稱.加項[0] = "交通費";
+        名稱.減項[0] = "伙食";
+        auto r =
+            std::make_unique<rpt員工薪資表>(薪資表設定{cs(), "泰利商行", "", 名稱}, 薪資表紙張(紙));
+        r->設定資料(發薪資料庫::列印資料(cs(), {"", "", "", ""}));
+        r->載入();
+        r->執行();
+        報表文件& d = *r->文件();
+        QCOMPARE(d.頁數(), 1);
+        const 報表頁 p = d.頁(0);
+        QCOMPARE(p.文字("fld薪資月份"), QString("1151205"));
+        QVERIFY(p.尋找("fld薪資月份").first()->區域.right() <
+                p.尋找("lbl本薪").first()->區域.left());
+        const QStringList 問題 = 頁面問題(p, &d);
+        QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
     }
 
     void halfSheetMovesTheLowerRows() {
