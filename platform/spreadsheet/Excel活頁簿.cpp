@@ -651,7 +651,20 @@ void 合併置中(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::置
 
 void 合併置中(Excel工作表& 表) { 合併置中(表.選取範圍()); }
 
-void 置中(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::置中).垂直對齊(Excel垂直::置中); }
+namespace {
+
+// Both alignments laid as one layer: the cells end as the two ops one
+// after the other leave them.
+void 對齊(Excel範圍 範圍, Excel水平 水平, Excel垂直 垂直) {
+    儲存格格式 f;
+    f.水平 = 水平;
+    f.垂直 = 垂直;
+    範圍.格式(f);
+}
+
+}  // namespace
+
+void 置中(Excel範圍 範圍) { 對齊(範圍, Excel水平::置中, Excel垂直::置中); }
 
 void 置中(Excel工作表& 表) { 置中(表.選取範圍()); }
 
@@ -659,7 +672,7 @@ void 合併靠左(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::靠
 
 void 合併靠右(Excel範圍 範圍) { 合併並對齊(範圍, Excel水平::靠右); }
 
-void 靠右(Excel範圍 範圍) { 範圍.水平對齊(Excel水平::靠右).垂直對齊(Excel垂直::置中); }
+void 靠右(Excel範圍 範圍) { 對齊(範圍, Excel水平::靠右, Excel垂直::置中); }
 
 void 寫入顯示數字(Excel工作表& 表, int 列, int 欄, const QString& 顯示, const QString& 前綴) {
     if (顯示.isEmpty()) return;

@@ -219,6 +219,56 @@ TEST(Excel逐列寫出, 逐列寫出的檔與整張留在記憶體的檔逐格�
     EXPECT_EQ(讀.工作表[1].文字(1, 1), QStringLiteral("頁1行0"));
 }
 
+// Each part's entry in the zip's central directory: its name, its method
+// (8: deflate) and the flag bits that tell the deflate level (6: fastest).
+struct 部件壓縮 {
+    QString 名稱;
+    int 方法, 等級旗標;
+};
+QVector<部件壓縮> 讀取壓縮方式(const QString& 路徑) {
+    QFile f(路徑);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray z = f.readAll();
+    auto 數 = [&](qsizetype i, int n) {
+        quint32 v = 0;
+        for (int k = n - 1; k >= 0; --k) v = v << 8 | quint8(z.at(i + k));
+        return v;
+    };
+    const qsizetype 尾 = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (尾 < 0) return {};
+    QVector<部件壓縮> 結果;
+    qsizetype i = 數(尾 + 16, 4);
+    for (quint32 n = 數(尾 + 10, 2); n > 0 && z.mid(i, 4) == QByteArray("PK\x01\x02", 4); --n) {
+        const quint32 名長 = 數(i + 28, 2);
+        結果.append(
+            {QString::fromUtf8(z.mid(i + 46, 名長)), int(數(i + 10, 2)), int(數(i + 8, 2) & 6)});
+        i += 46 + 名長 + 數(i + 30, 2) + 數(i + 32, 2);
+    }
+    return 結果;
+}
+
+// Deflate at its fastest level takes a third of the default's time for a
+// file about a third larger: every part of both kinds of save is deflated
+// so (and the other tests read the files back).
+TEST(Excel逐列寫出, 每個部件以最快的等級壓縮) {
+    QTemporaryDir 夾;
+    for (const int 保留 : {0, 5}) {
+        const QString 路徑 = 夾.filePath(QStringLiteral("簿%1.xlsx").arg(保留));
+        Excel活頁簿 簿;
+        簿.設定保留列數(保留);
+        簿.預定儲存路徑(路徑);
+        填入報表(簿, 3);
+        QString 錯誤;
+        ASSERT_TRUE(簿.儲存(路徑, &錯誤)) << 錯誤.toStdString();
+        const QVector<部件壓縮> 部件們 = 讀取壓縮方式(路徑);
+        ASSERT_GE(部件們.size(), 8) << 保留;
+        for (const 部件壓縮& p : 部件們) {
+            EXPECT_EQ(p.方法, 8) << p.名稱.toStdString();
+            EXPECT_EQ(p.等級旗標, 6) << p.名稱.toStdString();
+        }
+    }
+}
+
 TEST(Excel逐列寫出, 改已寫出的列是錯誤而非悄悄丟掉) {
     struct 情形 {
         const char* 名稱;
