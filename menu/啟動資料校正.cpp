@@ -33,20 +33,46 @@ QStringList 待校正(資料庫連線& cn, const QString& 查詢, const QString&
     return r;
 }
 
-// Sets 欄位 of the slip 單號 to the sum of its write-off lines in 明細表 (by
-// the lines' trimmed number, the index of the sum), when it differs; the sum
-// is taken again inside the write transaction, so a receipt or payment saved
-// between the read and the write is counted. Answers the rows changed.
-int 校正金額(資料庫連線& cn, const QString& 表, const QString& 鍵, const QString& 欄位,
-             const QString& 明細表, const QString& 明細鍵, const QString& 單號) {
-    const QVariant 合計 = cn.單值(
-        QStringLiteral("SELECT sum(val(本次沖帳) + val(折讓金額)) FROM %1 WHERE trim(%2) = ?")
-            .arg(明細表, 明細鍵),
+// One side of the write-offs as the corrections read it: the slips (表,
+// their number 鍵, their partner 對象欄, the amount 欄位) and the write-offs
+// (表頭表 keyed by 表頭鍵, its partner in the same column 對象欄; the lines
+// 明細表 naming the slip in 明細鍵).
+struct 沖帳側 {
+    QString 表, 鍵, 欄位, 對象欄, 表頭表, 表頭鍵, 明細表, 明細鍵;
+};
+
+const 沖帳側 收款側{QStringLiteral("銷貨資料"),     QStringLiteral("銷貨單號"),
+                    QStringLiteral("已收金額"),     QStringLiteral("客戶代號"),
+                    QStringLiteral("收款銷帳資料"), QStringLiteral("銷帳單號"),
+                    QStringLiteral("收款銷帳明細"), QStringLiteral("銷貨單號")};
+const 沖帳側 付款側{QStringLiteral("進貨資料"),     QStringLiteral("進貨單號"),
+                    QStringLiteral("已付金額"),     QStringLiteral("廠商代號"),
+                    QStringLiteral("付款銷帳資料"), QStringLiteral("付款單號"),
+                    QStringLiteral("付款銷帳明細"), QStringLiteral("進貨單號")};
+
+// Sets the amount of the slip 單號 to the sum of its write-off lines (by the
+// lines' trimmed number, the index of the sum) that its own partner's
+// write-offs hold (codes compared trimmed, as older files pad them), when it
+// differs. Another partner's line on the number (a write-off kept by an
+// older history deletion of the slip that first had it) counts nothing: a
+// slip only such lines name has received 0. The sum is taken again inside
+// the write transaction, so a receipt or payment saved between the read and
+// the write is counted. Answers the rows changed.
+int 校正金額(資料庫連線& cn, const 沖帳側& d, const QString& 單號) {
+    const 資料集 rs = cn.查詢(
+        QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM %1 w WHERE trim(w.%2) = s.%3), "
+            "(SELECT total(val(w.本次沖帳) + val(w.折讓金額)) FROM %1 w JOIN %4 h ON h.%5 = w.%5 "
+            "WHERE trim(w.%2) = s.%3 AND trim(coalesce(h.%6, '')) = trim(coalesce(s.%6, ''))) "
+            "FROM %7 s WHERE s.%3 = ?")
+            .arg(d.明細表, d.明細鍵, d.鍵, d.表頭表, d.表頭鍵, d.對象欄, d.表),
         {單號});
-    if (合計.isNull()) return 0;  // its lines are gone meanwhile: not listed any more
+    // The slip is gone, or its lines are gone meanwhile: not listed any more.
+    if (rs.空的() || rs.值(0).toInt() == 0) return 0;
+    const QVariant 合計 = rs.值(1);
     return cn.執行(QStringLiteral("UPDATE %1 SET %2 = (SELECT %3 FROM (SELECT ? AS x) v) "
                                   "WHERE %4 = ? AND round(val(%2), 4) <> round(?, 4)")
-                       .arg(表, 欄位, 十進位文字(QStringLiteral("val(v.x)")), 鍵),
+                       .arg(d.表, d.欄位, 十進位文字(QStringLiteral("val(v.x)")), d.鍵),
                    {合計, 單號, 合計});
 }
 
@@ -99,14 +125,8 @@ struct 待校正段 {
 // began; they are in line by now). Rows queued by other workstations since
 // the read stay for the next start.
 void 寫入待校正(資料庫連線& cn, const 待校正段& d, const QVariant& 寫前, 校正結果& r) {
-    for (const QString& 號 : d.銷貨單)
-        r.銷貨筆數 += 校正金額(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"),
-                               QStringLiteral("已收金額"), QStringLiteral("收款銷帳明細"),
-                               QStringLiteral("銷貨單號"), 號);
-    for (const QString& 號 : d.進貨單)
-        r.進貨筆數 += 校正金額(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"),
-                               QStringLiteral("已付金額"), QStringLiteral("付款銷帳明細"),
-                               QStringLiteral("進貨單號"), 號);
+    for (const QString& 號 : d.銷貨單) r.銷貨筆數 += 校正金額(cn, 收款側, 號);
+    for (const QString& 號 : d.進貨單) r.進貨筆數 += 校正金額(cn, 付款側, 號);
     cn.執行(QStringLiteral("DELETE FROM 收付款待校正 WHERE (rowid > ? AND rowid <= ?) OR rowid > ?"),
             {d.自, d.至, 寫前});
 }

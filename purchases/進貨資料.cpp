@@ -52,11 +52,12 @@ void 修剪(進貨表頭& h) {
 
 bool 已入庫(const 進貨表頭& h) { return !h.帳款確認.trimmed().isEmpty(); }
 
-// Whether payments write the stored slip off: a paid amount, or a payment
-// line with an amount naming it (also when the lines add up to 0).
+// Whether payments write the stored slip off: a paid amount, or a line of
+// its vendor's payments with an amount naming it (also when the lines add up
+// to 0).
 bool 有付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號) {
     return 四捨五入(val(舊.已付金額), 4) != 0 ||
-           單據記錄::有銷帳(cn, QStringLiteral("付款銷帳明細"), QStringLiteral("進貨單號"), 單號);
+           單據記錄::有銷帳(cn, 單據記錄::付款沖帳(), 單號, 舊.表頭.廠商代號);
 }
 
 // A changed slip that payments write off stays a payable: received (clearing
@@ -272,9 +273,14 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             單據記錄::改連結(cn, QStringLiteral("入庫作業"), QStringLiteral("進貨單號"), 舊號,
                              單號);
             原傳票ID = 傳票過帳::讀取ID(cn, 參考(舊號));
-            for (const char16_t* 表 : {u"記錄_進貨", u"付款銷帳明細", u"報價作業"})
+            for (const char16_t* 表 : {u"記錄_進貨", u"報價作業"})
                 單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("進貨單號"), 舊號,
                                  單號);
+            // The slip's own payment lines follow it; another vendor's line
+            // on the number is no line of this slip.
+            cn.執行(QStringLiteral("UPDATE 付款銷帳明細 SET 進貨單號 = ? WHERE 進貨單號 = ? AND ") +
+                        單據記錄::本方條件(單據記錄::付款沖帳(), QStringLiteral("付款銷帳明細")),
+                    {單號, 舊號, 舊.表頭.廠商代號});
             cn.執行(QStringLiteral("DELETE FROM 進貨明細 WHERE 進貨單號 = ?"), {舊號});
             移動庫存(cn, 舊.表頭, 舊.明細, -1);
             QStringList 設 = 表頭欄位.split(QStringLiteral(", "));
@@ -329,10 +335,14 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             // payments' unapplied amounts and vouchers off what they hold.
             // Lines without an amount go.
             if (有付款(cn, 舊, 單號)) throw 單據失敗(付款訊息, QStringLiteral("警告"));
-            for (const char16_t* 表 : {u"進貨資料", u"進貨明細", u"記錄_進貨", u"付款銷帳明細"})
+            for (const char16_t* 表 : {u"進貨資料", u"進貨明細", u"記錄_進貨"})
                 cn.執行(
                     QStringLiteral("DELETE FROM %1 WHERE 進貨單號 = ?").arg(QString::fromUtf16(表)),
                     {單號});
+            // Another vendor's payment line on the number stays with its payment.
+            cn.執行(QStringLiteral("DELETE FROM 付款銷帳明細 WHERE 進貨單號 = ? AND ") +
+                        單據記錄::本方條件(單據記錄::付款沖帳(), QStringLiteral("付款銷帳明細")),
+                    {單號, 舊.表頭.廠商代號});
             移動庫存(cn, 舊.表頭, 舊.明細, -1);
             const QString 報價 = 舊.表頭.報價單號.trimmed();
             if (!報價.isEmpty()) {

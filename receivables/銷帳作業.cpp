@@ -442,12 +442,48 @@ QMap<QString, double> 各單金額(const 銷帳設定& s, const QVector<QStringL
     return m;
 }
 
-// Takes the old amounts back from the slips and applies the new ones. A save
+// A slip as the write-offs see it inside the transaction: its total (應額),
+// its partner, and what it has received. The received amount is what its
+// own partner's write-off lines hold (codes compared trimmed, as older files
+// pad them) when any line names the slip, as the start-up corrections set
+// it; another partner's line on the number (a write-off that an older
+// history deletion kept when it deleted the slip that first had it) counts
+// nothing. A slip no line names keeps its stored amount.
+struct 單據現況 {
+    double 總計 = 0, 已額 = 0;
+    QString 對象;
+};
+
+std::optional<單據現況> 讀取單據(資料庫連線& cn, const 銷帳設定& s, const QString& 單) {
+    const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
+    const 資料集 rs = cn.查詢(
+        QStringLiteral(
+            "SELECT (SELECT a.%1 FROM %5 a WHERE a.%4 = t.%4), t.%2, t.%6, "
+            "EXISTS (SELECT 1 FROM %7 w WHERE trim(w.%4) = t.%4), "
+            "(SELECT total(val(w.本次沖帳) + val(w.折讓金額)) FROM %7 w JOIN %8 h ON h.%9 = w.%9 "
+            "WHERE trim(w.%4) = t.%4 AND trim(coalesce(h.%6, '')) = trim(coalesce(t.%6, ''))) "
+            "FROM %3 t WHERE t.%4 = ?")
+            .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄), 名(應額表), 名(s.對象欄),
+                 名(s.明細表), 名(s.表頭表), 名(s.單號欄)),
+        {單});
+    if (rs.空的()) return std::nullopt;
+    單據現況 r;
+    r.總計 = 資料庫::val(rs.文字(0));
+    r.已額 = rs.值(3).toInt() != 0 ? 資料庫::val(資料庫::數字文字(rs.值(4).toDouble()))
+                                   : 資料庫::val(rs.文字(1));
+    r.對象 = rs.文字(2).trimmed();
+    return r;
+}
+
+// Takes the old amounts back from the slips and applies the new ones, on the
+// slips of 對象 (the write-off's partner) alone: a line of 對象 on another
+// partner's slip never counted for that slip and moves nothing there. A save
 // (檢查 true) refuses what would carry a slip further past its total or
-// further across zero (below it; above it on a return), and a new or changed
-// amount on a slip that is gone.
+// further across zero (below it; above it on a return), a new or changed
+// amount on a slip that is gone or another partner's. Runs before the old
+// lines leave the file: the received amount it starts from counts them.
 void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString, double>& 舊,
-              const QMap<QString, double>& 新, bool 檢查, const QString& 對象 = {}) {
+              const QMap<QString, double>& 新, bool 檢查, const QString& 對象) {
     QStringList 單們 = 舊.keys();
     for (const auto& k : 新.keys())
         if (!單們.contains(k)) 單們 << k;
@@ -455,20 +491,18 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
     for (const auto& 單 : 單們) {
         const double o = 舊.value(單), n = 新.value(單);
         if (相等(o, n)) continue;
-        const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
-        資料集 rs = cn.查詢(QStringLiteral("SELECT (SELECT a.%1 FROM %5 a WHERE a.%4 = t.%4), t.%2, t.%6 "
-                                           "FROM %3 t WHERE t.%4 = ?")
-                                .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄), 名(應額表),
-                                     名(s.對象欄)),
-                            {單});
-        if (rs.空的()) {
+        const auto 現 = 讀取單據(cn, s, 單);
+        if (!現) {
             if (檢查 && n != 0) throw 單據失敗(s.不存在訊息.arg(單));
             continue;
         }
         // A new or changed amount only on the partner's own slips.
-        if (檢查 && n != 0 && rs.文字(2).trimmed() != 對象) throw 單據失敗(s.他方訊息.arg(單));
-        const double 總計 = 資料庫::val(rs.文字(0));
-        const double 之前 = 資料庫::val(rs.文字(1));
+        if (現->對象 != 對象.trimmed()) {
+            if (檢查 && n != 0) throw 單據失敗(s.他方訊息.arg(單));
+            continue;
+        }
+        const double 總計 = 現->總計;
+        const double 之前 = 現->已額;
         const double 之後 = 資料庫::val(資料庫::數字文字(之前 - o + n));
         if (檢查) {
             // Measured on the slip's side of zero: a return's amounts are negative.
@@ -499,8 +533,8 @@ void 過帳單據(資料庫連線& cn, const 銷帳設定& s, const QMap<QString
 // slip total (應額) is not the one the partner's slip holds now is refused
 // (單據異動訊息). Amounts are rounded to the books' four places.
 QVector<QStringList> 依檔案的列(資料庫連線& cn, const 銷帳設定& s, const QString& 對象,
-                                const QVector<QStringList>& 要求列, const QVector<QStringList>& 舊明細) {
-    const QString 應額表 = s.應額表.isEmpty() ? s.單據表 : s.應額表;
+                                const QVector<QStringList>& 要求列,
+                                const QVector<QStringList>& 舊明細) {
     QVector<QStringList> out;
     QSet<QString> 已列;
     for (const QStringList& 原 : 要求列) {
@@ -516,20 +550,17 @@ QVector<QStringList> 依檔案的列(資料庫連線& cn, const 銷帳設定& s,
         if (舊 != 舊明細.cend()) {
             for (int i : {s.應額位, s.已額位, s.未額位}) 格[i] = 舊->value(i);
         } else {
-            const 資料集 r = cn.查詢(
-                QStringLiteral("SELECT (SELECT a.%1 FROM %5 a WHERE a.%4 = t.%4), t.%2 FROM %3 t "
-                               "WHERE t.%4 = ? AND t.%6 = ?")
-                    .arg(名(s.應額欄), 名(s.已額欄), 名(s.單據表), 名(s.單據欄), 名(應額表), 名(s.對象欄)),
-                {單, 對象});
-            const double 應 = r.空的() ? 0 : 四捨五入(資料庫::val(r.文字(0)), 4);
-            const double 已 = r.空的() ? 0 : 四捨五入(資料庫::val(r.文字(1)), 4);
+            auto 現 = 讀取單據(cn, s, 單);
+            if (現 && 現->對象 != 對象) 現.reset();
+            const double 應 = !現 ? 0 : 四捨五入(現->總計, 4);
+            const double 已 = !現 ? 0 : 四捨五入(現->已額, 4);
             // A row written off is the slip the screen listed: the slip's
             // total as shown is the one stored under its number now (a
             // number freed and taken by another slip, or the slip changed,
             // is not). What other write-offs took meanwhile is the overrun
             // checks' to weigh.
             const bool 有額 = 資料庫::val(格[s.沖帳位]) != 0 || 資料庫::val(格[s.折讓位]) != 0;
-            if (有額 && !r.空的() && 四捨五入(資料庫::val(格[s.應額位]), 4) != 應)
+            if (有額 && 現 && 四捨五入(資料庫::val(格[s.應額位]), 4) != 應)
                 throw 單據失敗(s.單據異動訊息.arg(單));
             格[s.應額位] = 資料庫::數字文字(應);
             格[s.已額位] = 資料庫::數字文字(已);
@@ -726,11 +757,11 @@ namespace {
                 throw 單據失敗(s.連結名稱.value(i) + QStringLiteral("中包含此筆相關資料, 故無法刪除資料!"),
                                QStringLiteral("警告"));
         }
-        for (const auto& t : {s.表頭表, s.明細表, s.記錄表})
-            cn.執行(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(名(t), 名(s.單號欄)), {號});
         // Checked as a save is: taking a write-off away may carry a slip past
         // its total or across zero when a later write-off corrected it.
-        過帳單據(cn, s, 各單金額(s, 存->明細), {}, true);
+        過帳單據(cn, s, 各單金額(s, 存->明細), {}, true, 存->文字(s.對象欄));
+        for (const auto& t : {s.表頭表, s.明細表, s.記錄表})
+            cn.執行(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(名(t), 名(s.單號欄)), {號});
         for (const auto& 字 : s.刪除傳票字) 傳票過帳::刪除(cn, 字 + 號);
     });
     結果 out{r, 號};

@@ -70,11 +70,12 @@ void 刪除出庫(資料庫連線& cn, const QString& 單號) {
 
 double 應收總計(const 銷貨表頭& h) { return 是銷貨(h.單別) ? h.總計 : -h.總計; }
 
-// Whether receipts write the stored slip off: a received amount, or a
-// receipt line with an amount naming it (also when the lines add up to 0).
+// Whether receipts write the stored slip off: a received amount, or a line
+// of its customer's receipts with an amount naming it (also when the lines
+// add up to 0).
 bool 有收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 單號) {
     return 四捨五入(val(舊.已收金額), 4) != 0 ||
-           單據記錄::有銷帳(cn, QStringLiteral("收款銷帳明細"), QStringLiteral("銷貨單號"), 單號);
+           單據記錄::有銷帳(cn, 單據記錄::收款沖帳(), 單號, 舊.表頭.客戶代號);
 }
 
 // The settled flag a changed slip is stored with. A slip that receipts write
@@ -344,9 +345,12 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             for (const char16_t* 表 : {u"記錄_銷貨", u"報價作業", u"發票列印作業"})
                 單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("銷貨單號"), 目前,
                                  單號);
-            cn.執行(QStringLiteral(
-                        "UPDATE 收款銷帳明細 SET 銷貨單號 = ?, 發票號碼 = ? WHERE 銷貨單號 = ?"),
-                    {單號, h.發票號碼, 目前});
+            // The slip's own receipt lines follow it; another customer's line
+            // on the number is no line of this slip.
+            cn.執行(QStringLiteral("UPDATE 收款銷帳明細 SET 銷貨單號 = ?, 發票號碼 = ? WHERE "
+                                   "銷貨單號 = ? AND ") +
+                        單據記錄::本方條件(單據記錄::收款沖帳(), QStringLiteral("收款銷帳明細")),
+                    {單號, h.發票號碼, 目前, 舊.表頭.客戶代號});
             cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
             還原庫存(cn, 舊);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷貨單號」欄位不可為空白!"));
@@ -407,11 +411,14 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             // removing the lines would leave those receipts' unapplied amounts
             // and vouchers off what they hold. Lines without an amount go.
             if (有收款(cn, 舊, 單號)) throw 單據失敗(收款訊息, QStringLiteral("警告"));
-            for (const char16_t* 表 :
-                 {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表", u"收款銷帳明細"})
+            for (const char16_t* 表 : {u"銷貨資料", u"銷貨明細", u"記錄_銷貨", u"送貨明細暫存表"})
                 cn.執行(
                     QStringLiteral("DELETE FROM %1 WHERE 銷貨單號 = ?").arg(QString::fromUtf16(表)),
                     {單號});
+            // Another customer's receipt line on the number stays with its receipt.
+            cn.執行(QStringLiteral("DELETE FROM 收款銷帳明細 WHERE 銷貨單號 = ? AND ") +
+                        單據記錄::本方條件(單據記錄::收款沖帳(), QStringLiteral("收款銷帳明細")),
+                    {單號, 舊.表頭.客戶代號});
             還原庫存(cn, 舊);
             const QString 報價 = 舊.表頭.報價單號.trimmed();
             if (!報價.isEmpty()) {

@@ -36,12 +36,33 @@ int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄�
                    {新值, 舊值});
 }
 
-bool 有銷帳(資料庫連線& cn, const QString& 明細表, const QString& 單據欄, const QString& 單號) {
+const 沖帳關聯& 收款沖帳() {
+    static const 沖帳關聯 r{QStringLiteral("收款銷帳明細"), QStringLiteral("銷貨單號"),
+                            QStringLiteral("收款銷帳資料"), QStringLiteral("銷帳單號"),
+                            QStringLiteral("客戶代號")};
+    return r;
+}
+
+const 沖帳關聯& 付款沖帳() {
+    static const 沖帳關聯 r{QStringLiteral("付款銷帳明細"), QStringLiteral("進貨單號"),
+                            QStringLiteral("付款銷帳資料"), QStringLiteral("付款單號"),
+                            QStringLiteral("廠商代號")};
+    return r;
+}
+
+QString 本方條件(const 沖帳關聯& r, const QString& 別名) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM %1 h WHERE h.%2 = %3.%2 AND "
+               "trim(coalesce(h.%4, '')) = trim(?))")
+        .arg(q(r.表頭表), q(r.表頭鍵), 別名, q(r.對象欄));
+}
+
+bool 有銷帳(資料庫連線& cn, const 沖帳關聯& r, const QString& 單號, const QString& 對象) {
     return cn
-        .單值(QStringLiteral("SELECT 1 FROM %1 WHERE trim(%2) = ? AND "
-                             "(val(本次沖帳) <> 0 OR val(折讓金額) <> 0) LIMIT 1")
-                  .arg(q(明細表), q(單據欄)),
-              {單號.trimmed()})
+        .單值(QStringLiteral("SELECT 1 FROM %1 w WHERE trim(w.%2) = ? AND "
+                             "(val(w.本次沖帳) <> 0 OR val(w.折讓金額) <> 0) AND %3 LIMIT 1")
+                  .arg(q(r.明細表), q(r.單據欄), 本方條件(r, QStringLiteral("w"))),
+              {單號.trimmed(), 對象})
         .isValid();
 }
 

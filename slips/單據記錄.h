@@ -23,11 +23,27 @@ int 下一序(資料庫連線& cn, const QString& 資料表, const QString& 鍵�
 // Sets 欄位 to 新值 on every row whose 欄位 is 舊值; returns the rows changed.
 int 改連結(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 舊值,
            const QVariant& 新值);
-// Whether a write-off line of 明細表 (收款銷帳明細 / 付款銷帳明細) that writes
+// The write-off lines of one side and how a line reaches its partner: the
+// lines 明細表 name a slip in 單據欄 and their write-off in 表頭鍵, whose
+// header 表頭表 holds the partner in 對象欄.
+struct 沖帳關聯 {
+    QString 明細表, 單據欄, 表頭表, 表頭鍵, 對象欄;
+};
+const 沖帳關聯& 收款沖帳();  // 收款銷帳明細 → 收款銷帳資料, 客戶代號
+const 沖帳關聯& 付款沖帳();  // 付款銷帳明細 → 付款銷帳資料, 廠商代號
+// The condition (with one ?, the partner) that a line of 明細表 under the
+// alias 別名 belongs to a write-off of that partner, codes compared trimmed
+// as older files pad them. A slip's write-off lines are those of its own
+// partner: a line of another partner on the number (a write-off an older
+// history deletion kept when it deleted the slip that first had it) is no
+// line of the slip that took the number again; a line whose write-off is
+// gone belongs to nobody.
+QString 本方條件(const 沖帳關聯& r, const QString& 別名);
+// Whether a write-off line of the slip's own partner 對象 that writes
 // something off the slip (本次沖帳 or 折讓金額 not 0) names it: its trimmed
 // 單據欄 is the slip's number. Such a slip's amounts belong to the write-offs
 // too, so its delete is refused, also when the lines add up to 0.
-bool 有銷帳(資料庫連線& cn, const QString& 明細表, const QString& 單據欄, const QString& 單號);
+bool 有銷帳(資料庫連線& cn, const 沖帳關聯& r, const QString& 單號, const QString& 對象);
 // Deletes the rows of 主表 whose 篩選欄 is 值 together with their lines: the
 // rows of 明細表 whose 明細鍵 is the 主鍵 of a deleted row. Everything goes by
 // key (an index on 主表's 篩選欄 and on 明細表's 明細鍵), so the cost follows the

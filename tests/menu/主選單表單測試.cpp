@@ -248,6 +248,7 @@ class MenuFormsTest : public QObject {
                 "('B\\b', 'y', '1130101', '9')");
             cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('甲公司')");
             cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 已收金額) VALUES ('S1', '100')");
+            cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號) VALUES ('R1')");
             cn.執行(
                 "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
                 "VALUES ('R1', 1, 'S1', '70', '5')");
@@ -307,6 +308,7 @@ class MenuFormsTest : public QObject {
             cn.執行(
                 "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
                 "SELECT 'R' || 銷貨單號, 1, 銷貨單號, '10', '0' FROM 銷貨資料");
+            cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號) SELECT 'R' || 銷貨單號 FROM 銷貨資料");
             QVERIFY(cn.單值("SELECT count(*) FROM 收付款待校正").toInt() > 20000);
         }
         bool 見到進度 = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/工作階段.h"
+#include "data/資料模型.h"
 #include "menu/啟動資料校正.h"
 #include "platform/forms/訊息.h"
 #include "support/暫存資料庫.h"
@@ -22,8 +23,11 @@ class 啟動校正 : public ::testing::Test {
         cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 已收金額) VALUES (?, ?, ?)",
                 {單號, 單別, 已收});
     }
+    // A receipt line under its receipt, of the customer of the slips here
+    // (none).
     void 收款(const QString& 銷帳單號, int 序, const QString& 銷貨單號, const QVariant& 沖帳,
               const QVariant& 折讓) {
+        cn.執行("INSERT OR IGNORE INTO 收款銷帳資料 (銷帳單號) VALUES (?)", {銷帳單號});
         cn.執行(
             "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
             "VALUES (?, ?, ?, ?, ?)",
@@ -35,6 +39,7 @@ class 啟動校正 : public ::testing::Test {
     }
     void 付款(const QString& 付款單號, int 序, const QString& 進貨單號, const QVariant& 沖帳,
               const QVariant& 折讓) {
+        cn.執行("INSERT OR IGNORE INTO 付款銷帳資料 (付款單號) VALUES (?)", {付款單號});
         cn.執行(
             "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) "
             "VALUES (?, ?, ?, ?, ?)",
@@ -262,6 +267,7 @@ TEST_F(啟動校正, 每種變動都排入待校正) {
     收款("R1", 2, "S2", "30", "0");
     進貨("B1", "50");
     付款("Y1", 1, "B1", "50", "0");
+    cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號) VALUES ('R2')");  // its line comes below
     QString 名稱;
     執行啟動校正(db.連線字串(), 名稱);
     struct 例 {
@@ -409,6 +415,79 @@ TEST_F(啟動校正, 分段讀取依佇列列號範圍) {
         << 全.toStdString();
     EXPECT_TRUE(依索引搜尋(計畫, "銷貨資料")) << 全.toStdString();
     EXPECT_TRUE(依索引搜尋(計畫, "收款銷帳明細")) << 全.toStdString();
+}
+
+// An older file upgraded: each slip has a write-off line of the partner 線方
+// (as its receipt's or payment's header holds the code). Another partner's
+// slip holds the amount an older start-up gave it, and that start emptied
+// its queue; the others wait in the queue with nothing received. The first start
+// after the upgrade sets the amount from the slip's own partner's lines
+// alone, codes compared trimmed: another partner's line (an older history
+// deletion kept it when it deleted the slip that first had the number)
+// leaves the slip unpaid.
+TEST(啟動校正升級, 只計單據自己客戶或廠商的沖帳) {
+    const struct 例 {
+        const char *名, *單方, *線方, *之前, *之後;
+    } 例表[] = {
+        {"他方的沖帳", "B", "A", "500", "0"},         {"自己的沖帳", "A", "A", "0", "500"},
+        {"沖帳方代號補空白", "A", "A  ", "0", "500"}, {"單據方代號補空白", " A", "A", "0", "500"},
+        {"補空白的他方", "B ", "A ", "500", "0"},
+    };
+    暫存資料庫 db(false);
+    暫存資料庫::準備舊版(db, 858);
+    {
+        資料庫連線 cn(db.連線字串());
+        int i = 0;
+        for (const 例& c : 例表) {
+            const QString 號 = QString("S%1").arg(++i);
+            cn.執行(
+                "INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 單別, 應收總計, 已收金額) VALUES "
+                "(?, ?, '銷貨', '1000', ?)",
+                {號, c.單方, c.之前});
+            cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號) VALUES (?, ?)",
+                    {"R" + 號, c.線方});
+            cn.執行(
+                "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
+                "VALUES (?, 1, ?, '450', '50')",
+                {"R" + 號, 號});
+            cn.執行(
+                "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 總計, 已付金額, 帳款確認) VALUES "
+                "(?, ?, '1000', ?, '1130105')",
+                {"P" + 號, c.單方, c.之前});
+            cn.執行("INSERT INTO 付款銷帳資料 (付款單號, 廠商代號) VALUES (?, ?)",
+                    {"F" + 號, c.線方});
+            cn.執行(
+                "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) "
+                "VALUES (?, 1, ?, '500', '0')",
+                {"F" + 號, "P" + 號});
+        }
+        i = 0;
+        for (const 例& c : 例表) {
+            const QString 號 = QString("S%1").arg(++i);
+            if (QString(c.之前) != "0")
+                cn.執行("DELETE FROM 收付款待校正 WHERE 單號 IN (?, ?)", {號, "P" + 號});
+        }
+    }
+    資料庫::清空連線池(db.連線字串());
+    ASSERT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);
+    QString 名稱;
+    執行啟動校正(db.連線字串(), 名稱);
+    資料庫連線 cn(db.連線字串());
+    int i = 0;
+    for (const 例& c : 例表) {
+        SCOPED_TRACE(c.名);
+        const QString 號 = QString("S%1").arg(++i);
+        EXPECT_EQ(cn.單值("SELECT 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = ?", {號}).toString(),
+                  c.之後);
+        EXPECT_EQ(
+            cn.單值("SELECT 已付金額 FROM 進貨資料 WHERE 進貨單號 = ?", {"P" + 號}).toString(),
+            c.之後);
+        // The open-item lists show the slip's own allowance alone.
+        EXPECT_EQ(cn.單值("SELECT 折讓 FROM 未收款明細表 WHERE 銷貨單號 = ?", {號}).toDouble(),
+                  QString(c.之後) == "0" ? 0 : 50);
+    }
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨收款金額不符合").toInt(), 0);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 進貨付款金額不符合").toInt(), 0);
 }
 
 TEST(庫存校正適用, 前綴逐字比較) {

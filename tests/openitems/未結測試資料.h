@@ -45,7 +45,12 @@ struct 未結測試資料 {
                             "銷貨單號, 應收數量, 應收小計) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {序, 品, 品 + QStringLiteral("品"), 量, 價, 小計, 號, 量, 小計});
     }
+    // A receipt line under its receipt, made of the slip's customer (a slip's
+    // lines are its own customer's).
     void 收款沖帳(const QString& 銷帳單號, int 序, const QString& 號, double 沖帳, double 折讓) {
+        執行(QStringLiteral("INSERT OR IGNORE INTO 收款銷帳資料 (銷帳單號, 客戶代號) SELECT ?, "
+                            "客戶代號 FROM 銷貨資料 WHERE 銷貨單號 = ?"),
+             {銷帳單號, 號});
         執行(QStringLiteral("INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
                             "VALUES (?, ?, ?, ?, ?)"),
              {銷帳單號, 序, 號, QString::number(沖帳), QString::number(折讓)});
@@ -60,6 +65,9 @@ struct 未結測試資料 {
               月.isEmpty() ? QString() : QStringLiteral("Y"), 月});
     }
     void 付款沖帳(const QString& 付款單號, int 序, const QString& 號, double 沖帳, double 折讓) {
+        執行(QStringLiteral("INSERT OR IGNORE INTO 付款銷帳資料 (付款單號, 廠商代號) SELECT ?, "
+                            "廠商代號 FROM 進貨資料 WHERE 進貨單號 = ?"),
+             {付款單號, 號});
         執行(QStringLiteral("INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) "
                             "VALUES (?, ?, ?, ?, ?)"),
              {付款單號, 序, 號, QString::number(沖帳), QString::number(折讓)});

@@ -260,6 +260,7 @@ class 改號 : public 進貨測試 {
         const auto r = 存新單(表頭("1140521"), {列("1", "A", 2, 100)});
         ASSERT_TRUE(r.成功);
         舊 = r.單號;
+        加銷帳表頭(cn, false, "F1", 舊);
         cn.執行("INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號) VALUES ('F1', 1, ?)", {舊});
         cn.執行("INSERT INTO 報價作業 (報價單號, 進貨單號) VALUES ('Q1', ?)", {舊});
         cn.執行("INSERT INTO 入庫作業 (單號, 進貨單號) VALUES ('I1', ?)", {舊});

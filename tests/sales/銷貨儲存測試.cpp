@@ -111,6 +111,7 @@ TEST_F(銷貨測試, 修改單號時改連結並先還原庫存) {
     ASSERT_TRUE(r.成功);
     const QString 舊號 = r.單號;
     const QString 傳票ID = r.傳票ID;
+    加銷帳表頭(cn, true, "R1", 舊號);
     cn.執行(
         "INSERT INTO 收款銷帳明細 (銷貨單號, 發票號碼, 序, 銷帳單號) VALUES (?, 'OLD', 1, 'R1')",
         {舊號});

@@ -20,6 +20,7 @@ TEST_F(銷貨測試, 刪除還原全部) {
     cn.執行("INSERT INTO 出庫作業 (單號, 銷貨單號) VALUES ('O1', ?)", {號});
     cn.執行("INSERT INTO 出庫明細 (單號, 序) VALUES ('O1', 1), ('孤兒', 1)");
     cn.執行("INSERT INTO 送貨明細暫存表 (銷貨單號, 序, 工作階段) VALUES (?, 1, 'S')", {號});
+    加銷帳表頭(cn, true, "R1", 號);
     cn.執行("INSERT INTO 收款銷帳明細 (銷貨單號, 序, 銷帳單號) VALUES (?, 1, 'R1')", {號});
     const QString 影像 = 銷貨資料::影像(cn, 號);
     環境.元件扣庫存 = false;  // the undo follows the stored flags

@@ -35,9 +35,21 @@ inline int 筆數(資料庫連線& cn, const QString& sql, const QVariantList& �
 // R…) or a payment (付款銷帳明細, under 付款單號 F…) stores it: 序 1 of the
 // write-off 銷帳 and the amounts 本次沖帳 and 折讓金額 as text (nullptr: no
 // value).
+// The header of receipt (payment) 號, of the customer (vendor) of the slip 單據,
+// when it has none yet: a slip's write-off lines are its own partner's.
+inline void 加銷帳表頭(資料庫連線& cn, bool 收款, const QString& 號, const QString& 單據) {
+    cn.執行(
+        收款 ? QStringLiteral("INSERT OR IGNORE INTO 收款銷帳資料 (銷帳單號, 客戶代號) SELECT ?, "
+                              "客戶代號 FROM 銷貨資料 WHERE 銷貨單號 = ?")
+             : QStringLiteral("INSERT OR IGNORE INTO 付款銷帳資料 (付款單號, 廠商代號) SELECT ?, "
+                              "廠商代號 FROM 進貨資料 WHERE 進貨單號 = ?"),
+        {號, 單據});
+}
+
 inline void 加銷帳明細(資料庫連線& cn, bool 收款, int 銷帳, const QString& 單據, const char* 沖帳,
                        const char* 折讓) {
     auto 值 = [](const char* t) { return t ? QVariant(QString::fromUtf8(t)) : QVariant(); };
+    加銷帳表頭(cn, 收款, (收款 ? QStringLiteral("R%1") : QStringLiteral("F%1")).arg(銷帳), 單據);
     cn.執行(QStringLiteral("INSERT INTO %1 (%2, 序, %3, 本次沖帳, 折讓金額) VALUES (?, 1, ?, ?, ?)")
                 .arg(收款 ? QStringLiteral("收款銷帳明細") : QStringLiteral("付款銷帳明細"),
                      收款 ? QStringLiteral("銷帳單號") : QStringLiteral("付款單號"),

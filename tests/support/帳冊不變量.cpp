@@ -138,13 +138,23 @@ void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QSt
 }
 
 // One side of the write-offs: the slips' written-off amount against the sum
-// of the lines naming them, and the settled flag where a line names one.
-void 檢查銷帳(資料庫連線& cn, const QString& 單據表, const QString& 單據欄, const QString& 已額欄,
-              const QString& 應額欄, const QString& 請款欄, const QString& 明細表,
+// of the lines naming them that the slip's own partner's write-offs hold
+// (codes compared trimmed), and the settled flag where such a line names
+// one. Another partner's line on a slip's number counts nothing for it (the
+// partner check reports it).
+void 檢查銷帳(資料庫連線& cn, 銷帳::種類 k, const QString& 應額欄, const QString& 請款欄,
               QStringList& 違反) {
-    QHash<QString, double> 合計;
+    const auto& s = 銷帳::設定(k);
+    const QString &單據表 = s.單據表, &單據欄 = s.單據欄, &已額欄 = s.已額欄, &明細表 = s.明細表;
+    QHash<QString, double> 合計, 各行;
     for (const auto& r : 列們(
              cn, QStringLiteral("SELECT trim(%1), 本次沖帳, 折讓金額 FROM %2").arg(單據欄, 明細表)))
+        各行[r[0]] += 資料庫::val(r[1]) + 資料庫::val(r[2]);
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(d.%1), d.本次沖帳, d.折讓金額 FROM %2 d JOIN %3 h "
+                                 "ON h.%4 = d.%4 JOIN %5 t ON trim(t.%1) = trim(d.%1) WHERE "
+                                 "trim(coalesce(h.%6, '')) = trim(coalesce(t.%6, ''))")
+                      .arg(單據欄, 明細表, s.表頭表, s.單號欄, 單據表, s.對象欄)))
         合計[r[0]] += 資料庫::val(r[1]) + 資料庫::val(r[2]);
     const QString 旗 = 請款欄.isEmpty() ? QStringLiteral("''") : 請款欄;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(%1), %2, %3, %4 FROM %5")
@@ -174,7 +184,7 @@ void 檢查銷帳(資料庫連線& cn, const QString& 單據表, const QString& 
             違反 << QStringLiteral("%1 %2: %3 為 '%4', 應為 '%5' (%6 %7 / %8)")
                         .arg(單據表, r[0], 請款欄, r[3].trimmed(), 應旗, 已額欄, 數(已), 數(應));
     }
-    for (auto it = 合計.begin(); it != 合計.end(); ++it) {
+    for (auto it = 各行.begin(); it != 各行.end(); ++it) {
         const QVariant 有 = cn.單值(
             QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(單據表, 單據欄), {it.key()});
         if (有.toInt() == 0 && !同額(it.value(), 0))
@@ -551,8 +561,10 @@ void 檢查未入庫付款(資料庫連線& cn, QStringList& 違反) {
     for (const auto& r :
          列們(cn, QStringLiteral(
                       "SELECT trim(h.進貨單號), h.已付金額, (SELECT total(abs(val(d.本次沖帳)) "
-                      "+ abs(val(d.折讓金額))) FROM 付款銷帳明細 d WHERE trim(d.進貨單號) = "
-                      "trim(h.進貨單號)) FROM 進貨資料 h WHERE "
+                      "+ abs(val(d.折讓金額))) FROM 付款銷帳明細 d JOIN 付款銷帳資料 p ON "
+                      "p.付款單號 = d.付款單號 WHERE trim(d.進貨單號) = trim(h.進貨單號) AND "
+                      "trim(coalesce(p.廠商代號, '')) = trim(coalesce(h.廠商代號, ''))) "
+                      "FROM 進貨資料 h WHERE "
                       "trim(coalesce(h.帳款確認, '')) = ''")))
         if (!同額(資料庫::val(r[1]), 0) || !同額(資料庫::val(r[2]), 0))
             違反 << QStringLiteral(
@@ -932,11 +944,8 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     const QString 完整 = cn.單值(QStringLiteral("PRAGMA integrity_check")).toString();
     if (完整 != QStringLiteral("ok")) 違反 << QStringLiteral("integrity_check: ") + 完整;
     檢查庫存(cn, 期初庫存, 違反);
-    檢查銷帳(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"), QStringLiteral("已收金額"),
-             QStringLiteral("應收總計"), QStringLiteral("請款"), QStringLiteral("收款銷帳明細"),
-             違反);
-    檢查銷帳(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), QStringLiteral("已付金額"),
-             QStringLiteral("總計"), QString(), QStringLiteral("付款銷帳明細"), 違反);
+    檢查銷帳(cn, 銷帳::種類::收款, QStringLiteral("應收總計"), QStringLiteral("請款"), 違反);
+    檢查銷帳(cn, 銷帳::種類::付款, QStringLiteral("總計"), QString(), 違反);
     QVector<應有傳票> 應有們 = 檢查票據(cn, 違反);
     檢查銷帳表頭(cn, 銷帳::種類::收款, 應有們, 違反);
     檢查銷帳表頭(cn, 銷帳::種類::付款, 應有們, 違反);

@@ -16,12 +16,14 @@
 //     stock is reported only above what the other lines leave (no "2" line
 //     brings goods in). A "2" line of a product with no components moved
 //     nothing at all and is reported;
-//   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the receipt
-//     lines that name it, and its 請款 follows the write-off rule ("Y" once
-//     the received amount is not 0 and has reached 應收總計 on its side of
-//     zero, else "N") wherever a receipt line names it, and it is never "Y"
-//     on a slip no receipt line names (the statements leave a billed slip
-//     out); every purchase slip's 已付金額 likewise from the payment lines;
+//   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the lines
+//     that name it in its own customer's receipts (codes compared trimmed;
+//     another customer's line on the number counts nothing for it), and its
+//     請款 follows the write-off rule ("Y" once the received amount is not 0
+//     and has reached 應收總計 on its side of zero, else "N") wherever such a
+//     line names it, and it is never "Y" on a slip no such line names (the
+//     statements leave a billed slip out); every purchase slip's 已付金額
+//     likewise from its own vendor's payment lines;
 //   - every receipt (payment) writes off its own customer's (vendor's)
 //     slips: no line with an amount (written off or allowed) names another
 //     partner's slip, also where the lines net out to nothing;

@@ -28,6 +28,15 @@ public:
         } else
             資料模型::建立空資料庫(檔案_, 密碼_);
     }
+
+    // The file of an older program: an empty file given the migrations below
+    // 版本 only (the next 準備資料庫 upgrades it).
+    static void 準備舊版(const 暫存資料庫& db, int 版本) {
+        QList<資料模型::遷移> 舊;
+        for (const auto& m : 資料模型::全部遷移())
+            if (m.版本 < 版本) 舊 << m;
+        資料模型::準備資料庫(db.檔案(), db.密碼(), 舊);
+    }
     ~暫存資料庫() { 資料庫::清空連線池(連線字串()); }
 
     QString 資料夾() const { return 資料夾_.path(); }

@@ -13,7 +13,7 @@
 #include "slips/單據測試資料.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/歷史資料刪除.h"
-#include "維護測試夾具.h"
+#include "沖帳測試單據.h"
 
 using namespace 維護;
 
@@ -38,21 +38,10 @@ const 一方 兩方[] = {
      "廠商代號"},
 };
 
-class 歷史刪除沖帳 : public 維護測試 {
+class 歷史刪除沖帳 : public 沖帳維護測試 {
   protected:
-    歷史刪除沖帳()
-        : 維護測試(QDateTime(QDate(2025, 5, 20), QTime(9, 5, 7)), QStringLiteral("PC01")) {}
-
-    資料庫連線 cn{db.連線字串()};
-    單據作業環境 環境;
-
     void SetUp() override {
-        環境.連線字串 = db.連線字串();
-        環境.使用者 = "李";
-        環境.時刻 = QDateTime(QDate(2025, 5, 20), QTime(9, 5, 7));
-        加產品(cn, "P1", "100");
-        cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲'), ('C2', '乙')");
-        cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '丙'), ('V2', '丁')");
+        沖帳維護測試::SetUp();
         cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('公司')");
     }
 
@@ -60,43 +49,8 @@ class 歷史刪除沖帳 : public 維護測試 {
         return cn.單值(sql, 參數).toString();
     }
 
-    // A new slip of 數量 P1 at 100 for 夥伴, dated 日期, numbered by its service.
     QString 存單(const 一方& s, const QString& 夥伴, const QString& 日期, double 數量) {
-        auto 填 = [&](auto& q) {
-            q.表頭.異動日期 = 日期;
-            q.表頭.稅率別 = "外稅";
-            q.表頭.合計 = 數量 * 100;
-            q.表頭.稅額 = 數量 * 5;
-            q.表頭.總計 = 數量 * 105;
-            auto& l = q.明細.emplace_back();
-            l.序 = "1";
-            l.產品代號 = "P1";
-            l.產品名稱 = "P1名";
-            l.數量 = QString::number(數量);
-            l.單位 = "個";
-            l.單價 = "100";
-            l.小計 = QString::number(數量 * 100);
-            l.成本價格 = "1";
-            l.成本 = QString::number(數量);
-        };
-        if (s.收款) {
-            銷貨儲存要求 q;
-            填(q);
-            q.表頭.單別 = "銷貨";
-            q.表頭.客戶代號 = 夥伴;
-            q.表頭.請款 = "N";
-            q.表頭.回簽 = "0";
-            const auto r = 銷貨資料::儲存(環境, q, "儲存錯誤");
-            EXPECT_TRUE(r.成功) << r.訊息.toStdString();
-            return r.單號;
-        }
-        進貨儲存要求 q;
-        填(q);
-        q.表頭.廠商代號 = 夥伴;
-        q.表頭.帳款確認 = 日期;
-        const auto r = 進貨資料::儲存(環境, q, "儲存錯誤");
-        EXPECT_TRUE(r.成功) << r.訊息.toStdString();
-        return r.單號;
+        return 存測試單(環境, s.收款, 夥伴, 日期, 數量);
     }
 
     // Write-off 號 of 夥伴 dated 日期, one line per slip and amount.

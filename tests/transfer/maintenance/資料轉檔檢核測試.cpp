@@ -31,6 +31,7 @@ class 檢核測試 : public 維護測試 {
               "('E3', '天', '天', '天', '5', '1')",
               "INSERT INTO 員工特休 (員工代號, 年度, 特休天數) VALUES ('E3', '114', '5')",
               "INSERT INTO 銷貨資料 (銷貨單號, 單別, 已收金額) VALUES ('S1', '銷貨', '0')",
+              "INSERT INTO 收款銷帳資料 (銷帳單號) VALUES ('W1')",
               "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) "
               "VALUES ('W1', 1, 'S1', '30', '0')"})
             cn.執行(QString::fromUtf8(sql));
