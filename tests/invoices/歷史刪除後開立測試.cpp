@@ -8,6 +8,7 @@
 #include "data/資料模型.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據測試資料.h"
+#include "support/查詢計畫.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 #include "發票測試資料.h"
 
@@ -120,14 +121,46 @@ TEST_F(歷史刪除後開立, 只斷開已刪銷貨單的連結) {
               "AB00000001=;AB00000002=" + 新單 + ";AB00000003=");
 }
 
+// Padded on either side: a link to a slip the run deletes goes however it
+// is padded; one that a kept slip answers to, trimmed, stays.
+TEST_F(歷史刪除後開立, 補空白的連結依去空白比較) {
+    const QString 舊單 = 存銷貨("C1", "1120115", 1);
+    cn.執行(
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號) VALUES ('112019999', "
+        "'1120116', 'C1'), ('112019999 ', '1120301', 'C1')");
+    加發票("AB00000001", "1140506", "N", "應稅", 100, 5, 105, 舊單 + "  ");
+    加發票("AB00000002", "1140506", "N", "應稅", 100, 5, 105, " " + 舊單);
+    加發票("AB00000003", "1140506", "N", "應稅", 100, 5, 105, "112019999");
+    加發票("AB00000004", "1140506", "N", "應稅", 100, 5, 105, " 112019999 ");
+    刪除歷史("11201");
+    EXPECT_EQ(值("SELECT group_concat(發票號碼 || '=' || 銷貨單號, ';') FROM (SELECT * FROM "
+                 "發票列印作業 ORDER BY 發票號碼)"),
+              "AB00000001=;AB00000002=;AB00000003=112019999;AB00000004= 112019999 ");
+    // A slip whose number a kept slip holds, trimmed, is kept with it.
+    EXPECT_EQ(
+        值("SELECT group_concat(銷貨單號, ';') FROM (SELECT 銷貨單號 FROM 銷貨資料 ORDER BY 1)"),
+        "112019999;112019999 ");
+}
+
+// The cut is one search per deleted slip: the invoices through their link's
+// index, the slips through their number's, never a walk of either table.
+TEST_F(歷史刪除後開立, 斷開連結依索引) {
+    const QStringList 計畫 =
+        查詢計畫(cn, 維護::斷開已刪銷貨發票語句(), QVariantList(6, QString("112010001")));
+    const QString 全 = 計畫.join('\n');
+    EXPECT_TRUE(不掃描(計畫, "發票列印作業")) << 全.toStdString();
+    EXPECT_TRUE(經索引讀取(計畫, "發票列印作業", "發票列印作業_銷貨單號")) << 全.toStdString();
+    EXPECT_TRUE(不掃描(計畫, "銷貨資料")) << 全.toStdString();
+    EXPECT_FALSE(讀取步驟(計畫, "銷貨資料").isEmpty()) << 全.toStdString();
+    for (const QString& 步 : 讀取步驟(計畫, "銷貨資料"))
+        EXPECT_TRUE(步.startsWith("SEARCH") && 步.contains("INDEX")) << 全.toStdString();
+}
+
 // A file that ran the deletion before: the upgrade empties the links no slip
 // answers to; a link to a stored slip stays, padded on either side.
 TEST(歷史刪除後開立升級, 舊檔中無銷貨單的發票連結於升級時清除) {
     暫存資料庫 db(false);
-    QList<資料模型::遷移> 舊;
-    for (const auto& m : 資料模型::全部遷移())
-        if (m.版本 < 830) 舊 << m;
-    資料模型::準備資料庫(db.檔案(), db.密碼(), 舊);
+    暫存資料庫::準備舊版(db, 830);
     {
         資料庫連線 cn(db.連線字串());
         cn.執行(

@@ -208,15 +208,53 @@ void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const 
                     .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
 }
 
-void 斷開已刪銷貨發票(資料庫連線& cn) {
-    if (!cn.資料表存在(QStringLiteral("發票列印作業")) ||
-        !cn.資料表存在(QStringLiteral("銷貨資料")))
-        return;
+namespace {
+
+// The rows whose 欄 trims to the bound number, found through an index on 欄:
+// the number and the number with blanks after it sort between it and it
+// followed by "!"; a number with blanks before it sorts below "!". Each ?
+// is the number.
+QString 去空白等於(const QString& 欄) {
+    return QStringLiteral(
+               "((%1 >= ? AND %1 < ? || '!') OR (%1 >= ' ' AND %1 < '!')) AND "
+               "trim(%1) = ?")
+        .arg(欄);
+}
+
+bool 有發票與銷貨(資料庫連線& cn) {
+    return cn.資料表存在(QStringLiteral("發票列印作業")) &&
+           cn.資料表存在(QStringLiteral("銷貨資料"));
+}
+
+}  // namespace
+
+QString 斷開已刪銷貨發票語句() {
+    return QStringLiteral(
+               "UPDATE 發票列印作業 SET 銷貨單號 = '' WHERE %1 AND NOT EXISTS (SELECT 1 "
+               "FROM 銷貨資料 s WHERE %2)")
+        .arg(去空白等於(QStringLiteral("銷貨單號")), 去空白等於(QStringLiteral("s.銷貨單號")));
+}
+
+QStringList 待刪銷貨單號(資料庫連線& cn, const QString& 截止) {
+    QStringList r;
+    if (!有發票與銷貨(cn)) return r;
+    const 歷史單據表 t = 歷史單據表清單().first();
+    const QString 條件 = 刪除條件(cn, t);
+    for (auto rs =
+             cn.查詢(QStringLiteral("SELECT DISTINCT trim(銷貨單號) FROM 銷貨資料 WHERE ") + 條件,
+                     截止參數(條件, 截止));
+         !rs.eof(); rs.MoveNext())
+        if (!rs.文字(0).isEmpty()) r << rs.文字(0);
+    return r;
+}
+
+void 斷開已刪銷貨發票(資料庫連線& cn, const QStringList& 已刪單號) {
+    if (已刪單號.isEmpty() || !有發票與銷貨(cn)) return;
     // Compared trimmed both ways, as older files may pad either side: a link
     // that some slip still answers to is never cut.
-    cn.執行(QStringLiteral(
-        "UPDATE 發票列印作業 SET 銷貨單號 = '' WHERE trim(coalesce(銷貨單號, '')) <> '' AND "
-        "trim(銷貨單號) NOT IN (SELECT trim(銷貨單號) FROM 銷貨資料 WHERE 銷貨單號 IS NOT NULL)"));
+    const QString sql = 斷開已刪銷貨發票語句();
+    const int n = int(sql.count(QLatin1Char('?')));
+    for (const QString& 號 : 已刪單號) cn.執行(sql, QVariantList(n, 號));
 }
 
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
@@ -227,9 +265,10 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     for (QChar c : y) 數字 = 數字 && c >= u'0' && c <= u'9';
     if (!數字 || 檢查日期(y + QStringLiteral("01")) == 9)
         throw std::runtime_error(QStringLiteral("「年月」日期輸入錯誤!").toStdString());
+    const QStringList 已刪銷貨 = 待刪銷貨單號(cn, 日期截止(年月));
     for (const auto& t : 歷史單據表清單())
         刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
-    斷開已刪銷貨發票(cn);
+    斷開已刪銷貨發票(cn, 已刪銷貨);
     const QDateTime 現在 = 系統時鐘::現在();
     cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 歷史資料刪除 = ?"),
             {現在.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});

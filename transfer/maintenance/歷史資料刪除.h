@@ -63,9 +63,16 @@ QString 刪除時間文字(const QString& 年月);
 // invoice made after the cut-off outlives its slip. Its 銷貨單號 is emptied,
 // as the sales entry's own delete does: a late slip dated in the deleted
 // month takes the number again, and a kept link would name it as already
-// invoiced by another customer's invoice. Every link that no stored slip
-// answers to goes, void invoices' too.
-void 斷開已刪銷貨發票(資料庫連線& cn);
+// invoiced by another customer's invoice. Every link to a slip of the run
+// that no stored slip still answers to goes, void invoices' too. Keyed by
+// the run's own slips: 已刪單號 are the trimmed numbers of the slips it
+// deletes (待刪銷貨單號, read before they go, 截止 the slips' cut-off); each
+// is looked up in the invoices' and the slips' number index, a padded number
+// (blanks before or after) found as well.
+QStringList 待刪銷貨單號(資料庫連線& cn, const QString& 截止);
+void 斷開已刪銷貨發票(資料庫連線& cn, const QStringList& 已刪單號);
+// Its statement for one number (the number bound to every ?), for plan checks.
+QString 斷開已刪銷貨發票語句();
 
 // The deletion run on cn (the caller holds the transaction); a 年月 that is
 // no year-month of five digits is refused (std::runtime_error "「年月」日期
