@@ -2,6 +2,7 @@
 
 #include <shapefil.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -132,22 +133,115 @@ struct 關閉DBF {
 };
 using DBF把手 = std::unique_ptr<std::remove_pointer_t<DBFHandle>, 關閉DBF>;
 
+// The memo file (.DBT) beside a table with memo fields: a memo field holds
+// the number of the block its text starts at. dBase III ends the text with
+// 0x1A in blocks of 512 bytes; dBase IV starts the block with FF FF 08 00
+// and the text's length (its 8 bytes included), in blocks of the size its
+// header gives.
+struct DBF備註檔 {
+    bool 有 = false;
+    QString 名稱;  // the memo file's name, for the messages
+    QByteArray 內容;
+    qint64 區塊 = 512;
+};
+
+DBF備註檔 開啟備註檔(const QString& 表路徑, bool dBase4) {
+    DBF備註檔 m;
+    const QFileInfo 表(表路徑);
+    const QDir 資料夾 = 表.dir();
+    // The name as the table's, its extension DBT in any case.
+    const QString 基 = 表.completeBaseName();
+    for (const QString& 名 : 資料夾.entryList(QDir::Files))
+        if (QFileInfo(名).completeBaseName() == 基 &&
+            QFileInfo(名).suffix().compare(QLatin1String("dbt"), Qt::CaseInsensitive) == 0)
+            m.名稱 = 名;
+    if (m.名稱.isEmpty()) return m;
+    QFile f(資料夾.filePath(m.名稱));
+    if (f.size() > 檔案上限 || !f.open(QIODevice::ReadOnly)) return m;
+    m.內容 = f.readAll();
+    m.有 = true;
+    if (dBase4 && m.內容.size() >= 22) {
+        const qint64 大小 = 小端(m.內容, 20, 2);
+        if (大小 >= 32) m.區塊 = 大小;
+    }
+    return m;
+}
+
+// The text of the memo a field's bytes point to; false (and 原因) when the
+// pointer is no block number, or points past the memo file's end, or the
+// text runs past it without its end mark. Blanks or 0: no memo.
+bool 讀備註(const DBF備註檔& m, const QByteArray& 指標, QByteArray* 文字, QString* 原因) {
+    文字->clear();
+    const QByteArray t = 指標.trimmed();
+    if (t.isEmpty()) return true;
+    bool 是數 = !t.isEmpty() && t.size() <= 10;
+    for (const char c : t) 是數 = 是數 && c >= '0' && c <= '9';
+    const qint64 號 = 是數 ? t.toLongLong() : -1;
+    if (號 == 0) return true;
+    if (!m.有) {
+        *原因 = QStringLiteral("找不到備註檔");
+        return false;
+    }
+    if (號 < 0) {
+        *原因 = QStringLiteral("備註位置錯誤");
+        return false;
+    }
+    const qint64 起 = 號 * m.區塊;
+    if (起 >= m.內容.size()) {
+        *原因 = QStringLiteral("備註位置超出備註檔「%1」").arg(m.名稱);
+        return false;
+    }
+    if (起 + 8 <= m.內容.size() && quint8(m.內容[起]) == 0xFF && quint8(m.內容[起 + 1]) == 0xFF &&
+        m.內容[起 + 2] == 0x08 && m.內容[起 + 3] == 0x00) {
+        const qint64 長 = 小端(m.內容, int(起 + 4), 4);
+        if (長 < 8 || 起 + 長 > m.內容.size()) {
+            *原因 = QStringLiteral("備註不完整");
+            return false;
+        }
+        *文字 = m.內容.mid(起 + 8, 長 - 8);
+    } else {
+        const qint64 末 = m.內容.indexOf('\x1A', 起);
+        if (末 < 0 || 末 - 起 > 值上限) {
+            *原因 = QStringLiteral("備註不完整");
+            return false;
+        }
+        *文字 = m.內容.mid(起, 末 - 起);
+    }
+    while (!文字->isEmpty() && (文字->back() == ' ' || 文字->back() == '\0')) 文字->chop(1);
+    if (文字->size() > 值上限) {
+        *原因 = 值過大;
+        return false;
+    }
+    return true;
+}
+
 // An open table: its fields and where each lies in a record.
 struct DBF表 {
     DBF把手 h;
     QVector<int> 起點, 寬度;
     int 記錄數 = 0;  // in the file, deleted ones included
+    DBF備註檔 備註;
 };
 
 // A record's field bytes as stored: values keep their leading blanks (an
 // address's postcode is read from them), the padding is dropped.
-QVector<QByteArray> DBF原始值(const DBF表& t, const 讀取結果& 頭, const char* 記錄) {
+// A memo field's bytes are its memo's text; 原因 (when given) the first
+// memo that could not be read.
+QVector<QByteArray> DBF原始值(const DBF表& t, const 讀取結果& 頭, const char* 記錄,
+                              QString* 原因 = nullptr) {
     QVector<QByteArray> r;
     r.reserve(t.起點.size());
     for (int i = 0; i < t.起點.size(); ++i) {
         QByteArray 位元組(記錄 + t.起點[i], t.寬度[i]);
         while (!位元組.isEmpty() && (位元組.back() == ' ' || 位元組.back() == '\0')) 位元組.chop(1);
         if (頭.型別[i] != 'C') 位元組 = 位元組.trimmed();
+        if (頭.型別[i] == 'M') {
+            QByteArray 文字;
+            QString 錯;
+            if (!讀備註(t.備註, 位元組, &文字, &錯) && 原因 && 原因->isEmpty())
+                *原因 = 頭.欄位[i] + QStringLiteral("：") + 錯;
+            位元組 = 文字;
+        }
         r << 位元組;
     }
     return r;
@@ -183,7 +277,9 @@ void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& �
     讀取列 列;
     列.序號 = n + 1;
     if (記錄[0] != ' ') 列.拒絕原因 = 刪除記號錯誤;  // '*' never comes here
-    列.原始 = DBF原始值(t, 頭, 記錄);
+    QString 備註原因;
+    列.原始 = DBF原始值(t, 頭, 記錄, &備註原因);
+    if (列.拒絕原因.isEmpty()) 列.拒絕原因 = 備註原因;
     const int 欄數 = t.起點.size();
     列.值.resize(欄數);
     QVector<bool> 文字欄(欄數, false);
@@ -249,6 +345,7 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     qint64 表頭筆數 = 0;
     DBF範圍 範;
     讀取結果 頭 = 檢查DBF表頭(檔, &表頭筆數, &範);
+    const bool dBase4 = 檔.seek(0) && 檔.read(1) == QByteArray(1, char(0x8B));
     檔.close();
     if (!頭.成功()) return 檔案失敗(路徑, 頭.種類, 頭.說明);
     const qint64 完整筆數 = 範.記錄數;
@@ -286,6 +383,12 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
         位置 += 寬;
     }
     t->記錄數 = DBFGetRecordCount(h);
+    if (頭.型別.contains('M')) {
+        t->備註 = 開啟備註檔(路徑, dBase4);
+        if (!t->備註.有)
+            頭.附註 << 檔案說明(
+                路徑, QStringLiteral("有備註欄，但找不到備註檔（.DBT），有備註的記錄不轉入"));
+    }
     const int 鍵欄 = 排序欄.isEmpty() ? -1 : 頭.欄位索引(排序欄);
     if (!排序欄.isEmpty() && 鍵欄 < 0) return 失敗來源(失敗::無此欄位, 排序欄);
 
@@ -400,7 +503,7 @@ class 文字掃描 {
                             計(1);
                             break;
                         }
-                        if (q == '\n') ++行_;
+                        if (q == '\n' || (q == '\r' && 看(1) != '\n')) ++行_;
                         值 += char(q);
                         前進(1);
                         計(1);
@@ -414,8 +517,12 @@ class 文字掃描 {
                     計(1);
                     continue;
                 }
-                if (c == '\n' || (c == '\r' && 看(1) == '\n')) {
-                    前進(c == '\r' ? 2 : 1);
+                // A line ends in LF, CR LF or a CR alone (a Macintosh text);
+                // CRs before an LF ("\r\r\n", a text converted twice) end one line.
+                if (c == '\n' || c == '\r') {
+                    int k = 0;
+                    while (k < 16 && 看(k) == '\r') ++k;
+                    前進(看(k) == '\n' ? k + 1 : 1);
                     ++行_;
                     break;
                 }

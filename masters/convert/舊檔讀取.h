@@ -144,7 +144,7 @@ struct 讀取限制 {
 逐列來源 開啟DBF(const QString& 路徑, const QString& 排序欄 = {});
 
 // A text file: commas, the first line the headings (its count is the
-// number of columns), CR LF or LF, empty lines skipped, values in double
+// number of columns), lines ending in CR LF, LF or CR, empty lines skipped, values in double
 // quotes may hold commas, line breaks and doubled quotes; missing values
 // are empty. The encoding is told record by record over the whole file
 // (讀取結果::編碼; a UTF-8 BOM is the file's word for UTF-8). A record

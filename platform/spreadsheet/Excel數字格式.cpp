@@ -635,6 +635,9 @@ bool 分數格式(double 數值, const QString& 段, QString* 結果) {
     const auto m = 樣式.match(段);
     if (!m.hasMatch()) return false;
     const double 絕對 = std::fabs(數值);
+    // Past the digits a double holds whole, a fraction is no part of what
+    // Excel shows: the number in General form.
+    if (!(絕對 < 1e15)) return false;
     const bool 有整數 = m.capturedLength(2) > 0;
     qint64 整數 = 有整數 ? static_cast<qint64>(std::floor(絕對)) : 0;
     const double 餘 = 絕對 - 整數;
@@ -642,6 +645,7 @@ bool 分數格式(double 數值, const QString& 段, QString* 結果) {
     qint64 分子 = 0, 分母 = 1;
     if (母[0] != QLatin1Char('#') && 母[0] != QLatin1Char('0')) {
         分母 = 母.toLongLong();
+        if (分母 <= 0 || 分母 > 1'000'000'000) return false;  // past Excel's own limit
         分子 = std::llround(餘 * 分母);
     } else {
         const int 上限 = static_cast<int>(std::pow(10, qMin<qsizetype>(母.size(), 4))) - 1;

@@ -123,6 +123,15 @@ bool 儲存值格(const xls儲存值& v, const Excel數字格式& 格式, bool �
     return false;
 }
 
+// A number cell whose eight bytes are no number (NaN, an infinity): left out
+// of its sheet and said with its place, as a number an .xlsx writes that
+// cannot be read is.
+Excel讀取問題 非數字問題(const QString& 工作表, int 列, int 欄, double 數) {
+    return {工作表, 列, 欄, QStringLiteral("數值「%1」無法讀取").arg(QString::number(數))};
+}
+
+bool 是非數字(const xls儲存值& v) { return v.型 == xls儲存值::種類::數字 && !std::isfinite(v.數); }
+
 quint64 格鍵(int 列, int 欄) { return (static_cast<quint64>(列) << 32) | static_cast<quint32>(欄); }
 
 // For each sheet the .xls lists, the sheet of the same name a reader gave
@@ -720,7 +729,9 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
         Excel讀取儲存格 格;
         if (!儲存.isEmpty()) {
             if (const auto it = 儲存.constFind(格鍵(格列, 格欄)); it != 儲存.constEnd()) {
-                const bool 有 = 儲存值格((*儲存值)[*it], 格式, 資訊.日期1904, &格);
+                const xls儲存值& v = (*儲存值)[*it];
+                const bool 有 = 儲存值格(v, 格式, 資訊.日期1904, &格);
+                if (是非數字(v)) 問題->push_back(非數字問題(表->名稱, 格列, 格欄, v.數));
                 儲存.erase(it);
                 if (!有) continue;
                 if (++*總數 > 最大儲存格數)
@@ -804,7 +815,10 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
     for (auto it = 儲存.cbegin(); it != 儲存.cend(); ++it) {
         Excel讀取儲存格 格;
         const xls儲存值& v = (*儲存值)[*it];
-        if (儲存值格(v, *一般, 資訊.日期1904, &格)) 表->設定(v.列, v.欄, std::move(格));
+        if (是非數字(v))
+            問題->push_back(非數字問題(表->名稱, v.列, v.欄, v.數));
+        else if (儲存值格(v, *一般, 資訊.日期1904, &格))
+            表->設定(v.列, v.欄, std::move(格));
     }
     return true;
 }
@@ -832,7 +846,10 @@ Excel讀取結果 讀取活頁簿檔(const QString& 路徑, bool 轉自xls, cons
                 for (const xls儲存值& v : 登記->儲存值) {
                     Excel讀取儲存格 格;
                     static const auto 一般 = Excel數字格式::取得(QStringLiteral("General"));
-                    if (儲存值格(v, *一般, 資訊.日期1904, &格)) 表->設定(v.列, v.欄, std::move(格));
+                    if (是非數字(v))
+                        結果.問題.push_back(非數字問題(表->名稱, v.列, v.欄, v.數));
+                    else if (儲存值格(v, *一般, 資訊.日期1904, &格))
+                        表->設定(v.列, v.欄, std::move(格));
                 }
                 return true;
             }
@@ -953,6 +970,11 @@ Excel讀取結果 以FreeXL讀取(const QString& 路徑, const xls活頁簿紀�
                         格.文字 = QString::number(值.value.int_value);
                         break;
                     case FREEXL_CELL_DOUBLE:
+                        if (!std::isfinite(值.value.double_value)) {
+                            結果.問題.push_back(非數字問題(表.名稱, static_cast<int>(列) + 1,
+                                                           欄 + 1, 值.value.double_value));
+                            continue;
+                        }
                         格.值 = 值.value.double_value;
                         格.文字 = Excel顯示文字(值.value.double_value, QString());
                         break;
@@ -1018,7 +1040,10 @@ void 套用xls紀錄(Excel讀取結果* 結果, const xls活頁簿紀錄& 紀錄
                     if (登記) {
                         for (const xls儲存值& v : 登記->儲存值) {
                             Excel讀取儲存格 格;
-                            if (儲存值格(v, *一般, false, &格)) 表->設定(v.列, v.欄, std::move(格));
+                            if (是非數字(v))
+                                結果->問題.push_back(非數字問題(表->名稱, v.列, v.欄, v.數));
+                            else if (儲存值格(v, *一般, false, &格))
+                                表->設定(v.列, v.欄, std::move(格));
                         }
                         // Elapsed times keep their whole hours ("255:10:10"), where
                         // FreeXL gives the time of day alone.
@@ -1047,6 +1072,10 @@ Excel讀取結果 以xls紀錄讀取(const xls活頁簿紀錄& 紀錄) {
                 const QString 碼 = 紀錄.格式碼.contains(v.格式號) ? 紀錄.格式碼.value(v.格式號)
                                                                  : Excel內建格式(v.格式號);
                 Excel讀取儲存格 格;
+                if (是非數字(v)) {
+                    結果.問題.push_back(非數字問題(表.名稱, v.列, v.欄, v.數));
+                    continue;
+                }
                 if (!儲存值格(v, *Excel數字格式::取得(碼), 紀錄.日期1904, &格)) continue;
                 if (++總數 > 最大儲存格數)
                     return 失敗(QStringLiteral("活頁簿過大（超過 %L1 格）").arg(最大儲存格數));
@@ -1055,6 +1084,7 @@ Excel讀取結果 以xls紀錄讀取(const xls活頁簿紀錄& 紀錄) {
         結果.工作表.push_back(std::move(表));
     }
     結果.成功 = true;
+    結果.提醒 = 結果.問題說明();
     return 結果;
 }
 
@@ -1066,7 +1096,9 @@ constexpr int FreeXL逾時毫秒 = 60000;
 QByteArray 結果位元組(const Excel讀取結果& r) {
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
-    s << r.成功 << r.錯誤 << r.詳細 << qint32(r.工作表.size());
+    s << r.成功 << r.錯誤 << r.詳細 << qint32(r.問題.size());
+    for (const Excel讀取問題& p : r.問題) s << p.工作表 << qint32(p.列) << qint32(p.欄) << p.說明;
+    s << qint32(r.工作表.size());
     for (const Excel讀取工作表& 表 : r.工作表) {
         s << 表.名稱 << qint32(static_cast<int>(表.種類)) << 表.隱藏
           << qint64(表.已填儲存格().size());
@@ -1079,8 +1111,17 @@ QByteArray 結果位元組(const Excel讀取結果& r) {
 std::optional<Excel讀取結果> 位元組結果(const QByteArray& b) {
     QDataStream s(b);
     Excel讀取結果 r;
-    qint32 表數 = 0;
-    s >> r.成功 >> r.錯誤 >> r.詳細 >> 表數;
+    qint32 問題數 = 0, 表數 = 0;
+    s >> r.成功 >> r.錯誤 >> r.詳細 >> 問題數;
+    if (s.status() != QDataStream::Ok || 問題數 < 0 || 問題數 > 最大儲存格數) return {};
+    for (qint32 i = 0; i < 問題數; ++i) {
+        Excel讀取問題 p;
+        qint32 列 = 0, 欄 = 0;
+        s >> p.工作表 >> 列 >> 欄 >> p.說明;
+        p.列 = 列, p.欄 = 欄;
+        r.問題.push_back(p);
+    }
+    s >> 表數;
     if (s.status() != QDataStream::Ok || 表數 < 0) return {};
     for (qint32 i = 0; i < 表數; ++i) {
         Excel讀取工作表 表;
@@ -1281,7 +1322,7 @@ Excel讀取結果 讀xls(const QString& 路徑) {
     if (結果.成功) {
         if (const xls遺漏儲存格 遺漏 = 比對xls儲存格(紀錄, 結果); 遺漏.數 > 0)
             return 遺漏失敗(遺漏);
-        結果.提醒 = 提醒;
+        結果.提醒 = 結果.問題.isEmpty() ? 提醒 : 結果.問題說明() + QStringLiteral("\n") + 提醒;
     } else if (轉換遺漏.數 > 0) {
         結果 = 遺漏失敗(轉換遺漏);
     } else if (!程式.isEmpty()) {

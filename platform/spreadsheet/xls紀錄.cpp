@@ -105,6 +105,10 @@ class 複合檔 {
     bool 讀配置表() {
         QVector<quint32> 配置扇區;
         const quint32 數 = 讀32(檔_, 0x2C);
+        // The table's sectors are sectors of the file: a header that counts
+        // more (a chain of extension sectors that runs in a circle collects
+        // any number) is damaged, never a list grown to that count.
+        if (數 > 檔_.size() / 扇區_) return false;
         for (int k = 0; k < 109 && static_cast<quint32>(配置扇區.size()) < 數; ++k)
             配置扇區 << 讀32(檔_, 0x4C + 4 * k);
         quint32 延伸 = 讀32(檔_, 0x44);
@@ -440,8 +444,8 @@ void 記下儲存格(quint16 型, const QByteArray& d, const 全域資訊& 全�
                 QVector<xls儲存值>* 值們) {
     const int 列 = 讀16(d, 0), 欄 = 讀16(d, 2);
     const auto 格式號 = [&](int xf) { return xf >= 0 && xf < 全域.XF格式.size() ? 全域.XF格式[xf] : 0; };
+    // A number that is none (NaN, an infinity) is kept for the reader to say.
     const auto 數 = [&](int 第, int xf, double x) {
-        if (!std::isfinite(x)) return;
         xls儲存值 v;
         v.列 = 列 + 1, v.欄 = 第 + 1, v.型 = xls儲存值::種類::數字, v.數 = x, v.格式號 = 格式號(xf);
         值們->push_back(v);

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <iterator>
 #include <shapefil.h>
 
+#include "DBF測試檔.h"
 #include "masters/convert/舊檔讀取.h"
 #include "platform/system/系統.h"
 
@@ -153,6 +156,12 @@ TEST_F(舊檔測試, 文字檔) {
          {{"a,1", "say \"hi\"", "two\r\nlines"}, {"x", "y", "z"}}, {2, 4}, {"", ""}},
         {"bad big5 line", "A,B\nC1," + 壞位元組 + "\nC2," + 中文 + "\n", {"A", "B"},
          {{"C1", ""}, {"C2", "中文"}}, {2, 3}, {"文字無法以 Big5 解讀", ""}},
+        // Lines ended by a CR alone are lines, never one record of the whole file.
+        {"cr only", "A,B\rC1,x\r\rC2,\"two\rlines\"\rC3,z", {"A", "B"},
+         {{"C1", "x"}, {"C2", "two\rlines"}, {"C3", "z"}}, {2, 4, 6}, {"", "", ""}},
+        // A last value never keeps a stray CR; CRs before an LF end one line.
+        {"cr cr lf", "A,B\r\r\nC1,x\r\r\nC2,y\r", {"A", "B"}, {{"C1", "x"}, {"C2", "y"}}, {2, 3},
+         {"", ""}},
     };
     for (const 例& e : 例表) {
         SCOPED_TRACE(e.名);
@@ -493,3 +502,71 @@ TEST_F(舊檔測試, DBF編碼逐筆判定) {
 }
 
 }  // namespace
+
+namespace {
+
+// A memo file of dBase III: block 0 its header, each memo from its block
+// on, ended by 0x1A 0x1A.
+QByteArray 備註檔(const QVector<QByteArray>& 備註們) {
+    QByteArray b(512, '\0');
+    for (const QByteArray& m : 備註們) {
+        QByteArray 區 = m + "\x1A\x1A";
+        區.append(QByteArray((512 - 區.size() % 512) % 512, '\0'));
+        b += 區;
+    }
+    return b;
+}
+
+}  // namespace
+
+// A memo field's value is the text of its memo in the .DBT beside the table,
+// never the block number it holds; a memo that cannot be read refuses its
+// record alone, named.
+TEST_F(舊檔測試, DBF備註欄) {
+    // Block 1 "中文" (dBase III), block 2 one of dBase IV, block 3 a memo cut
+    // short (no end mark before the file ends).
+    QByteArray 四 = QByteArray::fromHex("ffff0800") + QByteArray(4, '\0') + 客戶;
+    qToLittleEndian<quint32>(quint32(8 + 客戶.size()), 四.data() + 4);
+    四.append(QByteArray(512 - 四.size(), '\0'));
+    const QByteArray 好 = 備註檔({中文}) + 四 + "cut short";
+    struct 例 {
+        const char* 名;
+        QByteArray 指標;
+        QString 文字;
+        QString 拒絕;
+    } 例表[] = {
+        {"dBase III", "         1", "中文", ""},
+        {"dBase IV", "2", "客戶", ""},
+        {"none", "", "", ""},
+        {"zero", "0", "", ""},
+        {"past end", "99", "", "REM：備註位置超出備註檔「cust.DBT」"},
+        {"cut", "3", "", "REM：備註不完整"},
+        {"no number", "1x", "", "REM：備註位置錯誤"},
+    };
+    QVector<QVector<QByteArray>> 列;
+    for (const 例& e : 例表) 列 << QVector<QByteArray>{e.名, e.指標};
+    const QString 表 = 目錄.filePath("cust.dbf");
+    ASSERT_TRUE(寫DBF檔(表, {{"CUST", 10}, {"REM", 10, 'M'}}, 列));
+    寫檔(好, "cust.DBT");
+    const 讀取結果 r = 讀取DBF(表);
+    ASSERT_TRUE(r.成功()) << r.說明.toStdString();
+    EXPECT_TRUE(r.附註.isEmpty()) << r.附註.join('\n').toStdString();
+    ASSERT_EQ(r.列.size(), std::size(例表));
+    for (int i = 0; i < r.列.size(); ++i) {
+        SCOPED_TRACE(例表[i].名);
+        EXPECT_EQ(r.列[i].拒絕原因, 例表[i].拒絕);
+        if (例表[i].拒絕.isEmpty()) {
+            EXPECT_EQ(r.列[i].值[1].toString(), 例表[i].文字);
+        }
+    }
+
+    // Without the memo file: a record pointing to a memo is refused, the
+    // others read, and the missing file said.
+    QFile::remove(目錄.filePath("cust.DBT"));
+    const 讀取結果 無 = 讀取DBF(表);
+    ASSERT_TRUE(無.成功()) << 無.說明.toStdString();
+    ASSERT_EQ(無.附註.size(), 1);
+    EXPECT_TRUE(無.附註[0].startsWith("「cust.dbf」")) << 無.附註[0].toStdString();
+    EXPECT_EQ(無.列[0].拒絕原因, "REM：找不到備註檔");
+    EXPECT_EQ(無.列[2].拒絕原因, "");
+}

@@ -122,6 +122,16 @@ TEST(Excel數字格式, 極大值與非數字不溢位) {
         {無限, "# ?/?", "#NUM!"},
         {無限, "0;-0;\"零\"", "#NUM!"},
     });
+    // A fraction of a number past the digits a double holds whole, or over a
+    // denominator no integer holds, is none: the number in General form.
+    for (const double x : {1.3336e241, -1e20, 1e15})
+        EXPECT_EQ(Excel顯示文字(x, QStringLiteral("# ?/?")),
+                  Excel顯示文字(x, QStringLiteral("General")))
+            << x;
+    EXPECT_EQ(Excel顯示文字(2.5, QStringLiteral("# ?/99999999999999999999")),
+              QStringLiteral("2.5"));
+    EXPECT_EQ(Excel顯示文字(999999999999.5, QStringLiteral("# ?/2")),
+              QStringLiteral("999999999999 1/2"));
 }
 
 TEST(Excel數字格式, 日期與時間) {

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <limits>
 #include <tuple>
 
 #include "platform/spreadsheet/Excel活頁簿.h"
@@ -1110,6 +1111,66 @@ TEST(Excel讀取, 讀不出的數字只略過那一格並說出位置) {
     EXPECT_FALSE(r.列有問題(QStringLiteral("別表"), 3));
     EXPECT_TRUE(r.提醒.contains(QStringLiteral("工作表「客戶」儲存格 B3"))) << r.提醒.toStdString();
     EXPECT_TRUE(r.提醒.contains(QStringLiteral("十二")));
+}
+
+// A compound file whose header counts more allocation-table sectors than the
+// file holds, the chain of extension sectors running in a circle on its last
+// sector: refused as damaged, never a table grown to the count it claims.
+TEST(Excel讀取, xls配置表的扇區數超過檔案時拒絕) {
+    QByteArray 檔 =
+        測試xls::複合檔(測試xls::工作簿串流(QStringLiteral("價目"), {{QStringLiteral("代號")}}));
+    const quint32 末扇區 = static_cast<quint32>(檔.size() / 512 - 2);
+    qToLittleEndian<quint32>(0xFFFFFFFFu, 檔.data() + 0x2C);
+    for (int k = 0; k < 109; ++k) qToLittleEndian<quint32>(0, 檔.data() + 0x4C + 4 * k);
+    qToLittleEndian<quint32>(末扇區, 檔.data() + 0x44);
+    qToLittleEndian<quint32>(末扇區, 檔.data() + (末扇區 + 1) * 512 + 508);
+    QTemporaryDir 目錄;
+    const QString 路徑 = 目錄.filePath(QStringLiteral("繞圈.xls"));
+    ASSERT_TRUE(寫檔(路徑, 檔));
+    EXPECT_FALSE(讀取xls紀錄(路徑).成功);
+    const Excel讀取結果 r = 讀取Excel檔(路徑);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(首行(r),
+              QStringLiteral("無法讀取 Excel 檔「繞圈.xls」：檔案已損壞或不完整，無法讀取"));
+}
+
+// An .xls number cell or formula result whose eight bytes are no number
+// (NaN, an infinity) is left out and said with its place, as an .xlsx's
+// unreadable number is: never read as "nan" or as 0. Read by FreeXL, and
+// from the records where FreeXL cannot open the file (an empty text in it).
+TEST(Excel讀取, xls不是數的數字只略過那一格並說出位置) {
+    const double 非數 = std::numeric_limits<double>::quiet_NaN();
+    const double 無限 = std::numeric_limits<double>::infinity();
+    const QString 原程式 = xls轉換程式();
+    設定xls轉換程式(QString());  // FreeXL, or the records
+    const auto 還原 = qScopeGuard([&] { 設定xls轉換程式(原程式); });
+    for (const bool 有空字串 : {false, true}) {
+        SCOPED_TRACE(有空字串 ? "records" : "FreeXL");
+        QTemporaryDir 目錄;
+        const QString 檔 = 目錄.filePath(QStringLiteral("價目.xls"));
+        ASSERT_TRUE(
+            測試xls::寫入(檔, QStringLiteral("價目"),
+                          {{QStringLiteral("代號"), QStringLiteral("單價")},
+                           {QStringLiteral("P1"), 12.5},
+                           {QStringLiteral("P2"), 非數},
+                           {QStringLiteral("P3"), QVariant::fromValue(測試xls::公式{-無限})},
+                           {有空字串 ? QStringLiteral("") : QStringLiteral("P4"), 3.0}}));
+        const Excel讀取結果 r = 讀取Excel檔(檔);
+        ASSERT_TRUE(r.成功) << r.錯誤.toStdString();
+        const Excel讀取工作表& 表 = r.工作表[0];
+        EXPECT_EQ(表.文字(2, 2), QStringLiteral("12.5"));
+        EXPECT_EQ(表.文字(5, 2), QStringLiteral("3"));
+        EXPECT_FALSE(表.有值(3, 2));
+        EXPECT_FALSE(表.有值(4, 2));
+        EXPECT_FALSE(r.列有問題(QStringLiteral("價目"), 2));
+        EXPECT_TRUE(r.列有問題(QStringLiteral("價目"), 3));
+        EXPECT_TRUE(r.列有問題(QStringLiteral("價目"), 4));
+        EXPECT_FALSE(r.列有問題(QStringLiteral("價目"), 5));
+        EXPECT_TRUE(r.提醒.contains(QStringLiteral("工作表「價目」儲存格 B3")))
+            << r.提醒.toStdString();
+        EXPECT_TRUE(r.提醒.contains(QStringLiteral("工作表「價目」儲存格 B4")))
+            << r.提醒.toStdString();
+    }
 }
 
 TEST(Excel讀取, 未標明保留的文字去掉前後空白) {
