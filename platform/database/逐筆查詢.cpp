@@ -60,15 +60,20 @@ int 逐筆查詢::欄位索引(const QString& 名稱) const {
 }
 
 bool 逐筆查詢::下一筆() {
-    列_.clear();
-    if (結束_ || !st_) return false;
+    有列_ = false;
+    if (結束_ || !st_) {
+        列_.clear();
+        return false;
+    }
     const int rc = sqlite3_step(st_);
     if (rc == SQLITE_DONE) {
         結束_ = true;
+        列_.clear();
         return false;
     }
     if (rc != SQLITE_ROW) {
         結束_ = true;
+        列_.clear();
         if (借用_) 借用_->作廢();
         拋出(cn_.原生(), rc);
     }
@@ -78,8 +83,31 @@ bool 逐筆查詢::下一筆() {
     已讀首筆_ = true;
     const int n = 欄位_.size();
     列_.resize(n);
-    for (int i = 0; i < n; ++i) 列_[i] = 讀欄(st_, i);
+    已讀_.fill(false, n);
+    全讀_ = false;
+    有列_ = true;
     return true;
+}
+
+QVariant 逐筆查詢::值(int 欄) const {
+    if (!有列_ || 欄 < 0 || 欄 >= 列_.size()) return {};
+    if (!已讀_[欄]) {
+        列_[欄] = 讀欄(st_, 欄);
+        已讀_[欄] = true;
+    }
+    return 列_[欄];
+}
+
+const QVector<QVariant>& 逐筆查詢::列() const {
+    if (有列_ && !全讀_) {
+        for (int i = 0; i < 列_.size(); ++i)
+            if (!已讀_[i]) {
+                列_[i] = 讀欄(st_, i);
+                已讀_[i] = true;
+            }
+        全讀_ = true;
+    }
+    return 列_;
 }
 
 double 資料庫::數值(const QVariant& 值) {

@@ -47,10 +47,12 @@ class 逐筆查詢 {
 
     // Moves to the next row; false (and no current row) at the end.
     bool 下一筆();
-    // The current row.
-    const QVector<QVariant>& 列() const { return 列_; }
-    QVariant 值(int 欄) const { return 列_.value(欄); }
-    QVariant 值(const QString& 欄位) const { return 列_.value(欄位索引(欄位)); }
+    // The current row. A column's value is read from the statement the
+    // first time it is asked for (a report asks for a few of a view's many
+    // columns); 列 reads every column.
+    const QVector<QVariant>& 列() const;
+    QVariant 值(int 欄) const;
+    QVariant 值(const QString& 欄位) const { return 值(欄位索引(欄位)); }
     QString 文字(const QString& 欄位) const { return 值(欄位).toString(); }
 
   private:
@@ -60,7 +62,11 @@ class 逐筆查詢 {
     std::unique_ptr<資料庫內部::借用陳述> 借用_;  // the kept statement, with 快取
     QStringList 欄位_;
     QHash<QString, int> 索引_;
-    QVector<QVariant> 列_;
+    // The current row's values, each valid once 已讀_ says so.
+    mutable QVector<QVariant> 列_;
+    mutable QVector<bool> 已讀_;
+    mutable bool 全讀_ = false;
+    bool 有列_ = false;
     bool 結束_ = false;
     bool 已讀首筆_ = false;
 };

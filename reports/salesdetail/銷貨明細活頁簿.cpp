@@ -189,8 +189,27 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
     活頁簿結果 結果;
     if (!rs.下一筆()) return 結果;
     結果.有資料 = true;
-    QVector<QVariant> 此列 = rs.列();
-    auto 取 = [&](const QString& 欄名) { return 此列.value(rs.欄位索引(欄名)); };
+    // The row kept while the next is read holds the columns the sheet
+    // writes, not every column of the view.
+    QVector<int> 用欄;
+    auto 要 = [&](const QString& 欄名) {
+        if (const int i = rs.欄位索引(欄名); i >= 0 && !用欄.contains(i)) 用欄.append(i);
+    };
+    for (const 簿欄& k : d.欄們)
+        if (!k.來源.isEmpty()) 要(k.來源);
+    for (const char* 欄名 : {"客戶代號", "合計", "成本", "應收數量", "銷貨單號", "應收合計",
+                             "應收稅額", "應收總計", "電話1", "傳真號碼"})
+        要(QString::fromUtf8(欄名));
+    QVector<QVariant> 此列(rs.欄位名稱().size());
+    auto 抄列 = [&] {
+        for (const int i : 用欄) 此列[i] = rs.值(i);
+    };
+    抄列();
+    auto 取 = [&](const QString& 欄名) {
+        const int i = rs.欄位索引(欄名);
+        Q_ASSERT(i < 0 || 用欄.contains(i));
+        return 此列.value(i);
+    };
     auto 字 = [&](const QString& 欄名) { return 取(欄名).toString(); };
     auto 數 = [&](const QString& 欄名) { return 資料庫::數值(取(欄名)); };
     const int 客戶欄 = rs.欄位索引(QStringLiteral("客戶代號"));
@@ -282,7 +301,7 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
             }
         }
         首列 = false;
-        此列 = rs.列();
+        抄列();
     }
     const int t = 表.合計列();
     表.文字(t, d.欄們.first().欄, 合計字 + QString::number(筆數) + 件);
