@@ -537,7 +537,8 @@ const 搶救表結果* 搶救結果::找(const QString& 名稱) const {
         }
         // The sales rankings' sums (each table and its view share their
         // columns' order).
-        for (const char* 表 : {"銷貨排行月計_產品", "銷貨排行年計_產品", "銷貨排行月計_客戶業務"}) {
+        for (const char* 表 : {"銷貨排行月計_產品", "銷貨排行年計_產品", "銷貨排行月計_客戶業務",
+                               "銷貨排行總計_產品"}) {
             const QString t = QString::fromUtf8(表);
             if (!可查詢(目標.db, t) || !可查詢(目標.db, t + QStringLiteral("_重算"))) continue;
             執行(目標.db, QStringLiteral("DELETE FROM main.") + t);

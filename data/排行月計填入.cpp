@@ -215,11 +215,15 @@ int 綁定(sqlite3_stmt* st, int 起, const std::string& k) {
 // Sorts 列們 into the key order of their table (period, dimension, kind
 // with sample mark: the ranks of their keys), sums each group and writes
 // it with 寫入 (columns: period, kind, sample mark, dimension's two, sums),
-// telling 前進 the lines each row sums.
-void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表& 期, const 鍵表& 維, const 鍵表& 別,
+// telling 前進 the lines each row sums. Without 期 (the history's sums) the
+// rows have no period: the key is the dimension, then the kind with the
+// sample mark, and 寫入 takes no period's column.
+void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表* 期, const 鍵表& 維, const 鍵表& 別,
           const char* 寫入, const 填入進度& 進度) {
+    if (!期)
+        for (列& x : 列們) x.期 = 0;
     std::sort(列們.begin(), 列們.end(), [&](const 列& a, const 列& b) {
-        if (a.期 != b.期) return 期.序[a.期] < 期.序[b.期];
+        if (a.期 != b.期) return 期->序[a.期] < 期->序[b.期];
         if (a.維 != b.維) return 維.序[a.維] < 維.序[b.維];
         return 別.序[a.別] < 別.序[b.別];
     });
@@ -235,7 +239,7 @@ void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表& 期, const 鍵�
                 throw 錯誤{QStringLiteral("integer overflow")};
         // kind and sample mark are one key (kind, mark); the dimension's two
         // values follow them.
-        int p = 綁定(w.st, 1, *期.鍵[列們[i].期]);
+        int p = 期 ? 綁定(w.st, 1, *期->鍵[列們[i].期]) : 1;
         p = 綁定(w.st, p, *別.鍵[列們[i].別]);
         p = 綁定(w.st, p, *維.鍵[列們[i].維]);
         sqlite3_bind_int64(w.st, p++, 和.數量);
@@ -268,7 +272,8 @@ constexpr const char* 讀明細 =
     "WHERE d.銷貨單號 = d.銷貨單號 AND h.銷貨單號 = h.銷貨單號 AND h.異動日期 IS NOT NULL";
 
 void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度) {
-    const int 表數 = int(待填.產品月) + int(待填.產品年) + int(待填.客戶業務);
+    const bool 讀產品 = 待填.產品月 || 待填.產品年 || 待填.產品總計;
+    const int 表數 = int(待填.產品月) + int(待填.產品年) + int(待填.客戶業務) + int(待填.產品總計);
     if (表數 == 0) return;
     sqlite3_int64 明細數 = 0;
     {
@@ -280,7 +285,7 @@ void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& �
     鍵表 月, 年, 別, 產品, 客業;
     std::vector<std::uint32_t> 月之年;  // a month's year (substr of the same date)
     std::vector<列> 產品列, 客業列;     // each line; each slip
-    if (待填.產品月 || 待填.產品年) 產品列.reserve(static_cast<std::size_t>(明細數));
+    if (讀產品) 產品列.reserve(static_cast<std::size_t>(明細數));
     std::string k;
     {
         陳述 r(db, 讀明細);
@@ -320,7 +325,7 @@ void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& �
             }
             const sqlite3_int64 q = sqlite3_column_int64(r.st, 8),
                                 a = sqlite3_column_int64(r.st, 9);
-            if (待填.產品月 || 待填.產品年) {
+            if (讀產品) {
                 k.clear();
                 附加值(k, r.st, 6);
                 附加值(k, r.st, 7);
@@ -342,7 +347,7 @@ void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& �
     產品.排序();
     客業.排序();
     if (待填.產品月)
-        寫表(db, 產品列, 月, 產品, 別,
+        寫表(db, 產品列, &月, 產品, 別,
              "INSERT INTO 銷貨排行月計_產品 (年月, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, "
              "筆數) "
              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
@@ -350,14 +355,21 @@ void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& �
     if (待填.產品年) {
         // The same lines by year.
         for (列& x : 產品列) x.期 = 月之年[x.期];
-        寫表(db, 產品列, 年, 產品, 別,
+        寫表(db, 產品列, &年, 產品, 別,
              "INSERT INTO 銷貨排行年計_產品 (年, 單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數) "
              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
              進度);
     }
+    if (待填.產品總計)
+        // The same lines over the whole history (written after the months:
+        // their periods are dropped).
+        寫表(db, 產品列, nullptr, 產品, 別,
+             "INSERT INTO 銷貨排行總計_產品 (單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?)",
+             進度);
     std::vector<列>().swap(產品列);
     if (待填.客戶業務)
-        寫表(db, 客業列, 月, 客業, 別,
+        寫表(db, 客業列, &月, 客業, 別,
              "INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, "
              "金額, 筆數) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
              進度);

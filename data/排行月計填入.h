@@ -1,9 +1,10 @@
 #pragma once
-// The rankings' sums (migrations 0760 to 0762) of a file upgraded to them,
-// filled from its sales lines once while the upgrade runs (0810 calls it
-// through the SQL function 排行月計填入, which exists only then).
+// The rankings' sums (migrations 0760 to 0762, and the history's per
+// product of 0850) of a file upgraded to them, filled from its sales lines
+// once while the upgrade runs (0810 and 0850 call it through the SQL
+// function 排行月計填入, which exists only then).
 //
-// The lines are read once for all three tables, in slip order through the
+// The lines are read once for all the tables, in slip order through the
 // rankings' narrow indexes (0700, 0701), with each line's quantity and
 // amount in ten-thousandths worked out by SQL as the view
 // 銷貨排行月計_明細 works them out; their groups are summed here and each
@@ -27,6 +28,7 @@ struct 排行月計待填 {
     bool 產品月 = false;
     bool 產品年 = false;
     bool 客戶業務 = false;
+    bool 產品總計 = false;  // 銷貨排行總計_產品 (0850)
 };
 
 // How far the fill is: 預計(n) once with the rows it will count (the

@@ -143,14 +143,16 @@ struct 進度計數 {
     }
 };
 
-// 排行月計填入(月, 年, 客戶業務): fills the sums' tables whose argument is
-// true; fails the statement (and so the upgrade) with what failed.
-void 排行月計填入函式(sqlite3_context* ctx, int, sqlite3_value** v) {
+// 排行月計填入(月, 年, 客戶業務[, 總計]): fills the sums' tables whose
+// argument is true; fails the statement (and so the upgrade) with what
+// failed.
+void 排行月計填入函式(sqlite3_context* ctx, int n, sqlite3_value** v) {
     auto* c = static_cast<進度計數*>(sqlite3_user_data(ctx));
     排行月計待填 待填;
     待填.產品月 = sqlite3_value_int64(v[0]) != 0;
     待填.產品年 = sqlite3_value_int64(v[1]) != 0;
     待填.客戶業務 = sqlite3_value_int64(v[2]) != 0;
+    待填.產品總計 = n > 3 && sqlite3_value_int64(v[3]) != 0;
     const QString 錯誤 =
         填入排行月計(sqlite3_context_db_handle(ctx), 待填,
                      {[c](qint64 n) { c->預計(n); }, [c](qint64 n) { c->前進(n); }});
@@ -167,12 +169,14 @@ struct 進度函式範圍 {
     進度計數 計數;
     進度函式範圍(sqlite3* d, const 更新進度* 進度) : db(d) {
         計數.進度 = 進度;
-        sqlite3_create_function_v2(db, "排行月計填入", 3, SQLITE_UTF8, &計數, 排行月計填入函式,
-                                   nullptr, nullptr, nullptr);
+        for (const int n : {3, 4})
+            sqlite3_create_function_v2(db, "排行月計填入", n, SQLITE_UTF8, &計數, 排行月計填入函式,
+                                       nullptr, nullptr, nullptr);
     }
     ~進度函式範圍() {
-        sqlite3_create_function_v2(db, "排行月計填入", 3, SQLITE_UTF8, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr);
+        for (const int n : {3, 4})
+            sqlite3_create_function_v2(db, "排行月計填入", n, SQLITE_UTF8, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr);
     }
 };
 

@@ -1,7 +1,7 @@
 // The rankings' sums refilled on the firm of TALLYFORGE_SCALE (1 = the
 // ten-year firm; TALLYFORGE_SCALE_DIR keeps it between runs):
 //   BM_排行月計重建      排行月計::重建, the maintenance refill (the upgrade's
-//                        fill: one read of the lines for the three tables);
+//                        fill: one read of the lines for the four tables);
 //   BM_排行月計升級填入  the upgrade's fill alone (資料模型::填入排行月計 on
 //                        the emptied tables, the emptying not timed);
 //   BM_排行月計重算視圖  the tables emptied and refilled from the views
@@ -49,7 +49,7 @@ void BM_排行月計重建(benchmark::State& state) { 量測(state, 排行月計
 BENCHMARK(BM_排行月計重建)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void 升級填入(資料庫連線& cn) {
-    if (!資料模型::填入排行月計(cn.原生(), {true, true, true}, {}).isEmpty())
+    if (!資料模型::填入排行月計(cn.原生(), {true, true, true, true}, {}).isEmpty())
         throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("排行月計填入失敗"));
 }
 

@@ -633,6 +633,36 @@ auto 對話框查核(const 彙總陳述& s) {
     };
 }
 
+// TALLYFORGE_RANK_DUMP=<folder>: every row the big file's layout reads after
+// the dialog's check (名 in that folder, a row a line, numbers to the last
+// bit), so that two builds' rows can be compared.
+template <class 建立版面>
+void 寫出排行列(const QString& 名, const 彙總陳述& s, 建立版面 建) {
+    const QByteArray 夾 = qgetenv("TALLYFORGE_RANK_DUMP");
+    if (夾.isEmpty()) return;
+    QFile 檔(QDir(QString::fromLocal8Bit(夾)).filePath(名));
+    if (!檔.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    const 預讀首筆::範圍 預讀;
+    {
+        資料庫連線 cn(大檔().連線字串);
+        對話框查核(s)(cn);
+    }
+    auto 版面 = 建();
+    版面->載入();
+    報表資料來源* 來源 = 版面->資料來源();
+    QString 錯誤;
+    if (!來源 || !來源->開啟(&錯誤)) return;
+    檔.write((來源->欄名().join(u'\t') + u'\n').toUtf8());
+    QVector<QVariant> 列;
+    while (來源->讀取下一筆(&列)) {
+        QStringList 值;
+        for (const QVariant& v : 列)
+            值 << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                                   : v.toString());
+        檔.write((值.join(u'\t') + u'\n').toUtf8());
+    }
+}
+
 // Runs 量首頁 on both files, with the big file's peak growth as a counter.
 template <class 陳述, class 有資料, class 建立版面>
 void 首頁(benchmark::State& state, int 次數, const 陳述& q, 有資料 查, 建立版面 建) {
@@ -732,6 +762,8 @@ BENCHMARK(BM_排行十年首頁)
 // every date, 4 the same for a salesperson without sales, 5 one whole year
 // (1140101-1141231), 6 whole months inside one year (1140301-1140831), 7
 // inside one year cut mid-month (1140315-1140815).
+// TALLYFORGE_RANK_DUMP=<folder> writes the rows the big file's layout reads
+// (產品排行-<表>-<條件>.txt; 寫出排行列).
 void BM_產品排行首頁(benchmark::State& state) {
     const 產品排行表 表 = static_cast<產品排行表>(state.range(0));
     產品排行輸入 in;
@@ -763,15 +795,19 @@ void BM_產品排行首頁(benchmark::State& state) {
         });
         return;
     }
-    首頁(
-        state, 1, s.查詢語法(), 對話框查核(s),
-        [&](const 基準檔& f) -> std::unique_ptr<報表頁首版面> {
-            switch (表) {
-                case 產品排行表::產品客戶: return std::make_unique<rpt產品排行榜_客戶>(c, 公司, f.連線字串);
-                case 產品排行表::產品業務: return std::make_unique<rpt產品排行榜_業務>(c, 公司, f.連線字串);
-                default: return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串);
-            }
-        });
+    auto 建 = [&](const 基準檔& f) -> std::unique_ptr<報表頁首版面> {
+        switch (表) {
+            case 產品排行表::產品客戶:
+                return std::make_unique<rpt產品排行榜_客戶>(c, 公司, f.連線字串);
+            case 產品排行表::產品業務:
+                return std::make_unique<rpt產品排行榜_業務>(c, 公司, f.連線字串);
+            default:
+                return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串);
+        }
+    };
+    首頁(state, 1, s.查詢語法(), 對話框查核(s), 建);
+    寫出排行列(QStringLiteral("產品排行-%1-%2.txt").arg(state.range(0)).arg(條件), s,
+               [&] { return 建(大檔()); });
 }
 BENCHMARK(BM_產品排行首頁)
     ->ArgNames({"表", "條件"})
@@ -788,9 +824,8 @@ BENCHMARK(BM_產品排行首頁)
 // own-salesperson restriction over every date, 3 one whole year
 // (1140101-1141231), 4 inside one year cut mid-month (1140315-1140815), 5
 // a range of salespeople (E05-E12) over every date.
-// TALLYFORGE_RANK_DUMP=<folder> writes there every row the big file's layout
-// reads after the check (業務排行-<排行>-<條件>.txt, a row a line, numbers
-// to the last bit), so that two builds' rows can be compared.
+// TALLYFORGE_RANK_DUMP=<folder> writes the rows the big file's layout reads
+// (業務排行-<排行>-<條件>.txt; 寫出排行列).
 void BM_業務排行首頁(benchmark::State& state) {
     const auto 排行 = static_cast<業務排行>(state.range(0));
     const int 條件 = static_cast<int>(state.range(1));
@@ -806,29 +841,8 @@ void BM_業務排行首頁(benchmark::State& state) {
     const QString 公司 = QStringLiteral("公司");
     首頁(state, 1, s.查詢語法(), 對話框查核(s),
          [&](const 基準檔& f) { return 建立業務排行版面(c, 公司, f.連線字串); });
-    const QByteArray 夾 = qgetenv("TALLYFORGE_RANK_DUMP");
-    if (夾.isEmpty()) return;
-    QFile 檔(QDir(QString::fromLocal8Bit(夾))
-                 .filePath(QStringLiteral("業務排行-%1-%2.txt").arg(state.range(0)).arg(條件)));
-    if (!檔.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    const 預讀首筆::範圍 預讀;
-    {
-        資料庫連線 cn(大檔().連線字串);
-        對話框查核(s)(cn);
-    }
-    auto 版面 = 建立業務排行版面(c, 公司, 大檔().連線字串);
-    版面->載入();
-    報表資料來源* 來源 = 版面->資料來源();
-    QString 錯誤;
-    if (!來源 || !來源->開啟(&錯誤)) return;
-    檔.write((來源->欄名().join(u'\t') + u'\n').toUtf8());
-    QVector<QVariant> 列;
-    while (來源->讀取下一筆(&列)) {
-        QStringList 值;
-        for (const QVariant& v : 列)
-            值 << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString());
-        檔.write((值.join(u'\t') + u'\n').toUtf8());
-    }
+    寫出排行列(QStringLiteral("業務排行-%1-%2.txt").arg(state.range(0)).arg(條件), s,
+               [&] { return 建立業務排行版面(c, 公司, 大檔().連線字串); });
 }
 BENCHMARK(BM_業務排行首頁)
     ->ArgNames({"排行", "條件"})
@@ -855,8 +869,10 @@ double 排行月計升級(const 基準檔& f) {
     {
         資料庫連線 cn(連線);
         QStringList 刪除;
-        for (auto rs = cn.查詢(QStringLiteral("SELECT type, name FROM sqlite_master WHERE name LIKE '%排行月計%' "
-                                             "OR name LIKE '%排行年計%' ORDER BY type = 'table'"));
+        for (auto rs = cn.查詢(
+                 QStringLiteral("SELECT type, name FROM sqlite_master WHERE name LIKE '%排行月計%' "
+                                "OR name LIKE '%排行年計%' OR name LIKE '%排行總計%' "
+                                "ORDER BY type = 'table'"));
              !rs.eof(); rs.MoveNext())
             if (rs.文字(0) != QLatin1String("index"))
                 刪除 << QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(rs.文字(0).toUpper(), rs.文字(1));
@@ -866,7 +882,8 @@ double 排行月計升級(const 基準檔& f) {
     資料庫::清空檔案連線(複本);
     QList<資料模型::遷移> 清單;
     for (const 資料模型::遷移& m : 資料模型::全部遷移())
-        if (m.版本 > 750 && (m.版本 < 770 || (m.版本 >= 810 && m.版本 < 820))) 清單 << m;
+        if (m.版本 > 750 && (m.版本 < 770 || (m.版本 >= 810 && m.版本 < 820) || m.版本 == 850))
+            清單 << m;
     const double 秒 = 計時([&] { 資料模型::準備資料庫(複本, 密碼, 清單); });
     QStringList 新有, 不同列;
     {

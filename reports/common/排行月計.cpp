@@ -9,15 +9,19 @@ namespace 排行月計 {
 namespace {
 
 struct 表定義 {
-    QString 表, 年表;  // the months' table and, for a product's sums, the years'
-    QString 欄;        // the dimension's columns
+    QString 表, 年表,
+        總表;    // the months' table and, for a product's sums, the years' and the history's
+    QString 欄;  // the dimension's columns
 };
 
 表定義 定義(維度 d) {
     if (d == 維度::客戶業務)
-        return {QStringLiteral("銷貨排行月計_客戶業務"), {}, QStringLiteral("客戶代號, 業務員代號")};
+        return {QStringLiteral("銷貨排行月計_客戶業務"),
+                {},
+                {},
+                QStringLiteral("客戶代號, 業務員代號")};
     return {QStringLiteral("銷貨排行月計_產品"), QStringLiteral("銷貨排行年計_產品"),
-            QStringLiteral("產品代號, 產品名稱")};
+            QStringLiteral("銷貨排行總計_產品"), QStringLiteral("產品代號, 產品名稱")};
 }
 
 // The first text after every text that begins with 前 (of n characters):
@@ -55,7 +59,7 @@ struct 段 {
 // statement (a look-up of each end, evaluated once): each part of the
 // source is bounded by it, so a part that does not apply reads an empty
 // range of its index.
-void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末日) {
+void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末日, 讀法 法) {
     const 表定義 t = 定義(d);
     const QString 起 = 起日.trimmed(), 末 = 末日.trimmed();
     const QString 和 = QStringLiteral("%1, 數量 AS 應收數量, 金額 AS 應收小計").arg(t.欄);
@@ -64,24 +68,37 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
     // whose "%1", "%2" ... are the values' texts, their parameters bound
     // after 參數.
     // 減: the rows taken away (a year's sums less the months outside the
-    // range).
+    // range, the history less what lies outside it).
+    // 守: a part of the sums read only when 守 holds: a row of one column
+    // or none, joined first, so that the table is not read at all when it
+    // does not (a condition of the table's own would be tested on each of
+    // its rows).
     auto 加 = [&](const QString& 表, QString 條件, QVariantList 參數, const QList<段>& 值們 = {},
-                 bool 減 = false) {
+                  bool 減 = false, const 段& 守 = {}) {
         for (const 段& v : 值們) {
             條件 = 條件.arg(v.sql);
             參數 << v.參數;
         }
-        if (表.isEmpty())
-            段們 << 段{QStringLiteral("SELECT 單別, %1, CAST(round(應收數量 * 10000) AS INTEGER) AS "
-                                    "應收數量, CAST(round(應收小計 * 10000) AS INTEGER) AS 應收小計 "
-                                    "FROM 銷貨排行明細 WHERE 備註 <> '樣品' AND %2")
-                           .arg(t.欄, 條件),
-                       參數};
-        else
-            段們 << 段{QStringLiteral("SELECT 單別, %1 FROM %2 WHERE 樣品 = 0 AND %3")
-                           .arg(減 ? QStringLiteral("%1, -數量 AS 應收數量, -金額 AS 應收小計").arg(t.欄) : 和,
-                                表, 條件),
-                       參數};
+        if (表.isEmpty()) {
+            const QString 量 = 減 ? QStringLiteral("-") : QString();
+            段們 << 段{
+                QStringLiteral("SELECT 單別, %1, %2CAST(round(應收數量 * 10000) AS INTEGER) AS "
+                               "應收數量, %2CAST(round(應收小計 * 10000) AS INTEGER) AS 應收小計 "
+                               "FROM 銷貨排行明細 WHERE 備註 <> '樣品' AND %3")
+                    .arg(t.欄, 量, 條件),
+                參數};
+        } else {
+            const QString 來 = 守.sql.isEmpty()
+                                   ? 表
+                                   : QStringLiteral("(SELECT 1 AS 守 WHERE %1) AS 守 CROSS JOIN %2")
+                                         .arg(守.sql, 表);
+            段們 << 段{
+                QStringLiteral("SELECT 單別, %1 FROM %2 WHERE 樣品 = 0 AND %3")
+                    .arg(減 ? QStringLiteral("%1, -數量 AS 應收數量, -金額 AS 應收小計").arg(t.欄)
+                            : 和,
+                         來, 條件),
+                守.參數 + 參數};
+        }
     };
     // No slip dated from 自 up to before 至 (比 ">="), or after 自 and before
     // 至 (">"): an end's month or year is whole. An empty condition: not
@@ -99,7 +116,8 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
     // 值 when 整 holds and 外 does not, else NULL (which equals nothing).
     auto 僅當 = [](const 段& 整, const QString& 值, const 段& 外 = {}) {
         if (外.sql.isEmpty())
-            return 段{QStringLiteral("(CASE WHEN %1 THEN ? END)").arg(整.sql), 整.參數 + QVariantList{值}};
+            return 段{QStringLiteral("(CASE WHEN %1 THEN ? END)").arg(整.sql),
+                      整.參數 + QVariantList{值}};
         return 段{QStringLiteral("(CASE WHEN %1 THEN NULL WHEN %2 THEN ? END)").arg(外.sql, 整.sql),
                   外.參數 + 整.參數 + QVariantList{值}};
     };
@@ -108,6 +126,21 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
         if (整.sql.isEmpty()) return 段{QStringLiteral("?"), {值}};
         return 段{QStringLiteral("(CASE WHEN %1 THEN '' ELSE ? END)").arg(整.sql),
                   整.參數 + QVariantList{值}};
+    };
+    // NULL (which equals nothing) when 守 holds, else 值.
+    auto 除外 = [](const 段& 守, const QString& 值) {
+        if (守.sql.isEmpty()) return 段{QStringLiteral("?"), {值}};
+        return 段{QStringLiteral("(CASE WHEN %1 THEN NULL ELSE ? END)").arg(守.sql),
+                  守.參數 + QVariantList{值}};
+    };
+    // Either condition (an empty one: not known to hold).
+    auto 或 = [](const 段& a, const 段& b) {
+        if (a.sql.isEmpty()) return b;
+        if (b.sql.isEmpty()) return a;
+        return 段{QStringLiteral("(%1 OR %2)").arg(a.sql, b.sql), a.參數 + b.參數};
+    };
+    auto 非 = [](const 段& a) {
+        return a.sql.isEmpty() ? 段{} : 段{QStringLiteral("NOT %1").arg(a.sql), a.參數};
     };
     if (起 > 末) {
         加(t.表, QStringLiteral("0"), {});
@@ -124,27 +157,34 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
         const 段 末年整 = !有年表 || 末月整.sql.isEmpty() ? 段{} : 無單(">", 末, 末次年);
         // An end's month from the sums when whole (and not in a year read
         // whole: 外).
+        // 否: the history less what lies outside the period is read in
+        // place of the parts below (over more than a year only): every part
+        // of the sums under 非(否), the lines' bounds empty under 否.
+        段 否;
         auto 整月 = [&](const 段& 整, const QString& 月, const 段& 外) {
-            if (!整.sql.isEmpty()) 加(t.表, QStringLiteral("年月 = %1"), {}, {僅當(整, 月, 外)});
+            if (!整.sql.isEmpty())
+                加(t.表, QStringLiteral("年月 = %1"), {}, {僅當(整, 月, 外)}, false, 非(否));
         };
         // The first month's lines from 起日 (up to 末日 when it is also the
         // last month) unless it is whole; a month shorter than five
         // characters is a date itself, 起日.
         auto 首月明細 = [&](const 段& 整) {
             if (首月.size() < 5)
-                加({}, QStringLiteral("異動日期 = ?"), {起});
+                加({}, QStringLiteral("異動日期 = %1"), {}, {除外(否, 起)});
             else if (次月.isEmpty())
-                加({}, QStringLiteral("異動日期 >= ? AND 異動日期 <= ? AND substr(異動日期, 1, 5) = ?"),
-                   {起, 末, 首月});
+                加({},
+                   QStringLiteral(
+                       "異動日期 >= ? AND substr(異動日期, 1, 5) = ? AND 異動日期 <= %1"),
+                   {起, 首月}, {除非(否, 末)});
             else
-                加({}, QStringLiteral("異動日期 >= ? AND 異動日期 <= ? AND 異動日期 < %1"), {起, 末},
-                   {除非(整, 次月)});
+                加({}, QStringLiteral("異動日期 >= ? AND 異動日期 <= ? AND 異動日期 < %1"),
+                   {起, 末}, {除非(或(整, 否), 次月)});
         };
         // The last month's lines up to 末日 (every date from its month, or
         // 起日, to 末日 lies in it) unless it is whole.
         auto 末月明細 = [&] {
             加({}, QStringLiteral("異動日期 >= ? AND 異動日期 <= %1"), {qMax(起, 末月)},
-               {除非(末月整, 末)});
+               {除非(或(末月整, 否), 末)});
         };
         if (首月 == 末月) {
             const 段 整 = 且(首月整, 末月整);
@@ -166,7 +206,47 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
             if (!有年表) {
                 加(t.表, QStringLiteral("+年月 > ? AND +年月 < ?"), {首月, 末月});
             } else {
-                加(t.年表, QStringLiteral("+年 > ? AND +年 < ?"), {首年, 末年});
+                // Over most of the history the history's sums less the
+                // years, months and lines outside the period are fewer rows
+                // than its years (a row per product in place of a row per
+                // product and year): read so when the years inside hold
+                // more rows than those outside and the history's together.
+                // A date below 起日 has, as texts, its year below 起日's year,
+                // or that year and its month below 起日's month, or that
+                // month and itself below 起日 (and the same above 末日); a
+                // year or month is compared whole only where 起日 (末日) is
+                // as long.
+                const bool 可補 = 法 != 讀法::期內 && (末.size() < 3 || !末次年.isEmpty()) &&
+                                  (末.size() < 5 || !末次月.isEmpty());
+                if (可補 && 法 == 讀法::期外)
+                    否 = 段{QStringLiteral("1"), {}};
+                else if (可補)
+                    否 = 段{
+                        QStringLiteral(
+                            "EXISTS (SELECT 1 FROM %1 WHERE 年 > ? AND 年 < ? LIMIT 1 OFFSET "
+                            "(SELECT count(*) FROM %2) + (SELECT count(*) FROM %1 WHERE 年 < ?) + "
+                            "(SELECT count(*) FROM %1 WHERE 年 > ?))")
+                            .arg(t.年表, t.總表),
+                        {首年, 末年, 首年, 末年}};
+                const 段 內 = 非(否);
+                if (!否.sql.isEmpty()) {
+                    加(t.總表, QStringLiteral("1"), {}, {}, false, 否);
+                    if (!首年.isEmpty()) 加(t.年表, QStringLiteral("年 < ?"), {首年}, {}, true, 否);
+                    if (首年.size() == 3 && 首月.size() > 3)
+                        加(t.表, QStringLiteral("年月 >= ? AND 年月 < ?"), {首年, 首月}, {}, true,
+                           否);
+                    if (起.size() > 5)
+                        加({}, QStringLiteral("異動日期 >= ? AND 異動日期 < %1"), {首月},
+                           {除非(內, 起)}, true);
+                    加(t.年表, QStringLiteral("年 > ?"), {末年}, {}, true, 否);
+                    if (末.size() >= 3)
+                        加(t.表, QStringLiteral("年月 > ? AND 年月 < ?"), {末月, 末次年}, {}, true,
+                           否);
+                    if (末.size() >= 5)
+                        加({}, QStringLiteral("異動日期 > ? AND 異動日期 < %1"), {末},
+                           {除非(內, 末次月)}, true);
+                }
+                加(t.年表, QStringLiteral("+年 > ? AND +年 < ?"), {首年, 末年}, {}, false, 內);
                 // The first year's months after the first month (none when
                 // the first year is shorter than three characters: it is
                 // then 起日 itself, a month of its own), the last year's
@@ -175,24 +255,32 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
                 // end) reads the year's sums less its months outside the
                 // range, the fewer rows: sums of whole ten-thousandths,
                 // exact whichever way they are added.
-                const bool 首減 = !次年.isEmpty() && 首月.size() == 5 && 首月.mid(3) <= QStringLiteral("06");
+                const bool 首減 =
+                    !次年.isEmpty() && 首月.size() == 5 && 首月.mid(3) <= QStringLiteral("06");
                 const bool 末減 = !末次月.isEmpty() && 末月.mid(3) >= QStringLiteral("07");
                 if (首減) {
-                    加(t.年表, QStringLiteral("年 = ?"), {首年});
-                    加(t.表, QStringLiteral("年月 >= ? AND 年月 <= %1"), {首年}, {除非(首年整, 首月)}, true);
+                    加(t.年表, QStringLiteral("年 = ?"), {首年}, {}, false, 內);
+                    加(t.表, QStringLiteral("年月 >= ? AND 年月 <= %1"), {首年},
+                       {除非(首年整, 首月)}, true, 內);
                 } else {
-                    if (!首年整.sql.isEmpty()) 加(t.年表, QStringLiteral("年 = %1"), {}, {僅當(首年整, 首年)});
+                    if (!首年整.sql.isEmpty())
+                        加(t.年表, QStringLiteral("年 = %1"), {}, {僅當(首年整, 首年)}, false, 內);
                     if (!次年.isEmpty())
-                        加(t.表, QStringLiteral("年月 > ? AND 年月 < %1"), {首月}, {除非(首年整, 次年)});
+                        加(t.表, QStringLiteral("年月 > ? AND 年月 < %1"), {首月},
+                           {除非(首年整, 次年)}, false, 內);
                     else if (首年.size() == 3)
-                        加(t.表, QStringLiteral("年月 > ? AND substr(年月, 1, 3) = ?"), {首月, 首年});
+                        加(t.表, QStringLiteral("年月 > ? AND substr(年月, 1, 3) = ?"),
+                           {首月, 首年}, {}, false, 內);
                 }
                 if (末減) {
-                    加(t.年表, QStringLiteral("年 = ?"), {末年});
-                    加(t.表, QStringLiteral("年月 >= ? AND 年月 < %1"), {末月}, {除非(末年整, 末次年)}, true);
+                    加(t.年表, QStringLiteral("年 = ?"), {末年}, {}, false, 內);
+                    加(t.表, QStringLiteral("年月 >= ? AND 年月 < %1"), {末月},
+                       {除非(末年整, 末次年)}, true, 內);
                 } else {
-                    if (!末年整.sql.isEmpty()) 加(t.年表, QStringLiteral("年 = %1"), {}, {僅當(末年整, 末年)});
-                    加(t.表, QStringLiteral("年月 >= ? AND 年月 < %1"), {末年}, {除非(末年整, 末月)});
+                    if (!末年整.sql.isEmpty())
+                        加(t.年表, QStringLiteral("年 = %1"), {}, {僅當(末年整, 末年)}, false, 內);
+                    加(t.表, QStringLiteral("年月 >= ? AND 年月 < %1"), {末年},
+                       {除非(末年整, 末月)}, false, 內);
                 }
             }
             整月(首月整, 首月, 首年整);
@@ -221,7 +309,7 @@ void 代號範圍(報表陳述& s, const QString& 欄, const QString& 起, const
 
 QStringList 表們() {
     return {QStringLiteral("銷貨排行月計_產品"), QStringLiteral("銷貨排行年計_產品"),
-            QStringLiteral("銷貨排行月計_客戶業務")};
+            QStringLiteral("銷貨排行月計_客戶業務"), QStringLiteral("銷貨排行總計_產品")};
 }
 
 namespace {
@@ -252,9 +340,9 @@ void 重建(資料庫連線& cn) {
         const 快速清除 清除(cn);
         for (const QString& 表 : 表們()) cn.執行(QStringLiteral("DELETE FROM ") + 表);
     }
-    // The upgrade's own fill: one read of the lines for all three tables in
+    // The upgrade's own fill: one read of the lines for all the tables in
     // place of a grouping per table through SQLite's sorter.
-    const QString 錯誤 = 資料模型::填入排行月計(cn.原生(), {true, true, true}, {});
+    const QString 錯誤 = 資料模型::填入排行月計(cn.原生(), {true, true, true, true}, {});
     if (!錯誤.isEmpty()) throw 資料庫錯誤(錯誤種類::其他, 0, 錯誤);  // 交易 rolls back
     t.認可();
 }

@@ -7,8 +7,8 @@
 // NULL and trailing-blank codes, a code with two product names, a line
 // without its slip, a slip without a date, dates of odd lengths, amounts
 // with more decimals than the sums keep. The sums follow every write of
-// the sales tables, a rebuild refills them, and a file upgraded to them
-// gets them filled from its lines.
+// the sales tables and the history deletion, a rebuild refills them, and a
+// file upgraded to them gets them filled from its lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "reports/turnover/營業額排行陳述.h"
 #include "support/排行月計檢查.h"
 #include "support/暫存資料庫.h"
+#include "transfer/maintenance/歷史資料刪除.h"
 
 namespace {
 
@@ -222,7 +223,8 @@ TEST_F(排行月計測試, 產品排行同明細) {
                                         .末業務 = k.末業務,
                                         .依代號 = 依代號};
                         const 產品排行條件 c = 建立產品排行條件(in, 表);
-                        比較(產品排行陳述(表, c), 產品排行陳述(表, c, true), 表 == 產品排行表::產品);
+                        比較(產品排行陳述(表, c), 產品排行陳述(表, c, true),
+                             表 == 產品排行表::產品);
                     }
     EXPECT_GT(有列數, 比較數 / 2);
     // By customer or salesperson over more than a year, read a product at a
@@ -263,8 +265,8 @@ TEST_F(排行月計測試, 業務排行表一同明細) {
     EXPECT_GT(有列數, 比較數 / 2);
 }
 
-// What the sums cannot answer keeps the lines: the own salesperson, a product by customer or salesperson (nearly a row
-// per line), and table 2 of the salesperson rankings (costs).
+// What the sums cannot answer keeps the lines: the own salesperson, a product by customer or
+// salesperson (nearly a row per line), and table 2 of the salesperson rankings (costs).
 TEST_F(排行月計測試, 月計答不了的條件讀明細) {
     const 本人業務限制 本人{true, QStringLiteral("E1")};
     產品排行條件 限制 = 建立產品排行條件({}, 產品排行表::產品客戶);
@@ -328,16 +330,116 @@ TEST_F(排行月計測試, 整月整年讀月計) {
         const 語法 q = 產品排行陳述(產品排行表::產品, c).查詢語法();
         const QList<QStringList> 前 = 列(q);
         ASSERT_EQ(前, 列(產品排行陳述(產品排行表::產品, c, true).查詢語法()));
-        const QString 期欄 = QString::fromUtf8(e.表).contains(QStringLiteral("年計")) ? "年" : "年月";
+        const QString 期欄 =
+            QString::fromUtf8(e.表).contains(QStringLiteral("年計")) ? "年" : "年月";
         {
             交易 t(cn);
-            ASSERT_GT(cn.執行(QStringLiteral("UPDATE %1 SET 金額 = 金額 + 1230000 WHERE %2 = ? AND 產品代號 = 'P1' "
-                                             "AND 產品名稱 = '螺絲' AND 樣品 = 0")
-                                  .arg(QString::fromUtf8(e.表), 期欄),
-                              {QString::fromUtf8(e.期)}),
-                      0);
+            ASSERT_GT(
+                cn.執行(QStringLiteral(
+                            "UPDATE %1 SET 金額 = 金額 + 1230000 WHERE %2 = ? AND 產品代號 = 'P1' "
+                            "AND 產品名稱 = '螺絲' AND 樣品 = 0")
+                            .arg(QString::fromUtf8(e.表), 期欄),
+                        {QString::fromUtf8(e.期)}),
+                0);
             EXPECT_EQ(列(q) != 前, e.讀月計);
         }
+    }
+}
+
+// The statement of a product ranking over 來源 (sums per product and kind,
+// groups with a quantity or an amount, in key order), and the same over
+// the lines of 起..末.
+語法 產品和(const 報表陳述& 來源) {
+    報表陳述 s = 來源;
+    return {QStringLiteral("SELECT 產品代號, 產品名稱, 單別, sum(應收數量), sum(應收小計) FROM ") +
+                s.來源 +
+                QStringLiteral(" GROUP BY 產品代號, 產品名稱, 單別 HAVING sum(應收數量) <> 0 OR "
+                               "sum(應收小計) <> 0 ORDER BY 產品代號, 產品名稱, 單別"),
+            s.來源參數};
+}
+語法 明細產品和(const QString& 起, const QString& 末) {
+    return {
+        QStringLiteral(
+            "SELECT 產品代號, 產品名稱, 單別, sum(CAST(round(應收數量 * 10000) AS INTEGER)), "
+            "sum(CAST(round(應收小計 * 10000) AS INTEGER)) FROM 銷貨排行明細 WHERE 備註 <> '樣品' "
+            "AND 異動日期 >= ? AND 異動日期 <= ? GROUP BY 產品代號, 產品名稱, 單別 HAVING "
+            "sum(CAST(round(應收數量 * 10000) AS INTEGER)) <> 0 OR "
+            "sum(CAST(round(應收小計 * 10000) AS INTEGER)) <> 0 ORDER BY 產品代號, 產品名稱, 單別"),
+        {起, 末}};
+}
+
+// Over more than a year a period is read either from its years or as the
+// history less the years, months and lines outside it: both give the
+// lines' sums of every period, whatever its ends (cut mid-month, whole
+// months, dates of odd lengths, open ends).
+TEST_F(排行月計測試, 全期減期外同期內) {
+    int 讀總計 = 0;
+    for (const 期間& p : 期間們) {
+        const QString 起 = QString::fromUtf8(p.起), 末 = *p.末 ? QString::fromUtf8(p.末) : 開放末日;
+        const QList<QStringList> 明細列 = 列(明細產品和(起, 末));
+        for (const 排行月計::讀法 法 :
+             {排行月計::讀法::期內, 排行月計::讀法::期外, 排行月計::讀法::自動}) {
+            SCOPED_TRACE(std::string(p.起) + "-" + p.末 + " " + std::to_string(int(法)));
+            報表陳述 s;
+            排行月計::套用(s, 排行月計::維度::產品, 起, 末, 法);
+            const bool 總計 = s.來源.contains(QStringLiteral("銷貨排行總計_產品"));
+            if (法 == 排行月計::讀法::期內) {
+                EXPECT_FALSE(總計);
+            } else if (法 == 排行月計::讀法::期外 && 總計) {
+                ++讀總計;
+            }
+            EXPECT_EQ(列(產品和(s)), 明細列) << s.來源.toStdString();
+        }
+    }
+    // Every period over more than a year, with ends of any length.
+    EXPECT_EQ(讀總計, 16);
+}
+
+// Left to itself the statement reads the history's sums when the years
+// inside the period hold more rows than the years outside it and the
+// history's rows together: a sum changed by hand shows in the ranking
+// exactly when it is read.
+TEST(排行月計讀法, 期內年多於期外與總計時讀總計) {
+    暫存資料庫 db;
+    資料庫連線 cn(db.連線字串());
+    // Two products sold every year from 105 to 114, a third in 105 only.
+    for (int y = 105; y <= 114; ++y) {
+        const QString 單 = QStringLiteral("S%1").arg(y);
+        cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別) VALUES (?, ?, '銷貨')",
+                {單, QStringLiteral("%1").arg(y) + QStringLiteral("0610")});
+        for (int i = 1; i <= (y == 105 ? 3 : 2); ++i)
+            cn.執行(
+                "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) "
+                "VALUES (?, ?, ?, '品', '1', ?)",
+                {單, i, QStringLiteral("P%1").arg(i), QString::number(y * 10 + i)});
+    }
+    struct 例 {
+        const char *起, *末;
+        bool 讀總計;
+    };
+    const 例 例們[] = {
+        {"1050115", "1141215", true},   // 8 years inside, none outside: 16 rows against 3
+        {"1060101", "1141231", true},   // 7 inside (14 rows), 105 outside (3) and 3
+        {"1070101", "1141231", true},   // 6 inside (12), 105-106 outside (5) and 3
+        {"1080101", "1141231", false},  // 5 inside (10), 105-107 outside (7) and 3
+        {"1050101", "1080630", false},  // 2 inside (4), 109-114 outside (12) and 3
+        {"1130101", "1141231", false},  // none inside
+    };
+    for (const 例& e : 例們) {
+        SCOPED_TRACE(std::string(e.起) + "-" + e.末);
+        const 產品排行條件 c = 建立產品排行條件({.起日 = e.起, .末日 = e.末}, 產品排行表::產品);
+        const 語法 q = 產品排行陳述(產品排行表::產品, c).查詢語法();
+        auto 讀 = [&] {
+            QStringList r;
+            for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext())
+                r << rs.文字(0) + rs.文字(3);
+            return r;
+        };
+        const QStringList 前 = 讀();
+        ASSERT_FALSE(前.isEmpty());
+        交易 t(cn);
+        cn.執行("UPDATE 銷貨排行總計_產品 SET 金額 = 金額 + 1230000 WHERE 產品代號 = 'P1'");
+        EXPECT_EQ(讀() != 前, e.讀總計);
     }
 }
 
@@ -370,6 +472,14 @@ TEST_F(排行月計測試, 月計隨每筆寫入) {
         "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S08'",
         "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S10'",
         "DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S10'",
+        // across a year: a slip's date, a line moved to a slip of another
+        // year; a line moved to another product's group; a product's last
+        // line taken away
+        "UPDATE 銷貨資料 SET 異動日期 = '1131130' WHERE 銷貨單號 = 'S14'",
+        "UPDATE 銷貨資料 SET 異動日期 = '1150101' WHERE 銷貨單號 = 'S15'",
+        "UPDATE 銷貨明細 SET 銷貨單號 = 'S43', 序 = 2 WHERE 銷貨單號 = 'S41'",
+        "UPDATE 銷貨明細 SET 產品代號 = 'P2', 產品名稱 = '螺帽' WHERE 銷貨單號 = 'S14' AND 序 = 2",
+        "DELETE FROM 銷貨明細 WHERE 產品代號 = 'P5'",
     };
     for (const char* w : 寫入們) {
         SCOPED_TRACE(w);
@@ -384,6 +494,7 @@ TEST_F(排行月計測試, 月計隨每筆寫入) {
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
     const 產品排行條件 c = 建立產品排行條件({}, 產品排行表::產品);
     比較(產品排行陳述(產品排行表::產品, c), 產品排行陳述(產品排行表::產品, c, true));
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行總計_產品 WHERE 產品代號 = 'P5'").toInt(), 0);
     cn.執行("DELETE FROM 銷貨明細");
     cn.執行("DELETE FROM 銷貨資料");
     for (const QString& t : 排行月計::表們())
@@ -400,9 +511,13 @@ TEST_F(排行月計測試, 檢查與重建) {
         "INSERT INTO 銷貨排行月計_客戶業務 (年月, 單別, 樣品, 客戶代號, 業務員代號, 數量, 金額, "
         "筆數) "
         "VALUES ('10001', '銷貨', 0, 'X', 'Y', 1, 1, 1)");
+    cn.執行("UPDATE 銷貨排行總計_產品 SET 數量 = 數量 - 1 WHERE 產品代號 = 'P3'");
+    cn.執行("DELETE FROM 銷貨排行總計_產品 WHERE 產品代號 = 'P4'");
     const QStringList 違反 = 排行月計檢查::檢查(db.連線字串());
-    EXPECT_GE(違反.size(), 3) << 違反.join('\n').toStdString();
+    EXPECT_GE(違反.size(), 5) << 違反.join('\n').toStdString();
     EXPECT_TRUE(違反.join('\n').contains(QStringLiteral("銷貨排行月計_產品 P1/螺絲/11301")))
+        << 違反.join('\n').toStdString();
+    EXPECT_TRUE(違反.join('\n').contains(QStringLiteral("銷貨排行總計_產品 P4/墊片/銷貨")))
         << 違反.join('\n').toStdString();
     排行月計::重建(cn);
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
@@ -427,6 +542,27 @@ TEST_F(排行月計測試, 重建隨外層交易復原) {
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
 }
 
+// The history deletion takes its slips out of every kept sum through the
+// sales tables' triggers, the orphan lines it purges counting nowhere: the
+// sums equal the lines after it, and so does a ranking over what is left.
+TEST_F(排行月計測試, 歷史資料刪除後月計同明細) {
+    const QString 之前 =
+        QStringLiteral("SELECT count(*) FROM 銷貨資料 WHERE 異動日期 <= '1130131'");
+    const int 前 = cn.單值(之前).toInt();
+    {
+        交易 t(cn);
+        維護::刪除歷史資料(cn, QStringLiteral("11301"));
+        t.認可();
+    }
+    EXPECT_LT(cn.單值(之前).toInt(), 前 - 3);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行年計_產品 WHERE 年 = '112'").toInt(), 0);
+    for (const 期間& p : {期間{"1121215", "1150105"}, 期間{"", ""}}) {
+        const 產品排行條件 c = 建立產品排行條件({.起日 = p.起, .末日 = p.末}, 產品排行表::產品);
+        比較(產品排行陳述(產品排行表::產品, c), 產品排行陳述(產品排行表::產品, c, true));
+    }
+}
+
 // db's file made anew by the scripts below 版本.
 void 建立舊檔(暫存資料庫& db, int 版本) {
     QList<資料模型::遷移> 舊;
@@ -446,6 +582,24 @@ void 建立有帳簿的舊檔(暫存資料庫& db, int 版本, const char* 另�
         cn.執行腳本(QString::fromUtf8(另加));
     }
     資料庫::清空連線池(db.連線字串());
+}
+
+// db's file upgraded with no connection left open on it, and what the
+// upgrade said of its fill's progress ((n, N) in turn).
+QList<QPair<qint64, qint64>> 升級記進度(暫存資料庫& db) {
+    資料庫::清空連線池(db.連線字串());
+    QList<QPair<qint64, qint64>> 進度;
+    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(),
+                                   [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
+              資料模型::準備結果::已升級);
+    return 進度;
+}
+
+// One month's amount of P1 made wrong on purpose.
+void 弄錯一月(資料庫連線& cn) {
+    ASSERT_EQ(cn.執行("UPDATE 銷貨排行月計_產品 SET 金額 = 金額 + 1 WHERE 產品代號 = 'P1' AND "
+                      "產品名稱 = '螺絲' AND 年月 = '11301' AND 單別 = '銷貨' AND 樣品 = 0"),
+              1);
 }
 
 // A file made before the sums gets them from its lines on upgrade.
@@ -475,17 +629,23 @@ TEST(排行月計升級, 升級告知進度) {
         填入帳簿(cn);
         明細數 = cn.單值("SELECT count(*) FROM 銷貨明細").toLongLong();
     }
-    資料庫::清空連線池(db.連線字串());
-    QList<QPair<qint64, qint64>> 進度;
-    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(),
-                                  [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
-              資料模型::準備結果::已升級);
+    const QList<QPair<qint64, qint64>> 進度 = 升級記進度(db);
     ASSERT_FALSE(進度.isEmpty());
-    // The lines once for the read and once for each of the three tables.
-    EXPECT_EQ(進度.last(), qMakePair(4 * 明細數, 4 * 明細數));
+    // The lines once for the read and once for each of the three tables
+    // (0810), then once for the read and once for the history's table
+    // (0850).
+    EXPECT_EQ(進度.last(), qMakePair(6 * 明細數, 6 * 明細數));
     EXPECT_TRUE(std::any_of(進度.begin(), 進度.end(), [&](const QPair<qint64, qint64>& p) {
         return p.second == 4 * 明細數 && p.first < p.second;
     }));
+    EXPECT_TRUE(std::any_of(進度.begin(), 進度.end(), [&](const QPair<qint64, qint64>& p) {
+        return p.second == 6 * 明細數 && p.first < p.second;
+    }));
+    // The second fill's whole after every report of the first.
+    EXPECT_TRUE(std::is_sorted(進度.begin(), 進度.end(),
+                               [](const QPair<qint64, qint64>& a, const QPair<qint64, qint64>& b) {
+                                   return a.second < b.second;
+                               }));
     for (int i = 1; i < 進度.size(); ++i) EXPECT_GE(進度[i].first, 進度[i - 1].first);
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
 }
@@ -496,8 +656,9 @@ QStringList 與重算之差(資料庫連線& cn) {
     QStringList 差;
     for (const QString& t : 排行月計::表們()) {
         const QString 重算 = t + QStringLiteral("_重算");
-        const QString 期 =
-            t.contains(QStringLiteral("年計")) ? QStringLiteral("年") : QStringLiteral("年月");
+        const QString 期 = t.contains(QStringLiteral("年計"))   ? QStringLiteral("年")
+                           : t.contains(QStringLiteral("總計")) ? QStringLiteral("產品代號")
+                                                                : QStringLiteral("年月");
         for (const auto& [a, b] : {std::pair{t, 重算}, std::pair{重算, t}}) {
             const QString sql =
                 QStringLiteral("SELECT quote(%1) FROM (SELECT * FROM %2 EXCEPT SELECT * FROM %3)");
@@ -555,17 +716,12 @@ TEST(排行月計升級, 只填空的表) {
         填入帳簿(cn);
         明細數 = cn.單值("SELECT count(*) FROM 銷貨明細").toLongLong();
         cn.執行("DELETE FROM 銷貨排行年計_產品");
-        ASSERT_EQ(cn.執行("UPDATE 銷貨排行月計_產品 SET 金額 = 金額 + 1 WHERE 產品代號 = 'P1' AND "
-                          "產品名稱 = '螺絲' AND 年月 = '11301' AND 單別 = '銷貨' AND 樣品 = 0"),
-                  1);
+        弄錯一月(cn);
     }
-    資料庫::清空連線池(db.連線字串());
-    QList<QPair<qint64, qint64>> 進度;
-    ASSERT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(),
-                                   [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
-              資料模型::準備結果::已升級);
+    const QList<QPair<qint64, qint64>> 進度 = 升級記進度(db);
     ASSERT_FALSE(進度.isEmpty());
-    EXPECT_EQ(進度.last(), qMakePair(2 * 明細數, 2 * 明細數));
+    // The year's table (0810), then the history's (0850).
+    EXPECT_EQ(進度.last(), qMakePair(4 * 明細數, 4 * 明細數));
     資料庫連線 cn(db.連線字串());
     EXPECT_EQ(與重算之差(cn), QStringList({QStringLiteral("銷貨排行月計_產品 '11301'"),
                                            QStringLiteral("銷貨排行月計_產品_重算 '11301'")}));
@@ -595,22 +751,34 @@ TEST(排行月計升級, 溢位的合計使升級失敗而檔案不變) {
 }
 
 // A file whose sums the triggers already keep (made after them, before the
-// fill came) keeps them as they are on upgrade, and its fill reads nothing.
+// fill came) keeps them as they are on upgrade (a month's amount made
+// wrong stays wrong): the fills read its lines only for the history's
+// table, which it did not have, and fill that alone.
 TEST(排行月計升級, 已有月計的檔升級不重填) {
-    暫存資料庫 db(false);
-    建立舊檔(db, 810);
-    {
+    for (const int 版本 : {810, 850}) {
+        SCOPED_TRACE(版本);
+        暫存資料庫 db(false);
+        建立舊檔(db, 版本);
+        qint64 明細數 = 0;
+        {
+            資料庫連線 cn(db.連線字串());
+            EXPECT_FALSE(cn.資料表存在(QStringLiteral("銷貨排行總計_產品")));
+            填入帳簿(cn);
+            明細數 = cn.單值("SELECT count(*) FROM 銷貨明細").toLongLong();
+            弄錯一月(cn);
+        }
+        const QList<QPair<qint64, qint64>> 進度 = 升級記進度(db);
+        ASSERT_FALSE(進度.isEmpty());
+        EXPECT_EQ(進度.last(), qMakePair(2 * 明細數, 2 * 明細數));
         資料庫連線 cn(db.連線字串());
-        填入帳簿(cn);
+        EXPECT_EQ(與重算之差(cn), QStringList({QStringLiteral("銷貨排行月計_產品 '11301'"),
+                                               QStringLiteral("銷貨排行月計_產品_重算 '11301'")}));
+        EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行總計_產品").toInt(), 5);
+        // and the triggers keep it from then on
+        cn.執行("UPDATE 銷貨明細 SET 應收小計 = '999' WHERE 銷貨單號 = 'S01' AND 序 = 1");
+        cn.執行("DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S02'");
+        EXPECT_EQ(與重算之差(cn).filter(QStringLiteral("總計")), QStringList());
     }
-    ASSERT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
-    資料庫::清空連線池(db.連線字串());
-    QList<QPair<qint64, qint64>> 進度;
-    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(),
-                                  [&](qint64 n, qint64 N) { 進度 << qMakePair(n, N); }),
-              資料模型::準備結果::已升級);
-    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
-    for (const auto& p : 進度) EXPECT_EQ(p.second, 0);
 }
 
 }  // namespace

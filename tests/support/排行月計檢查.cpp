@@ -8,7 +8,7 @@ namespace {
 
 struct 表 {
     const char* 名;
-    const char* 期欄;
+    const char* 期欄;  // none for the history's sums
     int 期長;
     QStringList 欄;  // the group's columns, each with its table's alias
 };
@@ -22,6 +22,7 @@ QStringList 檢查(const QString& 連線字串) {
         {"銷貨排行月計_產品", "年月", 5, {"d.產品代號", "d.產品名稱"}},
         {"銷貨排行年計_產品", "年", 3, {"d.產品代號", "d.產品名稱"}},
         {"銷貨排行月計_客戶業務", "年月", 5, {"h.客戶代號", "h.業務員代號"}},
+        {"銷貨排行總計_產品", nullptr, 0, {"d.產品代號", "d.產品名稱"}},
     };
     for (const 表& t : 表們) {
         const QString 名 = QString::fromUtf8(t.名), 期 = QString::fromUtf8(t.期欄);
@@ -32,27 +33,29 @@ QStringList 檢查(const QString& 連線字串) {
             選 << e + QStringLiteral(" AS ") + n;
             相等 << QStringLiteral("m.%1 IS p.%1").arg(n);
         }
-        相等 << QStringLiteral("m.%1 = p.%1").arg(期) << QStringLiteral("m.單別 IS p.單別")
-             << QStringLiteral("m.樣品 = p.樣品");
+        if (t.期欄) {
+            選 << QStringLiteral("substr(h.異動日期, 1, %1) AS %2").arg(t.期長).arg(期);
+            相等 << QStringLiteral("m.%1 = p.%1").arg(期);
+        }
+        相等 << QStringLiteral("m.單別 IS p.單別") << QStringLiteral("m.樣品 = p.樣品");
         // What the lines give, per group: the dimension's columns, then the
         // period, kind and sample mark (grouped by their positions).
         QStringList 位;
-        for (int i = 1; i <= t.欄.size() + 3; ++i) 位 << QString::number(i);
+        for (int i = 1; i <= 選.size() + 2; ++i) 位 << QString::number(i);
         const QString 分錄 =
             QStringLiteral(
-                "SELECT %1, substr(h.異動日期, 1, %2) AS %3, h.單別 AS 單別, "
+                "SELECT %1, h.單別 AS 單別, "
                 "CASE WHEN coalesce(h.備註, '') = '樣品' THEN 1 ELSE 0 END AS 樣品, "
                 "sum(CAST(round(val(d.應收數量) * 10000) AS INTEGER)) AS 數量, "
                 "sum(CAST(round(val(d.應收小計) * 10000) AS INTEGER)) AS 金額, count(*) AS 筆數 "
                 "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
-                "WHERE h.異動日期 IS NOT NULL GROUP BY %4")
-                .arg(選.join(QStringLiteral(", ")))
-                .arg(t.期長)
-                .arg(期, 位.join(QStringLiteral(", ")));
+                "WHERE h.異動日期 IS NOT NULL GROUP BY %2")
+                .arg(選.join(QStringLiteral(", ")), 位.join(QStringLiteral(", ")));
         // The group as text: each column, NULL shown as <null>.
         QStringList 描述m, 描述p;
-        for (const QString& n :
-             欄名 + QStringList{期, QStringLiteral("單別"), QStringLiteral("樣品")}) {
+        QStringList 群 = 欄名;
+        if (t.期欄) 群 << 期;
+        for (const QString& n : 群 + QStringList{QStringLiteral("單別"), QStringLiteral("樣品")}) {
             描述m << QStringLiteral("coalesce(m.%1, '<null>')").arg(n);
             描述p << QStringLiteral("coalesce(p.%1, '<null>')").arg(n);
         }
