@@ -64,6 +64,42 @@ void BM_pooled_write_transaction(benchmark::State& state) {
 }
 BENCHMARK(BM_pooled_write_transaction)->Unit(benchmark::kMicrosecond);
 
+// A kept statement run again and again with many values, as a save runs for
+// every slip: 66 texts bound (the layer's UTF-8 of each QString) and a row
+// inserted, inside one transaction.
+void BM_cached_insert_66_texts(benchmark::State& state) {
+    const QString cs = 資料庫實例().連線字串;
+    QStringList 欄, 問;
+    QVariantList 值;
+    for (int i = 0; i < 66; ++i) {
+        欄 << QStringLiteral("c%1").arg(i);
+        問 << QStringLiteral("?");
+        值 << (i < 3 ? QStringLiteral("1130105E0001") : QString::number(i * 100));
+    }
+    資料庫連線 cn(cs);
+    cn.執行(QStringLiteral("CREATE TABLE IF NOT EXISTS 寬表 (%1)").arg(欄.join(',')));
+    const QString 插入 = QStringLiteral("INSERT INTO 寬表 VALUES (%1)").arg(問.join(','));
+    交易 t(cn);
+    for (auto _ : state) cn.快取執行(插入, 值);
+    t.認可();
+}
+BENCHMARK(BM_cached_insert_66_texts)->Unit(benchmark::kMicrosecond);
+
+// A kept statement's 35-column row read into a result set inside a
+// transaction, as a save reads (each column converted to a QVariant, the
+// names given again from its last run).
+void BM_cached_query_35_columns(benchmark::State& state) {
+    const QString cs = 資料庫實例().連線字串;
+    QStringList 欄;
+    for (int i = 0; i < 35; ++i) 欄 << QStringLiteral("'%1' AS 欄%2").arg(i * 100).arg(i);
+    const QString 查詢 = QStringLiteral("SELECT %1 FROM 基準 WHERE k = ?").arg(欄.join(','));
+    資料庫連線 cn(cs);
+    交易 t(cn);
+    for (auto _ : state) benchmark::DoNotOptimize(cn.快取查詢(查詢, {1}));
+    t.認可();
+}
+BENCHMARK(BM_cached_query_35_columns)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -6,12 +6,20 @@
 // once. 比例 is the service's time over the raw one's; 峰值MB the process's
 // peak resident memory after it.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "core/工作階段.h"
 #include "data/資料模型.h"
@@ -79,6 +87,65 @@ double 峰值MB() {
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024.0;
 }
+
+// The statements a handle steps: how many ran, and with TALLYFORGE_TRACE set
+// each text's runs and its time from the first step to the reset (the
+// engine's own profile times in milliseconds), printed when it is taken off.
+class 陳述追蹤 {
+  public:
+    explicit 陳述追蹤(sqlite3* h, const char* 名稱) : h_(h), 名稱_(名稱) {
+        詳細_ = qEnvironmentVariableIsSet("TALLYFORGE_TRACE");
+        鐘_.start();
+        sqlite3_trace_v2(h_,
+                         詳細_ ? SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE : SQLITE_TRACE_PROFILE,
+                         回呼, this);
+    }
+    ~陳述追蹤() {
+        sqlite3_trace_v2(h_, 0, nullptr, nullptr);
+        if (!詳細_) return;
+        QVector<QPair<QByteArray, 項>> 列;
+        for (auto it = 表_.cbegin(); it != 表_.cend(); ++it) 列.append({it.key(), it.value()});
+        std::sort(列.begin(), 列.end(),
+                  [](const auto& a, const auto& b) { return a.second.納秒 > b.second.納秒; });
+        std::fprintf(stderr, "-- %s: %lld statements, %.3f s stepping\n", 名稱_, 次數_,
+                     總納秒_ / 1e9);
+        for (const auto& [sql, e] : 列)
+            std::fprintf(stderr, "%8lld  %8.3f ms  %6.2f us  %s\n", e.次, e.納秒 / 1e6,
+                         e.納秒 / 1e3 / qMax<qint64>(1, e.次), sql.left(160).constData());
+    }
+    qint64 次數() const { return 次數_; }
+    陳述追蹤(const 陳述追蹤&) = delete;
+    陳述追蹤& operator=(const 陳述追蹤&) = delete;
+
+  private:
+    struct 項 {
+        qint64 次 = 0, 納秒 = 0;
+    };
+    static int 回呼(unsigned 種類, void* ctx, void* p, void*) {
+        auto* t = static_cast<陳述追蹤*>(ctx);
+        auto* st = static_cast<sqlite3_stmt*>(p);
+        if (種類 == SQLITE_TRACE_STMT) {
+            if (!t->開始_.contains(st))
+                t->開始_.insert(st, t->鐘_.nsecsElapsed());  // not a trigger's
+            return 0;
+        }
+        ++t->次數_;
+        if (!t->詳細_) return 0;
+        const qint64 ns = t->鐘_.nsecsElapsed() - t->開始_.take(st);
+        項& e = t->表_[QByteArray(sqlite3_sql(st))];
+        ++e.次;
+        e.納秒 += ns;
+        t->總納秒_ += ns;
+        return 0;
+    }
+    sqlite3* h_;
+    const char* 名稱_;
+    bool 詳細_ = false;
+    QElapsedTimer 鐘_;
+    QHash<sqlite3_stmt*, qint64> 開始_;
+    QHash<QByteArray, 項> 表_;
+    qint64 次數_ = 0, 總納秒_ = 0;
+};
 
 void 綁定(sqlite3_stmt* st, const QVariantList& 參數) {
     sqlite3_reset(st);
@@ -158,21 +225,76 @@ void BM_月報版面(benchmark::State& state) {
 }
 BENCHMARK(BM_月報版面)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// The raw side of the file's write: the same bytes written the same safe
+// way (a temporary file beside the target, one write, synced, renamed over
+// it, the folder synced) on plain POSIX calls.
+double 原始寫入秒(const QString& 路徑, const QByteArray& 位元組) {
+    const QByteArray 目標 = QFile::encodeName(路徑), 暫存 = 目標 + ".tmp",
+                     夾 = QFile::encodeName(QFileInfo(路徑).absolutePath());
+    QElapsedTimer t;
+    t.start();
+    const int fd = ::open(暫存.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool 成 = fd >= 0 && ::write(fd, 位元組.constData(), size_t(位元組.size())) == 位元組.size() &&
+              ::fdatasync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    成 = 成 && ::rename(暫存.constData(), 目標.constData()) == 0;
+    if (const int d = ::open(夾.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
+    const double 秒 = t.nsecsElapsed() / 1e9;
+    return 成 ? 秒 : -1;
+}
+
+double 中位數(QVector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+// The bank file of one pay date (500 records): the export as the form runs
+// it (read, composed, written safely) against its statement stepped on a raw
+// handle plus the same bytes written the same safe way; and the read and
+// composition alone against the statement alone. Both sides run in turns,
+// seven times after one export that loads the Big5 converter, each figure
+// the median of its seven (the disk syncs of a loaded machine vary by
+// milliseconds).
 void BM_媒體檔(benchmark::State& state) {
     const 基準資料庫& d = 報表資料();
     const QString 路徑 = d.資料夾.filePath(薪資媒體檔::檔名());
-    double 秒 = 0;
+    const QString 原始路徑 = d.資料夾.filePath(QStringLiteral("RAW8.DAT"));
+    const QString 日 = 發薪日(6), 模式 = QStringLiteral("1");
+    const 語法 q = 薪資報表::媒體檔陳述(日, 模式).查詢語法();
+    if (薪資媒體檔::匯出(d.連線字串, 日, 模式, 路徑).狀態 != 薪資媒體檔::匯出結果::完成)
+        state.SkipWithError("export failed");
+    QVector<double> 服務, 原始, 讀組, 讀取, 寫入;
+    int 筆數 = 0;
     for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        const auto r = 薪資媒體檔::匯出(d.連線字串, 發薪日(6), QStringLiteral("1"), 路徑);
-        if (r.狀態 != 薪資媒體檔::匯出結果::完成) state.SkipWithError("export failed");
-        state.counters["筆數"] = r.筆數;
-        秒 = t.nsecsElapsed() / 1e9;
-        state.SetIterationTime(秒);
+        for (int k = 0; k < 7; ++k) {
+            QElapsedTimer t;
+            t.start();
+            const auto r = 薪資媒體檔::匯出(d.連線字串, 日, 模式, 路徑);
+            服務 << t.nsecsElapsed() / 1e9;
+            if (r.狀態 != 薪資媒體檔::匯出結果::完成) state.SkipWithError("export failed");
+            筆數 = r.筆數;
+            t.restart();
+            const auto 組 = 薪資媒體檔::組成(薪資媒體檔::讀取(d.連線字串, 日, 模式), 日,
+                                             薪資媒體檔::須有帳號(模式));
+            讀組 << t.nsecsElapsed() / 1e9;
+            const double 讀 = 原始秒(d.檔案, d.密碼, q);
+            const double 寫 = 原始寫入秒(原始路徑, 組.位元組);
+            if (寫 < 0) state.SkipWithError("raw write failed");
+            讀取 << 讀;
+            寫入 << 寫;
+            原始 << 讀 + 寫;
+        }
+        state.SetIterationTime(中位數(服務));
     }
-    記錄(state, 秒,
-         原始秒(d.檔案, d.密碼, 薪資報表::媒體檔陳述(發薪日(6), QStringLiteral("1")).查詢語法()));
+    state.counters["筆數"] = 筆數;
+    state.counters["讀組秒"] = 中位數(讀組);
+    state.counters["讀取秒"] = 中位數(讀取);
+    state.counters["讀組比例"] = 中位數(讀取) > 0 ? 中位數(讀組) / 中位數(讀取) : 0;
+    state.counters["原始寫入秒"] = 中位數(寫入);
+    記錄(state, 中位數(服務), 中位數(原始));
 }
 BENCHMARK(BM_媒體檔)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -192,14 +314,94 @@ const QStringList& 出勤語法() {
     return q;
 }
 
+struct 原始儲存 {
+    double 秒 = 0, 認可秒 = 0, 每單陳述 = 0;
+};
+
+// The slips' statements stepped on a raw handle on a database of their own,
+// each prepared once, in one transaction: with 同陳述 the very statements
+// the services run (the attendance with older files' codes, the employee's
+// defaults, the new slip's check, the insert); else the shorter ones (the
+// attendance by code and pay date in three statements, the employee looked
+// up by code alone).
+原始儲存 原始儲存秒(benchmark::State& state, const QVector<發薪資料庫::列值>& 存入, bool 同陳述) {
+    基準資料庫 r(false);
+    sqlite3* h = 資料庫::開啟新連線(r.檔案, r.密碼);
+    auto 原追 = std::make_unique<陳述追蹤>(h, 同陳述 ? "raw" : "raw, shorter statements");
+    QElapsedTimer t;
+    t.start();
+    const QStringList& 欄 = 發薪計算::欄位();
+    const QString 插入 =
+        QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
+            .arg(欄.join(QLatin1Char(',')),
+                 QStringList(欄.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    const QStringList 讀語法 =
+        同陳述
+            ? QStringList{發薪資料庫::出勤語法(), 發薪資料庫::員工預設語法(),
+                          發薪資料庫::新增檢查語法()}
+            : 出勤語法() + QStringList{發薪資料庫::員工預設語法(),
+                                       QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?")};
+    QVector<sqlite3_stmt*> 讀;
+    for (const QString& q : 讀語法) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, q.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            state.SkipWithError("raw prepare failed");
+        讀 << st;
+    }
+    sqlite3_stmt* 寫 = nullptr;
+    sqlite3_prepare_v2(h, 插入.toUtf8().constData(), -1, &寫, nullptr);
+    sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    qint64 n = 0;
+    for (const auto& 值 : 存入) {
+        const QString 代 = 值.value(QStringLiteral("員工代號")),
+                      月 = 值.value(QStringLiteral("薪資月份"));
+        if (同陳述) {
+            綁定(讀[0], 發薪資料庫::出勤語法參數(代, 月));
+            n += 逐列讀完(讀[0]);
+            綁定(讀[1], {代, 代});
+            n += 逐列讀完(讀[1]);
+            綁定(讀[2], 發薪資料庫::新增檢查參數(值.value(QStringLiteral("薪資單號")), 月, 代));
+            n += 逐列讀完(讀[2]);
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                綁定(讀[k], {代, 月});
+                n += 逐列讀完(讀[k]);
+            }
+            綁定(讀[3], {代, 代});
+            n += 逐列讀完(讀[3]);
+            綁定(讀[4], {代});
+            n += 逐列讀完(讀[4]);
+        }
+        QVariantList 參數;
+        for (const QString& c : 欄) 參數 << 值.value(c);
+        綁定(寫, 參數);
+        if (sqlite3_step(寫) != SQLITE_DONE) state.SkipWithError("raw insert failed");
+    }
+    QElapsedTimer 認;
+    認.start();
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    原始儲存 r秒;
+    r秒.認可秒 = 認.nsecsElapsed() / 1e9;
+    benchmark::DoNotOptimize(n);
+    for (sqlite3_stmt* st : 讀) sqlite3_finalize(st);
+    sqlite3_finalize(寫);
+    r秒.秒 = t.nsecsElapsed() / 1e9;
+    r秒.每單陳述 = double(原追->次數()) / qMax(1, int(存入.size()));
+    原追.reset();
+    sqlite3_close(h);
+    return r秒;
+}
+
 // Fill and save the 6,000 slips through the services on one connection in
 // one transaction: the employee's defaults and attendance read, the slip
-// computed and saved; against one raw handle running the same reads and
-// inserts, each statement prepared once, in one transaction.
+// computed and saved; against one raw handle stepping the statements the
+// services run (原始儲存秒), and the shorter ones it stepped before. 每單陳述
+// counts the statements a slip runs; with TALLYFORGE_TRACE set each side's
+// statements are listed with their runs and stepping time.
 void BM_發薪儲存(benchmark::State& state) {
     const 發薪計算::加減項名稱 名稱;
     QVector<發薪資料庫::列值> 存入;
-    double 秒 = 0;
+    double 秒 = 0, 認可 = 0;
     for (auto _ : state) {
         state.PauseTiming();
         基準資料庫 d(false);
@@ -208,6 +410,7 @@ void BM_發薪儲存(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         資料庫連線 cn(d.連線字串);
+        陳述追蹤 追(cn.原生(), "service");
         交易 交(cn);
         // The time inside the database procedures, apart from the slip's
         // computation.
@@ -237,60 +440,29 @@ void BM_發薪儲存(benchmark::State& state) {
                     return 0;
                 });
             }
+        段.restart();
         交.認可();
+        認可 = 段.nsecsElapsed() / 1e9;
         秒 = t.nsecsElapsed() / 1e9;
         state.counters["陳述秒"] = 陳述 / 1e9;
+        state.counters["每單陳述"] = double(追.次數()) / (發薪次數 * 員工數);
         state.SetIterationTime(秒);
     }
 
-    基準資料庫 r(false);
-    sqlite3* h = 資料庫::開啟新連線(r.檔案, r.密碼);
-    QElapsedTimer t;
-    t.start();
-    const QStringList& 欄 = 發薪計算::欄位();
-    const QString 插入 =
-        QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
-            .arg(欄.join(QLatin1Char(',')),
-                 QStringList(欄.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-    QVector<sqlite3_stmt*> 讀;
-    // The attendance, the employee's defaults looked up as the fill looks
-    // them up (the typed key as code or name), and the save's check that the
-    // employee is in the file.
-    for (const QString& q :
-         出勤語法() + QStringList{發薪資料庫::員工預設語法(),
-                                  QStringLiteral("SELECT 1 FROM 員工資料 WHERE 員工代號 = ?")}) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, q.toUtf8().constData(), -1, &st, nullptr);
-        讀 << st;
-    }
-    sqlite3_stmt* 寫 = nullptr;
-    sqlite3_prepare_v2(h, 插入.toUtf8().constData(), -1, &寫, nullptr);
-    sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    qint64 n = 0;
-    for (const auto& 值 : 存入) {
-        const QVariantList 鍵{值.value(QStringLiteral("員工代號")),
-                              值.value(QStringLiteral("薪資月份"))};
-        for (int k = 0; k < 3; ++k) {
-            綁定(讀[k], 鍵);
-            n += 逐列讀完(讀[k]);
-        }
-        綁定(讀[3], {鍵[0], 鍵[0]});
-        n += 逐列讀完(讀[3]);
-        綁定(讀[4], {鍵[0]});
-        n += 逐列讀完(讀[4]);
-        QVariantList 參數;
-        for (const QString& c : 欄) 參數 << 值.value(c);
-        綁定(寫, 參數);
-        if (sqlite3_step(寫) != SQLITE_DONE) state.SkipWithError("raw insert failed");
-    }
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-    benchmark::DoNotOptimize(n);
-    for (sqlite3_stmt* st : 讀) sqlite3_finalize(st);
-    sqlite3_finalize(寫);
-    const double 原始 = t.nsecsElapsed() / 1e9;
-    sqlite3_close(h);
+    const 原始儲存 同 = 原始儲存秒(state, 存入, true);
+    const 原始儲存 簡 = 原始儲存秒(state, 存入, false);
+    state.counters["原始每單陳述"] = 同.每單陳述;
     state.counters["筆數"] = 存入.size();
-    記錄(state, 秒, 原始);
+    // The commits' disk syncs apart: on a loaded machine either side's may
+    // take ten times the other's.
+    state.counters["認可秒"] = 認可;
+    state.counters["原始認可秒"] = 同.認可秒;
+    state.counters["不含認可比例"] = (秒 - 認可) / qMax(1e-9, 同.秒 - 同.認可秒);
+    // Against the shorter statements the benchmark stepped before (the
+    // attendance without older files' codes, the employee check alone).
+    state.counters["簡單原始秒"] = 簡.秒;
+    state.counters["對簡單比例"] = 秒 / qMax(1e-9, 簡.秒);
+    記錄(state, 秒, 同.秒);
 }
 BENCHMARK(BM_發薪儲存)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

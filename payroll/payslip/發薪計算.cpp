@@ -15,15 +15,38 @@ namespace 發薪計算 {
 namespace {
 
 QStringList 建立欄位() {
-    QStringList c{"薪資單號", "薪資月份", "員工代號", "日月薪",   "應到天數", "實到天數",
-                  "工作時數", "本薪",     "全勤獎金", "職務加給", "加班費1時", "加班費1單",
+    QStringList c{"薪資單號",  "薪資月份",  "員工代號",  "日月薪",   "應到天數",  "實到天數",
+                  "工作時數",  "本薪",      "全勤獎金",  "職務加給", "加班費1時", "加班費1單",
                   "加班費1元", "加班費2時", "加班費2單", "加班費2元"};
-    for (int i = 1; i <= 8; ++i) c << QStringLiteral("加項%1").arg(i) << QStringLiteral("加項%1元").arg(i);
-    c << "其他加項" << "所得稅" << "勞保費" << "健保費" << "事假1" << "事假2" << "事假單位"
-      << "病假1" << "病假2" << "病假單位" << "遲到扣款1" << "遲到扣款2" << "遲到扣款3"
-      << "曠職1" << "曠職2" << "曠職單位" << "特休" << "特休單位";
-    for (int i = 1; i <= 4; ++i) c << QStringLiteral("減項%1").arg(i) << QStringLiteral("減項%1元").arg(i);
-    c << "借支" << "其他減項" << "加項合計" << "減項合計" << "實發金額" << "備註" << "備註2"
+    for (int i = 1; i <= 8; ++i)
+        c << QStringLiteral("加項%1").arg(i) << QStringLiteral("加項%1元").arg(i);
+    c << "其他加項"
+      << "所得稅"
+      << "勞保費"
+      << "健保費"
+      << "事假1"
+      << "事假2"
+      << "事假單位"
+      << "病假1"
+      << "病假2"
+      << "病假單位"
+      << "遲到扣款1"
+      << "遲到扣款2"
+      << "遲到扣款3"
+      << "曠職1"
+      << "曠職2"
+      << "曠職單位"
+      << "特休"
+      << "特休單位";
+    for (int i = 1; i <= 4; ++i)
+        c << QStringLiteral("減項%1").arg(i) << QStringLiteral("減項%1元").arg(i);
+    c << "借支"
+      << "其他減項"
+      << "加項合計"
+      << "減項合計"
+      << "實發金額"
+      << "備註"
+      << "備註2"
       << "備註3";
     return c;
 }
@@ -90,7 +113,18 @@ QDate 參考日期(const QString& t) {
 }  // namespace
 
 const QStringList& 欄位() {
-    static const QStringList c = 建立欄位();
+    // The names lie in one text kept for the program's life: a copy of a
+    // name (the key of every row) counts no references.
+    static const QString 全文 = 建立欄位().join(QString());
+    static const QStringList c = [] {
+        QStringList r;
+        qsizetype 起 = 0;
+        for (const QString& n : 建立欄位()) {
+            r << QString::fromRawData(全文.constData() + 起, n.size());
+            起 += n.size();
+        }
+        return r;
+    }();
     return c;
 }
 
@@ -123,27 +157,46 @@ const QStringList& 減項欄位() {
     return c;
 }
 
-三項合計 計算三項合計(const QHash<QString, QString>& 值) {
+namespace {
+// The additions and the deductions, each summed and rounded to a whole
+// number: whole numbers, which their plain texts read back exactly.
+std::pair<double, double> 加減合計(const QHash<QString, QString>& 值) {
     double 加 = 0, 減 = 0;
     for (const QString& c : 加項欄位()) 加 += 取數(值.value(c));
     for (const QString& c : 減項欄位()) 減 += 取數(值.value(c));
-    加 = 四捨五入(加, 0);
-    減 = 四捨五入(減, 0);
+    return {四捨五入(加, 0), 四捨五入(減, 0)};
+}
+
+// A text of at most 15 digits without a leading zero (or "0"), a minus
+// before a non-zero one allowed: read and written plainly it is itself.
+bool 純整數文字(const QString& t) {
+    const qsizetype n = t.size();
+    qsizetype i = n > 0 && t[0] == QLatin1Char('-') ? 1 : 0;
+    if (n - i < 1 || n - i > 15) return false;
+    if (t[i] == QLatin1Char('0')) return n == 1;
+    for (; i < n; ++i)
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+    return true;
+}
+}  // namespace
+
+三項合計 計算三項合計(const QHash<QString, QString>& 值) {
+    const auto [加, 減] = 加減合計(值);
     return {數字(加), 數字(減), 數字(加 - 減)};
 }
 
 QString 合計不符訊息(const QHash<QString, QString>& 值) {
-    const 三項合計 t = 計算三項合計(值);
-    auto 同 = [&](const QString& 欄, const QString& 應) {
-        return 四捨五入(取數(值.value(欄)) - 取數(應), 4) == 0;
+    const auto [加, 減] = 加減合計(值);
+    auto 同 = [&](const QString& 欄, double 應) {
+        return 四捨五入(取數(值.value(欄)) - 應, 4) == 0;
     };
-    if (同(QStringLiteral("加項合計"), t.加項合計) && 同(QStringLiteral("減項合計"), t.減項合計) &&
-        同(QStringLiteral("實發金額"), t.實發金額))
+    if (同(QStringLiteral("加項合計"), 加) && 同(QStringLiteral("減項合計"), 減) &&
+        同(QStringLiteral("實發金額"), 加 - 減))
         return {};
     return QStringLiteral("「加項合計」、「減項合計」、「實發金額」必須等於各項金額的合計!");
 }
 
-QString 數字(const QString& 文字) { return 純數字文字(取數(文字)); }
+QString 數字(const QString& 文字) { return 純整數文字(文字) ? 文字 : 純數字文字(取數(文字)); }
 QString 數字(double 值) { return 純數字文字(值); }
 QString 整數(double 值) { return 純數字文字(四捨五入(值, 0)); }
 
@@ -161,29 +214,34 @@ bool 發薪日期有效(const QString& t) {
             .全選 = true};
 }
 
-QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號, const QString& 員工姓名) {
+QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號,
+                           const QString& 員工姓名) {
     const bool 空白 = 薪資月份.trimmed().isEmpty() || 員工姓名.trimmed().isEmpty() ||
                       員工代號.trimmed().isEmpty();
-    return {{.失敗 = 空白, .訊息 = QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
-            // Seven characters a date, any other length a date once "01"
-            // follows (a month yyyMM, or yyMM).
-            {.失敗 = 檢查日期(薪資月份.size() == 7 ? 薪資月份 : 薪資月份 + QStringLiteral("01")) != 0,
-             .訊息 = QStringLiteral("「薪資月份」日期輸入錯誤!"),
-             .嚴重 = false, .焦點 = QStringLiteral("txt薪資月份")}};
+    return {
+        {.失敗 = 空白, .訊息 = QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
+        // Seven characters a date, any other length a date once "01"
+        // follows (a month yyyMM, or yyMM).
+        {.失敗 = 檢查日期(薪資月份.size() == 7 ? 薪資月份 : 薪資月份 + QStringLiteral("01")) != 0,
+         .訊息 = QStringLiteral("「薪資月份」日期輸入錯誤!"),
+         .嚴重 = false,
+         .焦點 = QStringLiteral("txt薪資月份")}};
 }
 
 QString 列印日期錯誤(const QString& 日期) {
     if (日期.size() == 7)
         return 檢查日期(日期) == 0 ? QString() : QStringLiteral("「發薪月份」日期輸入錯誤!");
     return 檢查日期(日期 + QStringLiteral("01")) == 0 ? QString()
-                                                     : QStringLiteral("「薪資月份」日期輸入錯誤!");
+                                                      : QStringLiteral("「薪資月份」日期輸入錯誤!");
 }
 
 QVector<命名檢查> 列印檢查(const QStringList& 日期) {
     QVector<命名檢查> r;
     for (int i = 0; i < 日期.size(); ++i) {
         const QString 錯誤 = 列印日期錯誤(日期[i]);
-        r.append({.失敗 = !錯誤.isEmpty(), .訊息 = 錯誤, .嚴重 = false,
+        r.append({.失敗 = !錯誤.isEmpty(),
+                  .訊息 = 錯誤,
+                  .嚴重 = false,
                   .焦點 = QStringLiteral("txt薪資月份列印(%1)").arg(i)});
     }
     return r;
@@ -237,7 +295,17 @@ QString 日月薪(const QString& 存入值) {
 
 double 請假天數(double 日, double 時) { return 四捨五入(日, 3) + 四捨五入(時 / 8.0, 3); }
 
+namespace {
+bool 合計欄(const QString& 欄) {
+    static const QString 加 = QStringLiteral("加項合計"), 減 = QStringLiteral("減項合計"),
+                         實 = QStringLiteral("實發金額");
+    return 欄 == 加 || 欄 == 減 || 欄 == 實;
+}
+}  // namespace
+
 void 薪資單::設定(const QString& 欄, const QString& 文字) {
+    // A total set over one asked for: the asked one first, as it stood.
+    if (合計待算_ && 合計欄(欄)) 算合計();
     const auto 處 = 值_.find(欄);
     if (處 != 值_.end()) {
         if (*處 == 文字) return;
@@ -322,31 +390,20 @@ void 薪資單::計算本薪() {
         設定(QStringLiteral("本薪"), 數字(率.月薪));
 }
 
-class 薪資單::合計延後 {
-  public:
-    explicit 合計延後(薪資單& s) : s_(s) { ++s_.延後層_; }
-    ~合計延後() {
-        if (--s_.延後層_ == 0 && s_.合計待算_) {
-            s_.合計待算_ = false;
-            s_.計算合計();
-        }
-    }
-    合計延後(const 合計延後&) = delete;
-    合計延後& operator=(const 合計延後&) = delete;
-
-  private:
-    薪資單& s_;
-};
-
-void 薪資單::計算合計() {
-    if (延後層_ > 0) {
-        合計待算_ = true;
-        return;
-    }
-    算合計();
+QString 薪資單::值(const QString& 欄) const {
+    if (合計待算_ && 合計欄(欄)) 算合計();
+    return 值_.value(欄);
 }
 
-void 薪資單::算合計() {
+const QHash<QString, QString>& 薪資單::全部() const {
+    if (合計待算_) 算合計();
+    return 值_;
+}
+
+void 薪資單::計算合計() { 合計待算_ = true; }
+
+void 薪資單::算合計() const {
+    合計待算_ = false;
     // The totals follow from the other values only: none changed since they
     // were last worked out, they stand.
     if (合計已算_) return;
@@ -359,7 +416,7 @@ void 薪資單::算合計() {
 
 void 薪資單::清除() {
     值_.clear();
-    合計已算_ = false;
+    合計已算_ = 合計待算_ = false;
     員工姓名.clear();
     率 = {};
 }
@@ -368,7 +425,7 @@ void 薪資單::載入(const QHash<QString, QString>& 列, const 費率& 費率�
     const bool 之前 = 載入中;
     載入中 = true;
     值_.clear();
-    合計已算_ = false;
+    合計已算_ = 合計待算_ = false;
     for (const QString& c : 欄位()) 值_.insert(c, 列.value(c).trimmed());
     值_.insert(QStringLiteral("日月薪"), 日月薪(列.value(QStringLiteral("日月薪"))));
     率 = 費率值;
@@ -376,7 +433,6 @@ void 薪資單::載入(const QHash<QString, QString>& 列, const 費率& 費率�
 }
 
 void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 名稱) {
-    合計延後 延後(*this);
     auto 欄 = [&](int i) { return i < 預設.size() ? 預設[i].trimmed() : QString(); };
     auto 數 = [&](int i) { return 取數(欄(i)); };
     設定(QStringLiteral("員工代號"), 欄(0));
@@ -416,7 +472,6 @@ void 薪資單::套用員工(const 員工預設& 預設, const 加減項名稱& 
 }
 
 void 薪資單::套用加班遲到(const 出勤合計& 合計) {
-    合計延後 延後(*this);
     設定(QStringLiteral("加班費1時"), QStringLiteral("0"));
     設定(QStringLiteral("加班費2時"), QStringLiteral("0"));
     設定(QStringLiteral("遲到扣款1"), QStringLiteral("0"));
@@ -433,7 +488,6 @@ void 薪資單::套用加班遲到(const 出勤合計& 合計) {
 }
 
 void 薪資單::套用請假(const 出勤合計& 合計) {
-    合計延後 延後(*this);
     double 總日 = 0;
     for (const 假別& k : 四假()) 設定(k.數量, QStringLiteral("0"));
     for (int i = 0; i < 4; ++i) {
@@ -455,7 +509,6 @@ void 薪資單::套用請假(const 出勤合計& 合計) {
 }
 
 void 薪資單::設定發薪日期(const QString& 薪資月份, int 應到) {
-    合計延後 延後(*this);
     設定(QStringLiteral("薪資月份"), 薪資月份);
     if (!載入中) 設定(QStringLiteral("薪資單號"), 薪資月份 + 值(QStringLiteral("員工代號")));
     if (應到 > 0) {

@@ -56,7 +56,8 @@ bool 發薪日期有效(const QString& 薪資月份);
 // The save's checks in their order, naming their boxes: a blank pay date,
 // employee code or employee name (none looked up), then a pay date that is
 // no date (said with the exclamation icon, its box focused).
-QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號, const QString& 員工姓名);
+QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號,
+                           const QString& 員工姓名);
 // A print's pay date box as padded: seven digits a pay date, anything else
 // a month (its first day checked); "" when it holds, else the message.
 QString 列印日期錯誤(const QString& 日期);
@@ -70,8 +71,7 @@ int 應到天數(const QString& 發薪方式, const QString& 薪資月份);
 // The pay date a new slip starts with: the remembered one, else the pay
 // date that pays today's work (出勤計算::本期發薪日), as the attendance slips
 // and the payroll reports propose.
-QString 新單發薪日期(const QString& 上次薪資月份, const QString& 發薪方式,
-                     const QString& 發薪日期);
+QString 新單發薪日期(const QString& 上次薪資月份, const QString& 發薪方式, const QString& 發薪日期);
 // A stored pay kind as the form shows it: "2" is 日薪, anything else not one
 // of the three words is 月薪.
 QString 日月薪(const QString& 存入值);
@@ -124,8 +124,8 @@ struct 費率 {
 class 薪資單 {
   public:
     // The value of a column ("" when not set).
-    QString 值(const QString& 欄) const { return 值_.value(欄); }
-    const QHash<QString, QString>& 全部() const { return 值_; }
+    QString 值(const QString& 欄) const;
+    const QHash<QString, QString>& 全部() const;
     // A change as typed or written by the form: the dependants follow, unless
     // 載入中; writing the same text again runs nothing.
     void 設定(const QString& 欄, const QString& 文字);
@@ -170,16 +170,15 @@ class 薪資單 {
     bool 載入中 = false;
 
   private:
-    // Within one of the 套用 steps the totals are worked out once at its end
-    // instead of after every value it sets: nothing in between reads them.
-    class 合計延後;
+    // The totals asked for (計算合計, or a change of an item) are worked out
+    // when they are next read (值 of a total, 全部) or set: one working-out
+    // for all the values a fill sets, as the totals of the values then.
     void 反應(const QString& 欄);
     void 計算本薪();
-    void 算合計();
-    QHash<QString, QString> 值_;
-    int 延後層_ = 0;
-    bool 合計待算_ = false;
-    bool 合計已算_ = false;  // the totals are those of the values as they are
+    void 算合計() const;
+    mutable QHash<QString, QString> 值_;
+    mutable bool 合計待算_ = false;
+    mutable bool 合計已算_ = false;  // the totals are those of the values as they are
 };
 
 }  // namespace 發薪計算

@@ -11,11 +11,11 @@ namespace {
 const QString 單號欄 = QStringLiteral("薪資單號");
 
 QStringList 員工預設欄位() {
-    QStringList c{"員工代號", "員工姓名", "日月薪",   "月薪",      "日薪",     "時薪",
-                  "全勤獎金", "職務加給", "加班費1",  "加班費1_1", "加班費2",  "加班費2_1",
-                  "其他加項1", "其他加項2", "其他加項3", "其他加項4", "扣勞保費", "扣健保費",
-                  "所得稅",   "事假",     "事假單位", "病假",      "病假單位", "遲到扣款",
-                  "遲到扣款2", "曠職",     "曠職單位", "其他減項1", "其他減項2", "其他減項3",
+    QStringList c{"員工代號",  "員工姓名",  "日月薪",    "月薪",      "日薪",      "時薪",
+                  "全勤獎金",  "職務加給",  "加班費1",   "加班費1_1", "加班費2",   "加班費2_1",
+                  "其他加項1", "其他加項2", "其他加項3", "其他加項4", "扣勞保費",  "扣健保費",
+                  "所得稅",    "事假",      "事假單位",  "病假",      "病假單位",  "遲到扣款",
+                  "遲到扣款2", "曠職",      "曠職單位",  "其他減項1", "其他減項2", "其他減項3",
                   "其他減項4", "其他加項5", "其他加項6", "其他加項7", "其他加項8"};
     return c;
 }
@@ -38,8 +38,8 @@ const QString& 讀單語法() {
 const QString& 插入語法() {
     static const QString q =
         QStringLiteral("INSERT INTO 發薪資料 (%1) VALUES (%2)")
-            .arg(欄位清單(),
-                 QStringList(發薪計算::欄位().size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+            .arg(欄位清單(), QStringList(發薪計算::欄位().size(), QStringLiteral("?"))
+                                 .join(QStringLiteral(", ")));
     return q;
 }
 // A LIKE pattern in which the typed "%", "_" and "\" stand for themselves.
@@ -67,24 +67,62 @@ const QString& 員工預設語法() {
 }
 
 列值 儲存形式(const 列值& 畫面, const 發薪計算::加減項名稱& 名稱) {
-    // Each column with whether it is kept as text, and the caption columns,
-    // worked out once.
-    static const QVector<QPair<QString, bool>> 欄 = [] {
-        QVector<QPair<QString, bool>> r;
-        for (const QString& c : 發薪計算::欄位()) r.append({c, 發薪計算::文字欄位(c)});
+    // How each column's stored text follows: trimmed, a plain number, or
+    // the caption in force (加項1..8, 減項1..4).
+    struct 欄式 {
+        QString 欄;
+        enum 種類 { 文字, 數字, 加項, 減項 } 種 = 數字;
+        int 序 = 0;
+    };
+    // A row of the 66 columns, empty, and its columns in that row's own
+    // order: a slip's row is a copy of it filled in place, not 66 inserts.
+    static const 列值 空列 = [] {
+        列值 r;
+        for (const QString& c : 發薪計算::欄位()) r.insert(c, QString());
         return r;
     }();
-    static const QStringList 加項名 = {"加項1", "加項2", "加項3", "加項4",
-                                       "加項5", "加項6", "加項7", "加項8"};
-    static const QStringList 減項名 = {"減項1", "減項2", "減項3", "減項4"};
-    列值 r;
-    r.reserve(欄.size());
-    for (const auto& [c, 文字] : 欄) {
-        const QString v = 畫面.value(c);
-        r.insert(c, 文字 ? v.trimmed() : 發薪計算::數字(v));
+    static const QVector<欄式> 順序 = [] {
+        static const QStringList 加項名 = {"加項1", "加項2", "加項3", "加項4",
+                                           "加項5", "加項6", "加項7", "加項8"};
+        static const QStringList 減項名 = {"減項1", "減項2", "減項3", "減項4"};
+        QVector<欄式> v;
+        for (auto it = 空列.cbegin(); it != 空列.cend(); ++it) {
+            欄式 e{it.key()};
+            if (const int i = 加項名.indexOf(e.欄); i >= 0)
+                e.種 = 欄式::加項, e.序 = i;
+            else if (const int j = 減項名.indexOf(e.欄); j >= 0)
+                e.種 = 欄式::減項, e.序 = j;
+            else if (發薪計算::文字欄位(e.欄))
+                e.種 = 欄式::文字;
+            v.append(e);
+        }
+        return v;
+    }();
+    auto 存入值 = [&](const 欄式& e) {
+        switch (e.種) {
+            case 欄式::文字:
+                return 畫面.value(e.欄).trimmed();
+            case 欄式::數字:
+                return 發薪計算::數字(畫面.value(e.欄));
+            case 欄式::加項:
+                return 名稱.加項.value(e.序).trimmed();
+            case 欄式::減項:
+                break;
+        }
+        return 名稱.減項.value(e.序).trimmed();
+    };
+    列值 r = 空列;
+    auto it = r.begin();
+    for (const 欄式& e : 順序) {
+        // The copy keeps the empty row's order; were it ever another, each
+        // column is set by its name.
+        if (it == r.end() || it.key().constData() != e.欄.constData()) {
+            for (const 欄式& x : 順序) r.insert(x.欄, 存入值(x));
+            return r;
+        }
+        *it = 存入值(e);
+        ++it;
     }
-    for (int i = 0; i < 加項名.size(); ++i) r.insert(加項名[i], 名稱.加項.value(i).trimmed());
-    for (int i = 0; i < 減項名.size(); ++i) r.insert(減項名[i], 名稱.減項.value(i).trimmed());
     return r;
 }
 
@@ -138,11 +176,20 @@ QVariantList 另有單參數(const QString& 單號, const QString& 月份, const
     p << 單據編號::同碼參數(代號);
     return p;
 }
+
+}  // namespace
+
 // A new slip asks both at once: nothing is taken away in between.
 const QString& 新增檢查語法() {
     static const QString q = 員工在檔語法() + QStringLiteral(", ") + 另有單語法();
     return q;
 }
+
+QVariantList 新增檢查參數(const QString& 單號, const QString& 月份, const QString& 代號) {
+    return 單據編號::同碼參數(代號) + 另有單參數(單號, 月份, 代號);
+}
+
+namespace {
 const QString& 另有單查詢() {
     static const QString q = QStringLiteral("SELECT ") + 另有單語法();
     return q;
@@ -158,10 +205,14 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
             if (發薪計算::文字欄位(c)) r << c;
         return r;
     }();
+    // Only a text that changes is written back: the values of 儲存形式 come
+    // trimmed, and the row is not copied for nothing.
     列值 值 = 輸入;
     for (const QString& c : 文字欄) {
-        const auto it = 值.find(c);
-        if (it != 值.end()) *it = it->trimmed();
+        const auto it = 值.constFind(c);
+        if (it == 值.cend()) continue;
+        QString t = it->trimmed();
+        if (t.size() != it->size()) 值.insert(c, std::move(t));
     }
     const QString 單號 = 值.value(單號欄);
     const QString 月份 = 值.value(QStringLiteral("薪資月份"));
@@ -172,8 +223,7 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
     bool 在檔 = false;
     if (!月份.isEmpty() && !代號.isEmpty()) {
         if (新增) {
-            auto rs = cn.快取查詢(新增檢查語法(),
-                                  單據編號::同碼參數(代號) + 另有單參數(單號, 月份, 代號));
+            auto rs = cn.快取查詢(新增檢查語法(), 新增檢查參數(單號, 月份, 代號));
             在檔 = rs.值(0).toInt() != 0;
             另有 = rs.值(1).toInt() != 0;
         } else {
@@ -199,7 +249,8 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
 }
 
 QString 出勤已異動訊息() {
-    return QStringLiteral("此員工的加班、遲到或請假資料已被其他使用者異動, 請重新選擇員工以取得出勤資料!");
+    return QStringLiteral(
+        "此員工的加班、遲到或請假資料已被其他使用者異動, 請重新選擇員工以取得出勤資料!");
 }
 
 void 出勤依據::記下加班遲到(const 發薪計算::出勤合計& 讀得) {
@@ -227,24 +278,23 @@ bool 出勤如依據(資料庫連線& cn, const 出勤依據& 依據) {
 }
 
 存檔結果 儲存薪資單(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
-                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題,
-                   const std::optional<出勤依據>& 出勤) {
+                    const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題,
+                    const std::optional<出勤依據>& 出勤) {
     列值 值 = 畫面;
     值.insert(單號欄, 畫面.value("薪資月份").trimmed() + 畫面.value("員工代號").trimmed());
     值 = 儲存形式(值, 名稱);
     存檔結果 r;
-    static_cast<單據交易::結果&>(r) =
-        單據交易::執行(連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題},
-                       [&](資料庫連線& cn) {
-                           // Quantities filled from attendance another station
-                           // has changed since: the slip would pay what is no
-                           // longer booked.
-                           if (出勤 && 出勤->員工代號.trimmed() == 值.value("員工代號").trimmed() &&
-                               出勤->發薪日期.trimmed() == 值.value("薪資月份").trimmed() &&
-                               !出勤如依據(cn, *出勤))
-                               throw 單據失敗(出勤已異動訊息());
-                           儲存(cn, 新增, 原單號, 原值, 值);
-                       });
+    static_cast<單據交易::結果&>(r) = 單據交易::執行(
+        連線字串, {QStringLiteral("薪資月份、員工重複!"), 標題}, [&](資料庫連線& cn) {
+            // Quantities filled from attendance another station
+            // has changed since: the slip would pay what is no
+            // longer booked.
+            if (出勤 && 出勤->員工代號.trimmed() == 值.value("員工代號").trimmed() &&
+                出勤->發薪日期.trimmed() == 值.value("薪資月份").trimmed() &&
+                !出勤如依據(cn, *出勤))
+                throw 單據失敗(出勤已異動訊息());
+            儲存(cn, 新增, 原單號, 原值, 值);
+        });
     if (!r.成功) return r;
     r.單號 = 值.value(單號欄);
     r.值 = 值;
@@ -255,7 +305,8 @@ namespace {
 單據交易::結果 刪除單(const QString& 連線字串, const QString& 單號, const 列值& 原值) {
     bool 有 = false;
     auto r = 單據交易::執行(連線字串, {{}, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
-        有 = cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE 薪資單號 = ?"), {單號}).isValid();
+        有 = cn.快取單值(QStringLiteral("SELECT 1 FROM 發薪資料 WHERE 薪資單號 = ?"), {單號})
+                 .isValid();
         if (!有) return;
         if (!仍如原值(cn, 單號, 原值)) throw 單據失敗(已被異動訊息());
         刪除(cn, 單號);
@@ -313,22 +364,22 @@ std::optional<QString> 移動(const QString& 連線字串, 方向 往, const QSt
     QString sql;
     QVariantList p;
     switch (往) {
-    case 方向::第一筆:
-        sql = QStringLiteral("SELECT 薪資單號 FROM 發薪資料 ORDER BY 薪資單號 LIMIT 1");
-        break;
-    case 方向::最末筆:
-        sql = QStringLiteral("SELECT 薪資單號 FROM 發薪資料 ORDER BY 薪資單號 DESC LIMIT 1");
-        break;
-    case 方向::上一筆:
-        sql = QStringLiteral(
-            "SELECT 薪資單號 FROM 發薪資料 WHERE 薪資單號 < ? ORDER BY 薪資單號 DESC LIMIT 1");
-        p << 目前;
-        break;
-    case 方向::下一筆:
-        sql = QStringLiteral(
-            "SELECT 薪資單號 FROM 發薪資料 WHERE 薪資單號 > ? ORDER BY 薪資單號 LIMIT 1");
-        p << 目前;
-        break;
+        case 方向::第一筆:
+            sql = QStringLiteral("SELECT 薪資單號 FROM 發薪資料 ORDER BY 薪資單號 LIMIT 1");
+            break;
+        case 方向::最末筆:
+            sql = QStringLiteral("SELECT 薪資單號 FROM 發薪資料 ORDER BY 薪資單號 DESC LIMIT 1");
+            break;
+        case 方向::上一筆:
+            sql = QStringLiteral(
+                "SELECT 薪資單號 FROM 發薪資料 WHERE 薪資單號 < ? ORDER BY 薪資單號 DESC LIMIT 1");
+            p << 目前;
+            break;
+        case 方向::下一筆:
+            sql = QStringLiteral(
+                "SELECT 薪資單號 FROM 發薪資料 WHERE 薪資單號 > ? ORDER BY 薪資單號 LIMIT 1");
+            p << 目前;
+            break;
     }
     資料庫連線 cn(連線字串);
     const QVariant v = cn.單值(sql, p);
@@ -385,7 +436,8 @@ QVector<QPair<QString, QString>> 全部員工(const QString& 連線字串) {
 
 QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn) {
     QVector<QPair<QString, QString>> r;
-    for (auto rs = cn.查詢(QStringLiteral("SELECT 員工代號, 員工姓名 FROM 員工資料 ORDER BY 員工代號"));
+    for (auto rs =
+             cn.查詢(QStringLiteral("SELECT 員工代號, 員工姓名 FROM 員工資料 ORDER BY 員工代號"));
          !rs.eof(); rs.MoveNext())
         r.append({rs.文字(0).trimmed(), rs.文字(1).trimmed()});
     return r;
@@ -413,39 +465,57 @@ QVariantList 出勤參數(const QString& 代號, const QString& 發薪日期) {
 }
 }  // namespace
 
-發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期) {
-    static const QString 加班 =
-        QStringLiteral("SELECT TOTAL(val(加班時間)), TOTAL(val(加班時間2)) FROM 加班資料") +
-        出勤條件();
-    static const QString 遲到 =
-        QStringLiteral("SELECT COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料") + 出勤條件();
+const QString& 出勤語法() {
+    // The three tables' sums in one statement, a row each for the overtime
+    // (部 0) and the lateness (1) and one for each leave kind booked (2).
     // Leave booked as "特休" by the attendance form counts as 特休假.
-    static const QString 請假 =
+    static const QString q =
         QStringLiteral(
-            "SELECT CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS 類, "
+            "SELECT 0 AS 部, '' AS 類, TOTAL(val(加班時間)), TOTAL(val(加班時間2)) "
+            "FROM 加班資料") +
+        出勤條件() +
+        QStringLiteral(" UNION ALL SELECT 1, '', COUNT(*), TOTAL(val(遲到時間)) FROM 遲到資料") +
+        出勤條件() +
+        QStringLiteral(
+            " UNION ALL SELECT 2, CASE WHEN 請假類別 = '特休' THEN '特休假' ELSE 請假類別 END AS "
+            "類, "
             "TOTAL(val(請假工時1)), TOTAL(val(請假工時2)) FROM 請假資料") +
         出勤條件() + QStringLiteral(" GROUP BY 類");
-    發薪計算::出勤合計 r;
+    return q;
+}
+
+QVariantList 出勤語法參數(const QString& 代號, const QString& 發薪日期) {
     const QVariantList 鍵 = 出勤參數(代號, 發薪日期);
-    auto rs = cn.快取查詢(加班, 鍵);
-    r.加班1分 = rs.值(0).toDouble();
-    r.加班2分 = rs.值(1).toDouble();
-    rs = cn.快取查詢(遲到, 鍵);
-    r.遲到筆數 = rs.值(0).toInt();
-    r.遲到分 = rs.值(1).toDouble();
-    rs = cn.快取查詢(請假, 鍵);
-    const QStringList 類別{"事假", "病假", "曠職", "特休假"};
-    for (; !rs.eof(); rs.MoveNext()) {
-        const int i = 類別.indexOf(rs.文字(0).trimmed());
-        if (i < 0) continue;
-        r.請假日[i] += rs.值(1).toDouble();
-        r.請假時[i] += rs.值(2).toDouble();
+    return 鍵 + 鍵 + 鍵;
+}
+
+發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期) {
+    static const QStringList 類別{"事假", "病假", "曠職", "特休假"};
+    發薪計算::出勤合計 r;
+    for (auto rs = cn.快取查詢(出勤語法(), 出勤語法參數(代號, 發薪日期)); !rs.eof();
+         rs.MoveNext()) {
+        switch (rs.值(0).toInt()) {
+            case 0:
+                r.加班1分 = rs.值(2).toDouble();
+                r.加班2分 = rs.值(3).toDouble();
+                break;
+            case 1:
+                r.遲到筆數 = rs.值(2).toInt();
+                r.遲到分 = rs.值(3).toDouble();
+                break;
+            default: {
+                const int i = 類別.indexOf(rs.文字(1).trimmed());
+                if (i < 0) break;
+                r.請假日[i] += rs.值(2).toDouble();
+                r.請假時[i] += rs.值(3).toDouble();
+            }
+        }
     }
     return r;
 }
 
 std::optional<QString> 前月金額(const QString& 連線字串, const QString& 代號,
-                                 const QString& 發薪日期, bool 新單) {
+                                const QString& 發薪日期, bool 新單) {
     資料庫連線 cn(連線字串);
     const QVariant v =
         新單 ? cn.快取單值(QStringLiteral("SELECT 實發金額 FROM 發薪資料 WHERE 員工代號 = ? "
@@ -506,11 +576,13 @@ void 交付列印範圍(const 列印範圍& 範圍) {
                    {b.起日, b.迄日, b.起代號, b.迄代號});
 }
 
-std::optional<特休餘額> 讀取特休(const QString& 連線字串, const QString& 代號, const QString& 年度) {
+std::optional<特休餘額> 讀取特休(const QString& 連線字串, const QString& 代號,
+                                 const QString& 年度) {
     資料庫連線 cn(連線字串);
-    auto rs = cn.查詢(QStringLiteral("SELECT 已休天數, 剩餘天數 FROM 員工特休 WHERE 員工代號 = ? AND "
-                                     "年度 = ?"),
-                      {代號, 年度});
+    auto rs =
+        cn.查詢(QStringLiteral("SELECT 已休天數, 剩餘天數 FROM 員工特休 WHERE 員工代號 = ? AND "
+                               "年度 = ?"),
+                {代號, 年度});
     if (rs.eof()) return std::nullopt;
     return 特休餘額{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
 }

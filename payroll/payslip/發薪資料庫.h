@@ -12,7 +12,6 @@
 #include <QString>
 #include <optional>
 
-
 #include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
 #include "slips/單據交易.h"
@@ -76,8 +75,8 @@ struct 出勤依據 {
 // employee and pay date) is refused inside the transaction with
 // 出勤已異動訊息() when the parts it set no longer sum as read.
 存檔結果 儲存薪資單(const QString& 連線字串, bool 新增, const QString& 原單號, const 列值& 原值,
-                   const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題,
-                   const std::optional<出勤依據>& 出勤 = std::nullopt);
+                    const 列值& 畫面, const 發薪計算::加減項名稱& 名稱, const QString& 標題,
+                    const std::optional<出勤依據>& 出勤 = std::nullopt);
 QString 出勤已異動訊息();
 // Whether the attendance stored now sums as 依據 read it, in the parts it set.
 bool 出勤如依據(資料庫連線& cn, const 出勤依據& 依據);
@@ -126,11 +125,20 @@ QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn);
 // The attendance of an employee paid with exactly that pay date.
 發薪計算::出勤合計 讀取出勤(const QString& 連線字串, const QString& 代號, const QString& 發薪日期);
 發薪計算::出勤合計 讀取出勤(資料庫連線& cn, const QString& 代號, const QString& 發薪日期);
+// The one statement it runs (a row for the overtime, one for the lateness,
+// one per leave kind) and its values.
+const QString& 出勤語法();
+QVariantList 出勤語法參數(const QString& 代號, const QString& 發薪日期);
+// The statement a new slip's save asks inside its transaction (whether the
+// employee is in the file; whether a slip holds the number or the pay date
+// and employee), and its values for the trimmed number, date and code.
+const QString& 新增檢查語法();
+QVariantList 新增檢查參數(const QString& 單號, const QString& 月份, const QString& 代號);
 
 // The net pay of the employee's latest slip (新單), or of the latest slip
 // dated before 發薪日期; none when there is none.
 std::optional<QString> 前月金額(const QString& 連線字串, const QString& 代號,
-                                 const QString& 發薪日期, bool 新單);
+                                const QString& 發薪日期, bool 新單);
 
 // The query list: slips of existing employees with pay dates within the
 // range (text, both ends), newest pay date first, then code. 員工 empty: all;

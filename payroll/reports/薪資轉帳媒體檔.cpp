@@ -1,5 +1,9 @@
 #include "payroll/reports/薪資轉帳媒體檔.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -129,14 +133,26 @@ bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤)
         if (錯誤) *錯誤 = 不可;
         return false;
     }
+    // One write of the whole file into a temporary file beside it, synced
+    // once and renamed over the target: a kill or a power cut leaves the old
+    // file or the new one whole.
     QSaveFile f(路徑);
     const bool 成功 =
         f.open(QIODevice::WriteOnly) && f.write(位元組) == 位元組.size() && f.commit();
     if (!成功) {
         if (錯誤) *錯誤 = 匯出檔案::寫入錯誤(路徑, f.errorString());
         f.cancelWriting();
+        return false;
     }
-    return 成功;
+    // The folder synced too, so that the rename itself is on the disk: the
+    // clerk who takes the file to the bank does not find last month's after
+    // a power cut. A folder that cannot be synced changes nothing written.
+    const QByteArray 夾 = QFile::encodeName(QFileInfo(路徑).absolutePath());
+    if (const int fd = ::open(夾.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
 }
 
 匯出結果 匯出(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式,

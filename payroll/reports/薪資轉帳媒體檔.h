@@ -62,8 +62,10 @@ struct 匯出結果 {
     QString 錯誤;  // 寫入失敗: what went wrong
 };
 
-// Writes the bytes to 路徑 through a temporary file renamed over it.
-// False (and the reason) when it cannot; the old file is then untouched.
+// Writes the bytes to 路徑 in one write to a temporary file in its folder,
+// synced, renamed over it, and the folder synced: a kill at any moment
+// leaves the old file or the new one whole. False (and the reason) when it
+// cannot; the old file is then untouched.
 bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤);
 
 // Reads, composes and writes the file. No slip: nothing is touched.

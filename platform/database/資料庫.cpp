@@ -1,19 +1,58 @@
-#include "platform/database/資料庫內部.h"
-
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+
+#include "platform/database/資料庫內部.h"
 
 namespace 資料庫內部 {
 
-void 繫結(sqlite3* db, sqlite3_stmt* st, const QVariantList& 參數) {
+namespace {
+// A text value's UTF-8 written at 到 (room for three bytes per UTF-16 unit);
+// its length. An ASCII text byte by byte, any other as QString::toUtf8 has it.
+qsizetype 寫入UTF8(const QString& t, char* 到) {
+    const ushort* u = t.utf16();
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (u[i] >= 0x80) {
+            const QByteArray b = t.toUtf8();
+            memcpy(到, b.constData(), size_t(b.size()));
+            return b.size();
+        }
+        到[i] = char(u[i]);
+    }
+    return n;
+}
+}  // namespace
+
+void 繫結(sqlite3* db, sqlite3_stmt* st, const QVariantList& 參數, 文字區* 區) {
     const int 需要 = sqlite3_bind_parameter_count(st);
     if (需要 != 參數.size())
         拋出其他(
             QStringLiteral("SQL 參數個數不符: 需要 %1 個, 收到 %2 個").arg(需要).arg(參數.size()));
+    // The room every text may take, set once: what is bound never moves.
+    if (區) {
+        qsizetype 需 = 0;
+        for (const QVariant& v : 參數)
+            if (v.typeId() == QMetaType::QString)
+                需 += 3 * static_cast<const QString*>(v.constData())->size();
+        區->resize(需);
+    }
+    qsizetype 用 = 0;
     for (int i = 0; i < 參數.size(); ++i) {
         const QVariant& v = 參數[i];
         int rc;
         const int n = i + 1;
+        // A text, the usual value, bound where the run keeps its UTF-8 (a
+        // null variant of the type, QVariant(QMetaType::fromType<QString>()),
+        // is NULL as below).
+        if (區 && v.typeId() == QMetaType::QString && !v.isNull()) {
+            char* 到 = 區->data() + 用;
+            const qsizetype 長 = 寫入UTF8(*static_cast<const QString*>(v.constData()), 到);
+            用 += 長;
+            rc = sqlite3_bind_text(st, n, 到, int(長), SQLITE_STATIC);
+            if (rc != SQLITE_OK) 拋出(db, rc);
+            continue;
+        }
         if (!v.isValid() || v.isNull()) {
             rc = sqlite3_bind_null(st, n);
         } else {
@@ -238,10 +277,11 @@ void 資料庫連線::記錄結果(int rc, bool 之前交易中) {
     if (損壞(rc)) 有效_ = false;
 }
 
-int 資料庫連線::執行陳述(const QString& sql, const QVariantList& 參數, 資料集* 結果,
-                         bool 用快取) {
+int 資料庫連線::執行陳述(const QString& sql, const QVariantList& 參數, 資料集* 結果, bool 用快取) {
     檢查交易狀態(sql);
     const bool 之前 = 交易中();
+    // The texts bound for this run; it outlives the statement's reset.
+    文字區 區;
     借用陳述 s(db_, 用快取 ? &快取() : nullptr, sql, &有效_);
     sqlite3_stmt* st = s.st();
     if (!st) {  // only blanks or comments
@@ -249,15 +289,15 @@ int 資料庫連線::執行陳述(const QString& sql, const QVariantList& 參數
         if (結果) *結果 = 資料集();
         return 0;
     }
-    繫結(db_, st, 參數);
+    繫結(db_, st, 參數, &區);
     QStringList cols;
     QVector<QVector<QVariant>> rows;
     int n = -1;
     // The columns are read after the first step: a kept statement the engine
     // prepared again for a changed schema has them as they are now.
     auto 讀欄名 = [&] {
-        n = sqlite3_column_count(st);
-        for (int i = 0; i < n; ++i) cols << QString::fromUtf8(sqlite3_column_name(st, i));
+        cols = s.欄位名稱();
+        n = cols.size();
     };
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {

@@ -8,6 +8,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,20 @@ struct 檔案識別 {
 // another file, and a handle opened on the old one must not be reused.
 檔案識別 識別(const QString& 檔案);
 
+// The column names of a statement as QStrings, kept with a kept statement:
+// the next run takes them again while the engine gives the same names (a
+// statement the engine prepared again for a changed schema may not).
+class 欄名 {
+  public:
+    // The names of the statement's columns now (read after its first step).
+    const QStringList& 讀取(sqlite3_stmt* st);
+
+  private:
+    QByteArray 原文_;  // each name as the engine gave it, each ended by '\0'
+    QStringList 名稱_;
+    int 數_ = -1;
+};
+
 // The prepared statements a handle keeps for reuse, keyed by their SQL text;
 // it travels with the handle through the pool. A statement is out (in the
 // hands of one caller) or idle (reset, bindings cleared); a text in use
@@ -51,22 +66,27 @@ class 陳述快取 {
     陳述快取(const 陳述快取&) = delete;
     陳述快取& operator=(const 陳述快取&) = delete;
 
-    // An idle statement of the text (now out), or nullptr.
-    sqlite3_stmt* 取出(const QString& sql);
+    // An idle statement of the text (now out) with its column names, or
+    // nullptr.
+    sqlite3_stmt* 取出(const QString& sql, 欄名* 名);
     // Counts a statement just prepared for the text as out.
     void 借出() { ++借出數_; }
-    // A statement taken out with 取出 or counted by 借出 comes back: reset,
-    // bindings cleared and kept, unless the cache was emptied since 世代
-    // or 保留 is false (it then is finalized).
-    void 歸還(const QString& sql, sqlite3_stmt* st, quint64 世代, bool 保留);
+    // A statement taken out with 取出 or counted by 借出 comes back with its
+    // column names: reset, bindings cleared and kept, unless the cache was
+    // emptied since 世代 or 保留 is false (it then is finalized).
+    void 歸還(const QString& sql, sqlite3_stmt* st, 欄名&& 名, quint64 世代, bool 保留);
     void 清空();
     quint64 世代() const { return 世代_; }
     int 閒置數() const { return 閒置數_; }
     int 借出數() const { return 借出數_; }
 
   private:
+    struct 閒置陳述 {
+        sqlite3_stmt* st;
+        欄名 名;
+    };
     struct 項 {
-        std::vector<sqlite3_stmt*> 閒置;
+        std::vector<閒置陳述> 閒置;
         quint64 最近 = 0;
     };
     void 淘汰最舊();
@@ -128,7 +148,13 @@ bool 損壞(int rc);
 // Registers the SQL functions the saved queries use on a fresh handle.
 void 註冊函式(sqlite3* db);
 
-void 繫結(sqlite3* db, sqlite3_stmt* st, const QVariantList& 參數);
+// The UTF-8 of a run's texts, bound where they lie (no copy by the engine):
+// sized for every text before the first is written, so no bound byte moves,
+// and kept until the statement is reset (declared before the statement).
+using 文字區 = QVarLengthArray<char, 4096>;
+// Binds the values; with 區 the texts are bound in it, else copied by the
+// engine.
+void 繫結(sqlite3* db, sqlite3_stmt* st, const QVariantList& 參數, 文字區* 區 = nullptr);
 QVariant 讀欄(sqlite3_stmt* st, int c);
 
 struct 陳述 {
@@ -153,11 +179,15 @@ class 借用陳述 {
     借用陳述& operator=(const 借用陳述&) = delete;
     sqlite3_stmt* st() const { return st_; }
     void 作廢() { 保留_ = false; }
+    // The statement's column names now (after its first step): those of its
+    // last run when they are the same.
+    const QStringList& 欄位名稱() { return 名_.讀取(st_); }
 
   private:
     陳述快取* 快取_;
     QString sql_;
     sqlite3_stmt* st_ = nullptr;
+    欄名 名_;
     quint64 世代_ = 0;
     bool 保留_ = true;
 };

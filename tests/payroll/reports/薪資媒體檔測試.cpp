@@ -1,10 +1,14 @@
 // The bank media file: golden records (names of 3, 4 and 2+2 characters,
 // accounts of 11 characters, net pay 0 and of 13 digits), the refusal of
 // every value the record cannot carry (listing each employee), the account
-// modes, no rows touching nothing, a failed write keeping the old file, and
+// modes, no rows touching nothing, a failed write keeping the old file, a
+// write killed at any moment leaving the old file or the new one whole, and
 // two runs giving the same bytes.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -198,6 +202,43 @@ TEST_F(薪資媒體檔匯出, 寫入失敗保留舊檔) {
     EXPECT_TRUE(r.錯誤.contains(QDir::toNativeSeparators(路徑))) << r.錯誤.toStdString();
     EXPECT_TRUE(QFileInfo(路徑).isDir());
     EXPECT_EQ(QDir(夾.path()).entryList(QDir::Files), QStringList{"not-a-folder"});
+}
+
+// A workstation killed while it writes the file (before, during or after
+// the write, the sync and the rename): the file is the old one or the new
+// one, whole, every time; never a part of the new one.
+TEST(薪資媒體檔寫入, 中途終止留下舊檔或完整新檔) {
+    QTemporaryDir 夾;
+    const QString 路徑 = QDir(夾.path()).filePath(檔名());
+    const QByteArray 舊(200 * 77, 'A'), 新(60000 * 77, 'B');  // 4.6 MB: a write of some length
+    // -1: not killed, the write runs to its end.
+    for (const int 微秒 : {0, 50, 200, 500, 1000, 2000, 4000, 8000, 16000, 32000, -1}) {
+        寫檔(路徑, 舊);
+        int 管[2];
+        ASSERT_EQ(::pipe(管), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(管[0]);
+            const char c = 'x';
+            if (::write(管[1], &c, 1) != 1) ::_exit(2);
+            ::_exit(寫入(路徑, 新, nullptr) ? 0 : 1);
+        }
+        ::close(管[1]);
+        char c = 0;
+        ASSERT_EQ(::read(管[0], &c, 1), 1);
+        ::close(管[0]);
+        if (微秒 >= 0) {
+            ::usleep(useconds_t(微秒));
+            ::kill(pid, SIGKILL);
+        }
+        int 狀態 = 0;
+        ASSERT_EQ(::waitpid(pid, &狀態, 0), pid);
+        if (微秒 < 0) EXPECT_TRUE(WIFEXITED(狀態) && WEXITSTATUS(狀態) == 0);
+        const QByteArray 現 = 讀檔(路徑);
+        EXPECT_TRUE(現 == 舊 || 現 == 新) << 微秒 << " us: " << 現.size() << " bytes";
+        if (微秒 < 0) EXPECT_EQ(現, 新);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,62 @@ TEST(資料庫, 參數繫結與空值讀成空字串) {
     EXPECT_EQ(rs.位元組("b").size(), 2);
 }
 
+// Every text reaches the file as its exact UTF-8, on a kept statement and
+// a plain one alike: ASCII, Chinese, a character beyond the BMP, an empty
+// and a null text (both ''), a text longer than the bound texts' room on the
+// stack, and many values at once, numbers among them; only an invalid
+// QVariant or a null one of a type is NULL.
+TEST(資料庫, 文字參數以UTF8寫入) {
+    暫存資料庫 db(false);
+    資料庫連線 cn(db.連線字串());
+    cn.執行("CREATE TABLE t (k INTEGER PRIMARY KEY, v)");
+    const QVariantList 值{QStringLiteral("E0001"),
+                          QStringLiteral("中文字"),
+                          QStringLiteral("a中b"),
+                          QStringLiteral("😀x"),
+                          QString(""),
+                          QString(),
+                          QString(3000, QChar(0x4E2D)) + QStringLiteral("尾"),
+                          QVariant(42),
+                          QVariant(1.25),
+                          QVariant(),
+                          QVariant(QMetaType::fromType<QString>())};
+    int k = 0;
+    for (bool 快取 : {false, true})
+        for (const QVariant& v : 值) {
+            const QVariantList p{++k, v};
+            const QString sql = QStringLiteral("INSERT INTO t (k, v) VALUES (?, ?)");
+            快取 ? cn.快取執行(sql, p) : cn.執行(sql, p);
+            const auto rs = cn.查詢("SELECT typeof(v), hex(v), v FROM t WHERE k = ?", {k});
+            const QString 型 = rs.文字(0);
+            if (!v.isValid() || v.isNull()) {
+                EXPECT_EQ(型, "null") << k;
+            } else if (v.typeId() == QMetaType::QString) {
+                EXPECT_EQ(型, "text") << k;
+                EXPECT_EQ(rs.文字(1), QString::fromLatin1(v.toString().toUtf8().toHex().toUpper()))
+                    << k;
+                EXPECT_EQ(rs.文字(2), v.toString()) << k;
+            } else {
+                EXPECT_EQ(rs.值(2).toDouble(), v.toDouble()) << k;
+            }
+        }
+    // Sixty-six values in one statement, texts and numbers mixed.
+    QStringList 欄, 問;
+    QVariantList 參數;
+    for (int i = 0; i < 66; ++i) {
+        欄 << QStringLiteral("c%1").arg(i);
+        問 << QStringLiteral("?");
+        參數 << (i % 3 == 0 ? QVariant(i) : QVariant(QStringLiteral("值%1").arg(i)));
+    }
+    cn.執行(QStringLiteral("CREATE TABLE w (%1)").arg(欄.join(',')));
+    const QString 插 = QStringLiteral("INSERT INTO w VALUES (%1)").arg(問.join(','));
+    cn.快取執行(插, 參數);
+    cn.快取執行(插, 參數);
+    const auto rs = cn.查詢("SELECT * FROM w");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    for (int i = 0; i < 66; ++i) EXPECT_EQ(rs.文字(i), 參數[i].toString()) << i;
+}
+
 TEST(資料庫, 重複鍵與復原) {
     暫存資料庫 db(false);
     資料庫連線 cn(db.連線字串());

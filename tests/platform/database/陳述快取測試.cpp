@@ -237,3 +237,26 @@ TEST(陳述快取, 上限與關閉) {
     資料庫::清空連線池(db.連線字串());
     EXPECT_EQ(開啟檔案數(db.檔案()), 0);
 }
+
+// A view redefined by another workstation with as many columns under other
+// names: the kept statement's next run names the columns as they are now,
+// not as its last run had them.
+TEST(陳述快取, 欄名隨結構變更) {
+    暫存資料庫 db(false);
+    資料庫連線 cn(db.連線字串());
+    建表(cn);
+    cn.執行("INSERT INTO t VALUES ('a', '1')");
+    cn.執行("CREATE VIEW 檢視 AS SELECT k AS 甲, v AS 乙 FROM t");
+    const QString 星 = QStringLiteral("SELECT * FROM 檢視");
+    EXPECT_EQ(cn.快取查詢(星).欄位名稱(), (QStringList{"甲", "乙"}));
+    EXPECT_EQ(cn.快取查詢(星).欄位名稱(), (QStringList{"甲", "乙"}));
+    {
+        資料庫連線 另一(db.連線字串());
+        ASSERT_NE(另一.原生(), cn.原生());
+        另一.執行腳本("DROP VIEW 檢視; CREATE VIEW 檢視 AS SELECT v AS 丙, k AS 丁 FROM t");
+    }
+    const 資料集 rs = cn.快取查詢(星);
+    EXPECT_EQ(rs.欄位名稱(), (QStringList{"丙", "丁"}));
+    EXPECT_EQ(rs.文字("丙"), "1");
+    EXPECT_EQ(rs.文字("丁"), "a");
+}
