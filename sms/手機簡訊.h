@@ -61,6 +61,10 @@ struct 閘道位址 {
 // ASCII, split at ",", trimmed, pieces of blanks alone skipped.
 QStringList 拆分號碼(const QString& 號碼框);
 
+// The first character of the text that Big5, the gateway's code page, lacks
+// (an emoji, a simplified form); empty when there is none.
+QString 無法傳送的字(const QString& 內容);
+
 // Checks before a run, in the form's order; nothing when the run may go.
 struct 提示 {
     QString 訊息;

@@ -179,6 +179,12 @@ TEST(簡訊檢查, 傳送前的檢查依序) {
          QStringLiteral("預約傳送不可為過去時間！")},
         {"this minute", QStringLiteral("x"), QStringLiteral("0911"), 1, 本分, QString()},
         {"six parts at once", QStringLiteral("x"), QStringLiteral("0911"), 6, {}, QString()},
+        // A character Big5 lacks would reach the phone as "?": refused, named.
+        {"an emoji", QStringLiteral("到貨了\U0001F600"), QStringLiteral("0911"), 1, {},
+         QStringLiteral("簡訊內容中的「\U0001F600」無法以簡訊傳送，請改用其他字！")},
+        {"a simplified form", QStringLiteral("谢谢"), QStringLiteral("0911"), 1, {},
+         QStringLiteral("簡訊內容中的「谢」無法以簡訊傳送，請改用其他字！")},
+        {"a question mark", QStringLiteral("到貨了嗎?"), QStringLiteral("0911"), 1, {}, QString()},
     };
     for (const 例& e : 例們) {
         const auto r = 檢查傳送(e.內容, e.號碼, e.則數, e.預約, 現在);
