@@ -517,3 +517,59 @@ TEST(Excel逐列寫出, 合併的工作表逐位元組不變) {
             << c.保留列數;
     }
 }
+
+// Rows that hold nothing but the blank cells of merges (bare merges, cells
+// formatted and left empty, an empty text, the rows a tall merge covers),
+// mixed with rows that hold values, a row height, a column format, columns
+// past Z and a second sheet filled alongside. Pinned to the bytes this kit
+// has always written: however a merge's blank cells go to the file, not a
+// byte may move. With a default row height every row says its height.
+TEST(Excel逐列寫出, 只有合併空白格的列逐位元組不變) {
+    const auto 填 = [](Excel工作表& 表, int 從, int 到, int 偏) {
+        for (int r = 從; r <= 到; ++r) {
+            表.範圍(r, 2, r, 3).合併();
+            表.範圍(r, 5, r, 7).合併();
+            if (r % 3 == 0) 表.寫入文字(r, 1, QStringLiteral("名稱%1").arg(r + 偏));
+            if (r % 11 == 0) 表.範圍(r, 5, r, 5).粗體();
+            if (r % 13 == 0) 合併置中(表.範圍(r, 10, r, 11));
+            if (r % 17 == 0) 表.寫入文字(r, 2, QString());
+            if (r % 50 == 0) 表.範圍(r, 8, r + 9, 9).合併();
+            if (r % 70 == 0) 表.範圍(r, 26, r, 28).合併().邊框(Excel邊::下);
+            if (r % 90 == 0) 表.設定列高(r, 21.5);
+            if (r % 120 == 0) 表.範圍(r, 12, r + 100, 12).合併();
+        }
+    };
+    const struct {
+        int 保留列數;
+        bool 預設列高;
+        const char* 摘要;
+    } 例[] = {
+        {40, false, "9737ab8b72f677ac0aa4956c54d11c7413f1cb8240e7b3aeb767abca059696b1"},
+        {40, true, "9c6d7448e9a110baf4f62b432ebd270a18a643940c446359c8927d23aae5f411"},
+        {0, false, "71047157e8f6a20c3a6cb7dc063cd9875a0cf2e982e73c305c8d46593986dcaa"},
+    };
+    for (const auto& c : 例) {
+        QTemporaryDir 夾;
+        Excel活頁簿 簿;
+        簿.設定保留列數(c.保留列數);
+        Excel工作表& 表 = 簿.工作表();
+        儲存格格式 數;
+        數.數字格式 = QStringLiteral("0.00");
+        表.設定欄格式(10, 數);
+        if (c.預設列高) 表.設定預設列高(18);
+        Excel工作表& 二 = 簿.新增工作表(QStringLiteral("二"));
+        for (int 段 = 0; 段 < 4; ++段) {
+            填(表, 800 * 段 + 1, 800 * (段 + 1), 0);
+            填(二, 300 * 段 + 1, 300 * (段 + 1), 段);
+        }
+        const QString 路徑 = 夾.filePath(QStringLiteral("空白.xlsx"));
+        QString 錯誤;
+        ASSERT_TRUE(簿.儲存(路徑, &錯誤)) << 錯誤.toStdString();
+        const QByteArray 內容 = 讀取部件(路徑, QStringLiteral("xl/worksheets/sheet1.xml")) +
+                                讀取部件(路徑, QStringLiteral("xl/worksheets/sheet2.xml")) +
+                                讀取部件(路徑, QStringLiteral("xl/styles.xml"));
+        EXPECT_EQ(QCryptographicHash::hash(內容, QCryptographicHash::Sha256).toHex().toStdString(),
+                  c.摘要)
+            << c.保留列數 << " " << c.預設列高;
+    }
+}
