@@ -2,10 +2,11 @@
 // cells on every row (a name over two columns, a total over three). 每合併微秒
 // is the time of one merge; it should stay the same from a thousand rows to
 // two hundred thousand. Past the rows a sheet keeps (10,000), the merge that
-// pushes the band on also writes the rows above it out (the writer's XML for
-// each row and each blank cell of its merges, which a shorter sheet pays in
-// its save): BM_每列合併_全留 keeps every row to show the merge's own cost
-// alone.
+// pushes the band on also writes the rows above it out (each row of blank
+// cells its merges cover, which a shorter sheet pays in its save):
+// BM_每列合併_全留 keeps every row to show the merge's own cost alone, and
+// BM_每合併含儲存 times the fill and the save together, the whole of what a
+// merge costs on a sheet of each length.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -14,6 +15,21 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 
 namespace {
+
+// Two merges a row: a name over two columns, a total over three.
+void 每列兩個合併(Excel工作表& 表, int 列數) {
+    for (int 列 = 1; 列 <= 列數; ++列) {
+        表.範圍(列, 1, 列, 2).合併();
+        表.範圍(列, 4, 列, 6).合併();
+    }
+}
+
+// Sheets from a thousand rows to two hundred thousand, within the rows a
+// sheet keeps and past them.
+void 各長度(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(20000)->Arg(50000)->Arg(200000);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 // Two merges a row over state.range(0) rows; 全留 keeps every row in memory.
 void 每列合併(benchmark::State& state, bool 全留) {
@@ -24,10 +40,7 @@ void 每列合併(benchmark::State& state, bool 全留) {
         Excel工作表& 表 = 簿.工作表();
         QElapsedTimer t;
         t.start();
-        for (int 列 = 1; 列 <= 列數; ++列) {
-            表.範圍(列, 1, 列, 2).合併();
-            表.範圍(列, 4, 列, 6).合併();
-        }
+        每列兩個合併(表, 列數);
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
         state.counters["每合併微秒"] = t.nsecsElapsed() / 1e3 / (2.0 * 列數);
         benchmark::DoNotOptimize(表.合併範圍().size());
@@ -35,21 +48,30 @@ void 每列合併(benchmark::State& state, bool 全留) {
 }
 
 void BM_每列合併(benchmark::State& state) { 每列合併(state, false); }
-BENCHMARK(BM_每列合併)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(200000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_每列合併)->Apply(各長度);
 
 void BM_每列合併_全留(benchmark::State& state) { 每列合併(state, true); }
-BENCHMARK(BM_每列合併_全留)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(200000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_每列合併_全留)->Apply(各長度);
+
+// A merge's whole cost: the sheet of BM_每列合併 filled and saved, 每合併微秒
+// the time of both over its merges. The rows a sheet writes out as it fills
+// are paid here by every sheet alike (during the fill or in the save).
+void BM_每合併含儲存(benchmark::State& state) {
+    const int 列數 = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        QTemporaryDir 夾;
+        QElapsedTimer t;
+        t.start();
+        {
+            Excel活頁簿 簿;
+            每列兩個合併(簿.工作表(), 列數);
+            if (!簿.儲存(夾.filePath(QStringLiteral("a.xlsx")))) state.SkipWithError("save failed");
+        }
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        state.counters["每合併微秒"] = t.nsecsElapsed() / 1e3 / (2.0 * 列數);
+    }
+}
+BENCHMARK(BM_每合併含儲存)->Apply(各長度);
 
 // The same sheet, with a text in each merged range, saved: 每列微秒 is the
 // save's time per row, which should also stay the same as the sheet grows.

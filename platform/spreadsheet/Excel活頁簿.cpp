@@ -11,9 +11,13 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/spreadsheet/Excel讀取.h"
@@ -435,9 +439,10 @@ Excel範圍 Excel工作表::選取(const QString& 位址) {
     選取_ = 範圍(位址);
     const QRect r = 選取_.區域();
     if (r.isValid() && r.width() == 1 && r.height() == 1)
-        for (const int i : 列合併_.value(r.top()))
-            if (合併(i).isValid() && 合併(i).contains(r.topLeft()))
-                選取_ = Excel範圍(this, 合併(i));
+        if (const 列合併表* 們 = 列的合併(r.top()))
+            for (const int i : *們)
+                if (合併(i).isValid() && 合併(i).contains(r.topLeft()))
+                    選取_ = Excel範圍(this, 合併(i));
     return 選取_;
 }
 
@@ -463,37 +468,46 @@ void Excel工作表::設定預設列高(double 點數) {
     列高_.clear();  // as Cells.RowHeight: every row
 }
 
+const Excel工作表::列合併表* Excel工作表::列的合併(int 列) const {
+    const qsizetype 位 = 列 - 已寫出列_;
+    return 位 >= 0 && 位 < static_cast<qsizetype>(列合併_.size()) ? &列合併_[位] : nullptr;
+}
+
+Excel工作表::列合併表* Excel工作表::列的合併(int 列) {
+    return const_cast<列合併表*>(std::as_const(*this).列的合併(列));
+}
+
 void Excel工作表::加入合併(const QRect& 區域) {
     if (!可改(區域.top(), 區域.left())) return;
-    // A merge begun in the file stays.
+    // The merges it overlaps, found in the lists of its own rows.
+    QVarLengthArray<int, 4> 重疊;
     for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列)
-        for (const int i : 列合併_.value(列))
-            if (合併(i).isValid() && 合併(i).intersects(區域) && 合併(i).top() < 已寫出列_ &&
-                !可改(合併(i).top(), 合併(i).left()))
-                return;
+        if (const 列合併表* 們 = 列的合併(列))
+            for (const int i : *們)
+                if (合併(i).isValid() && 合併(i).intersects(區域) && !重疊.contains(i))
+                    重疊.push_back(i);
+    // A merge begun in the file stays.
+    for (const int i : 重疊)
+        if (合併(i).top() < 已寫出列_ && !可改(合併(i).top(), 合併(i).left())) return;
     // A new merge replaces the merges it overlaps, as Excel does; a replaced
     // merge leaves the lists of all its rows.
-    QVector<int> 取代;
-    for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列)
-        for (const int i : 列合併_.value(列))
-            if (合併(i).isValid() && 合併(i).intersects(區域) && !取代.contains(i)) 取代 << i;
-    for (const int i : 取代) {
+    for (const int i : 重疊) {
         const QRect 舊 = 合併(i);
         改合併(i) = QRect();
         ++已取代_;
         有效合併過期_ = true;
         for (int 列 = 舊.top(); 列 <= 舊.bottom(); ++列)
-            if (auto it = 列合併_.find(列); it != 列合併_.end()) {
-                it->removeAll(i);
-                if (it->isEmpty()) 列合併_.erase(it);
-            }
+            if (列合併表* 們 = 列的合併(列)) 們->removeAll(i);
     }
     if (區域.width() > 1 || 區域.height() > 1) {
         const int i = 合併基底_ + static_cast<int>(合併_.size());
         合併_.push_back(區域);
-        for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列) {
-            列合併_[列].push_back(i);
-        }
+        合併填入格式_.push_back(nullptr);
+        // Rows from the first one held: the list reaches the merge's last row.
+        const auto 末位 = static_cast<size_t>(區域.bottom() - 已寫出列_);
+        if (列合併_.size() <= 末位) 列合併_.resize(末位 + 1);
+        for (int 列 = 區域.top(); 列 <= 區域.bottom(); ++列)
+            列合併_[static_cast<size_t>(列 - 已寫出列_)].push_back(i);
         有效合併過期_ = true;
     }
     // Its other rows count as touched when they are written: a tall merge
@@ -1322,8 +1336,83 @@ bool Excel活頁簿::開始串流() {
 void Excel活頁簿::串流加入(Excel工作表& 表) {
     if (!串流_->簿 || 串流_->已結束) return;
     表.串流表_ = workbook_add_worksheet(串流_->簿, 表.名稱().toUtf8().constData());
-    if (!表.串流表_) 串流失敗(QStringLiteral("無法加入工作表「%1」").arg(表.名稱()));
+    if (!表.串流表_) return 串流失敗(QStringLiteral("無法加入工作表「%1」").arg(表.名稱()));
+    // The rows go to the sheet's temporary file in large writes (the stream's
+    // own buffer is a page): its buffer lives with the sheet, which outlives
+    // the file.
+    if (FILE* f = 表.串流表_->file) {
+        表.檔案緩衝_.resize(1 << 18);
+        setvbuf(f, 表.檔案緩衝_.data(), _IOFBF, 表.檔案緩衝_.size());
+    }
 }
+
+namespace {
+
+// A cell 寫入一格 writes as a blank cell of its format: no value, an empty
+// text, a number that is no number.
+bool 寫成空白(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::UnknownType:
+            return true;
+        case QMetaType::QString:
+            return static_cast<const QString*>(v.constData())->isEmpty();
+        case QMetaType::Double:
+            return !std::isfinite(*static_cast<const double*>(v.constData()));
+        default:
+            return false;
+    }
+}
+
+char* 加字(char* p, std::string_view 字) {
+    memcpy(p, 字.data(), 字.size());
+    return p + 字.size();
+}
+
+char* 加數字(char* p, unsigned 值) { return std::to_chars(p, p + 10, 值).ptr; }
+
+// A row of nothing but blank cells (the cells a merge covers, cells formatted
+// and left empty), in column order, written straight to the sheet's file in
+// the bytes the writer itself gives such a row (<row r="n">, then <c r="B5"/>
+// or <c r="B5" s="3"/> a cell, no spans): through the writer each blank cell
+// costs an allocated cell and a formatted print with allocated attributes,
+// which made a sheet of merges pay several times its merges' own cost for
+// the rows it wrote out. The writer's pending row goes first; its dimensions
+// and the row it is at move as its own writes would move them.
+void 寫出空白列(lxw_worksheet* ws, int 列, const std::vector<std::pair<int, lxw_format*>>& 格們,
+                std::string& 緩衝) {
+    lxw_worksheet_write_single_row(ws);
+    const auto 列號 = static_cast<lxw_row_t>(列 - 1);
+    // At most <c r="XFD1048576" s="4294967295"/> a cell.
+    緩衝.resize(32 + 40 * 格們.size());
+    char* const 首 = 緩衝.data();
+    char* p = 加字(首, "<row r=\"");
+    p = 加數字(p, static_cast<unsigned>(列));
+    p = 加字(p, "\">");
+    char 列字[10];
+    const auto 列長 = static_cast<size_t>(加數字(列字, static_cast<unsigned>(列)) - 列字);
+    for (const auto& [欄, f] : 格們) {
+        p = 加字(p, "<c r=\"");
+        if (欄 > 26 * 27) *p++ = static_cast<char>('A' + (欄 - 26 * 27 - 1) / (26 * 26));
+        if (欄 > 26) *p++ = static_cast<char>('A' + ((欄 - 27) / 26) % 26);
+        *p++ = static_cast<char>('A' + (欄 - 1) % 26);
+        p = 加字(p, std::string_view(列字, 列長));
+        if (const int32_t 樣式 = lxw_format_get_xf_index(f); 樣式 > 0) {
+            p = 加字(p, "\" s=\"");
+            p = 加數字(p, static_cast<unsigned>(樣式));
+        }
+        p = 加字(p, "\"/>");
+        const auto 欄號 = static_cast<lxw_col_t>(欄 - 1);
+        ws->dim_colmin = std::min(ws->dim_colmin, 欄號);
+        ws->dim_colmax = std::max(ws->dim_colmax, 欄號);
+    }
+    p = 加字(p, "</row>");
+    ws->dim_rowmin = std::min(ws->dim_rowmin, 列號);
+    ws->dim_rowmax = std::max(ws->dim_rowmax, 列號);
+    ws->optimize_row->row_num = 列號;
+    fwrite(首, 1, static_cast<size_t>(p - 首), ws->file);
+}
+
+}  // namespace
 
 void Excel工作表::寫出至(int 末列) {
     if (末列 < 已寫出列_) return;
@@ -1356,45 +1445,88 @@ void Excel工作表::寫出至(int 末列) {
         if (!串流格式_[號]) 串流格式_[號] = 格式們.取得(預設格式_.疊加(格式表_[號]));
         return static_cast<lxw_format*>(串流格式_[號]);
     };
+    // A row at the sheet's default height says no height: a row of blank
+    // cells alone can then be written whole by 寫出空白列.
+    const bool 可寫空白列 = ws && !預設列高_;
     QVector<int> 已寫欄;
+    列合併表 合併們;
+    std::vector<std::pair<int, lxw_format*>> 空白格;
     for (int 列 = 已寫出列_; 列 <= 末列; ++列) {
+        bool 有列高 = false;
         if (const auto h = 列高_.constFind(列); h != 列高_.cend()) {
             if (ws) 失敗(worksheet_set_row(ws, 列 - 1, *h, nullptr));
             列高_.erase(h);
+            有列高 = true;
         }
-        // Merges that begin here: written as ranges only (the writer's own
-        // padding would move it past rows not yet written); each cell of a
-        // merge without one of its own gets the top-left cell's format.
-        const QVector<int> 合併們 = 列合併_.take(列);
+        // The merges over this row: the front of the rows' lists (rows go
+        // out in order, and so the first row held is this one or later).
+        合併們.clear();
+        if (!列合併_.empty()) {
+            合併們 = std::move(列合併_.front());
+            列合併_.pop_front();
+        }
+        const auto it = 儲存格_.begin();
+        列儲存格* 格們 = it != 儲存格_.end() && it->first == 列 ? &it->second : nullptr;
+        // Merges that begin here: kept for the writer's list (see 交出合併;
+        // its own padding would move it past rows not yet written); each
+        // cell of a merge without one of its own gets the top-left cell's
+        // format.
         for (const int i : 合併們) {
             const QRect& r = 合併(i);
             if (!r.isValid() || r.top() != 列 || !ws) continue;
-            合併填入格式_.insert(i, 格式們.取得(格式(r.top(), r.left())));
-            失敗(worksheet_merge_range(ws, r.top() - 1, r.left() - 1, r.bottom() - 1, r.right() - 1,
-                                       "", nullptr));
+            quint32 左上號 = 0;
+            if (格們) {
+                const auto 左上 = std::lower_bound(
+                    格們->cbegin(), 格們->cend(), r.left(),
+                    [](const std::pair<int, 儲存格>& a, int b) { return a.first < b; });
+                if (左上 != 格們->cend() && 左上->first == r.left()) 左上號 = 左上->second.格式號;
+            }
+            合併填入格式_[i - 合併基底_] = 本表格式(r.left(), 左上號);
+            已寫出合併_.push_back(
+                {static_cast<quint32>(r.top() - 1), static_cast<quint32>(r.bottom() - 1),
+                 static_cast<quint16>(r.left() - 1), static_cast<quint16>(r.right() - 1)});
         }
+        bool 只有空白 = 可寫空白列 && !有列高;
+        if (只有空白 && 格們)
+            for (const auto& [欄, 格] : *格們)
+                if (!寫成空白(格.值)) {
+                    只有空白 = false;
+                    break;
+                }
         已寫欄.clear();
-        if (auto it = 儲存格_.find(列); it != 儲存格_.end()) {
-            for (const auto& [欄, 格] : it->second) {
-                if (ws)
+        空白格.clear();
+        if (格們) {
+            for (const auto& [欄, 格] : *格們) {
+                if (只有空白)
+                    空白格.emplace_back(欄, 本表格式(欄, 格.格式號));
+                else if (ws)
                     失敗(寫入一格(ws, 格式們, *this, 列, 欄, 格, 本表格式(欄, 格.格式號),
                                   &簿_->截斷_, nullptr));
                 已寫欄.push_back(欄);
             }
-            格數_ -= static_cast<qsizetype>(it->second.size());
-            if (手邊列_ == &it->second) 手邊列_ = nullptr;
+            格數_ -= static_cast<qsizetype>(格們->size());
+            if (手邊列_ == 格們) 手邊列_ = nullptr;
             儲存格_.erase(it);
         }
+        bool 要排序 = false;
         for (const int i : 合併們) {
             const QRect& r = 合併(i);
             if (!r.isValid()) continue;
-            if (ws)
-                if (const auto f = 合併填入格式_.constFind(i); f != 合併填入格式_.cend())
-                    for (int 欄 = r.left(); 欄 <= r.right(); ++欄)
-                        if (!std::binary_search(已寫欄.cbegin(), 已寫欄.cend(), 欄))
-                            失敗(worksheet_write_blank(ws, 列 - 1, 欄 - 1,
-                                                       static_cast<lxw_format*>(*f)));
-            if (r.bottom() == 列) 合併填入格式_.remove(i);
+            if (const auto 格式 = static_cast<lxw_format*>(合併填入格式_[i - 合併基底_]);
+                ws && 格式)
+                for (int 欄 = r.left(); 欄 <= r.right(); ++欄) {
+                    if (std::binary_search(已寫欄.cbegin(), 已寫欄.cend(), 欄)) continue;
+                    if (只有空白) {
+                        要排序 = 要排序 || (!空白格.empty() && 空白格.back().first > 欄);
+                        空白格.emplace_back(欄, 格式);
+                    } else {
+                        失敗(worksheet_write_blank(ws, 列 - 1, 欄 - 1, 格式));
+                    }
+                }
+        }
+        if (只有空白 && !空白格.empty()) {
+            if (要排序) std::sort(空白格.begin(), 空白格.end());
+            寫出空白列(ws, 列, 空白格, 列緩衝_);
         }
         ++s.已寫出;
     }
@@ -1406,10 +1538,38 @@ void Excel工作表::寫出至(int 末列) {
         for (int k = 0; k < 前; ++k)
             if (!合併_[k].isValid()) --已取代_;
         合併_.remove(0, 前);
+        合併填入格式_.remove(0, 前);
         合併基底_ += 前;
         有效合併過期_ = true;
     }
     if (簿_->進度_) 簿_->進度_(s.已寫出);
+}
+
+// The merges of the rows written out, in the order they began, into the
+// writer's list at the save, as its worksheet_merge_range would have put them
+// (the range kept, the sheet's dimensions reaching its last cell): that call
+// pads the range with cells of its own and checks it against the rows
+// written, which a sheet written out in order has no use for. Kept until the
+// save in a quarter of the writer's own memory for them.
+void Excel工作表::交出合併() {
+    lxw_worksheet* ws = 串流表_;
+    if (!ws || !簿_->串流_ || 簿_->串流_->已結束) return;
+    for (const 已寫出合併& m : 已寫出合併_) {
+        auto* 範圍 = static_cast<lxw_merged_range*>(calloc(1, sizeof(lxw_merged_range)));
+        if (!範圍)
+            return 簿_->串流失敗(QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED)));
+        範圍->first_row = m.首列;
+        範圍->last_row = m.末列;
+        範圍->first_col = m.首欄;
+        範圍->last_col = m.末欄;
+        STAILQ_INSERT_TAIL(ws->merged_ranges, 範圍, list_pointers);
+        ++ws->merged_range_count;
+        ws->dim_rowmin = std::min(ws->dim_rowmin, m.末列);
+        ws->dim_rowmax = std::max(ws->dim_rowmax, m.末列);
+        ws->dim_colmin = std::min(ws->dim_colmin, m.末欄);
+        ws->dim_colmax = std::max(ws->dim_colmax, m.末欄);
+    }
+    已寫出合併_ = {};
 }
 
 bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const {
@@ -1427,6 +1587,7 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
         if (!表->儲存格_.empty()) 末 = qMax(末, 表->儲存格_.rbegin()->first);
         if (!表->列高_.isEmpty()) 末 = qMax(末, 表->列高_.lastKey());
         表->寫出至(末);
+        表->交出合併();
         if (表->已寫出列_ == 1 && 表->預設列高_)
             worksheet_set_default_row(表->串流表_, *表->預設列高_, LXW_FALSE);
         if (const lxw_error e = 寫入版面(表->串流表_, *s.格式們, *表); e != LXW_NO_ERROR)

@@ -31,12 +31,15 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -223,9 +226,10 @@ class Excel工作表 {
     Excel活頁簿* 簿_ = nullptr;
     lxw_worksheet* 串流表_ = nullptr;
     int 已寫出列_ = 1, 最遠列_ = 0;
-    QVector<void*> 串流格式_;         // the writer's format of each own format
-    QHash<int, void*> 合併填入格式_;  // merges begun in the file: their cells' format
+    QVector<void*> 串流格式_;  // the writer's format of each own format
     儲存格格式 寫出預設_;
+    std::string 列緩衝_;          // a row of blank cells as it goes to the file
+    std::vector<char> 檔案緩衝_;  // the buffer of the file rows go out to
     儲存格 丟棄格_;
     // Rows held, each its cells by column; rows are mostly written in order,
     // so the row last reached is kept at hand (map nodes stay put).
@@ -253,10 +257,26 @@ class Excel工作表 {
     // row the merges that cover it: a new merge is compared only with the
     // merges of its own rows, so the millionth costs what the first did.
     // Merges wholly written out leave the front; 合併基底_ is the number of
-    // the first one kept.
+    // the first one kept. 合併填入格式_ holds, beside each, the writer's
+    // format of its blank cells once it has begun in the file.
     QVector<QRect> 合併_;
+    QVector<void*> 合併填入格式_;
     int 合併基底_ = 0;
-    QHash<int, QVector<int>> 列合併_;
+    // Merges begun in the file, 0-based as the writer takes them, until
+    // 交出合併 hands them over at the save.
+    struct 已寫出合併 {
+        quint32 首列, 末列;
+        quint16 首欄, 末欄;
+    };
+    std::deque<已寫出合併> 已寫出合併_;
+    void 交出合併();
+    // The rows' lists from the first row held on (a row's merges kept in
+    // place, as a row rarely has more than two): a row that goes out takes
+    // its list off the front.
+    using 列合併表 = QVarLengthArray<int, 2>;
+    std::deque<列合併表> 列合併_;
+    const 列合併表* 列的合併(int 列) const;
+    列合併表* 列的合併(int 列);
     int 已取代_ = 0;
     mutable QVector<QRect> 有效合併_;
     mutable bool 有效合併過期_ = false;

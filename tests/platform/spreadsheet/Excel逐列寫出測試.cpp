@@ -571,5 +571,8 @@ TEST(Excel逐列寫出, 只有合併空白格的列逐位元組不變) {
         EXPECT_EQ(QCryptographicHash::hash(內容, QCryptographicHash::Sha256).toHex().toStdString(),
                   c.摘要)
             << c.保留列數 << " " << c.預設列高;
+        const Excel讀取結果 讀 = 讀取xlsx(路徑);
+        ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+        EXPECT_EQ(讀.工作表[0].文字(3198, 1), QStringLiteral("名稱3198"));
     }
 }
