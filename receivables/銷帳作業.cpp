@@ -232,9 +232,10 @@ QString 單一(資料庫連線& cn, const QString& sql, const QVariantList& 參�
 
 std::optional<銷帳單> 讀取(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
     const QString 號 = 單號.trimmed();
-    資料集 c = cn.查詢(QStringLiteral("SELECT p.%1 FROM %2 h JOIN %3 p ON p.%4 = h.%4 WHERE h.%5 = ?")
-                           .arg(名(s.對象簡稱欄), 名(s.表頭表), 名(s.對象表), 名(s.對象欄), 名(s.單號欄)),
-                       {號});
+    資料集 c = cn.查詢(
+        QStringLiteral("SELECT p.%1 FROM %2 h JOIN %3 p ON p.%4 = trim(h.%4) WHERE h.%5 = ?")
+            .arg(名(s.對象簡稱欄), 名(s.表頭表), 名(s.對象表), 名(s.對象欄), 名(s.單號欄)),
+        {號});
     if (c.空的()) return std::nullopt;
     auto r = 讀取原樣(cn, s, 號);
     if (!r) return std::nullopt;

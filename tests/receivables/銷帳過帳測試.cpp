@@ -647,6 +647,14 @@ TEST_F(收款, 讀取與前後移動) {
     EXPECT_EQ(銷帳::上一筆(cn, s, "R4"), "R3");
     EXPECT_EQ(銷帳::上一筆(cn, s, "R1"), "");
     EXPECT_EQ(銷帳::下一筆(cn, s, "R7"), "");
+    // An older file pads the customer's code: the receipt still shows, as its
+    // customer's, and its delete (which carries it as read) goes through.
+    cn.執行("INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號) VALUES ('R8', 'C2  ')");
+    d = 銷帳::讀取(cn, s, "R8");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->對象簡稱, "乙商");
+    EXPECT_EQ(d->文字("客戶代號"), "C2");
+    EXPECT_TRUE(銷帳::刪除(db.連線字串(), s, "R8", *d).成功);
 }
 
 TEST_F(收款, 鄰近單號依方向) {
