@@ -27,6 +27,11 @@ void 出勤表單::建立列印面板() {
     s.條件選項 = {QStringLiteral("列印範圍")};
     s.單筆選項 = -1;
     s.範圍方塊數 = 3;
+    // The dates take digits, the employee box capitals; the leave panel
+    // leaves the text unselected when a box gets the focus.
+    s.日期方塊 = {0, 1};
+    s.轉大寫方塊 = {2};
+    s.選取全文 = 種類_ != 出勤種類::請假;
     auto* p = new 列印面板(s);
     設定列印面板(p);
     auto* 區 = p->額外區();

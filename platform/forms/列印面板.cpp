@@ -8,8 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/forms/面板色彩.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/面板色彩.h"
 
 列印面板::列印面板(const 列印面板設定& 設定, QWidget* 父) : QWidget(父), 設定_(設定) {
     setObjectName(QStringLiteral("pic列印"));
@@ -40,7 +41,15 @@
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("txt列印範圍(%1)").arg(i));
         txt列印範圍.append(t);
+        if (設定_.選取全文 == true)
+            安裝選取全文(t);
+        else if (設定_.選取全文 == false)
+            停用選取全文(t);
     }
+    for (int i : 設定_.轉大寫方塊)
+        if (QLineEdit* t = txt列印範圍.value(i)) 安裝轉大寫(t);
+    for (int i : 設定_.日期方塊)
+        if (QLineEdit* t = txt列印範圍.value(i)) 安裝日期方塊(t);
     Label2 = new QLabel(QStringLiteral("～"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     // Between two range boxes only: a panel of the form's own rows has none.

@@ -18,6 +18,7 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QBoxLayout;
 class QLabel;
@@ -41,6 +42,13 @@ struct 列印面板設定 {
     QStringList 方塊標籤 = {};
     // The order, top to bottom, of the boxes below the range (empty: by index).
     QVector<int> 方塊次序 = {};
+    // The boxes' keys, as the query panels have them: whether every box selects
+    // its text when the focus comes in; the boxes named upper-case the letters
+    // typed; the date boxes take 7 digits and pad a 6-digit date when left.
+    // Unset: as the form's other boxes; false: never, the form's select-all kept off.
+    std::optional<bool> 選取全文 = std::nullopt;
+    QVector<int> 轉大寫方塊 = {};
+    QVector<int> 日期方塊 = {};
 };
 
 class 列印面板 : public QWidget {

@@ -69,17 +69,8 @@
         if (設定.選取全文) 安裝選取全文(t);
     }
     if (設定.首框轉大寫 && !txt查詢內容.isEmpty()) 安裝轉大寫(txt查詢內容[0]);
-    for (int i : 設定.日期方塊) {
-        QLineEdit* t = txt查詢內容.value(i);
-        if (!t) continue;
-        t->setMaxLength(7);
-        if (設定.日期只收數字) 安裝按鍵過濾(t, 1);
-        離開欄位時(t, [t] {
-            if (t->maxLength() != 7) return;
-            const QString s = 補零民國日期(t->text());
-            if (s != t->text()) t->setText(s);
-        });
-    }
+    for (int i : 設定.日期方塊)
+        if (QLineEdit* t = txt查詢內容.value(i)) 安裝日期方塊(t, 設定.日期只收數字);
     條件框額外區_ = new QHBoxLayout;
     框版面->addLayout(條件框額外區_);
     auto* 確定列 = new QHBoxLayout;

@@ -23,6 +23,8 @@
 #include <QToolBar>
 
 #include "platform/formats/半形數字.h"
+#include "platform/forms/卡片欄位.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/system/系統.h"
 
 namespace {
@@ -577,6 +579,23 @@ void 安裝畫面Enter換欄(QWidget* 表單) {
 
 void 安裝選取全文(QWidget* 欄位) {
     if (欄位 && !找過濾器<QObject>(欄位, 選取全文名稱)) new 選取全文過濾器(欄位);
+}
+
+void 停用選取全文(QWidget* 欄位) {
+    if (!欄位) return;
+    delete 找過濾器<QObject>(欄位, 選取全文名稱);
+    // A marker of the same name: 安裝選取全文 finds it and installs nothing.
+    (new QObject(欄位))->setObjectName(選取全文名稱);
+}
+
+void 安裝日期方塊(QLineEdit* t, bool 只收數字) {
+    t->setMaxLength(7);
+    if (只收數字) 安裝按鍵過濾(t, 1);
+    離開欄位時(t, [t] {
+        if (t->maxLength() != 7) return;
+        const QString s = 補零民國日期(t->text());
+        if (s != t->text()) t->setText(s);
+    });
 }
 
 void 安裝畫面選取全文(QWidget* 表單) {

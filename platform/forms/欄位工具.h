@@ -17,6 +17,7 @@
 #include "platform/forms/忙碌游標.h"
 
 class QObject;
+class QLineEdit;
 class QWidget;
 
 // ---- The tag ------------------------------------------------------------------
@@ -95,7 +96,14 @@ void 停用Enter換欄(QWidget* 欄位);
 
 // The field selects its whole text when it gets the focus.
 void 安裝選取全文(QWidget* 欄位);
+// A box of a 7-digit ROC date in a panel's criteria: at most 7 characters,
+// with 只收數字 digits only (full-width ones as ASCII), and a 6-digit date
+// padded with a leading "0" when the box is left (while it takes 7).
+void 安裝日期方塊(QLineEdit* 欄位, bool 只收數字 = true);
 // The same for every line edit and editable combo box of a form.
 void 安裝畫面選取全文(QWidget* 表單);
+// The field keeps its caret where the click put it: neither of the two above
+// installs on it.
+void 停用選取全文(QWidget* 欄位);
 
 // The busy pointer (忙碌游標) is in platform/forms/忙碌游標.h, included here.

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 #include <typeinfo>
@@ -336,8 +337,11 @@ class DeliveryFormsTest : public QObject {
         // separator, 儲存; today's date on the status bar; no box labelled.
         QStringList 鈕;
         for (QAction* a : f->Toolbar1->actions())
-            鈕 << (a->isSeparator() ? QString("|")
-                                    : a->objectName() + "=" + a->text() + "/" + a->toolTip());
+            鈕 << (a->isSeparator()
+                       ? QString("|")
+                       : a->objectName() + "=" +
+                             qobject_cast<QToolButton*>(f->Toolbar1->widgetForAction(a))->text() +
+                             "/" + a->toolTip());
         QCOMPARE(鈕, (QStringList{"exit=   離開   /離開(ESC)", "|", "save=儲存/儲存(F8)"}));
         QCOMPARE(f->StatusBar1->findChild<QLabel*>("sta今日")->text(), QString("114/3/5"));
         QVERIFY(f->pic基本資料->findChildren<QLabel*>().isEmpty());

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -258,6 +259,9 @@ class QuotationPrintFormsTest : public QObject {
         f->show();
         QTRY_COMPARE(f->txt促銷資訊->text(), QString("舊"));
         QCOMPARE(f->離開鈕->text(), QString("   離開   "));
+        // As the button shows it: a tool button shows its action's icon text.
+        QCOMPARE(qobject_cast<QToolButton*>(f->Toolbar1->widgetForAction(f->離開鈕))->text(),
+                 QString("   離開   "));
         QCOMPARE(f->StatusBar1->findChild<QLabel*>("sta今日")->text(), QString("114/3/5"));
         // A code of another kind shows as the first option, saved back as "1".
         QVERIFY(f->sopt促銷資訊字體大小[0]->isChecked());

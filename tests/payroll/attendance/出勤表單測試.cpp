@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 
@@ -376,9 +378,46 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         for (const auto& 開 : 表單們) {
             出勤表單* f = 開();
             QStringList 鈕;
+            // As the buttons show them (a tool button shows its action's icon text).
             for (QAction* a : f->Toolbar1->actions())
-                if (!a->isSeparator()) 鈕 << a->objectName() + "=" + a->text() + "/" + a->toolTip();
+                if (!a->isSeparator())
+                    鈕 << a->objectName() + "=" +
+                              qobject_cast<QToolButton*>(f->Toolbar1->widgetForAction(a))->text() +
+                              "/" + a->toolTip();
             QCOMPARE(鈕, 預期);
+            f->close();
+        }
+    }
+
+    // The print panel's range boxes: the dates take digits only (full-width
+    // ones as ASCII) and pad a six-digit date when left, the employee box
+    // upper-cases; a box selects its text on focus except on the leave form.
+    void printRangeBoxKeys() {
+        const QVector<QPair<std::function<出勤表單*()>, bool>> 表單們{
+            {[this] { return 開啟<frm加班作業系統>(); }, true},
+            {[this] { return 開啟<frm請假作業系統>(); }, false},
+            {[this] { return 開啟<frm遲到扣款作業>(); }, true}};
+        for (const auto& [開, 選取] : 表單們) {
+            出勤表單* f = 開();
+            f->執行按鈕("print");
+            auto* p = f->pic列印;
+            QLineEdit* 起 = p->txt列印範圍[0];
+            起->setFocus();
+            起->clear();
+            QTest::keyClicks(起, "x1a");
+            QCOMPARE(起->text(), QString("1"));
+            QInputMethodEvent 輸入;
+            輸入.setCommitString(QString::fromUtf8("５１２０１"));
+            QCoreApplication::sendEvent(起, &輸入);
+            QCOMPARE(起->text(), QString("151201"));
+            QCOMPARE(起->maxLength(), 7);
+            p->txt列印範圍[2]->setFocus();
+            QCOMPARE(起->text(), QString("0151201"));
+            QTest::keyClicks(p->txt列印範圍[2], "ab");
+            QCOMPARE(p->txt列印範圍[2]->text(), QString("AB"));
+            起->setFocus();
+            QCOMPARE(起->selectedText(), 選取 ? 起->text() : QString());
+            p->txt列印範圍[1]->setFocus();
             f->close();
         }
     }
