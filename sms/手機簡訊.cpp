@@ -114,7 +114,8 @@ std::optional<提示> 檢查傳送(const QString& 內容, const QString& 號碼�
     if (修剪空白(內容).isEmpty()) return 提示{QStringLiteral("請輸入「簡訊內容」！"), 警告};
     // The gateway takes Big5: a character it lacks would reach the phone as "?".
     if (const QString 字 = 無法傳送的字(內容); !字.isEmpty())
-        return 提示{QStringLiteral("簡訊內容中的「%1」無法以簡訊傳送，請改用其他字！").arg(字), 警告};
+        return 提示{QStringLiteral("簡訊內容中的「%1」無法以簡訊傳送，請改用其他字！").arg(字),
+                    警告};
     // Separators alone (",", " , , ") are no number either.
     if (拆分號碼(號碼框).isEmpty()) return 提示{QStringLiteral("請輸入「手機號碼」！"), 警告};
     if (則數 > 最多則數) return 提示{QStringLiteral("簡訊內容超過6則，請減少內容!"), 警告};

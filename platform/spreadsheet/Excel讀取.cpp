@@ -90,11 +90,19 @@ QDateTime 序號日期(double 序號, bool 日期1904) {
     return 基準.addMSecs(static_cast<qint64>(std::llround(序號 * 86400000.0)));
 }
 
+// Whether a serial day number is a day Excel shows: its day 0 to 31 December
+// 9999. Beyond them a date format shows "########" and the cell holds no date.
+bool 是日期序號(double 序號, bool 日期1904) {
+    constexpr double 最後序號 = 2958466;
+    return 序號 >= 0 && 序號 < (日期1904 ? 最後序號 - 1462 : 最後序號);
+}
+
 // A number cell as the format shows it; a date format gives a date and time.
 Excel讀取儲存格 數字儲存格(double 數, const Excel數字格式& 格式, bool 日期1904) {
     Excel讀取儲存格 格;
     格.文字 = 格式.顯示(數, 日期1904);
-    格.值 = 格式.是日期() && 數 >= 0 ? QVariant(序號日期(數, 日期1904)) : QVariant(數);
+    格.值 =
+        格式.是日期() && 是日期序號(數, 日期1904) ? QVariant(序號日期(數, 日期1904)) : QVariant(數);
     return 格;
 }
 
@@ -796,7 +804,7 @@ bool 讀工作表(壓縮檔& 檔, const 活頁簿資訊& 資訊, const QString& 
                 continue;
             }
             格.文字 = 格式.顯示(d, 資訊.日期1904);
-            if (格式.是日期() && d >= 0) {
+            if (格式.是日期() && 是日期序號(d, 資訊.日期1904)) {
                 auto it = 日期們.constFind(d);
                 if (it == 日期們.constEnd()) {
                     if (日期們.size() > 100000) 日期們.clear();

@@ -437,6 +437,48 @@ TEST(Excel讀取, 1904日期制) {
     EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("1904/1/1"));
 }
 
+// A number under a date format past 31 December 9999 (or before day 0) is
+// no date: Excel shows "########" and the cell gives the number, never a date
+// made of a serial number out of range.
+TEST(Excel讀取, 日期格式超出範圍的數字不是日期) {
+    const struct {
+        const char* 值;
+        bool 日期1904;
+        QDate 日期;  // invalid: the number
+    } 案例[] = {
+        {"45296", false, QDate(2024, 1, 5)},
+        {"2958465", false, QDate(9999, 12, 31)},
+        {"2958466", false, {}},
+        {"1e300", false, {}},
+        {"-1", false, {}},
+        {"2957003", true, QDate(9999, 12, 31)},
+        {"2957004", true, {}},
+    };
+    QTemporaryDir 目錄;
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(std::string(c.值) + (c.日期1904 ? " 1904" : ""));
+        const QString 檔 = 目錄.filePath(QStringLiteral("日期.xlsx"));
+        const QByteArray 表 =
+            QByteArray(
+                R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" s="2"><v>)") +
+            c.值 + "</v></c></row></sheetData></worksheet>";
+        ASSERT_TRUE(寫入壓縮檔(檔, 手寫活頁簿(表, c.日期1904)));
+        const Excel讀取結果 讀 = 讀取Excel檔(檔);
+        ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+        const QVariant v = 讀.工作表[0].值(1, 1);
+        if (c.日期.isValid()) {
+            ASSERT_EQ(v.typeId(), QMetaType::QDateTime);
+            EXPECT_EQ(v.toDateTime().date(), c.日期);
+        } else {
+            EXPECT_EQ(v.typeId(), QMetaType::Double);
+            EXPECT_EQ(v.toDouble(), QByteArray(c.值).toDouble());
+            if (QByteArray(c.值).toDouble() >= 0) {
+                EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("########"));
+            }
+        }
+    }
+}
+
 struct 顯示案例 {
     double 值;
     QString 格式;
