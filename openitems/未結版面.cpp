@@ -577,21 +577,22 @@ class 帳齡分析版面 : public 未結版面 {
     void 建立頁首於(int 層, const QString& 對) {
         // The heading repeats in the group of that level.
         const QString 未 = 差_.收 ? QStringLiteral("未收") : QStringLiteral("未付");
-        QVector<欄頭> 欄{{"Label2", 差_.收 ? "請款年月" : "付款年月", 0, 800},
-                         {"Label3", 對 + "代號", 800, 1000},
-                         {"Label4", 對 + "簡稱", 1800, 1300},
-                         {"Label5", "電　　話", 3100, 1300}};
+        QVector<欄頭> 欄{{"Label17", "年月", 0, 800},
+                         {"Label20", "代  號", 800, 1000},
+                         {"Label3", 對 + "簡稱", 1800, 1300},
+                         {"Label11", 差_.收 ? "聯絡電話" : "聯 絡 電 話", 3100, 1300}};
         int x = 4400;
         if (差_.收) {
-            欄 << 欄頭{"Label7", "合　計", x, 1000, true} << 欄頭{"Label8", "稅　額", x + 1000, 900, true};
+            欄 << 欄頭{"Label21", "稅前金額", x, 1000, true}
+               << 欄頭{"Label22", "稅  額", x + 1000, 900, true};
             x += 1900;
         }
         const int w = (10710 - x) / 5;
-        欄 << 欄頭{"Label9", 差_.收 ? "應收金額" : "應付金額", x, w, true}
-           << 欄頭{"Label11", 差_.收 ? "已收金額" : "已付金額", x + w, w, true}
-           << 欄頭{"Label12", "折讓金額", x + 2 * w, w, true}
-           << 欄頭{"Label13", 未 + "金額", x + 3 * w, w, true}
-           << 欄頭{"Label14", 未 + "合計", x + 4 * w, 10710 - x - 4 * w, true};
+        欄 << 欄頭{"Label5", 差_.收 ? "應收金額" : "應付金額", x, w, true}
+           << 欄頭{"Label12", 差_.收 ? "已收金額" : "已付金額", x + w, w, true}
+           << 欄頭{"Label2", 差_.收 ? "折  讓" : "折讓金額", x + 2 * w, w, true}
+           << 欄頭{"Label14", 未 + "金額", x + 3 * w, w, true}
+           << 欄頭{"Label19", 未 + "合計", x + 4 * w, 10710 - x - 4 * w, true};
         // Salesperson layouts: group 1 is the salesperson's section, the heading
         // its inner group, the page numbers the section's.
         頁首層_ = 層;

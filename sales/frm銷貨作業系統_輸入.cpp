@@ -21,6 +21,7 @@
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
 #include "sales/frm銷貨作業系統.h"
+#include "slips/庫存過帳.h"
 
 namespace {
 QString 數(double v) { return 資料庫::數字文字(v); }
@@ -267,9 +268,16 @@ bool frm銷貨作業系統::數量已輸入(int 列) {
             if (交接區().g查詢單價 > 0) fml明細->設定數值(列, 6, 交接區().g查詢單價);
         }
         計算小計(列);
-        for (const QString& m : 銷貨輸入::數量庫存警告(cn, 代號, fml明細->數值(列, 4),
-                                                       cbo單別->currentText(), m作業模式() == 模式::新增,
-                                                       g().g設定7 == QLatin1String("1")))
+        const double 數量 = fml明細->數值(列, 4);
+        // The component check has its own error; a failed one warns as short.
+        const auto 元件足夠 = [&] {
+            return 連線讀取(QStringLiteral("檢查依產品代號扣BOM庫存錯誤"),
+                            [&](資料庫連線& c) { return 庫存過帳::元件足夠(c, 代號, 數量); })
+                .value_or(false);
+        };
+        for (const QString& m : 銷貨輸入::數量庫存警告(cn, 代號, 數量, cbo單別->currentText(),
+                                                       m作業模式() == 模式::新增,
+                                                       g().g設定7 == QLatin1String("1"), 元件足夠))
             警告訊息(m, QStringLiteral("警告"), this);
     });
     return true;

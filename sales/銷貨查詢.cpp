@@ -143,13 +143,15 @@ QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機)
     return cn.單值(sql, {代號}).toString().trimmed();
 }
 
-QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量) {
+QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量,
+                     const std::function<bool()>& 元件足夠) {
     QStringList r;
     銷貨產品 p;
     if (!產品(cn, 產品代號, true, &p)) return r;
     bool 靜音 = false;
     if (p.庫存數量 - 數量 < 0) {
-        if (p.BOM == QLatin1String("Y") && 庫存過帳::元件足夠(cn, p.產品代號, 數量))
+        if (p.BOM == QLatin1String("Y") &&
+            (元件足夠 ? 元件足夠() : 庫存過帳::元件足夠(cn, p.產品代號, 數量)))
             靜音 = true;
         else
             r << QStringLiteral("本次出貨後庫存數已低於 0 !");

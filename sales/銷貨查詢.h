@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class 資料庫連線;
 
@@ -53,7 +54,10 @@ QString 最近售價語句();
 // The warnings of a sale line of 數量 of a product, in order: below zero
 // (none when a product with a bill of materials is covered by its
 // components, by the same check the save makes) and below the safety stock.
-QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量);
+// 元件足夠 makes that component check when given (the form reads it on its
+// own, under its own error title; false: warned as short), else it runs on cn.
+QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量,
+                     const std::function<bool()>& 元件足夠 = {});
 // A staff member's name by code ("" when none); 限司機 only drivers.
 QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機);
 // The first staff member whose code or name equals the text (only

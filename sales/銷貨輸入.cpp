@@ -55,9 +55,9 @@ QString 成本警告(資料庫連線& cn, const QString& 產品代號, double �
 }
 
 QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量, const QString& 單別,
-                         bool 新增, bool 不警告) {
+                         bool 新增, bool 不警告, const std::function<bool()>& 元件足夠) {
     if (產品代號.isEmpty() || 不警告 || !新增 || !銷貨資料::是銷貨(單別)) return {};
-    return 銷貨查詢::庫存警告(cn, 產品代號, 數量);
+    return 銷貨查詢::庫存警告(cn, 產品代號, 數量, 元件足夠);
 }
 
 銷貨列產品 列產品(資料庫連線& cn, const QString& 產品代號) {

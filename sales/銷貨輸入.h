@@ -72,7 +72,7 @@ QString 成本警告(資料庫連線& cn, const QString& 產品代號, double �
 // (a return brings stock back), outside a new slip (新增 false) or with
 // 不警告 (setting 設定7); the database is read only when they apply.
 QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量, const QString& 單別,
-                         bool 新增, bool 不警告);
+                         bool 新增, bool 不警告, const std::function<bool()>& 元件足夠 = {});
 // What the row under the grid shows for the current line's product: its
 // stock (0 for a code that names no product, deactivated ones read too) and
 // whether it has a bill of materials (BOM "Y").

@@ -128,6 +128,54 @@ TEST_F(未結版面測試, 每個版面印其選取的列) {
     }
 }
 
+TEST_F(未結版面測試, 帳齡欄頭文字) {
+    struct 案例 {
+        const char* 名稱;
+        帳別 帳;
+        std::vector<std::pair<const char*, const char*>> 欄頭;
+    };
+    const std::vector<案例> 案例們{
+        {"rpt未收帳齡分析_年月",
+         帳別::應收,
+         {{"Label17", "年月"},
+          {"Label20", "代  號"},
+          {"Label3", "客戶簡稱"},
+          {"Label11", "聯絡電話"},
+          {"Label21", "稅前金額"},
+          {"Label22", "稅  額"},
+          {"Label5", "應收金額"},
+          {"Label12", "已收金額"},
+          {"Label2", "折  讓"},
+          {"Label14", "未收金額"},
+          {"Label19", "未收合計"}}},
+        {"rpt未付帳齡分析_廠商",
+         帳別::應付,
+         {{"Label17", "年月"},
+          {"Label20", "代  號"},
+          {"Label3", "廠商簡稱"},
+          {"Label11", "聯 絡 電 話"},
+          {"Label5", "應付金額"},
+          {"Label12", "已付金額"},
+          {"Label2", "折讓金額"},
+          {"Label14", "未付金額"},
+          {"Label19", "未付合計"},
+          {"Label21", nullptr},
+          {"Label22", nullptr}}},
+    };
+    for (const auto& c : 案例們) {
+        SCOPED_TRACE(c.名稱);
+        const auto q = 帳齡語法({.帳 = c.帳, .月起 = "11301", .月末 = "11302", .含已結 = true});
+        for (const auto& [標籤, 文] : c.欄頭) {
+            SCOPED_TRACE(標籤);
+            const QStringList 印 = 文字(c.名稱, q, 標籤);
+            if (文)
+                EXPECT_EQ(印.value(0), QString::fromUtf8(文));
+            else
+                EXPECT_TRUE(印.isEmpty());
+        }
+    }
+}
+
 TEST_F(未結版面測試, 未知版面名稱沒有版面) {
     EXPECT_FALSE(建立未結版面("rpt沒有這個", {}));
 }

@@ -219,6 +219,23 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QVERIFY(記錄->紀錄().isEmpty());
     }
 
+    // A bill-of-materials product short of stock whose components cannot be
+    // read: the component check's own error, then the warnings of a shortage.
+    void aFailedComponentCheckSaysSoAndWarnsAsShort() {
+        執行("UPDATE 產品資料 SET BOM = 'Y', 安全存量 = '3' WHERE 產品代號 = 'P1'");
+        執行("ALTER TABLE 產品明細 RENAME TO 產品明細_暫離");
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        記錄->清除();
+        一行(f, 1, "P1", "12");
+        QStringList 標題, 內容;
+        for (const auto& m : 記錄->紀錄()) 標題 << m.標題, 內容 << m.內容;
+        QCOMPARE(標題, (QStringList{"檢查依產品代號扣BOM庫存錯誤", "警告", "警告"}));
+        QCOMPARE(內容.mid(1),
+                 (QStringList{"本次出貨後庫存數已低於 0 !", "本次出貨後庫存數已低於安全存量: 3"}));
+        執行("ALTER TABLE 產品明細_暫離 RENAME TO 產品明細");
+    }
+
     void copySavesANewSlipAndShowsIt() {
         auto* f = 開啟();
         輸入客戶(f, "C1");

@@ -224,6 +224,21 @@ class StaffFormsTest : public QObject {
         QCOMPARE(記錄->最後標題(), QString("錯誤"));
         QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
         QCOMPARE(QApplication::focusWidget(), f->txt到職日期);
+        // In the order of the boxes, each refused under its own name.
+        const std::pair<QLineEdit*, const char*> 日期們[] = {{f->txt出生日期, "出生日期"},
+                                                             {f->txt到職日期, "到職日期"},
+                                                             {f->txt離職日期, "離職日期"},
+                                                             {f->txt加保日期, "加保日期"},
+                                                             {f->txt退保日期, "退保日期"}};
+        for (std::size_t i = 0; i < std::size(日期們); ++i) {
+            for (std::size_t k = 0; k < std::size(日期們); ++k)
+                日期們[k].first->setText(k >= i ? "1141399" : "");
+            f->執行按鈕("save");
+            QCOMPARE(記錄->最後內容(),
+                     QString("「%1」日期輸入錯誤!").arg(QString::fromUtf8(日期們[i].second)));
+            QCOMPARE(QApplication::focusWidget(), 日期們[i].first);
+        }
+        for (const auto& d : 日期們) d.first->clear();
         // A six-digit date is padded on the save.
         f->txt到職日期->setText("990315");
         f->txt離職日期->clear();
