@@ -11,7 +11,7 @@ namespace {
     d.表單名稱 = QStringLiteral("frm發票月份輔助視窗");
     d.標題 = QStringLiteral("發票月份輔助視窗");
     d.欄寬 = {1400, 2000};
-    d.查詢名稱 = QStringLiteral("取得發票月份資料");
+    d.查詢名稱 = QStringLiteral("取得所有資料");
     d.雙擊選取 = false;
     d.查詢 = [](資料庫連線& cn, const QString&) {
         return cn.查詢(QStringLiteral("SELECT 發票月份, 發票號碼 FROM 發票月份資料 WHERE instr(發票月份, "

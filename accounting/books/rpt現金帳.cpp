@@ -31,19 +31,27 @@ rpt現金帳::rpt現金帳(帳冊數字::現金帳資料 帳, QString 起日, QS
     txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 14490, 450);
     txt公司名稱->字型 = {QStringLiteral("標楷體"), 16};
     txt公司名稱->對齊 = 水平對齊::置中;
-    首->新增標籤(QStringLiteral("lbl傳票日期"), QStringLiteral("傳票日期:"), 90, 990, 1080, 300);
+    首->新增標籤(QStringLiteral("lbl起迄日期"), QStringLiteral("起迄日期："), 90, 990, 1080, 300);
     txt日期範圍 = 首->新增欄位(QStringLiteral("txt日期範圍"), 1170, 990, 4000, 300);
-    首->新增標籤(QStringLiteral("lbl頁次"), QStringLiteral("頁次:"), 12600, 990, 700, 300);
-    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 13300, 990, 1000, 300);
+    首->新增標籤(QStringLiteral("lbl頁次"), QStringLiteral("頁　　次："), 11880, 630, 1080, 300);
+    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 12960, 630, 1620, 300);
+    首->新增標籤(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), 11880, 990, 1080,
+                 300);
+    txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 12960, 990, 1620, 300);
     struct 欄 {
+        const char* 名;
         const char* 題;
         int 左, 寬;
     };
-    const 欄 欄們[] = {{"對方科目", 90, 4410}, {"傳票日期", 4545, 990},   {"傳票單號", 5580, 1260},
-                       {"說明", 6885, 4050},   {"借方金額", 10980, 1170}, {"貸方金額", 12195, 1170},
-                       {"餘　額", 13410, 1170}};
+    const 欄 欄們[] = {{"對方科目", "　對　　　方　　　科　　　目", 90, 4410},
+                       {"傳票日期", "傳票日期", 4545, 990},
+                       {"傳票單號", "傳票單號", 5580, 1260},
+                       {"說明", "說　　　　　　明", 6885, 4050},
+                       {"借方金額", "借方金額", 10980, 1170},
+                       {"貸方金額", "貸方金額", 12195, 1170},
+                       {"餘額", "餘　額", 13410, 1170}};
     for (const 欄& c : 欄們) {
-        auto* l = 首->新增標籤(QStringLiteral("lbl") + QString::fromUtf8(c.題),
+        auto* l = 首->新增標籤(QStringLiteral("lbl") + QString::fromUtf8(c.名),
                                QString::fromUtf8(c.題), c.左, 1440, c.寬, 300);
         l->對齊 = 水平對齊::置中;
     }
@@ -71,7 +79,7 @@ rpt現金帳::rpt現金帳(帳冊數字::現金帳資料 帳, QString 起日, QS
     報表區段* 尾 = 群組尾(1);
     尾->高度 = 450;
     尾->新增線條(QStringLiteral("Line2"), 90, 30, 14580, 30);
-    尾->新增標籤(QStringLiteral("lbl合計"), QStringLiteral("合　　計"), 6885, 90, 4050, 300);
+    尾->新增標籤(QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 6885, 90, 4050, 300);
     txt借方合計 = 尾->新增欄位(QStringLiteral("txt借方合計"), 10980, 90, 1170, 300);
     txt貸方合計 = 尾->新增欄位(QStringLiteral("txt貸方合計"), 12195, 90, 1170, 300);
     txt借方合計->對齊 = txt貸方合計->對齊 = 水平對齊::靠右;
@@ -99,6 +107,7 @@ void rpt現金帳::GroupHeader1_Format() {
     txt公司名稱->設定文字(g().g公司名稱);
     txt日期範圍->設定文字(日期文字(起日_) + QStringLiteral(" ～ ") + 日期文字(迄日_));
     txt頁次->設定文字(QString::number(頁_));
+    txt印表日期->設定文字(今日日期斜線());
     // The opening line on the first page only.
     const bool 首頁 = 頁_ == 1;
     群組首(1)->高度 = 首頁 ? 2265 : 1905;

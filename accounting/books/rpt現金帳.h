@@ -17,6 +17,7 @@ class rpt現金帳 : public 報表版面 {
     報表欄位* txt公司名稱 = nullptr;
     報表欄位* txt日期範圍 = nullptr;
     報表欄位* txt頁次 = nullptr;
+    報表欄位* txt印表日期 = nullptr;
     報表欄位* txt期初金額 = nullptr;
     報表標籤* lbl期初 = nullptr;
     報表欄位* txt借方金額 = nullptr;

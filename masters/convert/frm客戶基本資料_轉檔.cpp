@@ -15,9 +15,11 @@ namespace {
     d.清單名稱 = QStringLiteral("lst重複客戶名稱");
     d.清單標題 = QStringLiteral("重複客戶名稱");
     d.來源們 = {
-        {QStringLiteral("DBF 資料"), QStringLiteral("客戶資料([cC][uU][sS][tT].[dD][bB][fF])"),
+        {QStringLiteral("DBF 資料"),
+         QStringLiteral("客戶資料(cust.dbf) ([cC][uU][sS][tT].[dD][bB][fF])"),
          &客戶轉檔::匯入客戶DBF資料},
-        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &客戶轉檔::匯入客戶MDB資料},
+        {QStringLiteral("MDB 資料"), QStringLiteral("Microsoft Access 資料庫(*.mdb)"),
+         &客戶轉檔::匯入客戶MDB資料},
         {QStringLiteral("TXT 資料"), QStringLiteral("客戶資料(客戶.txt)(*.txt)"),
          &客戶轉檔::匯入客戶TXT資料},
     };

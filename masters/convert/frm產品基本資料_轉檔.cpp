@@ -14,9 +14,11 @@ namespace {
     d.清單名稱 = QStringLiteral("lst重複產品名稱");
     d.清單標題 = QStringLiteral("重複產品名稱");
     d.來源們 = {
-        {QStringLiteral("DBF 資料"), QStringLiteral("產品資料([cC][rR]100.[dD][bB][fF])"),
+        {QStringLiteral("DBF 資料"),
+         QStringLiteral("產品資料(cr100.dbf) ([cC][rR]100.[dD][bB][fF])"),
          &產品轉檔::匯入產品DBF資料},
-        {QStringLiteral("MDB 資料"), QStringLiteral("資料庫檔(*.mdb)"), &產品轉檔::匯入產品MDB資料},
+        {QStringLiteral("MDB 資料"), QStringLiteral("Microsoft Access 資料庫(*.mdb)"),
+         &產品轉檔::匯入產品MDB資料},
     };
     return d;
 }

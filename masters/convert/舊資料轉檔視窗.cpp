@@ -98,8 +98,9 @@ QLabel* 計數(const QString& 名稱, QWidget* 父) {
     connect(cmd開啟舊資料庫檔案, &QPushButton::clicked, this, [this, 選檔] {
         選檔(txt舊資料庫路徑, 宣告_.來源們.value(選擇(opt資料)).篩選);
     });
-    connect(cmd開啟新資料庫檔案, &QPushButton::clicked, this,
-            [this, 選檔] { 選檔(txt新資料庫路徑, QStringLiteral("資料庫檔(*.mdb)")); });
+    connect(cmd開啟新資料庫檔案, &QPushButton::clicked, this, [this, 選檔] {
+        選檔(txt新資料庫路徑, QStringLiteral("Microsoft Access 資料庫(*.mdb)"));
+    });
     connect(cmd開始, &QPushButton::clicked, this, [this] { 開始(); });
     connect(cmd離開, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmd取消, &QPushButton::clicked, this, [this] { 取消_ = true; });

@@ -570,8 +570,8 @@ void 出勤表單::設定查詢條件(int k) {
                        {"發薪日期:", 7, 三十天後日期().left(5) + g().g發薪日期}}))
         return;
     設定查詢範圍(p, {.起 = 1,
-                     .起標籤 = QStringLiteral("起始日期:"),
-                     .末標籤 = QStringLiteral("結束日期:"),
+                     .起標籤 = QStringLiteral("起始") + d.日期欄 + u':',
+                     .末標籤 = QStringLiteral("結束") + d.日期欄 + u':',
                      .長度 = 7,
                      .起值 = 一百八十天前日期().left(5) + QStringLiteral("01"),
                      .末值 = 本月最後一天(),

@@ -66,8 +66,10 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
             欄 << 版面欄標題{QStringLiteral("lbl類別"), QStringLiteral("類別"), x + 2500, 1000}
                << 版面欄標題{QStringLiteral("lbl開始"), QStringLiteral("開始"), x + 3550, 900}
                << 版面欄標題{QStringLiteral("lbl結束"), QStringLiteral("結束"), x + 4500, 900}
-               << 版面欄標題{QStringLiteral("lbl加班時間"), QStringLiteral("分鐘"), x + 5450, 900, 水平對齊::靠右}
-               << 版面欄標題{QStringLiteral("lbl加班工時"), QStringLiteral("時數"), x + 6400, 900, 水平對齊::靠右};
+               << 版面欄標題{QStringLiteral("lbl加班時間"), QStringLiteral("加班時間(分)"),
+                             x + 5450, 1440, 水平對齊::靠右}
+               << 版面欄標題{QStringLiteral("lbl加班工時"), QStringLiteral("加班工時(時)"),
+                             x + 6940, 1440, 水平對齊::靠右};
             break;
         case 出勤種類::請假:
             欄 << 版面欄標題{QStringLiteral("lbl請假類別"), QStringLiteral("類別"), x + 2500, 1000}
@@ -93,8 +95,10 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
             欄位(Detail, QStringLiteral("txt類別"), x + 2500, 1000, QStringLiteral("類別"));
             欄位(Detail, QStringLiteral("txt開始"), x + 3550, 900);
             欄位(Detail, QStringLiteral("txt結束"), x + 4500, 900);
-            欄位(Detail, QStringLiteral("txt加班時間"), x + 5450, 900, QStringLiteral("加班時間"), 水平對齊::靠右);
-            欄位(Detail, QStringLiteral("txt加班工時"), x + 6400, 900, QStringLiteral("加班工時"), 水平對齊::靠右);
+            欄位(Detail, QStringLiteral("txt加班時間"), x + 5450, 1440, QStringLiteral("加班時間"),
+                 水平對齊::靠右);
+            欄位(Detail, QStringLiteral("txt加班工時"), x + 6940, 1440, QStringLiteral("加班工時"),
+                 水平對齊::靠右);
             break;
         case 出勤種類::請假:
             欄位(Detail, QStringLiteral("txt請假類別"), x + 2500, 1000, QStringLiteral("請假類別"));
@@ -116,8 +120,8 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
     switch (種類) {
         case 出勤種類::加班:
             隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("加班時間"));
-            欄位(尾_, QStringLiteral("txt合計分鐘"), x + 5450, 900, {}, 水平對齊::靠右, {}, 60);
-            欄位(尾_, QStringLiteral("txt合計工時"), x + 6400, 900, {}, 水平對齊::靠右, {}, 60);
+            欄位(尾_, QStringLiteral("txt合計分鐘"), x + 5450, 1440, {}, 水平對齊::靠右, {}, 60);
+            欄位(尾_, QStringLiteral("txt合計工時"), x + 6940, 1440, {}, 水平對齊::靠右, {}, 60);
             break;
         case 出勤種類::請假:
             隱藏合計(尾_, QStringLiteral("txt天合計"), QStringLiteral("請假工時1"));
@@ -277,22 +281,25 @@ rpt加班總表::rpt加班總表(const 出勤列印條件& c, const QString& 公
                     .公司名稱 = 公司名稱}) {
     setObjectName(出勤報表陳述::版面物件名稱(出勤種類::加班, 出勤報表陳述::版面::總表));
     頁面().設定邊界(400, 1000, 400, 400);
-    加入欄標題({{QStringLiteral("lbl員工代號"), QStringLiteral("員工代號"), 0, 1500},
-                {QStringLiteral("lbl員工姓名"), QStringLiteral("員工姓名"), 1600, 2000},
-                {QStringLiteral("lbl加班費1"), QStringLiteral("加班費1"), 3700, 1500, 水平對齊::靠右},
-                {QStringLiteral("lbl加班費2"), QStringLiteral("加班費2"), 5300, 1500, 水平對齊::靠右}});
+    加入欄標題({{QStringLiteral("lbl員工代號"), QStringLiteral("員 工 代 號"), 0, 1620},
+                {QStringLiteral("lbl員工姓名"), QStringLiteral("員  工  姓  名"), 1700, 2160},
+                {QStringLiteral("lbl加班工時"), QStringLiteral("加 班 工 時 １ (時)"), 3940, 1800,
+                 水平對齊::靠右},
+                {QStringLiteral("lbl加班工時2"), QStringLiteral("加 班 工 時 ２ (時)"), 5820, 1800,
+                 水平對齊::靠右}});
     Detail->高度 = 列高;
-    欄位(Detail, QStringLiteral("txt員工代號"), 0, 1500, QStringLiteral("員工代號"));
-    欄位(Detail, QStringLiteral("txt員工姓名"), 1600, 2000, QStringLiteral("員工姓名"));
-    欄位(Detail, QStringLiteral("txt加班工時"), 3700, 1500, {}, 水平對齊::靠右);
-    欄位(Detail, QStringLiteral("txt加班工時2"), 5300, 1500, {}, 水平對齊::靠右);
+    欄位(Detail, QStringLiteral("txt員工代號"), 0, 1620, QStringLiteral("員工代號"));
+    欄位(Detail, QStringLiteral("txt員工姓名"), 1700, 2160, QStringLiteral("員工姓名"));
+    欄位(Detail, QStringLiteral("txt加班工時"), 3940, 1800, {}, 水平對齊::靠右);
+    欄位(Detail, QStringLiteral("txt加班工時2"), 5820, 1800, {}, 水平對齊::靠右);
     報表區段* 尾 = 群組尾(1);
     尾->高度 = 列高 * 2;
     橫線(尾, QStringLiteral("lin合計"));
     標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1500, 60);
     for (const char* 欄 : {"加班工時", "加班工時2"}) {
-        auto* f = 欄位(尾, QStringLiteral("txt合計") + QString::fromUtf8(欄), QString::fromUtf8(欄) == QStringLiteral("加班工時") ? 3700 : 5300,
-                       1500, QString::fromUtf8(欄), 水平對齊::靠右, QStringLiteral("0.00"), 60);
+        auto* f = 欄位(尾, QStringLiteral("txt合計") + QString::fromUtf8(欄),
+                       QString::fromUtf8(欄) == QStringLiteral("加班工時") ? 3940 : 5820, 1800,
+                       QString::fromUtf8(欄), 水平對齊::靠右, QStringLiteral("0.00"), 60);
         f->彙總 = 彙總類型::合計;
         f->範圍 = 彙總範圍::群組;
     }
@@ -333,6 +340,7 @@ rpt請假單_xp::rpt請假單_xp(const 出勤列印條件& c, const QString& 公
     auto* 題 = 字(QStringLiteral("lbl標題"), QStringLiteral("請　假　單"), 0, 500, 10800, 500);
     題->字型 = {QStringLiteral("標楷體"), 16, true};
     題->對齊 = 水平對齊::置中;
+    字(QStringLiteral("lbl請假單號"), QStringLiteral("請假單號："), 6700, 1100, 1300);
     欄(QStringLiteral("txt請假單號"), 8000, 1100, 2800, QStringLiteral("請假單號"));
     // The boxes: employee, date, type, length, reason.
     const int 上 = 1600, 高 = 500;

@@ -21,6 +21,7 @@
 #include "invoices/frm發票列印作業.h"
 #include "invoices/frm發票列印作業_邊界設定.h"
 #include "invoices/frm發票月份資料.h"
+#include "invoices/frm發票月份輔助視窗.h"
 #include "invoices/frm統一發票明細.h"
 #include "invoices/rpt發票列印作業.h"
 #include "invoices/rpt統一發票明細.h"
@@ -32,8 +33,8 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
-#include "platform/reporting/字型對應.h"
 #include "platform/reporting/報表輸出.h"
+#include "platform/reporting/字型對應.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 #include "support/版面檢查.h"
@@ -776,14 +777,19 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
         d->close();
         執行("ALTER TABLE 發票月份資料 RENAME TO 發票月份資料暫存");
-        記錄->清除();
-        auto* e = new frm發票月份資料;
-        e->setAttribute(Qt::WA_DeleteOnClose);
-        開啟的 << e;
-        e->show();
-        QCOMPARE(記錄->紀錄().size(), 1);
-        QCOMPARE(記錄->最後標題(), QString("錯誤"));
-        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        // The editor's and the period pick-list's failing reads, each under its title.
+        const QVector<std::pair<QWidget*, QString>> 讀取失敗{
+            {new frm發票月份資料, "錯誤"}, {new frm發票月份輔助視窗, "取得所有資料錯誤"}};
+        for (const auto& [w, 標題] : 讀取失敗) {
+            記錄->清除();
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            開啟的 << w;
+            w->show();
+            QCOMPARE(記錄->紀錄().size(), 1);
+            QCOMPARE(記錄->最後標題(), 標題);
+            QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+            w->close();
+        }
         執行("ALTER TABLE 發票月份資料暫存 RENAME TO 發票月份資料");
     }
 

@@ -42,7 +42,7 @@ frm資料匯出::frm資料匯出(QWidget* 父) : QDialog(父) {
     // an existing file is replaced without a question.
     取得匯出檔名 = [this](const 維護::匯出項目& 項) {
         return QFileDialog::getSaveFileName(this, 項.對話框標題, 匯出檔案::預設路徑(項.建議檔名),
-                                            QStringLiteral("匯出檔案(*.txt)"), nullptr,
+                                            QStringLiteral("Export Files 匯出檔案(*.txt)"), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
     connect(scmd確定, &QPushButton::clicked, this, [this] { 匯出(); });

@@ -141,7 +141,17 @@ void frm資料庫資料清除::清除資料庫資料(int 選項) {
             }
         });
     if (!成功) return;
-    if (選項 == 3) lbl刪除時間1->setText(歸零時間);
+    if (選項 == 3) {
+        // The stock stays at zero even when its time cannot be kept.
+        lbl刪除時間1->setText(歸零時間);
+        try {
+            資料庫連線 cn(g().g連線字串);
+            維護::儲存產品歸零時間(cn, 歸零時間);
+        } catch (const 資料庫錯誤& e) {
+            顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤,
+                     QStringLiteral("儲存產品歸零時間錯誤"), this);
+        }
+    }
     if (選項 <= 1) {
         // The pay-day settings were put back to their defaults.
         try {

@@ -99,15 +99,18 @@ void 清除傳票(資料庫連線& cn, const QString& 日期) {
 
 QString 產品庫存歸零(資料庫連線& cn) {
     cn.執行(QStringLiteral("UPDATE 產品資料 SET 庫存數量 = '0'"));
-    const QString 時間 = 維護時間文字();
+    return 維護時間文字();
+}
+
+void 儲存產品歸零時間(資料庫連線& cn, const QString& 時間) {
+    if (時間.trimmed().isEmpty()) return;
     交易 t(cn);
     if (cn.單值(QStringLiteral("SELECT count(*) FROM 系統資料")).toInt() == 0)
         cn.執行(QStringLiteral("INSERT INTO 系統資料 DEFAULT VALUES"));
     cn.執行(QStringLiteral("UPDATE 系統資料 SET 產品歸零時間 = ? WHERE rowid = "
                            "(SELECT min(rowid) FROM 系統資料)"),
-            {時間});
+            {時間.trimmed()});
     t.認可();
-    return 時間;
 }
 
 }  // namespace 維護

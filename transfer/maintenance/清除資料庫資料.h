@@ -39,8 +39,12 @@ void 補入單列設定預設(資料庫連線& cn);
 // before anything is deleted.
 void 清除傳票(資料庫連線& cn, const QString& 日期);
 
-// Sets every product's 庫存數量 to "0" and writes 系統資料.產品歸零時間;
-// returns that timestamp ("[computer] yyyy/MM/dd  HH:mm:ss").
+// Sets every product's 庫存數量 to "0"; returns the time of it
+// ("[computer] yyyy/MM/dd  HH:mm:ss") for 儲存產品歸零時間.
 QString 產品庫存歸零(資料庫連線& cn);
+
+// Writes 系統資料.產品歸零時間 (adding the row when there is none); an
+// empty time writes nothing.
+void 儲存產品歸零時間(資料庫連線& cn, const QString& 時間);
 
 }  // namespace 維護

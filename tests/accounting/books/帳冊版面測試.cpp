@@ -19,6 +19,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/報表查詢來源.h"
+#include "platform/reporting/報表頁.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -109,6 +110,29 @@ TEST_F(帳冊版面測試, 現金帳期初只在第一頁且餘額累計) {
     v2.載入();
     v2.取得欲列印陣列資料(rpt現金帳::列(帳));
     EXPECT_EQ(全部(v2, "txt餘額").last(), "1,200");
+}
+
+TEST_F(帳冊版面測試, 現金帳表頭與合計的文字) {
+    const auto 帳 = 帳冊數字::現金帳(cn, "1130103", "1130131");
+    rpt現金帳 v(帳, "1130103", "1130131");
+    v.載入();
+    v.取得欲列印陣列資料(rpt現金帳::列(帳));
+    報表文件& d = v.執行();
+    ASSERT_GE(d.頁數(), 1);
+    const 報表頁 首 = d.頁(0), 末 = d.頁(d.頁數() - 1);
+    for (const auto& [名, 文] :
+         QVector<std::pair<QString, QString>>{{"lbl起迄日期", "起迄日期："},
+                                              {"txt日期範圍", "113/01/03 ～ 113/01/31"},
+                                              {"lbl頁次", "頁　　次："},
+                                              {"txt頁次", "1"},
+                                              {"lbl印表日期", "印表日期："},
+                                              {"lbl對方科目", "　對　　　方　　　科　　　目"},
+                                              {"lbl說明", "說　　　　　　明"},
+                                              {"lbl餘額", "餘　額"},
+                                              {"lbl期初", "期　 　　　　　初"}})
+        EXPECT_EQ(首.文字(名), 文) << 名.toStdString();
+    EXPECT_FALSE(首.文字("txt印表日期").isEmpty());
+    EXPECT_EQ(末.文字("lbl合計"), "合　　計：");
 }
 
 TEST_F(帳冊版面測試, 損益表印出本期損益) {

@@ -510,6 +510,22 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->pic查詢明細表->MSHFlexGrid1->文字(1, 6), QString("1131201001"));
     }
 
+    // The query panel's date range is captioned with the slip's own date.
+    void queryRangeCaptionsNameTheDate() {
+        for (int k = 0; k < 3; ++k) {
+            出勤表單* f = k == 0   ? static_cast<出勤表單*>(開啟<frm加班作業系統>())
+                          : k == 1 ? static_cast<出勤表單*>(開啟<frm請假作業系統>())
+                                   : static_cast<出勤表單*>(開啟<frm遲到扣款作業>());
+            const QString 日 = QStringList{"加班", "請假", "遲到"}.at(k) + "日期:";
+            f->執行按鈕("search");
+            auto* p = f->pic查詢明細表;
+            p->選擇條件(1);
+            QCOMPARE(p->lbl查詢名稱[1]->text(), "起始" + 日);
+            QCOMPARE(p->lbl查詢名稱[2]->text(), "結束" + 日);
+            f->close();
+        }
+    }
+
     // The leave list keeps its criteria across a new slip; overtime does not.
     void leaveQueryKeepsCriteria() {
         for (bool 請假 : {true, false}) {

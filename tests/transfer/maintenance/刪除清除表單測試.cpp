@@ -274,6 +274,27 @@ class DeleteClearFormsTest : public QObject {
         QCOMPARE(值("SELECT 庫存數量 FROM 產品資料"), QString("0"));
         QCOMPARE(備份(), QStringList({"Tallyforge-清除前-1150307-090504.mdb"}));
     }
+
+    // The time that cannot be kept has its own message; the stock stays at zero.
+    void clearingStockZeroTimeNotKept() {
+        執行("INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '5')");
+        執行("INSERT INTO 系統資料 (產品歸零時間) VALUES ('舊')");
+        執行(
+            "CREATE TRIGGER 擋歸零時間 BEFORE UPDATE OF 產品歸零時間 ON 系統資料 "
+            "BEGIN SELECT RAISE(ABORT, '鎖定'); END");
+        frm資料庫資料清除 f;
+        f.opt選擇[3]->setChecked(true);
+        f.cmd清除資料->click();
+        const auto m = 記錄->紀錄();
+        QCOMPARE(m.size(), 3);  // the question, the error, then done
+        QCOMPARE(m[1].標題, QString("儲存產品歸零時間錯誤"));
+        QCOMPARE(m[1].圖示, 訊息圖示::錯誤);
+        QCOMPARE(m[2].內容, QString("資料清除完畢！"));
+        QCOMPARE(f.lbl刪除時間1->text(), QString("[PC01] 2026/03/07  09:05:04"));
+        QCOMPARE(值("SELECT 庫存數量 FROM 產品資料"), QString("0"));
+        QCOMPARE(值("SELECT 產品歸零時間 FROM 系統資料"), QString("舊"));
+        執行("DROP TRIGGER 擋歸零時間");
+    }
 };
 
 QTEST_MAIN(DeleteClearFormsTest)

@@ -65,6 +65,12 @@ TEST_F(清除資料, 庫存歸零只改庫存數量並記下時間) {
     QString 時間;
     const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "清除",
                             [&](資料庫連線& cn) { 時間 = 產品庫存歸零(cn); });
+    {
+        資料庫連線 cn(db.連線字串());
+        儲存產品歸零時間(cn, "   ");  // nothing to keep
+        EXPECT_EQ(cn.單值("SELECT 產品歸零時間 FROM 系統資料").toString(), "old");
+        儲存產品歸零時間(cn, 時間);
+    }
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(時間, "[PC02] 2026/05/02  08:00:01");
     EXPECT_EQ(欄("SELECT 產品代號 || 產品名稱 || 庫存數量 FROM 產品資料 ORDER BY 產品代號"),
