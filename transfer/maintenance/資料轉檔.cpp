@@ -717,11 +717,39 @@ QString 報告檔名() {
     return QStringLiteral("Tallyforge-轉檔報告-%1.txt").arg(民國時刻(系統時鐘::現在()));
 }
 
+namespace {
+
+// A field of the report on its line: a tab or a line break of a value (an
+// older file's address, a refused text) would shift the columns or start a
+// line, so each control character is written as \t, \r, \n or \xHH.
+QString 報告欄(const QString& 文字) {
+    QString 出;
+    出.reserve(文字.size());
+    for (const QChar c : 文字) {
+        const char16_t u = c.unicode();
+        if (u == u'\t')
+            出 += QStringLiteral("\\t");
+        else if (u == u'\r')
+            出 += QStringLiteral("\\r");
+        else if (u == u'\n')
+            出 += QStringLiteral("\\n");
+        else if (u < 0x20 || u == 0x7F)
+            出 += QStringLiteral("\\x") +
+                  QString::number(int(u), 16).rightJustified(2, u'0').toUpper();
+        else
+            出 += c;
+    }
+    return 出;
+}
+
+}  // namespace
+
 void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVector<轉檔紀錄>& 紀錄) {
-    QStringList 行{QStringLiteral("來源檔：") + 來源,
+    QStringList 行{QStringLiteral("來源檔：") + 報告欄(來源),
                    QStringLiteral("資料表\t鍵值\t欄位\t內容\t原因")};
     for (const auto& e : 紀錄)
-        行 << QStringList{e.表, e.鍵, e.欄, e.值, e.原因}.join(QLatin1Char('\t'));
+        行 << QStringList{報告欄(e.表), 報告欄(e.鍵), 報告欄(e.欄), 報告欄(e.值), 報告欄(e.原因)}
+                  .join(QLatin1Char('\t'));
     QSaveFile f(路徑);
     const QByteArray 內容 = (行.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(內容) != 內容.size() || !f.commit())

@@ -121,7 +121,8 @@ QString 檢查來源(const QString& 連線字串, const QString& 來源, const Q
 // "Tallyforge-轉檔報告-<yyyMMdd-HHmmss>.txt" at the clock's time.
 QString 報告檔名();
 // The report: one line per record, tab between table, key, column, value and
-// reason, with a heading line; UTF-8 with CR LF. Throws std::runtime_error
+// reason, with a heading line; UTF-8 with CR LF. A control character of a
+// field (a tab, a line break) is written as \t, \r, \n or \xHH. Throws std::runtime_error
 // naming the file when it cannot be written.
 void 寫入轉檔報告(const QString& 路徑, const QString& 來源, const QVector<轉檔紀錄>& 紀錄);
 

@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cerrno>
+#include <iterator>
 
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
@@ -642,4 +644,38 @@ TEST_F(資料轉檔測試, 超過上限的值整列不轉入) {
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_TRUE(有紀錄(r, "產品資料", "P3", "資料超過 4 MiB"));
     EXPECT_EQ(欄("SELECT 產品代號 FROM 產品資料 ORDER BY 產品代號"), QStringList({"P1", "P2", "P4"}));
+}
+
+// A value holding a tab, a line break or another control character keeps
+// its record on one line of five columns: the report's fields never shift.
+TEST(資料轉檔報告, 控制字元不會移動欄位) {
+    const struct {
+        const char* 值;
+        const char* 寫出;
+    } 案例[] = {
+        {"台北市\r\n信義區", "台北市\\r\\n信義區"},
+        {"甲\t乙", "甲\\t乙"},
+        {"末\n", "末\\n"},
+        {"鈴\x07", "鈴\\x07"},
+        {"平常, \"引號\"", "平常, \"引號\""},
+    };
+    QVector<轉檔紀錄> 紀錄;
+    for (const auto& c : 案例)
+        紀錄.append({QStringLiteral("客戶資料"), QStringLiteral("C1"), QStringLiteral("地址"),
+                     QString::fromUtf8(c.值), QStringLiteral("過長")});
+    QTemporaryDir 目錄;
+    const QString 路徑 = 目錄.filePath(QStringLiteral("報告.txt"));
+    寫入轉檔報告(路徑, QStringLiteral("舊.mdb"), 紀錄);
+    QFile f(路徑);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList 行 = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(行.size(), std::size(案例) + 3);  // the source, the headings, and the last CR LF
+    EXPECT_TRUE(行.last().isEmpty());
+    for (size_t i = 0; i < std::size(案例); ++i) {
+        const QStringList 欄 = 行[int(i) + 2].split(QLatin1Char('\t'));
+        ASSERT_EQ(欄.size(), 5) << i;
+        EXPECT_EQ(欄[3], QString::fromUtf8(案例[i].寫出)) << i;
+        EXPECT_EQ(欄[4], QStringLiteral("過長")) << i;
+        EXPECT_FALSE(行[int(i) + 2].contains(QLatin1Char('\n'))) << i;
+    }
 }
