@@ -74,6 +74,8 @@ class frm進貨作業系統1 : public 單據表單 {
     // ("" none).
     std::pair<QString, QString> 查詢人員(const QString& 鍵);
     void 儲存特別注意();
+    // The vendor's memo read again into its box (emptied first).
+    void 取得特別注意(const QString& 廠商代號);
     // An active product by code or name put on the line 列 (false: none;
     // nothing after a failed read, said; true for no text).
     std::optional<bool> 填入產品(int 列, const QString& 代號或名稱);

@@ -6,6 +6,7 @@
 // description); the side buttons' steps and the print run.
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/單據帶入.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/frm歷史資料視窗_進貨.h"
@@ -33,6 +35,9 @@
 #include "purchases/進貨資料.h"
 
 void frm進貨作業系統1::建立表頭規則() {
+    // Entering the vendor box reads the vendor's memo again.
+    new 欄位事件監看(txt廠商代號, QEvent::FocusIn,
+                     [this] { 取得特別注意(txt廠商代號->text().trimmed()); });
     // The vendor and the staff: typed (code or name) and looked up when the
     // box is left, else chosen in their pick-lists; typing a vendor code
     // empties what came with the vendor.
@@ -67,6 +72,13 @@ void frm進貨作業系統1::建立表頭規則() {
     變更時([this] { 重算合計(); }, {cbo稅率別});
     // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
     宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }), {}, false});
+}
+
+void frm進貨作業系統1::取得特別注意(const QString& 廠商代號) {
+    txt特別注意->clear();
+    const auto 讀到 = 連線讀取(QStringLiteral("取得特別注意錯誤"),
+                               [&](資料庫連線& cn) { return 進貨資料::特別注意(cn, 廠商代號); });
+    if (讀到 && *讀到) txt特別注意->setPlainText(**讀到);
 }
 
 void frm進貨作業系統1::儲存特別注意() {

@@ -455,6 +455,13 @@ double 建議單價(資料庫連線& cn, const QString& 廠商代號, const QStr
             .toString());
 }
 
+std::optional<QString> 特別注意(資料庫連線& cn, const QString& 廠商代號) {
+    auto rs =
+        cn.查詢(QStringLiteral("SELECT 特別注意 FROM 廠商資料 WHERE 廠商代號 = ?"), {廠商代號});
+    if (rs.空的()) return std::nullopt;
+    return rs.文字(0);
+}
+
 bool 儲存特別注意(資料庫連線& cn, const QString& 廠商代號, const QString& 特別注意) {
     return cn.執行(QStringLiteral("UPDATE 廠商資料 SET 特別注意 = ? WHERE 廠商代號 = ?"),
                    {特別注意.trimmed(), 廠商代號.trimmed()}) > 0;

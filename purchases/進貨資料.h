@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 #include "slips/傳票過帳.h"
 #include "slips/單據作業.h"
@@ -164,6 +165,8 @@ void 寫入傳票(資料庫連線& cn, const QString& ID, const QString& 單號,
 // Appends the slip's change-log row.
 int 附加記錄(資料庫連線& cn, const QString& 單號, const 進貨作業環境& 環境);
 
+// A vendor's memo as stored (untrimmed); none when there is no such vendor.
+std::optional<QString> 特別注意(資料庫連線& cn, const QString& 廠商代號);
 // Stores a vendor's memo; false when there is no such vendor.
 bool 儲存特別注意(資料庫連線& cn, const QString& 廠商代號, const QString& 特別注意);
 

@@ -148,6 +148,24 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->fml明細->欄數(), 12);
     }
 
+    // Entering the vendor box reads the memo again; a failed read says so
+    // under its own title and leaves the memo empty.
+    void enteringTheVendorBoxReadsTheMemoAgain() {
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        執行("UPDATE 廠商資料 SET 特別注意 = '改過' WHERE 廠商代號 = 'V1'");
+        f->txt聯絡電話->setFocus();
+        f->txt廠商代號->setFocus();
+        QTRY_COMPARE(f->txt特別注意->toPlainText(), QString("改過"));
+        f->txt聯絡電話->setFocus();
+        執行("ALTER TABLE 廠商資料 RENAME TO 廠商資料_暫離");
+        記錄->清除();
+        f->txt廠商代號->setFocus();
+        QTRY_COMPARE(記錄->最後標題(), QString("取得特別注意錯誤"));
+        QVERIFY(f->txt特別注意->toPlainText().isEmpty());
+        執行("ALTER TABLE 廠商資料_暫離 RENAME TO 廠商資料");
+    }
+
     void vendorLineProposalWarningAndTotals() {
         auto* f = 開啟();
         輸入廠商(f, "甲廠");  // by short name
