@@ -322,6 +322,31 @@ void Excel工作表::疊格式(const QRect& r, const 儲存格格式& 上層, co
         }
 }
 
+Excel工作表::列格式 Excel工作表::列格式號(int 列) const {
+    列格式 結果;
+    if (const auto r = 儲存格_.find(列); r != 儲存格_.end()) {
+        結果.reserve(r->second.size());
+        for (const auto& [欄, 格] : r->second) 結果.emplace_back(欄, 格.格式號);
+    }
+    return 結果;
+}
+
+bool Excel工作表::套用列格式(int 列, const 列格式& 格式) {
+    if (格式.empty()) return true;
+    if (!可改(列, 格式.front().first)) return true;
+    if (const auto r = 儲存格_.find(列); r != 儲存格_.end() && !r->second.empty()) return false;
+    推進(列);
+    auto it = 儲存格_.lower_bound(列);
+    if (it == 儲存格_.end() || it->first != 列) it = 儲存格_.emplace_hint(it, 列, 列儲存格{});
+    手邊列號_ = 列;
+    手邊列_ = &it->second;
+    列儲存格& 格們 = it->second;
+    格們.reserve(格式.size());
+    for (const auto& [欄, 號] : 格式) 格們.emplace_back(欄, 儲存格{QVariant(), 號});
+    格數_ += static_cast<qsizetype>(格式.size());
+    return true;
+}
+
 void Excel工作表::寫入文字(int 列, int 欄, const QString& 文字) {
     if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
     取得儲存格(列, 欄).值 = 文字;

@@ -203,6 +203,14 @@ class Excel工作表 {
     // look-up per cell, whatever the format.
     void 疊格式(const QRect& 區域, const 儲存格格式& 上層, const QRect& 對象 = QRect());
     void 加入合併(const QRect& 區域);
+    // The own formats of the cells a row holds, by column: what a line's
+    // range ops made of it, to be given to the next line in one step.
+    using 列格式 = std::vector<std::pair<int, quint32>>;
+    列格式 列格式號(int 列) const;
+    // Gives a row that holds no cells the cells of 格式 with those own
+    // formats, as the range ops that made them would on it; false (nothing
+    // done) when the row holds cells, which the ops must then lay.
+    bool 套用列格式(int 列, const 列格式& 格式);
 
     // The first row still held in memory (1 until rows have gone out).
     int 首個保留列() const { return 已寫出列_; }

@@ -20,6 +20,8 @@
 #include <QVariant>
 #include <QVector>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Excel工作表;
 class Excel範圍;
@@ -99,6 +101,10 @@ class 分頁工作表 {
     分頁工作表宣告 宣告_;
     QVector<行範圍> 置中欄_, 合併欄_;
     行範圍 框線_;
+    // What a line's centring, merges' alignment and edge make of an empty
+    // row (with the edge and without), read from the first such line: each
+    // later empty line takes those cells at once instead of every range op.
+    std::optional<std::vector<std::pair<int, quint32>>> 行格式_[2];
     QString 印表日期_;  // today, as every page's heading prints it
     int 頁次_ = 0;
     int 列_ = 0;      // last sheet row written

@@ -89,6 +89,39 @@ TEST(分頁工作表, 二十八列四列表頭) {
     EXPECT_EQ(t.版面().頁首邊界, 0);
 }
 
+// A line takes the first empty line's cells at once: every line, across
+// pages, with and without its edge, ends as the range ops leave it, and a
+// row already holding a cell of its own format gets the ops laid over it.
+TEST(分頁工作表, 每行格式同逐格疊加) {
+    Excel活頁簿 簿;
+    分頁工作表 表(
+        簿.工作表(),
+        {.頁列數 = 10,
+         .欄 = {{"A", 8, "甲", true}, {"B", 8, "乙"}, {"C", 8, "丙"}, {"D", 8, "丁", true}},
+         .合併欄 = {"B:C"},
+         .框線首欄 = "B"});
+    Excel工作表& t = 簿.工作表();
+    std::vector<std::pair<int, bool>> 行們;
+    for (int i = 0; i < 12; ++i) {
+        const bool 框 = i % 3 != 2;
+        if (i == 7) t.範圍(表.目前列() + 1, 2, 表.目前列() + 1, 2).粗體();
+        行們.emplace_back(表.新行(框), 框);
+    }
+    EXPECT_EQ(表.頁次(), 3);
+    for (const auto& [r, 框] : 行們) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(t.格式(r, 1).水平, Excel水平::置中);
+        EXPECT_EQ(t.格式(r, 4).水平, Excel水平::置中);
+        EXPECT_EQ(t.格式(r, 2).水平, Excel水平::靠左);
+        EXPECT_EQ(t.格式(r, 3).自動換行, false);
+        EXPECT_FALSE(t.格式(r, 1).下框.has_value());
+        for (int c = 2; c <= 4; ++c)
+            EXPECT_EQ(t.格式(r, c).下框, 框 ? std::optional(Excel框線::細) : std::nullopt);
+        EXPECT_EQ(t.格式(r, 2).粗體, r == 行們[7].first ? std::optional(true) : std::nullopt);
+        EXPECT_TRUE(t.合併範圍().contains(QRect(QPoint(2, r), QPoint(3, r))));
+    }
+}
+
 }  // namespace
 
 namespace {
