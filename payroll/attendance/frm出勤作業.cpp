@@ -87,8 +87,8 @@ const char* 框名(出勤種類 種類, const QString& 欄) {
     關閉詢問 = 離開詢問;
     顯示錯誤文字 = d.顯示錯誤;
     // The shell's own captions, blanks as designed.
-    設定按鈕標題(QStringLiteral("add"), QStringLiteral("新增  "));
-    設定按鈕標題(QStringLiteral("first"), QStringLiteral("  第一筆  "));
+    按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
+    按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
     建立畫面();
     宣告單據步驟();
     建立查詢面板();

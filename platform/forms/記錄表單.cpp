@@ -165,14 +165,6 @@ QAction* 記錄表單::按鈕(const QString& 鍵) const {
     return nullptr;
 }
 
-void 記錄表單::設定按鈕標題(const QString& 鍵, const QString& 標題) {
-    // The button shows the icon text, which Qt trims from the text unless set.
-    if (QAction* a = 按鈕(鍵)) {
-        a->setText(標題);
-        a->setIconText(標題);
-    }
-}
-
 QLabel* 記錄表單::狀態面板(int 第幾) const {
     if (第幾 >= 1 && 第幾 <= 4) return 狀態_[第幾 - 1];
     return 額外狀態_.value(第幾 - 5, nullptr);

@@ -64,9 +64,6 @@ class 記錄表單 : public QMainWindow {
 
     // The toolbar button of a key, or nullptr.
     QAction* 按鈕(const QString& 鍵) const;
-    // A button's caption as the form's design spaces it ("  第一筆  "): on
-    // the button as written, blanks kept.
-    void 設定按鈕標題(const QString& 鍵, const QString& 標題);
     // Status bar panel 1 to 4, or one the form added (5, 6, ...).
     QLabel* 狀態面板(int 第幾) const;
 

@@ -50,11 +50,7 @@ void 設定表單::宣告卡片(const QVector<卡片欄位>& 欄位) {
         卡片_.加入(欄位);
 }
 
-void 設定表單::設定離開標題(const QString& 標題) {
-    // The button shows the icon text, which Qt trims from the text unless set.
-    離開鈕->setText(標題);
-    離開鈕->setIconText(標題);
-}
+void 設定表單::設定離開標題(const QString& 標題) { 離開鈕->setText(標題); }
 
 void 設定表單::顯示系統日期() {
     auto* l = new QLabel(民國斜線日期(系統時鐘::今天()), StatusBar1);

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -99,6 +101,9 @@ class SalesDetailFormsTest : public QObject {
         auto* f = 開啟<frm銷貨明細表依日期>();
         QVERIFY(f->條件已就緒());
         QCOMPARE(f->windowTitle(), QString("銷貨明細表依日期"));
+        // The exit button shows its caption with the blanks.
+        QCOMPARE(qobject_cast<QToolButton*>(f->Toolbar1->widgetForAction(f->離開鈕))->text(),
+                 QString("   離開   "));
         QCOMPARE(f->txt異動日期_起->text(), QString("1140301"));
         QCOMPARE(f->txt異動日期_末->text(), QString("1140331"));
         QCOMPARE(f->txt單號_末->text(), QString(9, 'z'));

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -145,6 +146,12 @@ void MemoTest::nextCode() {
 void MemoTest::emptyTableStartsInAdd() {
     開啟();
     QCOMPARE(f->windowTitle(), QString("備忘錄"));
+    // The toolbar's captions as the buttons show them, blanks kept.
+    for (const auto& [k, t] :
+         {std::pair{"add", "新增  "}, {"edit", "修改  "}, {"first", "  第一筆  "}}) {
+        QWidget* b = f->Toolbar1->widgetForAction(f->按鈕(k));
+        QCOMPARE(qobject_cast<QToolButton*>(b)->text(), QString(t));
+    }
     QCOMPARE(f->目前模式(), QString("新增"));
     QCOMPARE(面板(), QString("pic基本資料"));
     QVERIFY(f->按鈕("add")->isChecked());
