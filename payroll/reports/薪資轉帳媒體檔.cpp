@@ -23,6 +23,14 @@ bool 可見ASCII(const QString& s) {
     return true;
 }
 
+// A control character (a line break, a tab) would break the bank's fixed
+// records, and Big5 carries it unchanged: such a name cannot be written.
+bool 有控制字元(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+    return false;
+}
+
 bool 全為數字(const QString& s) {
     for (QChar c : s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
@@ -78,7 +86,8 @@ QString 重複訊息() { return QStringLiteral("同一員工同一發薪日期�
         if (x.身份證號.size() > 10 || !可見ASCII(x.身份證號)) 記("身份證號", x.身份證號);
         if (x.實發金額.size() > 13 || !全為數字(x.實發金額)) 記("實發金額", x.實發金額);
         const QByteArray 名 = Big5::編碼(x.員工姓名);
-        if (名.size() > 8 || Big5::解碼(名) != x.員工姓名) 記("員工姓名", x.員工姓名);
+        if (名.size() > 8 || Big5::解碼(名) != x.員工姓名 || 有控制字元(x.員工姓名))
+            記("員工姓名", x.員工姓名);
         if (!r.問題.isEmpty()) continue;
 
         // Each record goes straight onto the file's bytes, 77 with its CR LF.
