@@ -13,7 +13,8 @@ namespace {
 
 QString 標題(出勤種類 種類, bool 確認單) {
     const QString n = 出勤(種類).名稱;
-    return 確認單 ? QStringLiteral("每日") + n + QStringLiteral("確認單") : n + QStringLiteral("明細表");
+    return 確認單 ? QStringLiteral("每日") + n + QStringLiteral("確認單")
+                  : n + QStringLiteral("明細表");
 }
 
 // The statement of one layout of the panel, whatever the criteria chose.
@@ -22,7 +23,8 @@ QString 標題(出勤種類 種類, bool 確認單) {
     return 出勤報表陳述::查詢(種類, c);
 }
 
-報表欄位* 隱藏合計(報表區段* 尾, const QString& 名稱, const QString& 欄, 彙總類型 種 = 彙總類型::合計) {
+報表欄位* 隱藏合計(報表區段* 尾, const QString& 名稱, const QString& 欄,
+                   彙總類型 種 = 彙總類型::合計) {
     auto* f = 尾->新增欄位(名稱, 0, 0, 10, 10, 欄);
     f->彙總 = 種;
     f->範圍 = 彙總範圍::群組;
@@ -41,7 +43,6 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
                     .公司名稱 = 公司名稱}),
       種類_(種類),
       確認_(確認單) {
-    const 出勤定義& d = 出勤(種類);
     setObjectName(出勤報表陳述::版面物件名稱(
         種類, 確認單 ? 出勤報表陳述::版面::確認單 : 出勤報表陳述::版面::明細表));
     頁面().設定邊界(400, 1000, 400, 400);
@@ -51,136 +52,125 @@ rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出�
     表頭->重新編頁 = true;
     txt頁次->頁碼群組 = 1;
     txt群組 = 表頭->新增欄位(QStringLiteral("txt群組"), 0, 600, 寬度() / 2, 300);
-    if (種類 == 出勤種類::遲到) {
-        建立遲到欄位();
-        設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(種類, c)));
-        return;
-    }
-    const int x = 確認單 ? 2700 : 0;
-    QVector<版面欄標題> 欄;
-    if (確認單) 欄 << 版面欄標題{QStringLiteral("lbl員工代號"), QStringLiteral("員工代號"), 0, 1200}
-                  << 版面欄標題{QStringLiteral("lbl員工姓名"), QStringLiteral("員工姓名"), 1250, 1400};
-    欄 << 版面欄標題{QStringLiteral("lbl日期"), d.日期欄, x, 1100} << 版面欄標題{QStringLiteral("lbl單號"), d.單號欄, x + 1150, 1300};
-    switch (種類) {
-        case 出勤種類::加班:
-            欄 << 版面欄標題{QStringLiteral("lbl類別"), QStringLiteral("類別"), x + 2500, 1000}
-               << 版面欄標題{QStringLiteral("lbl開始"), QStringLiteral("開始"), x + 3550, 900}
-               << 版面欄標題{QStringLiteral("lbl結束"), QStringLiteral("結束"), x + 4500, 900}
-               << 版面欄標題{QStringLiteral("lbl加班時間"), QStringLiteral("加班時間(分)"),
-                             x + 5450, 1440, 水平對齊::靠右}
-               << 版面欄標題{QStringLiteral("lbl加班工時"), QStringLiteral("加班工時(時)"),
-                             x + 6940, 1440, 水平對齊::靠右};
-            break;
-        case 出勤種類::請假:
-            欄 << 版面欄標題{QStringLiteral("lbl請假類別"), QStringLiteral("類別"), x + 2500, 1000}
-               << 版面欄標題{QStringLiteral("lbl請假原因"), QStringLiteral("原因"), x + 3550, 2400}
-               << 版面欄標題{QStringLiteral("lbl天"), QStringLiteral("天"), x + 6000, 600, 水平對齊::靠右}
-               << 版面欄標題{QStringLiteral("lbl時"), QStringLiteral("時"), x + 6650, 800, 水平對齊::靠右};
-            break;
-        case 出勤種類::遲到:
-            break;
-    }
-    加入欄標題(欄);
-
-    if (確認單) 新增群組(QStringLiteral("員工代號"));
-    Detail->高度 = 列高;
-    if (確認單) {
-        欄位(Detail, QStringLiteral("txt員工代號"), 0, 1200);
-        欄位(Detail, QStringLiteral("txt員工姓名"), 1250, 1400);
-    }
-    欄位(Detail, QStringLiteral("txt日期"), x, 1100, d.日期欄, 水平對齊::靠左, QStringLiteral("###/##/##"));
-    欄位(Detail, QStringLiteral("txt單號"), x + 1150, 1300, d.單號欄);
-    switch (種類) {
-        case 出勤種類::加班:
-            欄位(Detail, QStringLiteral("txt類別"), x + 2500, 1000, QStringLiteral("類別"));
-            欄位(Detail, QStringLiteral("txt開始"), x + 3550, 900);
-            欄位(Detail, QStringLiteral("txt結束"), x + 4500, 900);
-            欄位(Detail, QStringLiteral("txt加班時間"), x + 5450, 1440, QStringLiteral("加班時間"),
-                 水平對齊::靠右);
-            欄位(Detail, QStringLiteral("txt加班工時"), x + 6940, 1440, QStringLiteral("加班工時"),
-                 水平對齊::靠右);
-            break;
-        case 出勤種類::請假:
-            欄位(Detail, QStringLiteral("txt請假類別"), x + 2500, 1000, QStringLiteral("請假類別"));
-            欄位(Detail, QStringLiteral("txt請假原因"), x + 3550, 2400, QStringLiteral("請假原因"));
-            欄位(Detail, QStringLiteral("txt天"), x + 6000, 600, QStringLiteral("請假工時1"), 水平對齊::靠右);
-            欄位(Detail, QStringLiteral("txt時"), x + 6650, 800, QStringLiteral("請假工時2"), 水平對齊::靠右);
-            break;
-        case 出勤種類::遲到:
-            break;
-    }
-
-    // The sums: per employee (the detail list's outer group, the sheet's inner one).
-    尾_ = 群組尾(確認單 ? 2 : 1);
-    尾_->高度 = 確認單 ? 列高 * 3 : 列高 * 2;
-    橫線(尾_, QStringLiteral("lin合計"));
-    標籤(尾_, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), x, 1100, 60);
-    隱藏合計(尾_, QStringLiteral("txt筆數"), d.單號欄, 彙總類型::筆數);
-    欄位(尾_, QStringLiteral("txt件數"), x + 1150, 1300, {}, 水平對齊::靠左, {}, 60);
-    switch (種類) {
-        case 出勤種類::加班:
-            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("加班時間"));
-            欄位(尾_, QStringLiteral("txt合計分鐘"), x + 5450, 1440, {}, 水平對齊::靠右, {}, 60);
-            欄位(尾_, QStringLiteral("txt合計工時"), x + 6940, 1440, {}, 水平對齊::靠右, {}, 60);
-            break;
-        case 出勤種類::請假:
-            隱藏合計(尾_, QStringLiteral("txt天合計"), QStringLiteral("請假工時1"));
-            隱藏合計(尾_, QStringLiteral("txt時合計"), QStringLiteral("請假工時2"));
-            欄位(尾_, QStringLiteral("txt合計天"), x + 5400, 1200, {}, 水平對齊::靠右, {}, 60);
-            欄位(尾_, QStringLiteral("txt合計時"), x + 6650, 1200, {}, 水平對齊::靠右, {}, 60);
-            break;
-        case 出勤種類::遲到:
-            break;
-    }
-    群組尾(1)->換頁 = 換頁方式::之後;
+    建立欄位();
     設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(種類, c)));
 }
 
-// The lateness layouts: the detail list by employee (pay date, date and
-// minutes, the remark; a rule under each line) and the daily confirmation
-// sheet by pay date (code and name on the first line of a run, an empty
-// column to sign in). Minutes print "#,##0"; the employee's sum 14 pt bold,
-// without separators on the sheet.
-void rpt出勤明細::建立遲到欄位() {
-    struct 欄 {
-        const char* 名稱;
-        QString 標題;
-        int 寬;
-        QString 資料欄, 格式;
-        水平對齊 對齊 = 水平對齊::靠左;
-    };
+namespace {
+
+// One column of a detail list or confirmation sheet: its caption (over 標題寬
+// when it spans the next column too; none when ""), width, the field bound
+// and its format. A column without a field is filled by Detail_Format or,
+// the signature column, left empty.
+struct 出勤欄 {
+    const char* 名稱;
+    QString 標題;
+    int 寬;
+    QString 資料欄 = {}, 格式 = {};
+    水平對齊 對齊 = 水平對齊::靠左;
+    int 標題寬 = 0;
+};
+
+QVector<出勤欄> 出勤欄表(出勤種類 種類, bool 確認) {
     const QString 日期 = QStringLiteral("###/##/##");
     const QString 分鐘 = QStringLiteral("#,##0");
-    const 欄 分欄{"遲到時間", QStringLiteral("遲到時間(分)"), 確認_ ? 1440 : 1620,
-                  QStringLiteral("遲到時間"), 分鐘, 水平對齊::靠右};
-    QVector<欄> 表;
-    if (確認_)
-        表 = {{"員工代號", QStringLiteral("員工代號"), 1080},
-              {"員工姓名", QStringLiteral("員工姓名"), 1440},
-              {"遲到日期", QStringLiteral("遲到日期"), 1170, QStringLiteral("遲到日期"), 日期},
-              分欄,
-              {"備註", QStringLiteral("備　　　　　　註"), 3600, QStringLiteral("備註")},
-              {"確認", QStringLiteral("確　　認"), 1440}};
-    else
-        表 = {{"發薪日期", QStringLiteral("發薪日期"), 1170},
-              {"遲到日期", QStringLiteral("遲到日期"), 1170, QStringLiteral("遲到日期"), 日期},
-              分欄,
-              {"備註", QStringLiteral("備　　　　　　　　　　註"), 5850, QStringLiteral("備註")}};
+    const 出勤欄 發薪{"發薪日期", QStringLiteral("發薪日期"), 0, QStringLiteral("發薪月份"), 日期};
+    auto 寬 = [](出勤欄 c, int w) {
+        c.寬 = w;
+        return c;
+    };
+    switch (種類) {
+        case 出勤種類::加班: {
+            const QVector<出勤欄> 中{
+                {"加班日期", QStringLiteral("加班日期"), 1080, QStringLiteral("加班日期"), 日期},
+                {"類別", QStringLiteral("類　別"), 確認 ? 990 : 1080, QStringLiteral("類別")},
+                {"開始", QStringLiteral("開始時間"), 1080},
+                {"結束", QStringLiteral("結束時間"), 1080},
+                {"加班時間", QStringLiteral("加班時間(分)"), 1440, QStringLiteral("加班時間"), 分鐘,
+                 水平對齊::靠右},
+                {"加班工時", QStringLiteral("加班工時(時)"), 1440, QStringLiteral("加班工時"),
+                 QStringLiteral("#,##0.00"), 水平對齊::靠右}};
+            if (確認)
+                return QVector<出勤欄>{{"員工代號", QStringLiteral("員工代號"), 1080},
+                                       {"員工姓名", QStringLiteral("員工姓名"), 1080}} +
+                       中 + QVector<出勤欄>{{"確認", QStringLiteral("確　認"), 990}};
+            return QVector<出勤欄>{寬(發薪, 1080)} + 中 +
+                   QVector<出勤欄>{
+                       {"備註", QStringLiteral("備　　註"), 1710, QStringLiteral("備註")}};
+        }
+        case 出勤種類::請假: {
+            // Days and hours under one caption; Detail_Format writes them with their units.
+            const QVector<出勤欄> 工時{
+                {"天", QStringLiteral("請  假   工  時"), 900, {}, {}, 水平對齊::靠右, 1845},
+                {"時", QString(), 900, {}, {}, 水平對齊::靠右}};
+            if (確認)
+                return QVector<出勤欄>{{"員工代號", QStringLiteral("員工代號"), 1080},
+                                       {"員工姓名", QStringLiteral("員工姓名"), 1440},
+                                       {"請假日期", QStringLiteral("請假日期"), 1170,
+                                        QStringLiteral("請假日期"), 日期},
+                                       {"請假類別", QStringLiteral("請假類別"), 1170,
+                                        QStringLiteral("請假類別")}} +
+                       QVector<出勤欄>{
+                           {"天", QStringLiteral("請假工時"), 810, {}, {}, 水平對齊::靠右, 1665},
+                           {"時", QString(), 810, {}, {}, 水平對齊::靠右}} +
+                       QVector<出勤欄>{{"請假原因", QStringLiteral("說　　　明"), 2610,
+                                        QStringLiteral("請假原因")},
+                                       {"確認", QStringLiteral("確　認"), 1080}};
+            return QVector<出勤欄>{
+                       寬(發薪, 1170),
+                       {"請假日期", QStringLiteral("請假日期"), 1170, QStringLiteral("請假日期"),
+                        日期},
+                       {"請假類別", QStringLiteral("請假類別"), 1440, QStringLiteral("請假類別")}} +
+                   工時 +
+                   QVector<出勤欄>{{"請假原因", QStringLiteral("說　　　　　明"), 4500,
+                                    QStringLiteral("請假原因")}};
+        }
+        case 出勤種類::遲到:
+            break;
+    }
+    const 出勤欄 分欄{"遲到時間",
+                      QStringLiteral("遲到時間(分)"),
+                      確認 ? 1440 : 1620,
+                      QStringLiteral("遲到時間"),
+                      分鐘,
+                      水平對齊::靠右};
+    const 出勤欄 遲到日{"遲到日期", QStringLiteral("遲到日期"), 1170, QStringLiteral("遲到日期"),
+                        日期};
+    if (確認)
+        return {{"員工代號", QStringLiteral("員工代號"), 1080},
+                {"員工姓名", QStringLiteral("員工姓名"), 1440},
+                遲到日,
+                分欄,
+                {"備註", QStringLiteral("備　　　　　　註"), 3600, QStringLiteral("備註")},
+                {"確認", QStringLiteral("確　　認"), 1440}};
+    return {寬(發薪, 1170),
+            遲到日,
+            分欄,
+            {"備註", QStringLiteral("備　　　　　　　　　　註"), 5850, QStringLiteral("備註")}};
+}
+
+}  // namespace
+
+// The columns of the kind (a rule under each line of the detail lists), then the employee's sums:
+// "合　　計：" n "件" and the kind's figures under their columns, 14 pt bold,
+// in the detail list's outer footer or the sheet's inner one (after a rule).
+void rpt出勤明細::建立欄位() {
+    const QVector<出勤欄> 表 = 出勤欄表(種類_, 確認_);
     constexpr int 間距 = 45;
     QVector<版面欄標題> 標題;
     Detail->高度 = 確認_ ? 405 : 420;
-    int 左 = 0, 分鐘左 = 0, 分鐘寬 = 0;
-    for (const 欄& c : 表) {
+    QHash<QString, std::pair<int, int>> 位置;  // a column's left and width
+    int 左 = 0;
+    for (const 出勤欄& c : 表) {
         const QString 名 = QString::fromUtf8(c.名稱);
-        標題 << 版面欄標題{QStringLiteral("lbl") + 名, c.標題, 左, c.寬,
-                           c.對齊 == 水平對齊::靠右 ? 水平對齊::靠右 : 水平對齊::置中};
+        if (!c.標題.isEmpty())
+            標題 << 版面欄標題{
+                QStringLiteral("lbl") + 名, c.標題, 左, c.標題寬 ? c.標題寬 : c.寬,
+                c.對齊 == 水平對齊::靠右 && !c.標題寬 ? 水平對齊::靠右 : 水平對齊::置中};
         // The signature column is empty on every line.
         if (名 != QStringLiteral("確認"))
             欄位(Detail, QStringLiteral("txt") + 名, 左, c.寬, c.資料欄, c.對齊, c.格式, 60);
-        if (c.資料欄 == QStringLiteral("遲到時間")) {
-            分鐘左 = 左;
-            分鐘寬 = c.寬;
-        }
+        位置.insert(名, {左, c.寬});
         左 += c.寬 + 間距;
     }
     加入欄標題(標題);
@@ -188,28 +178,49 @@ void rpt出勤明細::建立遲到欄位() {
 
     if (確認_) 新增群組(QStringLiteral("員工代號"));
     尾_ = 群組尾(確認_ ? 2 : 1);
-    尾_->高度 = 確認_ ? 510 : 480;
+    尾_->高度 = 種類_ == 出勤種類::遲到 ? (確認_ ? 510 : 480) : (確認_ ? 525 : 495);
     const int 上 = 確認_ ? 90 : 60;
     if (確認_) 橫線(尾_, QStringLiteral("lin合計"));
-    標籤(尾_, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1080, 上);
-    隱藏合計(尾_, QStringLiteral("txt筆數"), QStringLiteral("遲到單號"), 彙總類型::筆數);
-    欄位(尾_, QStringLiteral("txt件數"), 1125, 1440, {}, 水平對齊::靠左, {}, 上);
-    隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("遲到時間"));
-    auto* 合 = 欄位(尾_, QStringLiteral("txt合計分鐘"), 分鐘左, 分鐘寬, {}, 水平對齊::靠右, {}, 上);
-    合->高 = 360;
-    合->字型.大小 = 14;
-    合->字型.粗體 = true;
+    const auto [首左, 首寬] = 位置.value(QString::fromUtf8(表[0].名稱));
+    標籤(尾_, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 首左, 首寬, 上);
+    隱藏合計(尾_, QStringLiteral("txt筆數"), 出勤(種類_).單號欄, 彙總類型::筆數);
+    const auto [次左, 次寬] = 位置.value(QString::fromUtf8(表[1].名稱));
+    欄位(尾_, QStringLiteral("txt件數"), 次左, 次寬, {}, 水平對齊::靠左, {}, 上);
+    auto 合計欄 = [&](const char* 名, const char* 欄) {
+        const auto [x, w] = 位置.value(QString::fromUtf8(欄));
+        auto* f = 欄位(尾_, QString::fromUtf8(名), x, w, {}, 水平對齊::靠右, {}, 上);
+        f->高 = 360;
+        f->字型.大小 = 14;
+        f->字型.粗體 = true;
+    };
+    switch (種類_) {
+        case 出勤種類::加班:
+            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("加班時間"));
+            合計欄("txt合計分鐘", "加班時間");
+            合計欄("txt合計工時", "加班工時");
+            break;
+        case 出勤種類::請假:
+            隱藏合計(尾_, QStringLiteral("txt天合計"), QStringLiteral("請假工時1"));
+            隱藏合計(尾_, QStringLiteral("txt時合計"), QStringLiteral("請假工時2"));
+            合計欄("txt合計天", "天");
+            合計欄("txt合計時", "時");
+            break;
+        case 出勤種類::遲到:
+            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("遲到時間"));
+            合計欄("txt合計分鐘", "遲到時間");
+            break;
+    }
     群組尾(1)->換頁 = 換頁方式::之後;
     if (確認_) 群組尾(1)->高度 = 0;
 }
 
 void rpt出勤明細::GroupHeader1_Format() {
     if (確認_)
-        txt群組->設定文字(QStringLiteral("發薪日期：") + 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
+        txt群組->設定文字(QStringLiteral("發薪日期：") +
+                          出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
     else
-        txt群組->設定文字((種類_ == 出勤種類::遲到 ? QStringLiteral("員工姓名：") : QStringLiteral("員工：")) +
-                          欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") +
-                          欄位文字(QStringLiteral("員工姓名")));
+        txt群組->設定文字(QStringLiteral("員工姓名：") + 欄位文字(QStringLiteral("員工代號")) +
+                          QStringLiteral("  ") + 欄位文字(QStringLiteral("員工姓名")));
     上個員工_.clear();
 }
 
@@ -217,7 +228,8 @@ void rpt出勤明細::GroupHeader2_Format() { 上個員工_.clear(); }
 
 void rpt出勤明細::Detail_Format() {
     auto 設 = [&](const char* 名, const QString& 文字) {
-        if (auto* f = static_cast<報表欄位*>(Detail->控制項(QString::fromUtf8(名)))) f->設定文字(文字);
+        if (auto* f = static_cast<報表欄位*>(Detail->控制項(QString::fromUtf8(名))))
+            f->設定文字(文字);
     };
     if (確認_) {
         // Code and name on the first line of each employee's run.
@@ -227,11 +239,18 @@ void rpt出勤明細::Detail_Format() {
         設("txt員工姓名", 首 ? 欄位文字(QStringLiteral("員工姓名")) : QString());
         上個員工_ = 員工;
     }
-    if (種類_ == 出勤種類::遲到 && !確認_)
-        設("txt發薪日期", 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
+    if (!確認_) 設("txt發薪日期", 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
+    if (種類_ == 出勤種類::請假) {
+        設("txt天",
+           數字格式化(欄位文字(QStringLiteral("請假工時1")).trimmed()) + QStringLiteral(" 天"));
+        設("txt時",
+           數字格式化(欄位文字(QStringLiteral("請假工時2")).trimmed()) + QStringLiteral(" 時"));
+    }
     if (種類_ == 出勤種類::加班) {
-        設("txt開始", 出勤計算::時間顯示(欄位文字(QStringLiteral("開始時")), 欄位文字(QStringLiteral("開始分"))));
-        設("txt結束", 出勤計算::時間顯示(欄位文字(QStringLiteral("結束時")), 欄位文字(QStringLiteral("結束分"))));
+        設("txt開始", 出勤計算::時間顯示(欄位文字(QStringLiteral("開始時")),
+                                         欄位文字(QStringLiteral("開始分"))));
+        設("txt結束", 出勤計算::時間顯示(欄位文字(QStringLiteral("結束時")),
+                                         欄位文字(QStringLiteral("結束分"))));
     }
 }
 
@@ -266,7 +285,8 @@ void rpt出勤明細::合計(報表區段* 尾) {
             break;
         }
         case 出勤種類::遲到:
-            設("txt合計分鐘", 格式化輸出(QVariant(值("txt分鐘合計")), 確認_ ? QStringLiteral("0") : QStringLiteral("#,##0")));
+            設("txt合計分鐘", 格式化輸出(QVariant(值("txt分鐘合計")),
+                                         確認_ ? QStringLiteral("0") : QStringLiteral("#,##0")));
             break;
     }
 }
@@ -347,14 +367,18 @@ rpt請假單_xp::rpt請假單_xp(const 出勤列印條件& c, const QString& 公
     const struct {
         const char* 標;
         const char* 名;
-    } 列[] = {{"員工姓名", "txt員工"}, {"請假日期", "txt日期"}, {"請假類別", "txt請假類別"},
-              {"請假工時", "txt工時"}, {"請假原因", "txt請假原因"}};
+    } 列[] = {{"員工姓名", "txt員工"},
+              {"請假日期", "txt日期"},
+              {"請假類別", "txt請假類別"},
+              {"請假工時", "txt工時"},
+              {"請假原因", "txt請假原因"}};
     int i = 0;
     for (const auto& r : 列) {
         const int y = 上 + i * 高;
         Detail->新增方框(QStringLiteral("box標%1").arg(i), 400, y, 1800, 高);
         Detail->新增方框(QStringLiteral("box值%1").arg(i), 2200, y, 8200, 高);
-        字(QStringLiteral("lbl%1").arg(QString::fromUtf8(r.標)), QString::fromUtf8(r.標), 500, y + 50, 1600);
+        字(QStringLiteral("lbl%1").arg(QString::fromUtf8(r.標)), QString::fromUtf8(r.標), 500,
+           y + 50, 1600);
         欄(QString::fromUtf8(r.名), 2300, y + 50, 8000);
         ++i;
     }
@@ -383,11 +407,12 @@ void rpt請假單_xp::Detail_Format() {
         static_cast<報表欄位*>(Detail->控制項(QString::fromUtf8(名)))->設定文字(文字);
     };
     設("txt公司名稱", 公司名稱_);
-    設("txt員工", 欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") + 欄位文字(QStringLiteral("員工姓名")));
+    設("txt員工", 欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") +
+                      欄位文字(QStringLiteral("員工姓名")));
     設("txt日期", 出勤計算::請假單日期(欄位文字(QStringLiteral("請假日期"))));
     設("txt請假類別", 欄位文字(QStringLiteral("請假類別")));
-    設("txt工時", 欄位文字(QStringLiteral("請假工時1")) + QStringLiteral(" 天 ") + 欄位文字(QStringLiteral("請假工時2")) +
-                      QStringLiteral(" 時"));
+    設("txt工時", 欄位文字(QStringLiteral("請假工時1")) + QStringLiteral(" 天 ") +
+                      欄位文字(QStringLiteral("請假工時2")) + QStringLiteral(" 時"));
     設("txt請假原因", 欄位文字(QStringLiteral("請假原因")));
 }
 
@@ -398,10 +423,14 @@ namespace 出勤報表 {
 std::unique_ptr<報表版面> 建立(出勤種類 種類, const 出勤列印條件& c, const QString& 公司名稱,
                                const QString& 連線字串) {
     switch (出勤報表陳述::版面種類(種類, c.版面)) {
-        case 出勤報表陳述::版面::明細表: return std::make_unique<rpt出勤明細>(種類, false, c, 公司名稱, 連線字串);
-        case 出勤報表陳述::版面::確認單: return std::make_unique<rpt出勤明細>(種類, true, c, 公司名稱, 連線字串);
-        case 出勤報表陳述::版面::總表: return std::make_unique<rpt加班總表>(c, 公司名稱, 連線字串);
-        case 出勤報表陳述::版面::請假單: break;
+        case 出勤報表陳述::版面::明細表:
+            return std::make_unique<rpt出勤明細>(種類, false, c, 公司名稱, 連線字串);
+        case 出勤報表陳述::版面::確認單:
+            return std::make_unique<rpt出勤明細>(種類, true, c, 公司名稱, 連線字串);
+        case 出勤報表陳述::版面::總表:
+            return std::make_unique<rpt加班總表>(c, 公司名稱, 連線字串);
+        case 出勤報表陳述::版面::請假單:
+            break;
     }
     return std::make_unique<rpt請假單_xp>(c, 公司名稱, 連線字串);
 }
@@ -412,8 +441,12 @@ void 列印(const QString& 連線字串, 出勤種類 種類, const 出勤列印
     QString 公司;
     try {
         資料庫連線 cn(連線字串);
-        筆數 = cn.單值(QStringLiteral("SELECT count(*) FROM (") + q.sql + QStringLiteral(")"), q.參數).toInt();
-        公司 = cn.單值(QStringLiteral("SELECT 公司名稱 FROM 公司基本資料 LIMIT 1")).toString().trimmed();
+        筆數 =
+            cn.單值(QStringLiteral("SELECT count(*) FROM (") + q.sql + QStringLiteral(")"), q.參數)
+                .toInt();
+        公司 = cn.單值(QStringLiteral("SELECT 公司名稱 FROM 公司基本資料 LIMIT 1"))
+                   .toString()
+                   .trimmed();
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), 父);
         return;

@@ -30,7 +30,7 @@ class rpt出勤明細 : public 報表頁首版面 {
 
   private:
     void 合計(報表區段* 尾);
-    void 建立遲到欄位();
+    void 建立欄位();
     出勤種類 種類_;
     bool 確認_;
     QString 上個員工_;
