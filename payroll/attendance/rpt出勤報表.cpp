@@ -343,27 +343,34 @@ rpt請假單_xp::rpt請假單_xp(const 出勤列印條件& c, const QString& 公
     文件標題 = QStringLiteral("請假單");
     預設字型 = {QStringLiteral("新細明體"), 12};
     列印寬度 = 10800;
-    Detail->高度 = 5400;
-    auto 字 = [&](const QString& 名, const QString& 文字, int 左, int 上, int 寬, int 高 = 400) {
+    Detail->高度 = 6795;
+    auto 字 = [&](const QString& 名, const QString& 文字, int 左, int 上, int 寬, double 級,
+                  int 高 = 450) {
         auto* l = Detail->新增標籤(名, 文字, 左, 上, 寬, 高);
         l->自動換行 = false;
+        l->字型.大小 = 級;
         return l;
     };
-    auto 欄 = [&](const QString& 名, int 左, int 上, int 寬, const QString& 資料 = {}) {
-        auto* f = Detail->新增欄位(名, 左, 上, 寬, 400, 資料);
+    auto 欄 = [&](const QString& 名, int 左, int 上, int 寬, double 級, const QString& 資料 = {}) {
+        auto* f = Detail->新增欄位(名, 左, 上, 寬, 450, 資料);
         f->自動換行 = false;
+        f->字型.大小 = 級;
         return f;
     };
-    auto* 公司 = 欄(QStringLiteral("txt公司名稱"), 0, 0, 10800);
-    公司->字型 = {QStringLiteral("標楷體"), 18, true};
+    auto* 公司 = 欄(QStringLiteral("txt公司名稱"), 0, 0, 10800, 20);
+    公司->高 = 500;
+    公司->字型 = {QStringLiteral("標楷體"), 20, true};
     公司->對齊 = 水平對齊::置中;
-    auto* 題 = 字(QStringLiteral("lbl標題"), QStringLiteral("請　假　單"), 0, 500, 10800, 500);
-    題->字型 = {QStringLiteral("標楷體"), 16, true};
+    auto* 題 = 字(QStringLiteral("lbl標題"), QStringLiteral("請　假　單"), 0, 560, 10800, 18, 500);
+    題->字型 = {QStringLiteral("標楷體"), 18, true};
     題->對齊 = 水平對齊::置中;
-    字(QStringLiteral("lbl請假單號"), QStringLiteral("請假單號："), 6700, 1100, 1300);
-    欄(QStringLiteral("txt請假單號"), 8000, 1100, 2800, QStringLiteral("請假單號"));
-    // The boxes: employee, date, type, length, reason.
-    const int 上 = 1600, 高 = 500;
+    // The pay date at the left, the slip's number at the right.
+    字(QStringLiteral("lbl發薪日期"), QStringLiteral("發薪日期："), 400, 1150, 1800, 16);
+    欄(QStringLiteral("txt發薪日期"), 2200, 1150, 2400, 16);
+    字(QStringLiteral("lbl請假單號"), QStringLiteral("請假單號："), 6200, 1150, 1800, 16);
+    欄(QStringLiteral("txt請假單號"), 8000, 1150, 2400, 16, QStringLiteral("請假單號"));
+    // The boxes: employee, date, type, length, explanation.
+    const int 上 = 1750, 高 = 550;
     const struct {
         const char* 標;
         const char* 名;
@@ -371,21 +378,26 @@ rpt請假單_xp::rpt請假單_xp(const 出勤列印條件& c, const QString& 公
               {"請假日期", "txt日期"},
               {"請假類別", "txt請假類別"},
               {"請假工時", "txt工時"},
-              {"請假原因", "txt請假原因"}};
+              {"說　　明", "txt請假原因"}};
     int i = 0;
     for (const auto& r : 列) {
         const int y = 上 + i * 高;
         Detail->新增方框(QStringLiteral("box標%1").arg(i), 400, y, 1800, 高);
         Detail->新增方框(QStringLiteral("box值%1").arg(i), 2200, y, 8200, 高);
-        字(QStringLiteral("lbl%1").arg(QString::fromUtf8(r.標)), QString::fromUtf8(r.標), 500,
-           y + 50, 1600);
-        欄(QString::fromUtf8(r.名), 2300, y + 50, 8000);
+        字(QStringLiteral("lbl%1").arg(QString::fromUtf8(r.名).mid(3)), QString::fromUtf8(r.標),
+           500, y + 50, 1600, 14);
+        欄(QString::fromUtf8(r.名), 2300, y + 50, i == 0 ? 5800 : 8000, 14);
         ++i;
     }
-    const int 簽 = 上 + 5 * 高 + 400;
-    字(QStringLiteral("lbl主管"), QStringLiteral("主　　管"), 600, 簽, 1500);
-    字(QStringLiteral("lbl審核"), QStringLiteral("審　　核"), 4200, 簽, 1500);
-    字(QStringLiteral("lbl請假人"), QStringLiteral("請 假 人"), 7800, 簽, 1500);
+    // The name once more at the right end of its row.
+    欄(QStringLiteral("txt員工姓名"), 8200, 上 + 50, 2100, 14, QStringLiteral("員工姓名"))->對齊 =
+        水平對齊::靠右;
+    // The signatures' box.
+    const int 簽 = 上 + 5 * 高 + 200;
+    Detail->新增方框(QStringLiteral("box主管"), 400, 簽, 5000, 1800);
+    Detail->新增方框(QStringLiteral("box審核"), 5400, 簽, 5000, 1800);
+    字(QStringLiteral("lbl主管"), QStringLiteral("主　　管"), 500, 簽 + 50, 1600, 14);
+    字(QStringLiteral("lbl審核"), QStringLiteral("審　　核"), 5500, 簽 + 50, 1600, 14);
     Detail->換頁 = 換頁方式::之後;
     設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 版面查詢(出勤種類::請假, c, 0)));
 }
@@ -396,9 +408,9 @@ void rpt請假單_xp::ActiveReport_ReportStart() {
     // job alone; the printer's own settings are never changed.
     if (點陣_) {
         頁面().設定自訂紙張(12240, 7920);
-        頁面().設定邊界(400, 0, 400, 400);
+        頁面().設定邊界(400, 0, 400, 200);
     } else {
-        頁面().設定邊界(400, 5000, 400, 400);
+        頁面().設定邊界(400, 5000, 400, 200);
     }
 }
 
@@ -407,12 +419,14 @@ void rpt請假單_xp::Detail_Format() {
         static_cast<報表欄位*>(Detail->控制項(QString::fromUtf8(名)))->設定文字(文字);
     };
     設("txt公司名稱", 公司名稱_);
-    設("txt員工", 欄位文字(QStringLiteral("員工代號")) + QStringLiteral("  ") +
+    設("txt發薪日期", 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
+    設("txt員工", 欄位文字(QStringLiteral("員工代號")) + QStringLiteral("　") +
                       欄位文字(QStringLiteral("員工姓名")));
     設("txt日期", 出勤計算::請假單日期(欄位文字(QStringLiteral("請假日期"))));
     設("txt請假類別", 欄位文字(QStringLiteral("請假類別")));
-    設("txt工時", 欄位文字(QStringLiteral("請假工時1")) + QStringLiteral(" 天 ") +
-                      欄位文字(QStringLiteral("請假工時2")) + QStringLiteral(" 時"));
+    設("txt工時",
+       數字格式化(欄位文字(QStringLiteral("請假工時1")).trimmed()) + QStringLiteral(" 天 ") +
+           數字格式化(欄位文字(QStringLiteral("請假工時2")).trimmed()) + QStringLiteral(" 時"));
     設("txt請假原因", 欄位文字(QStringLiteral("請假原因")));
 }
 

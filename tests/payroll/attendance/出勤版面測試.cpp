@@ -135,7 +135,10 @@ TEST_F(出勤版面測試, 欄標題文字) {
           {"lbl加班工時", "加 班 工 時 １ (時)"},
           {"lbl加班工時2", "加 班 工 時 ２ (時)"}},
          {"txt員工代號", "txt員工姓名", "txt加班工時", "txt加班工時2"}},
-        {出勤種類::請假, 0, {{"lbl請假單號", "請假單號："}}, {}},
+        {出勤種類::請假,
+         0,
+         {{"lbl發薪日期", "發薪日期："}, {"lbl請假單號", "請假單號："}},
+         {"txt發薪日期", "txt請假單號"}},
         {出勤種類::請假,
          1,
          {{"lbl發薪日期", "發薪日期"},
@@ -244,6 +247,21 @@ TEST_F(出勤版面測試, 請假單一單一頁) {
         EXPECT_EQ(日[1], QStringList({"103 年 11 月 10 日   ( 一 )"}));
         EXPECT_EQ(v->頁面().紙寬, 點陣 ? 12240 : 0);
         EXPECT_EQ(v->頁面().下邊界, 點陣 ? 0 : 5000);
+        auto& d = v->執行();
+        EXPECT_EQ(d.文字(0, "txt發薪日期"), "103/12/05");
+        EXPECT_EQ(d.文字(0, "txt員工"), "A01　王");
+        // The box's captions, top to bottom, and the signatures' box.
+        int 上 = -1;
+        for (const char* 名 :
+             {"lbl員工", "lbl日期", "lbl請假類別", "lbl工時", "lbl請假原因", "lbl主管"}) {
+            const auto t = d.頁(0).尋找(名);
+            ASSERT_EQ(t.size(), 1) << 名;
+            EXPECT_GT(t[0]->區域.top(), 上) << 名;
+            上 = t[0]->區域.top();
+        }
+        EXPECT_EQ(d.文字(0, "lbl請假原因"), "說　　明");
+        EXPECT_EQ(d.文字(0, "lbl審核"), "審　　核");
+        EXPECT_FALSE(d.頁(0).含有("lbl請假人"));
     }
 }
 

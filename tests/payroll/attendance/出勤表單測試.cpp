@@ -337,16 +337,16 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         報表輸出::設定預覽處理([&](報表版面& r) {
             auto& d = r.執行();
             for (int i = 0; i < d.頁數(); ++i)
-                for (const auto* x : d.頁(i).尋找("txt單號")) 印出 << d.解析文字(*x);
+                for (const auto* x : d.頁(i).尋找("txt請假日期")) 印出 << d.解析文字(*x);
         });
         p->txt列印範圍[1]->clear();  // an open end finds the slips
         p->ssc預覽列印->click();
-        QCOMPARE(印出, QStringList({"1131203001", "1131204001"}));
+        QCOMPARE(印出, QStringList({"113/12/03", "113/12/04"}));
         QCOMPARE(g().g列印參數6, QString("9999999"));
         印出.clear();
         類->setCurrentIndex(1);  // 病假
         p->ssc預覽列印->click();
-        QCOMPARE(印出, QStringList{"1131204001"});
+        QCOMPARE(印出, QStringList{"113/12/04"});
         QCOMPARE(g().g列印參數2, QString("病假"));
         印出.clear();
         類->setCurrentText("婚假");
