@@ -1,5 +1,7 @@
 #include "payroll/attendance/rpt出勤報表.h"
 
+#include <algorithm>
+
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "payroll/attendance/出勤計算.h"
@@ -9,17 +11,29 @@
 #include "platform/forms/訊息.h"
 #include "reports/common/逐筆資料來源.h"
 
+using 出勤報表陳述::版面;
+
+// What sets one list, sheet or summary apart beside its columns.
+struct 出勤版面設定 {
+    QString 標題;
+    int 列印寬 = 10740;
+    // The outer group's key: each key on pages of its own, numbered from 1
+    // ("": one group, the pages numbered through the report).
+    QString 群組欄 = {};
+    QString 群組標籤 = {};  // the heading's line of the key ("" none)
+    bool 日期列 = false;    // the heading's date range
+    bool 員工小組 = false;  // an inner group per employee, whose footer sums
+    int 明細高 = 420;
+    bool 明細線 = true;      // a rule under each line
+    int 尾高 = 495;          // the summing footer
+    QVector<int> 尾線 = {};  // its rules, at these heights
+};
+
 namespace {
 
-QString 標題(出勤種類 種類, bool 確認單) {
-    const QString n = 出勤(種類).名稱;
-    return 確認單 ? QStringLiteral("每日") + n + QStringLiteral("確認單")
-                  : n + QStringLiteral("明細表");
-}
-
 // The statement of one layout of the panel, whatever the criteria chose.
-語法 版面查詢(出勤種類 種類, 出勤列印條件 c, int 版面) {
-    c.版面 = 版面;
+語法 版面查詢(出勤種類 種類, 出勤列印條件 c, int 索引) {
+    c.版面 = 索引;
     return 出勤報表陳述::查詢(種類, c);
 }
 
@@ -32,36 +46,95 @@ QString 標題(出勤種類 種類, bool 確認單) {
     return f;
 }
 
+出勤版面設定 版面設定(出勤種類 種類, 版面 v) {
+    const QString n = 出勤(種類).名稱;
+    if (v == 版面::總表)
+        return {.標題 = QStringLiteral("加班總表"), .列印寬 = 10530, .日期列 = true, .尾高 = 480};
+    const bool 確認 = v == 版面::確認單;
+    出勤版面設定 s{
+        .標題 = 確認 ? QStringLiteral("每日") + n + QStringLiteral("確認單")
+                     : n + QStringLiteral("明細表"),
+        .列印寬 = 種類 == 出勤種類::遲到 ? 10755 : 10740,
+        .群組欄 = 確認 ? QStringLiteral("發薪月份") : QStringLiteral("員工代號"),
+        .群組標籤 = 確認 ? QStringLiteral("發薪日期：") : QStringLiteral("員工姓名："),
+        .員工小組 = 確認,
+        .明細高 = 確認 ? 405 : 420,
+        .明細線 = !確認,
+        .尾高 = 種類 == 出勤種類::遲到 ? (確認 ? 510 : 480) : (確認 ? 525 : 495),
+    };
+    if (確認) s.尾線 = {0};
+    // The leave sheet's sums stand between two rules.
+    if (確認 && 種類 == 出勤種類::請假) s.尾線 << s.尾高 - 15;
+    return s;
+}
+
+// The heading of the family across the printed width: the company name
+// (20 pt) and the title (18 pt) centred, "頁　　次：" and "印表日期：" at
+// the right, the key's line or the date range at the left, a rule, the
+// captions in 12 pt each underlined.
+表頭配置 出勤表頭(const 出勤版面設定& s) {
+    const int w = s.列印寬;
+    return {.高度 = 2280,
+            .內容寬 = w - 90,
+            .字級 = 12,
+            .標題左 = 90,
+            .標題寬 = w - 90,
+            .標題上 = 540,
+            .頁次上 = 1080,
+            .頁次左 = w - 2520,
+            .頁次值左 = w - 1260,
+            .日期上 = 1380,
+            .日期標籤寬 = 1260,
+            .起日左 = 1350,
+            .至左 = 2520,
+            .末日左 = 2820,
+            .日期寬 = 1170,
+            .印表上 = 1380,
+            .印表左 = w - 2520,
+            .印表值左 = w - 1260,
+            .日期列 = s.日期列,
+            .橫線 = {1710},
+            .欄標題上 = 1800,
+            .欄底線 = 2130};
+}
+
+版面表頭宣告 出勤宣告(const 出勤版面設定& s, const 出勤列印條件& c, const QString& 公司名稱) {
+    const QString 末 = c.日末.trimmed();
+    return {.標題 = s.標題,
+            .日期標籤 = QStringLiteral("加班日期："),
+            .起日 = c.日起,
+            .末日 = 末.isEmpty() ? QStringLiteral("9999999") : 末,
+            .公司名稱 = 公司名稱,
+            .配置 = 出勤表頭(s)};
+}
+
 }  // namespace
 
-rpt出勤明細::rpt出勤明細(出勤種類 種類, bool 確認單, const 出勤列印條件& c, const QString& 公司名稱,
+rpt出勤明細::rpt出勤明細(出勤種類 種類, 版面 v, const 出勤列印條件& c, const QString& 公司名稱,
                          const QString& 連線字串)
-    : 報表頁首版面({.標題 = 標題(種類, 確認單),
-                    .日期標籤 = 出勤(種類).日期欄 + QStringLiteral("："),
-                    .起日 = c.日起,
-                    .末日 = c.日末,
-                    .公司名稱 = 公司名稱}),
-      種類_(種類),
-      確認_(確認單) {
-    setObjectName(出勤報表陳述::版面物件名稱(
-        種類, 確認單 ? 出勤報表陳述::版面::確認單 : 出勤報表陳述::版面::明細表));
+    : 報表頁首版面(出勤宣告(版面設定(種類, v), c, 公司名稱)), 種類_(種類), 版面_(v) {
+    setObjectName(出勤報表陳述::版面物件名稱(種類, v));
+    const 出勤版面設定 s = 版面設定(種類, v);
     頁面().設定邊界(400, 1000, 400, 400);
-    // The heading starts each outer group on a page of its own, its pages
-    // numbered from 1.
-    表頭->群組欄位 = 確認單 ? QStringLiteral("發薪月份") : QStringLiteral("員工代號");
-    表頭->重新編頁 = true;
-    txt頁次->頁碼群組 = 1;
-    txt群組 = 表頭->新增欄位(QStringLiteral("txt群組"), 0, 600, 寬度() / 2, 300);
-    建立欄位();
+    列印寬度 = s.列印寬;
+    預設字型 = {QStringLiteral("新細明體"), 12};
+    if (!s.群組欄.isEmpty()) {
+        表頭->群組欄位 = s.群組欄;
+        表頭->重新編頁 = true;
+        txt頁次->頁碼群組 = 1;
+    }
+    if (!s.群組標籤.isEmpty())
+        txt群組 =
+            欄位(表頭, QStringLiteral("txt群組"), 90, s.列印寬 / 2, {}, 水平對齊::靠左, {}, 1380);
+    建立欄位(s);
     設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 出勤報表陳述::查詢(種類, c)));
 }
 
 namespace {
 
-// One column of a detail list or confirmation sheet: its caption (over 標題寬
-// when it spans the next column too; none when ""), width, the field bound
-// and its format. A column without a field is filled by Detail_Format or,
-// the signature column, left empty.
+// One column: its caption (over 標題寬 when it spans the next column too;
+// none when ""), width, the field bound and its format. A column without
+// a field is filled by Detail_Format or, the signature column, left empty.
 struct 出勤欄 {
     const char* 名稱;
     QString 標題;
@@ -69,9 +142,11 @@ struct 出勤欄 {
     QString 資料欄 = {}, 格式 = {};
     水平對齊 對齊 = 水平對齊::靠左;
     int 標題寬 = 0;
+    int 後距 = 0;  // room after the column beyond the gutter (a wide caption's)
 };
 
-QVector<出勤欄> 出勤欄表(出勤種類 種類, bool 確認) {
+QVector<出勤欄> 出勤欄表(出勤種類 種類, 版面 v) {
+    const bool 確認 = v == 版面::確認單;
     const QString 日期 = QStringLiteral("###/##/##");
     const QString 分鐘 = QStringLiteral("#,##0");
     const 出勤欄 發薪{"發薪日期", QStringLiteral("發薪日期"), 0, QStringLiteral("發薪月份"), 日期};
@@ -81,6 +156,27 @@ QVector<出勤欄> 出勤欄表(出勤種類 種類, bool 確認) {
     };
     switch (種類) {
         case 出勤種類::加班: {
+            if (v == 版面::總表)
+                return {
+                    {"員工代號", QStringLiteral("員 工 代 號"), 1620, QStringLiteral("員工代號")},
+                    {"員工姓名", QStringLiteral("員  工  姓  名"), 2160,
+                     QStringLiteral("員工姓名")},
+                    // The hours' spaced captions run a little past their columns.
+                    {"加班工時",
+                     QStringLiteral("加 班 工 時 １ (時)"),
+                     1800,
+                     {},
+                     {},
+                     水平對齊::靠右,
+                     2025,
+                     225},
+                    {"加班工時2",
+                     QStringLiteral("加 班 工 時 ２ (時)"),
+                     1800,
+                     {},
+                     {},
+                     水平對齊::靠右,
+                     2025}};
             const QVector<出勤欄> 中{
                 {"加班日期", QStringLiteral("加班日期"), 1080, QStringLiteral("加班日期"), 日期},
                 {"類別", QStringLiteral("類　別"), 確認 ? 990 : 1080, QStringLiteral("類別")},
@@ -149,97 +245,131 @@ QVector<出勤欄> 出勤欄表(出勤種類 種類, bool 確認) {
             {"備註", QStringLiteral("備　　　　　　　　　　註"), 5850, QStringLiteral("備註")}};
 }
 
+// An hour figure of the overtime layouts: "#,##0.00".
+QString 工時文字(double 時) { return 格式化輸出(QVariant(時), QStringLiteral("#,##0.00")); }
+
 }  // namespace
 
-// The columns of the kind (a rule under each line of the detail lists), then the employee's sums:
-// "合　　計：" n "件" and the kind's figures under their columns, 14 pt bold,
-// in the detail list's outer footer or the sheet's inner one (after a rule).
-void rpt出勤明細::建立欄位() {
-    const QVector<出勤欄> 表 = 出勤欄表(種類_, 確認_);
+// The columns from the heading's left (a rule under each line where the
+// layout has one), then the summing footer: "合　　計：" under the first
+// column, n "件" after it, the kind's figures under their columns
+// in 14 pt bold.
+void rpt出勤明細::建立欄位(const 出勤版面設定& s) {
+    const QVector<出勤欄> 表 = 出勤欄表(種類_, 版面_);
     constexpr int 間距 = 45;
     QVector<版面欄標題> 標題;
-    Detail->高度 = 確認_ ? 405 : 420;
+    Detail->高度 = s.明細高;
     QHash<QString, std::pair<int, int>> 位置;  // a column's left and width
-    int 左 = 0;
+    int 左 = 90;
     for (const 出勤欄& c : 表) {
         const QString 名 = QString::fromUtf8(c.名稱);
         if (!c.標題.isEmpty())
-            標題 << 版面欄標題{
-                QStringLiteral("lbl") + 名, c.標題, 左, c.標題寬 ? c.標題寬 : c.寬,
-                c.對齊 == 水平對齊::靠右 && !c.標題寬 ? 水平對齊::靠右 : 水平對齊::置中};
+            標題 << 版面欄標題{QStringLiteral("lbl") + 名, c.標題, 左, c.標題寬 ? c.標題寬 : c.寬};
         // The signature column is empty on every line.
         if (名 != QStringLiteral("確認"))
             欄位(Detail, QStringLiteral("txt") + 名, 左, c.寬, c.資料欄, c.對齊, c.格式, 60);
         位置.insert(名, {左, c.寬});
-        左 += c.寬 + 間距;
+        左 += c.寬 + 間距 + c.後距;
     }
     加入欄標題(標題);
-    if (!確認_) 橫線(Detail, QStringLiteral("lin明細"), Detail->高度 - 15);
+    if (s.明細線) 橫線(Detail, QStringLiteral("lin明細"), Detail->高度 - 15);
 
-    if (確認_) 新增群組(QStringLiteral("員工代號"));
-    尾_ = 群組尾(確認_ ? 2 : 1);
-    尾_->高度 = 種類_ == 出勤種類::遲到 ? (確認_ ? 510 : 480) : (確認_ ? 525 : 495);
-    const int 上 = 確認_ ? 90 : 60;
-    if (確認_) 橫線(尾_, QStringLiteral("lin合計"));
+    if (s.員工小組) 新增群組(QStringLiteral("員工代號"));
+    報表區段* 尾 = 群組尾(s.員工小組 ? 2 : 1);
+    尾->高度 = s.尾高;
+    for (int i = 0; i < s.尾線.size(); ++i)
+        橫線(尾, i == 0 ? QStringLiteral("lin合計") : QStringLiteral("lin合計%1").arg(i + 1),
+             s.尾線[i]);
+    const int 上 = s.尾線.isEmpty() ? 60 : 90;
+    // "合　　計：" (five characters, 1260 twips at 12 pt) from the first
+    // column's left, the count after it.
     const auto [首左, 首寬] = 位置.value(QString::fromUtf8(表[0].名稱));
-    標籤(尾_, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 首左, 首寬, 上);
-    隱藏合計(尾_, QStringLiteral("txt筆數"), 出勤(種類_).單號欄, 彙總類型::筆數);
-    const auto [次左, 次寬] = 位置.value(QString::fromUtf8(表[1].名稱));
-    欄位(尾_, QStringLiteral("txt件數"), 次左, 次寬, {}, 水平對齊::靠左, {}, 上);
+    const int 標寬 = std::max(首寬, 1260);
+    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 首左, 標寬, 上);
+    隱藏合計(尾, QStringLiteral("txt筆數"), QStringLiteral("員工代號"), 彙總類型::筆數);
+    欄位(尾, QStringLiteral("txt件數"), 首左 + 標寬, 900, {}, 水平對齊::靠左, {}, 上);
     auto 合計欄 = [&](const char* 名, const char* 欄) {
         const auto [x, w] = 位置.value(QString::fromUtf8(欄));
-        auto* f = 欄位(尾_, QString::fromUtf8(名), x, w, {}, 水平對齊::靠右, {}, 上);
+        auto* f = 欄位(尾, QString::fromUtf8(名), x, w, {}, 水平對齊::靠右, {}, 上);
         f->高 = 360;
         f->字型.大小 = 14;
         f->字型.粗體 = true;
     };
     switch (種類_) {
         case 出勤種類::加班:
-            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("加班時間"));
+            if (版面_ == 版面::總表) {
+                隱藏合計(尾, QStringLiteral("txt工時合計"), QStringLiteral("加班工時"));
+                隱藏合計(尾, QStringLiteral("txt工時2合計"), QStringLiteral("加班工時2"));
+                合計欄("txt合計加班工時", "加班工時");
+                合計欄("txt合計加班工時2", "加班工時2");
+                break;
+            }
+            隱藏合計(尾, QStringLiteral("txt分鐘合計"), QStringLiteral("加班時間"));
             合計欄("txt合計分鐘", "加班時間");
             合計欄("txt合計工時", "加班工時");
             break;
         case 出勤種類::請假:
-            隱藏合計(尾_, QStringLiteral("txt天合計"), QStringLiteral("請假工時1"));
-            隱藏合計(尾_, QStringLiteral("txt時合計"), QStringLiteral("請假工時2"));
+            隱藏合計(尾, QStringLiteral("txt天合計"), QStringLiteral("請假工時1"));
+            隱藏合計(尾, QStringLiteral("txt時合計"), QStringLiteral("請假工時2"));
             合計欄("txt合計天", "天");
             合計欄("txt合計時", "時");
             break;
         case 出勤種類::遲到:
-            隱藏合計(尾_, QStringLiteral("txt分鐘合計"), QStringLiteral("遲到時間"));
+            隱藏合計(尾, QStringLiteral("txt分鐘合計"), QStringLiteral("遲到時間"));
             合計欄("txt合計分鐘", "遲到時間");
             break;
     }
     群組尾(1)->換頁 = 換頁方式::之後;
-    if (確認_) 群組尾(1)->高度 = 0;
+    if (s.員工小組) 群組尾(1)->高度 = 0;
 }
 
 void rpt出勤明細::GroupHeader1_Format() {
-    if (確認_)
+    if (!txt群組) return;
+    if (版面_ == 版面::確認單)
         txt群組->設定文字(QStringLiteral("發薪日期：") +
                           出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
     else
         txt群組->設定文字(QStringLiteral("員工姓名：") + 欄位文字(QStringLiteral("員工代號")) +
                           QStringLiteral("  ") + 欄位文字(QStringLiteral("員工姓名")));
-    上個員工_.clear();
 }
-
-void rpt出勤明細::GroupHeader2_Format() { 上個員工_.clear(); }
 
 void rpt出勤明細::Detail_Format() {
     auto 設 = [&](const char* 名, const QString& 文字) {
         if (auto* f = static_cast<報表欄位*>(Detail->控制項(QString::fromUtf8(名))))
             f->設定文字(文字);
     };
-    if (確認_) {
-        // Code and name on the first line of each employee's run.
+    if (版面_ == 版面::總表) {
+        // Zeros stay empty.
+        for (const char* 欄 : {"加班工時", "加班工時2"}) {
+            const double v = 資料庫::val(欄位文字(QString::fromUtf8(欄)));
+            設(欄 == std::string_view("加班工時") ? "txt加班工時" : "txt加班工時2",
+               v == 0 ? QString() : 工時文字(v));
+        }
+        return;
+    }
+    if (版面_ == 版面::確認單) {
+        // Code and name on the first line of a run: a run is the lines of one
+        // employee and pay date, and goes on over a page break.
         const QString 員工 = 欄位文字(QStringLiteral("員工代號"));
-        const bool 首 = 員工 != 上個員工_;
+        const QString 發薪 = 欄位文字(QStringLiteral("發薪月份"));
+        if (!有上筆_) {
+            有上筆_ = true;
+            上個員工_ = 員工;
+            上個發薪_ = 發薪;
+        }
+        if (員工 != 上個員工_ || 發薪 != 上個發薪_) {
+            上個員工_ = 員工;
+            上個發薪_ = 發薪;
+            連續_ = 1;
+        } else {
+            ++連續_;
+        }
+        const bool 首 = 連續_ == 1;
         設("txt員工代號", 首 ? 員工 : QString());
         設("txt員工姓名", 首 ? 欄位文字(QStringLiteral("員工姓名")) : QString());
-        上個員工_ = 員工;
+    } else {
+        設("txt發薪日期", 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
     }
-    if (!確認_) 設("txt發薪日期", 出勤計算::發薪月份顯示(欄位文字(QStringLiteral("發薪月份"))));
     if (種類_ == 出勤種類::請假) {
         設("txt天",
            數字格式化(欄位文字(QStringLiteral("請假工時1")).trimmed()) + QStringLiteral(" 天"));
@@ -255,11 +385,11 @@ void rpt出勤明細::Detail_Format() {
 }
 
 void rpt出勤明細::GroupFooter1_Format() {
-    if (!確認_) 合計(群組尾(1));
+    if (版面_ != 版面::確認單) 合計(群組尾(1));
 }
 
 void rpt出勤明細::GroupFooter2_Format() {
-    if (確認_) 合計(群組尾(2));
+    if (版面_ == 版面::確認單) 合計(群組尾(2));
 }
 
 void rpt出勤明細::合計(報表區段* 尾) {
@@ -273,9 +403,16 @@ void rpt出勤明細::合計(報表區段* 尾) {
     設("txt件數", QString::number(static_cast<int>(值("txt筆數"))) + QStringLiteral(" 件"));
     switch (種類_) {
         case 出勤種類::加班: {
+            if (版面_ == 版面::總表) {
+                設("txt合計加班工時", 工時文字(值("txt工時合計")));
+                設("txt合計加班工時2", 工時文字(值("txt工時2合計")));
+                break;
+            }
+            // The hours from the minutes, rounded to two places first.
             const double 分 = 值("txt分鐘合計");
             設("txt合計分鐘", 格式化輸出(QVariant(分), QStringLiteral("#,##0")));
-            設("txt合計工時", 格式化輸出(QVariant(分 / 60.0), QStringLiteral("0.00")));
+            設("txt合計工時",
+               工時文字(資料庫::val(格式化輸出(QVariant(分 / 60.0), QStringLiteral("0.00")))));
             break;
         }
         case 出勤種類::請假: {
@@ -285,53 +422,10 @@ void rpt出勤明細::合計(報表區段* 尾) {
             break;
         }
         case 出勤種類::遲到:
-            設("txt合計分鐘", 格式化輸出(QVariant(值("txt分鐘合計")),
-                                         確認_ ? QStringLiteral("0") : QStringLiteral("#,##0")));
+            設("txt合計分鐘",
+               格式化輸出(QVariant(值("txt分鐘合計")),
+                          版面_ == 版面::確認單 ? QStringLiteral("0") : QStringLiteral("#,##0")));
             break;
-    }
-}
-
-// ---- The overtime summary ------------------------------------------------------------------
-
-rpt加班總表::rpt加班總表(const 出勤列印條件& c, const QString& 公司名稱, const QString& 連線字串)
-    : 報表頁首版面({.標題 = QStringLiteral("加班總表"),
-                    .日期標籤 = QStringLiteral("加班日期："),
-                    .起日 = c.日起,
-                    .末日 = c.日末,
-                    .公司名稱 = 公司名稱}) {
-    setObjectName(出勤報表陳述::版面物件名稱(出勤種類::加班, 出勤報表陳述::版面::總表));
-    頁面().設定邊界(400, 1000, 400, 400);
-    加入欄標題({{QStringLiteral("lbl員工代號"), QStringLiteral("員 工 代 號"), 0, 1620},
-                {QStringLiteral("lbl員工姓名"), QStringLiteral("員  工  姓  名"), 1700, 2160},
-                {QStringLiteral("lbl加班工時"), QStringLiteral("加 班 工 時 １ (時)"), 3940, 1800,
-                 水平對齊::靠右},
-                {QStringLiteral("lbl加班工時2"), QStringLiteral("加 班 工 時 ２ (時)"), 5820, 1800,
-                 水平對齊::靠右}});
-    Detail->高度 = 列高;
-    欄位(Detail, QStringLiteral("txt員工代號"), 0, 1620, QStringLiteral("員工代號"));
-    欄位(Detail, QStringLiteral("txt員工姓名"), 1700, 2160, QStringLiteral("員工姓名"));
-    欄位(Detail, QStringLiteral("txt加班工時"), 3940, 1800, {}, 水平對齊::靠右);
-    欄位(Detail, QStringLiteral("txt加班工時2"), 5820, 1800, {}, 水平對齊::靠右);
-    報表區段* 尾 = 群組尾(1);
-    尾->高度 = 列高 * 2;
-    橫線(尾, QStringLiteral("lin合計"));
-    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1500, 60);
-    for (const char* 欄 : {"加班工時", "加班工時2"}) {
-        auto* f = 欄位(尾, QStringLiteral("txt合計") + QString::fromUtf8(欄),
-                       QString::fromUtf8(欄) == QStringLiteral("加班工時") ? 3940 : 5820, 1800,
-                       QString::fromUtf8(欄), 水平對齊::靠右, QStringLiteral("0.00"), 60);
-        f->彙總 = 彙總類型::合計;
-        f->範圍 = 彙總範圍::群組;
-    }
-    設定資料來源(std::make_unique<逐筆資料來源>(連線字串, 版面查詢(出勤種類::加班, c, 2)));
-}
-
-void rpt加班總表::Detail_Format() {
-    // Zeros stay empty.
-    for (const char* 欄 : {"加班工時", "加班工時2"}) {
-        const double v = 資料庫::val(欄位文字(QString::fromUtf8(欄)));
-        static_cast<報表欄位*>(Detail->控制項(QStringLiteral("txt") + QString::fromUtf8(欄)))
-            ->設定文字(v == 0 ? QString() : 出勤計算::數字文字(v, 2));
     }
 }
 
@@ -437,13 +531,12 @@ namespace 出勤報表 {
 std::unique_ptr<報表版面> 建立(出勤種類 種類, const 出勤列印條件& c, const QString& 公司名稱,
                                const QString& 連線字串) {
     switch (出勤報表陳述::版面種類(種類, c.版面)) {
-        case 出勤報表陳述::版面::明細表:
-            return std::make_unique<rpt出勤明細>(種類, false, c, 公司名稱, 連線字串);
-        case 出勤報表陳述::版面::確認單:
-            return std::make_unique<rpt出勤明細>(種類, true, c, 公司名稱, 連線字串);
-        case 出勤報表陳述::版面::總表:
-            return std::make_unique<rpt加班總表>(c, 公司名稱, 連線字串);
-        case 出勤報表陳述::版面::請假單:
+        case 版面::明細表:
+        case 版面::確認單:
+        case 版面::總表:
+            return std::make_unique<rpt出勤明細>(種類, 出勤報表陳述::版面種類(種類, c.版面), c,
+                                                 公司名稱, 連線字串);
+        case 版面::請假單:
             break;
     }
     return std::make_unique<rpt請假單_xp>(c, 公司名稱, 連線字串);

@@ -1,10 +1,10 @@
 #pragma once
 // The attendance layouts: the detail lists and the daily confirmation
-// sheets of overtime, leave and lateness on one frame (heading on every
-// page, page numbers restarting with each outer group, a page break after
-// it, "合　　計：" n "件" with the kind's sums), the overtime summary per
-// employee and the leave slip rpt請假單_xp; and the print of a panel's
-// choice.
+// sheets of overtime, leave and lateness and the overtime summary on one
+// frame (heading on every page, page numbers restarting with each outer
+// group or, the summary, running through, a page break after it,
+// "合　　計：" n "件" with the kind's sums); the leave slip rpt請假單_xp;
+// and the print of a panel's choice.
 
 #include <memory>
 
@@ -13,38 +13,34 @@
 
 class QWidget;
 
-// The detail lists and confirmation sheets of the three kinds, named as
-// 出勤報表陳述::版面表 lists them (by the kind and whether it is the
-// confirmation sheet).
+struct 出勤版面設定;
+
+// The detail lists and confirmation sheets of the three kinds and the
+// overtime summary (one line per employee, zero hours left empty), each
+// declared by its row of one table of columns and settings, named as
+// 出勤報表陳述::版面表 lists them.
 class rpt出勤明細 : public 報表頁首版面 {
   public:
-    rpt出勤明細(出勤種類 種類, bool 確認單, const 出勤列印條件& c, const QString& 公司名稱,
-                const QString& 連線字串);
+    rpt出勤明細(出勤種類 種類, 出勤報表陳述::版面 版面, const 出勤列印條件& c,
+                const QString& 公司名稱, const QString& 連線字串);
 
   protected:
     void GroupHeader1_Format() override;
-    void GroupHeader2_Format() override;
     void Detail_Format() override;
     void GroupFooter1_Format() override;
     void GroupFooter2_Format() override;
 
   private:
     void 合計(報表區段* 尾);
-    void 建立欄位();
+    void 建立欄位(const 出勤版面設定& s);
     出勤種類 種類_;
-    bool 確認_;
-    QString 上個員工_;
+    出勤報表陳述::版面 版面_;
+    // The confirmation sheet's run: the employee and pay date of the line
+    // before and the lines of the run so far.
+    bool 有上筆_ = false;
+    QString 上個員工_, 上個發薪_;
+    int 連續_ = 0;
     報表欄位* txt群組 = nullptr;
-    報表區段* 尾_ = nullptr;  // the footer that sums: the employee's
-};
-
-// rpt加班總表: per employee the hours of both parts, zeros left empty.
-class rpt加班總表 : public 報表頁首版面 {
-  public:
-    rpt加班總表(const 出勤列印條件& c, const QString& 公司名稱, const QString& 連線字串);
-
-  protected:
-    void Detail_Format() override;
 };
 
 // rpt請假單_xp "請　假　單": one slip a page.

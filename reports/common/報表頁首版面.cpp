@@ -23,7 +23,7 @@ QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
 
 報表頁首版面::報表頁首版面(版面表頭宣告 宣告) : 宣告_(std::move(宣告)) {
     文件標題 = 宣告_.標題;
-        頁面().方向 = 宣告_.橫向 ? 紙張方向::橫式 : 紙張方向::直式;
+    頁面().方向 = 宣告_.橫向 ? 紙張方向::橫式 : 紙張方向::直式;
     頁面().設定邊界(400, 宣告_.橫向 ? 500 : 1000, 400, 200);
     表頭 = 新增群組();
     表頭->重複 = 重複方式::每頁;
@@ -88,22 +88,25 @@ void 報表頁首版面::加入配置表頭(const 表頭配置& c) {
     const int 值右 = std::max(右端, 寬度());
     txt頁次 = 值(QStringLiteral("txt頁次"), c.頁次值左, c.頁次上, 值右 - c.頁次值左);
     txt頁次->特殊 = 特殊欄位::頁碼;
-    lbl日期 = 標(QStringLiteral("lbl日期"), 宣告_.日期標籤, 90, c.日期上, c.日期標籤寬);
-    txt日期_起 = 值(QStringLiteral("txt日期_起"), c.起日左, c.日期上, c.日期寬);
-    報表標籤* 至 =
-        標(QStringLiteral("lbl至"), QStringLiteral("～"), c.至左, c.日期上, c.末日左 - c.至左);
-    至->對齊 = 水平對齊::置中;
-    txt日期_末 = 值(QStringLiteral("txt日期_末"), c.末日左, c.日期上, c.日期寬);
-    if (c.日期字級 > 0)
-        for (報表文字* t : std::initializer_list<報表文字*>{lbl日期, txt日期_起, 至, txt日期_末})
-            t->字型.大小 = c.日期字級;
-    if (c.日期遮罩) {
-        txt日期_起->設定文字(民國日期遮罩(宣告_.起日.trimmed()));
-        txt日期_末->設定文字(民國日期遮罩(宣告_.末日.trimmed()));
-    } else {
-        txt日期_起->設定文字(宣告_.起日.trimmed());
-        txt日期_末->設定文字(宣告_.末日.trimmed());
-        txt日期_起->對齊 = txt日期_末->對齊 = 水平對齊::置中;
+    if (c.日期列) {
+        lbl日期 = 標(QStringLiteral("lbl日期"), 宣告_.日期標籤, 90, c.日期上, c.日期標籤寬);
+        txt日期_起 = 值(QStringLiteral("txt日期_起"), c.起日左, c.日期上, c.日期寬);
+        報表標籤* 至 =
+            標(QStringLiteral("lbl至"), QStringLiteral("～"), c.至左, c.日期上, c.末日左 - c.至左);
+        至->對齊 = 水平對齊::置中;
+        txt日期_末 = 值(QStringLiteral("txt日期_末"), c.末日左, c.日期上, c.日期寬);
+        if (c.日期字級 > 0)
+            for (報表文字* t :
+                 std::initializer_list<報表文字*>{lbl日期, txt日期_起, 至, txt日期_末})
+                t->字型.大小 = c.日期字級;
+        if (c.日期遮罩) {
+            txt日期_起->設定文字(民國日期遮罩(宣告_.起日.trimmed()));
+            txt日期_末->設定文字(民國日期遮罩(宣告_.末日.trimmed()));
+        } else {
+            txt日期_起->設定文字(宣告_.起日.trimmed());
+            txt日期_末->設定文字(宣告_.末日.trimmed());
+            txt日期_起->對齊 = txt日期_末->對齊 = 水平對齊::置中;
+        }
     }
     標(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), c.印表左, c.印表上,
        c.印表值左 - c.印表左);
@@ -136,9 +139,7 @@ void 報表頁首版面::ActiveReport_Initialize() {
         設定資料來源(std::make_unique<逐筆資料來源>(繫結連線_, 繫結查詢_));
 }
 
-int 報表頁首版面::寬度() const {
-    return 頁面().可用寬度();
-}
+int 報表頁首版面::寬度() const { return 頁面().可用寬度(); }
 
 void 報表頁首版面::加入欄標題(const QVector<版面欄標題>& 欄) {
     const 表頭配置* 配置 = 宣告_.配置 ? &*宣告_.配置 : nullptr;

@@ -14,12 +14,12 @@
 //   }
 
 #include <QString>
-#include <optional>
 #include <QVector>
+#include <optional>
 
 #include "platform/records/記錄定義.h"
-#include "reports/common/彙總陳述.h"
 #include "platform/reporting/報表版面.h"
+#include "reports/common/彙總陳述.h"
 
 // Where a layout's own heading puts its parts, in twips from the left
 // margin: the company line from 90 across 內容寬 (標楷體, centred), the
@@ -45,6 +45,9 @@ struct 表頭配置 {
     bool 印表民國 = false;
     // The dates through "###/##/##" (else as they stand, centred: years).
     bool 日期遮罩 = true;
+    // The date label and range on the heading (false: a heading without
+    // them; lbl日期, txt日期_起 and txt日期_末 stay null).
+    bool 日期列 = true;
     QVector<int> 橫線 = {1620};
     int 欄標題上 = 1680;
     int 欄底線 = 1980;
@@ -134,9 +137,8 @@ class 報表頁首版面 : public 報表版面 {
     // The captions of the columns, on the heading's last line.
     void 加入欄標題(const QVector<版面欄標題>& 欄);
     // A field of a section: text, bound to a column or set by code.
-    報表欄位* 欄位(報表區段* 區段, const QString& 名稱, int 左, int 寬,
-                   const QString& 資料欄 = {}, 水平對齊 對齊 = 水平對齊::靠左,
-                   const QString& 格式 = {}, int 上 = 0);
+    報表欄位* 欄位(報表區段* 區段, const QString& 名稱, int 左, int 寬, const QString& 資料欄 = {},
+                   水平對齊 對齊 = 水平對齊::靠左, const QString& 格式 = {}, int 上 = 0);
     報表標籤* 標籤(報表區段* 區段, const QString& 名稱, const QString& 文字, int 左, int 寬,
                    int 上 = 0);
     // A thin rule across the section at its top (0) or at 上 (under a

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 
 #include "payroll/attendance/rpt出勤報表.h"
 #include "payroll/attendance/rpt特休明細表.h"
@@ -23,6 +24,13 @@ class 出勤版面測試 : public ::testing::Test {
     void 執行(const QString& sql) {
         資料庫連線 cn(庫.連線字串());
         cn.執行(sql);
+    }
+    // The layout of a panel's choice on the fixture's file, loaded.
+    std::unique_ptr<報表版面> 載入版面(出勤種類 種類, const 出勤列印條件& c,
+                                       const QString& 公司 = "公司") {
+        auto v = 出勤報表::建立(種類, c, 公司, 庫.連線字串());
+        v->載入();
+        return v;
     }
     // Every text of a control, page by page.
     static QVector<QStringList> 頁(報表版面& v, const QString& 控制項) {
@@ -82,8 +90,8 @@ TEST_F(出勤版面測試, 加班明細表每位員工自第一頁起) {
     EXPECT_EQ(v->objectName(), "rpt加班明細表");
     const auto 頁次 = 頁(*v, "txt頁次");
     ASSERT_EQ(頁次.size(), 2);  // a page per employee
-    EXPECT_EQ(頁次[0], QStringList({"頁次：1"}));
-    EXPECT_EQ(頁次[1], QStringList({"頁次：1"}));
+    EXPECT_EQ(頁次[0], QStringList({"1"}));
+    EXPECT_EQ(頁次[1], QStringList({"1"}));
     auto& d = v->執行();
     EXPECT_EQ(d.文字(0, "txt開始"), "18：00");
     EXPECT_EQ(d.文字(0, "txt件數"), "2 件");
@@ -101,7 +109,8 @@ TEST_F(出勤版面測試, 欄標題文字) {
         出勤種類 種類;
         int 版面;
         QVector<標對> 標;
-        QStringList 欄;  // the detail's fields, left to right
+        QStringList 欄;        // the detail's fields, left to right
+        QVector<int> 寬 = {};  // their widths, where the layout sets them
     } 例[] = {
         {出勤種類::加班,
          0,
@@ -114,7 +123,8 @@ TEST_F(出勤版面測試, 欄標題文字) {
           {"lbl加班工時", "加班工時(時)"},
           {"lbl備註", "備　　註"}},
          {"txt發薪日期", "txt加班日期", "txt類別", "txt開始", "txt結束", "txt加班時間",
-          "txt加班工時", "txt備註"}},
+          "txt加班工時", "txt備註"},
+         {1080, 1080, 1080, 1080, 1080, 1440, 1440, 1710}},
         {出勤種類::加班,
          1,
          {{"lbl員工代號", "員工代號"},
@@ -127,14 +137,16 @@ TEST_F(出勤版面測試, 欄標題文字) {
           {"lbl加班工時", "加班工時(時)"},
           {"lbl確認", "確　認"}},
          {"txt員工代號", "txt員工姓名", "txt加班日期", "txt類別", "txt開始", "txt結束",
-          "txt加班時間", "txt加班工時"}},
+          "txt加班時間", "txt加班工時"},
+         {1080, 1080, 1080, 990, 1080, 1080, 1440, 1440}},
         {出勤種類::加班,
          2,
          {{"lbl員工代號", "員 工 代 號"},
           {"lbl員工姓名", "員  工  姓  名"},
           {"lbl加班工時", "加 班 工 時 １ (時)"},
           {"lbl加班工時2", "加 班 工 時 ２ (時)"}},
-         {"txt員工代號", "txt員工姓名", "txt加班工時", "txt加班工時2"}},
+         {"txt員工代號", "txt員工姓名", "txt加班工時", "txt加班工時2"},
+         {1620, 2160, 1800, 1800}},
         {出勤種類::請假,
          0,
          {{"lbl發薪日期", "發薪日期："}, {"lbl請假單號", "請假單號："}},
@@ -172,9 +184,8 @@ TEST_F(出勤版面測試, 欄標題文字) {
         "'家事')");
     for (const auto& e : 例) {
         出勤列印條件 c{.版面 = e.版面, .日起 = "1130501", .日末 = "1130531"};
-        auto v = 出勤報表::建立(e.種類, c, "公司", 庫.連線字串());
+        auto v = 載入版面(e.種類, c);
         const std::string 名稱 = v->objectName().toStdString();
-        v->載入();
         報表文件& d = v->執行();
         int 左 = -1;
         for (const auto& [名, 文] : e.標) {
@@ -185,11 +196,15 @@ TEST_F(出勤版面測試, 欄標題文字) {
             左 = t[0]->區域.left();
         }
         左 = -1;
-        for (const QString& 名 : e.欄) {
+        for (int i = 0; i < e.欄.size(); ++i) {
+            const QString& 名 = e.欄[i];
             const auto t = d.頁(0).尋找(名);
             ASSERT_FALSE(t.isEmpty()) << 名稱 << " " << 名.toStdString();
             EXPECT_GT(t[0]->區域.left(), 左) << 名稱 << " " << 名.toStdString();
             左 = t[0]->區域.left();
+            if (i < e.寬.size()) {
+                EXPECT_EQ(t[0]->區域.width(), e.寬[i]) << 名稱 << " " << 名.toStdString();
+            }
         }
         const QStringList 問題 = 頁面問題(d.頁(0), &d);
         EXPECT_TRUE(問題.isEmpty()) << 名稱 << "\n" << 問題.join('\n').toStdString();
@@ -208,9 +223,12 @@ TEST_F(出勤版面測試, 加班總表零時數空白) {
     auto v = 出勤報表::建立(出勤種類::加班, c, "公司", 庫.連線字串());
     EXPECT_EQ(v->objectName(), "rpt加班總表");
     EXPECT_EQ(頁(*v, "txt員工代號")[0], QStringList({"A01", "B01"}));  // no hours: left out
-    EXPECT_EQ(頁(*v, "txt加班工時")[0], QStringList({"3.5", ""}));
-    EXPECT_EQ(頁(*v, "txt加班工時2")[0], QStringList({"", "0.5"}));
-    EXPECT_EQ(v->執行().文字(0, "txt合計加班工時"), "3.50");
+    EXPECT_EQ(頁(*v, "txt加班工時")[0], QStringList({"3.50", ""}));
+    EXPECT_EQ(頁(*v, "txt加班工時2")[0], QStringList({"", "0.50"}));
+    auto& d = v->執行();
+    EXPECT_EQ(d.文字(0, "txt件數"), "2 件");  // employees, not slips
+    EXPECT_EQ(d.文字(0, "txt合計加班工時"), "3.50");
+    EXPECT_EQ(d.文字(0, "txt合計加班工時2"), "0.50");
 }
 
 TEST_F(出勤版面測試, 請假確認單天時進位與發薪月份) {
@@ -365,6 +383,210 @@ TEST_F(出勤版面測試, 遲到確認單欄位與合計) {
     const char* 名[] = {"lbl員工代號", "lbl員工姓名", "lbl遲到日期",
                         "lbl遲到時間", "lbl備註",     "lbl確認"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(d.頁(0).尋找(名[i])[0]->區域.width(), 寬[i]) << 名[i];
+}
+
+// Rows for the frame's layouts: A01 with 40 lines (more than a page), B01
+// with 2, all of one pay date, in each of the three tables; every overtime
+// slip has one part of 30 minutes.
+void 填入出勤(const std::function<void(const QString&)>& 執行) {
+    for (int i = 0; i < 42; ++i) {
+        const QString 員工 = i < 40 ? "A01" : "B01";
+        const QString 名 = i < 40 ? "王" : "李";
+        const QString 日 = QString("11305%1").arg(i % 28 + 1, 2, 10, QChar('0'));
+        const QString 號 = 日 + QString("%1").arg(i, 3, 10, QChar('0'));
+        執行(QString("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, "
+                     "類別, 開始時, 開始分, 結束時, 結束分, 加班時間, 加班工時, 類別2, 加班工時2) "
+                     "VALUES ('%1', '%2', '%3', '%4', '1130605', '加班費1', '18', '00', '18', "
+                     "'30', '30', '0.5', '加班費2', '')")
+                 .arg(號, 員工, 名, 日));
+        執行(QString("INSERT INTO 遲到資料 (遲到單號, 遲到日期, 發薪月份, 員工代號, 員工姓名, "
+                     "遲到時間, 備註) VALUES ('%1', '%4', '1130605', '%2', '%3', '5', '')")
+                 .arg(號, 員工, 名, 日));
+        執行(QString("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, "
+                     "請假類別, 請假工時1, 請假工時2, 請假原因) VALUES ('%1', '%4', '1130605', "
+                     "'%2', '%3', '事假', '0', '1', '')")
+                 .arg(號, 員工, 名, 日));
+    }
+}
+
+// The frame of every list, sheet and summary, read off pages with data: the
+// heading (company 標楷體 20 pt, title 標楷體 18 pt, "頁　　次：",
+// "印表日期：", 2280 twips down to the first line), the date range on the
+// summary alone, the lines' height and rules, the footer's height, its
+// count of lines reset by each footer, the sums 14 pt bold, the page
+// numbers (per employee or pay date, through the report on the summary),
+// and no text cut or overlapping on any page.
+TEST_F(出勤版面測試, 版面框架) {
+    填入出勤([&](const QString& sql) { 執行(sql); });
+    const struct {
+        出勤種類 種類;
+        int 版面;
+        QString 標題;
+        const char* 首欄;  // the detail's first field
+        int 明細高;
+        bool 明細線;
+        int 尾層, 尾高;
+        QStringList 件數, 頁次;
+        QStringList 合計;  // the footers' sums, one field
+        const char* 合計欄;
+    } 例[] = {
+        // clang-format off
+        {出勤種類::加班, 0, "加班明細表", "txt發薪日期", 420, true, 1, 495,
+         {"40 件", "2 件"}, {"1", "2", "1"}, {"20.00", "1.00"}, "txt合計工時"},
+        {出勤種類::加班, 1, "每日加班確認單", "txt加班日期", 405, false, 2, 525,
+         {"40 件", "2 件"}, {"1", "2"}, {"1,200", "60"}, "txt合計分鐘"},
+        {出勤種類::加班, 2, "加班總表", "txt員工代號", 420, true, 1, 480,
+         {"2 件"}, {"1"}, {"21.00"}, "txt合計加班工時"},
+        {出勤種類::請假, 1, "請假明細表", "txt發薪日期", 420, true, 1, 495,
+         {"40 件", "2 件"}, {"1", "2", "1"}, {"5 天", "0 天"}, "txt合計天"},
+        {出勤種類::請假, 2, "每日請假確認單", "txt請假日期", 405, false, 2, 525,
+         {"40 件", "2 件"}, {"1", "2"}, {"0 時", "2 時"}, "txt合計時"},
+        {出勤種類::遲到, 0, "遲到明細表", "txt發薪日期", 420, true, 1, 480,
+         {"40 件", "2 件"}, {"1", "2", "1"}, {"200", "10"}, "txt合計分鐘"},
+        {出勤種類::遲到, 1, "每日遲到確認單", "txt遲到日期", 405, false, 2, 510,
+         {"40 件", "2 件"}, {"1", "2"}, {"200", "10"}, "txt合計分鐘"},
+        // clang-format on
+    };
+    for (const auto& e : 例) {
+        出勤列印條件 c{.版面 = e.版面, .日起 = "1130501", .日末 = ""};
+        auto v = 載入版面(e.種類, c, "測試公司");
+        const std::string 名稱 = v->objectName().toStdString();
+        報表文件& d = v->執行();
+        QStringList 件數, 頁次, 合計;
+        for (int i = 0; i < d.頁數(); ++i) {
+            const 報表頁& p = d.頁(i);
+            const QStringList 問題 = 頁面問題(p, &d);
+            EXPECT_TRUE(問題.isEmpty()) << 名稱 << " page " << i + 1 << "\n"
+                                        << 問題.join('\n').toStdString();
+            for (const auto* x : p.尋找("txt件數")) 件數 << d.解析文字(*x);
+            for (const auto* x : p.尋找("txt頁次")) 頁次 << d.解析文字(*x);
+            for (const auto* x : p.尋找(e.合計欄)) {
+                合計 << d.解析文字(*x);
+                EXPECT_EQ(x->字型.大小, 14) << 名稱;
+                EXPECT_TRUE(x->字型.粗體) << 名稱;
+            }
+            // The heading on every page; the range on the summary's alone.
+            EXPECT_EQ(p.文字("txt公司名稱"), "測試公司") << 名稱;
+            EXPECT_EQ(p.文字("lbl標題"), e.標題) << 名稱;
+            EXPECT_EQ(p.含有("lbl日期"), e.版面 == 2 && e.種類 == 出勤種類::加班) << 名稱;
+            EXPECT_FALSE(p.含有("txt日期範圍")) << 名稱;
+        }
+        EXPECT_EQ(件數, e.件數) << 名稱;
+        EXPECT_EQ(頁次, e.頁次) << 名稱;
+        EXPECT_EQ(合計, e.合計) << 名稱;
+
+        const 報表頁& p = d.頁(0);
+        const auto 公司 = p.尋找("txt公司名稱");
+        ASSERT_EQ(公司.size(), 1) << 名稱;
+        EXPECT_EQ(公司[0]->字型.名稱, "標楷體") << 名稱;
+        EXPECT_EQ(公司[0]->字型.大小, 20) << 名稱;
+        const auto 題 = p.尋找("lbl標題");
+        ASSERT_EQ(題.size(), 1) << 名稱;
+        EXPECT_EQ(題[0]->字型.名稱, "標楷體") << 名稱;
+        EXPECT_EQ(題[0]->字型.大小, 18) << 名稱;
+        EXPECT_EQ(p.文字("lbl頁次"), "頁　　次：") << 名稱;
+        EXPECT_EQ(p.文字("lbl印表日期"), "印表日期：") << 名稱;
+        const auto 首 = p.尋找(e.首欄);
+        ASSERT_GE(首.size(), 2) << 名稱;
+        EXPECT_EQ(首[0]->字型.大小, 12) << 名稱;
+        // The heading's 2280 twips from the top margin, the field 60 down its line.
+        EXPECT_EQ(首[0]->區域.top(), 400 + 2280 + 60) << 名稱;
+        EXPECT_EQ(首[1]->區域.top() - 首[0]->區域.top(), e.明細高) << 名稱;
+        EXPECT_EQ(p.尋找("lin明細").size(), e.明細線 ? 首.size() : 0) << 名稱;
+        EXPECT_EQ(v->群組尾(e.尾層)->高度, e.尾高) << 名稱;
+    }
+}
+
+// A sheet's employee footer stands between the employee's last line and the
+// next employee's first: its height apart from the line's.
+TEST_F(出勤版面測試, 確認單合計高度) {
+    執行(
+        "INSERT INTO 遲到資料 (遲到單號, 遲到日期, 發薪月份, 員工代號, 員工姓名, 遲到時間) VALUES "
+        "('1130502001', '1130502', '1130605', 'A01', '王', '5'), "
+        "('1130503001', '1130503', '1130605', 'B01', '李', '5')");
+    執行(
+        "INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 加班時間, "
+        "加班工時, 類別2, 加班工時2) VALUES "
+        "('1130502001', 'A01', '王', '1130502', '1130605', '加班費1', '30', '0.5', '加班費2', ''), "
+        "('1130503001', 'B01', '李', '1130503', '1130605', '加班費1', '30', '0.5', '加班費2', '')");
+    const struct {
+        出勤種類 種類;
+        const char* 欄;
+        int 距;
+    } 例[] = {{出勤種類::加班, "txt加班日期", 405 + 525},
+              {出勤種類::遲到, "txt遲到日期", 405 + 510}};
+    for (const auto& e : 例) {
+        出勤列印條件 c{.版面 = 1, .日起 = "1130501", .日末 = "1130531"};
+        auto v = 載入版面(e.種類, c);
+        const auto 日 = v->執行().頁(0).尋找(e.欄);
+        ASSERT_EQ(日.size(), 2) << e.欄;
+        EXPECT_EQ(日[1]->區域.top() - 日[0]->區域.top(), e.距) << e.欄;
+    }
+}
+
+// The summary: one group for the report, its pages numbered 1, 2, 3 through,
+// the footer on the last page with every employee counted; the range on
+// every page, an empty end shown as 999/99/99.
+TEST_F(出勤版面測試, 加班總表頁次連續與日期範圍) {
+    QStringList 列;
+    for (int i = 1; i <= 70; ++i)
+        列 << QString("('1130503%1', 'E%2', '員工', '1130503', '1130605', '1', '0.25')")
+                  .arg(i, 3, 10, QChar('0'))
+                  .arg(i, 3, 10, QChar('0'));
+    執行(
+        "INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 加班工時, "
+        "加班工時2) VALUES " +
+        列.join(", "));
+    for (const QString& 末 : {QString(), QString("1130531")}) {
+        出勤列印條件 c{.版面 = 2, .日起 = "1130501", .日末 = 末};
+        auto v = 出勤報表::建立(出勤種類::加班, c, "公司", 庫.連線字串());
+        const auto 頁次 = 頁(*v, "txt頁次");
+        ASSERT_EQ(頁次.size(), 3);
+        EXPECT_EQ(頁次, QVector<QStringList>({{"1"}, {"2"}, {"3"}}));
+        auto& d = v->執行();
+        for (int i = 0; i < d.頁數(); ++i) {
+            EXPECT_EQ(d.文字(i, "lbl日期"), "加班日期：");
+            EXPECT_EQ(d.文字(i, "txt日期_起"), "113/05/01");
+            EXPECT_EQ(d.文字(i, "lbl至"), "～");
+            EXPECT_EQ(d.文字(i, "txt日期_末"), 末.isEmpty() ? "999/99/99" : "113/05/31");
+            EXPECT_EQ(d.頁(i).含有("txt件數"), i == 2);
+        }
+        EXPECT_EQ(d.文字(2, "txt件數"), "70 件");
+        EXPECT_EQ(d.文字(2, "txt合計加班工時"), "70.00");
+        EXPECT_EQ(d.文字(2, "txt合計加班工時2"), "17.50");
+    }
+}
+
+// The confirmation sheet's run goes on over a page break: an employee's
+// lines continued on the next page of the pay date show no code; the next
+// employee's first line shows it again.
+TEST_F(出勤版面測試, 確認單跨頁不重複員工) {
+    填入出勤([&](const QString& sql) { 執行(sql); });
+    出勤列印條件 c{.版面 = 1, .日起 = "1130501", .日末 = ""};
+    auto v = 出勤報表::建立(出勤種類::遲到, c, "公司", 庫.連線字串());
+    const auto 代號 = 頁(*v, "txt員工代號");
+    ASSERT_EQ(代號.size(), 2);
+    EXPECT_EQ(代號[0].value(0), "A01");
+    EXPECT_EQ(代號[0].count("A01"), 1);
+    EXPECT_EQ(代號[1].value(0), "");
+    EXPECT_EQ(代號[1].count("B01"), 1);
+    EXPECT_EQ(代號[0].size() + 代號[1].size(), 42);
+}
+
+// The detail list's hours total follows the minutes, with thousands
+// separators on a large total.
+TEST_F(出勤版面測試, 加班明細表工時合計千分位) {
+    執行(
+        "INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 加班時間, "
+        "加班工時, 類別2, 加班工時2) VALUES "
+        "('1130502001', 'A01', '王', '1130502', '1130605', '加班費1', '90000', '1', '加班費2', "
+        "''), "
+        "('1130503001', 'A01', '王', '1130503', '1130605', '加班費1', '-30', '1', '加班費2', '')");
+    出勤列印條件 c{.版面 = 0, .日起 = "1130501", .日末 = "1130531"};
+    auto v = 載入版面(出勤種類::加班, c);
+    auto& d = v->執行();
+    EXPECT_EQ(d.文字(0, "txt合計分鐘"), "89,970");
+    EXPECT_EQ(d.文字(0, "txt合計工時"), "1,499.50");
 }
 
 }  // namespace
