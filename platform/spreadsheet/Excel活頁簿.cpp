@@ -151,7 +151,7 @@ namespace {
 // "C", "12" (an optional "$" before each part, up to three letters, up to
 // seven digits). Read by hand: an export names a few ranges a cell, so this
 // runs millions of times over a long sheet.
-bool 解析端點(QStringView 文字, int* 欄, int* 列) {
+bool 解析端點(QStringView 文字, int* 欄, int* 列, int 列上限) {
     文字 = 文字.trimmed();
     qsizetype i = 0;
     const qsizetype n = 文字.size();
@@ -171,22 +171,22 @@ bool 解析端點(QStringView 文字, int* 欄, int* 列) {
         列值 = 列值 * 10 + (文字[i].unicode() - u'0');
     if (i != n || (字母 == 0 && 位數 == 0)) return false;
     if (字母 > 0 && 欄值 > 最大欄) return false;
-    if (位數 > 0 && (列值 < 1 || 列值 > 最大列)) return false;
+    if (位數 > 0 && (列值 < 1 || 列值 > 列上限)) return false;
     *欄 = 欄值;
     *列 = static_cast<int>(列值);
     return true;
 }
 
-}  // namespace
-
-QRect 解析位址(const QString& 位址) {
+// The address's rectangle, rows up to 列上限 (whole columns reach the
+// sheet's last row).
+QRect 解析區域(const QString& 位址, int 列上限) {
     const qsizetype 冒號 = 位址.indexOf(QLatin1Char(':'));
     if (冒號 >= 0 && 位址.indexOf(QLatin1Char(':'), 冒號 + 1) >= 0) return {};
     const QStringView 全(位址);
     int 欄1, 列1, 欄2, 列2;
-    if (!解析端點(冒號 < 0 ? 全 : 全.left(冒號), &欄1, &列1)) return {};
+    if (!解析端點(冒號 < 0 ? 全 : 全.left(冒號), &欄1, &列1, 列上限)) return {};
     if (冒號 >= 0) {
-        if (!解析端點(全.mid(冒號 + 1), &欄2, &列2)) return {};
+        if (!解析端點(全.mid(冒號 + 1), &欄2, &列2, 列上限)) return {};
     } else {
         欄2 = 欄1;
         列2 = 列1;
@@ -204,7 +204,32 @@ QRect 解析位址(const QString& 位址) {
     return QRect(QPoint(qMin(欄1, 欄2), qMin(列1, 列2)), QPoint(qMax(欄1, 欄2), qMax(列1, 列2)));
 }
 
+// Rows as far as an address can name them (seven digits): a row past the
+// sheet's last one is told apart from an address that names nothing.
+constexpr int 位址列上限 = 9999999;
+
+}  // namespace
+
+QRect 解析位址(const QString& 位址) { return 解析區域(位址, 最大列); }
+
 // ---- Sheet ----
+
+bool Excel工作表::在表內(int 列, int 欄) {
+    if (列 < 1 || 欄 < 1 || 欄 > 最大欄) return false;
+    if (列 <= 最大列) return true;
+    超出最大列_ = true;
+    return false;
+}
+
+QRect Excel工作表::表內區域(QRect r) {
+    if (!r.isValid() || r.bottom() <= 最大列) return r;
+    超出最大列_ = true;
+    if (r.top() > 最大列) return {};
+    r.setBottom(最大列);
+    return r;
+}
+
+QRect Excel工作表::表內區域(const QString& 位址) { return 表內區域(解析區域(位址, 位址列上限)); }
 
 Excel工作表::儲存格& Excel工作表::取得儲存格(int 列, int 欄) {
     if (!可改(列, 欄)) return 丟棄格_ = {};
@@ -332,7 +357,7 @@ Excel工作表::列格式 Excel工作表::列格式號(int 列) const {
 }
 
 bool Excel工作表::套用列格式(int 列, const 列格式& 格式) {
-    if (格式.empty()) return true;
+    if (格式.empty() || !在表內(列, 格式.front().first)) return true;
     if (!可改(列, 格式.front().first)) return true;
     if (const auto r = 儲存格_.find(列); r != 儲存格_.end() && !r->second.empty()) return false;
     推進(列);
@@ -348,12 +373,12 @@ bool Excel工作表::套用列格式(int 列, const 列格式& 格式) {
 }
 
 void Excel工作表::寫入文字(int 列, int 欄, const QString& 文字) {
-    if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
+    if (!在表內(列, 欄)) return;
     取得儲存格(列, 欄).值 = 文字;
 }
 
 void Excel工作表::寫入數字(int 列, int 欄, double 數值) {
-    if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
+    if (!在表內(列, 欄)) return;
     取得儲存格(列, 欄).值 = 數值;
 }
 
@@ -371,7 +396,7 @@ void Excel工作表::寫入值(int 列, int 欄, const QVariant& 值) {
         case QMetaType::QDate:
         case QMetaType::QDateTime:
         case QMetaType::QTime:
-            if (列 < 1 || 欄 < 1 || 列 > 最大列 || 欄 > 最大欄) return;
+            if (!在表內(列, 欄)) return;
             取得儲存格(列, 欄).值 = 值;
             return;
         default:
@@ -385,17 +410,17 @@ void Excel工作表::清除(int 列, int 欄) {
 }
 
 void Excel工作表::寫入文字(const QString& 位址, const QString& 文字) {
-    const QRect r = 解析位址(位址);
+    const QRect r = 表內區域(位址);
     if (r.isValid()) 寫入文字(r.top(), r.left(), 文字);
 }
 
 void Excel工作表::寫入數字(const QString& 位址, double 數值) {
-    const QRect r = 解析位址(位址);
+    const QRect r = 表內區域(位址);
     if (r.isValid()) 寫入數字(r.top(), r.left(), 數值);
 }
 
 void Excel工作表::寫入值(const QString& 位址, const QVariant& 值) {
-    const QRect r = 解析位址(位址);
+    const QRect r = 表內區域(位址);
     if (r.isValid()) 寫入值(r.top(), r.left(), 值);
 }
 
@@ -434,7 +459,7 @@ bool Excel工作表::設定欄格式(const QString& 欄, const 儲存格格式& 
 }
 
 Excel範圍 Excel工作表::範圍(const QString& 位址) {
-    QRect r = 解析位址(位址);
+    QRect r = 表內區域(位址);
     if (!r.isValid()) return {this, QRect()};
     // Whole rows or columns: the part of them that is in use (the cells are
     // scanned only then: a plain address is answered at once).
@@ -455,9 +480,10 @@ Excel範圍 Excel工作表::範圍(const QString& 位址) {
 }
 
 Excel範圍 Excel工作表::範圍(int 首列, int 首欄, int 末列, int 末欄) {
-    if (首列 < 1 || 首欄 < 1 || 末列 > 最大列 || 末欄 > 最大欄) return {this, QRect()};
-    return {this, QRect(QPoint(qMin(首欄, 末欄), qMin(首列, 末列)),
-                        QPoint(qMax(首欄, 末欄), qMax(首列, 末列)))};
+    if (qMin(首列, 末列) < 1 || qMin(首欄, 末欄) < 1 || qMax(首欄, 末欄) > 最大欄)
+        return {this, QRect()};
+    return {this, 表內區域(QRect(QPoint(qMin(首欄, 末欄), qMin(首列, 末列)),
+                                 QPoint(qMax(首欄, 末欄), qMax(首列, 末列))))};
 }
 
 Excel範圍 Excel工作表::選取(const QString& 位址) {
@@ -478,7 +504,7 @@ void Excel工作表::設定欄寬(int 欄, double 寬) {
 void Excel工作表::設定欄寬(const QString& 欄, double 寬) { 設定欄寬(欄號(欄), 寬); }
 
 void Excel工作表::設定列高(int 列, double 點數) {
-    if (列 < 1 || 列 > 最大列 || !可改(列, 1)) return;
+    if (!在表內(列, 1) || !可改(列, 1)) return;
     推進(列);
     列高_[列] = 點數;
 }
@@ -1203,7 +1229,7 @@ lxw_error 寫入版面(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
     // (a break above the first row means nothing); it keeps its own copy.
     std::vector<lxw_row_t> 分頁;
     for (int r : 版.分頁列)
-        if (r > 1) 分頁.push_back(static_cast<lxw_row_t>(r - 1));
+        if (r > 1 && r <= 最大列) 分頁.push_back(static_cast<lxw_row_t>(r - 1));
     std::sort(分頁.begin(), 分頁.end());
     分頁.erase(std::unique(分頁.begin(), 分頁.end()), 分頁.end());
     if (!分頁.empty()) {
@@ -1687,12 +1713,21 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
 }
 
 QString Excel活頁簿::截斷提醒() const {
-    if (截斷_.isEmpty()) return {};
-    constexpr int 列出 = 20;
-    QString 名單 = 截斷_.mid(0, 列出).join(QStringLiteral("、"));
-    if (截斷_.size() > 列出) 名單 += QStringLiteral(" 等 %1 格").arg(截斷_.size());
-    return QStringLiteral("下列儲存格的文字超過 Excel 一格可容納的 32,767 個字元，已截斷：%1")
-        .arg(名單);
+    QStringList 段落;
+    if (!截斷_.isEmpty()) {
+        constexpr int 列出 = 20;
+        QString 名單 = 截斷_.mid(0, 列出).join(QStringLiteral("、"));
+        if (截斷_.size() > 列出) 名單 += QStringLiteral(" 等 %1 格").arg(截斷_.size());
+        段落 << QStringLiteral("下列儲存格的文字超過 Excel 一格可容納的 32,767 個字元，已截斷：%1")
+                    .arg(名單);
+    }
+    for (const auto& 表 : 工作表_)
+        if (表->超出最大列())
+            段落 << QStringLiteral(
+                        "工作表「%1」超過 Excel 可容納的 1,048,576 列，"
+                        "第 1,048,577 列以後未寫入。")
+                        .arg(表->名稱());
+    return 段落.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -1708,7 +1743,8 @@ void 設定匯出提醒(std::function<void(const QString&)> 處理) { 匯出提�
 
 bool Excel活頁簿::匯出(const QString& 路徑, QString* 錯誤) const {
     if (!儲存(路徑, 錯誤)) return false;
-    if (!截斷_.isEmpty() && 匯出提醒處理()) 匯出提醒處理()(截斷提醒());
+    if (匯出提醒處理())
+        if (const QString 提醒 = 截斷提醒(); !提醒.isEmpty()) 匯出提醒處理()(提醒);
     開啟匯出檔案(路徑);
     return true;
 }

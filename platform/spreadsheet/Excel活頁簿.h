@@ -19,7 +19,10 @@
 // Every cell is written explicitly as text, a number, a boolean or a date: a
 // code "0012" stays text, and a text that starts with "=" is never taken as a
 // formula. A text longer than a cell holds (32,767 characters) is cut there and
-// the save goes on; 截斷提醒 then names the cells that were cut. A sheet name
+// the save goes on; 截斷提醒 then names the cells that were cut. What is
+// written, formatted, merged or given a height past the last row a sheet
+// holds (1,048,576) is left out, the rows that fit are saved, and 截斷提醒
+// names the sheet: a sheet never loses rows silently. A sheet name
 // Excel would refuse is made valid when the sheet is added.
 //
 // Rows and columns are 1-based as in Excel (row 1, column 1 = "A1"); ranges are
@@ -214,6 +217,10 @@ class Excel工作表 {
 
     // The first row still held in memory (1 until rows have gone out).
     int 首個保留列() const { return 已寫出列_; }
+    // Whether something was written, formatted, merged or given a height
+    // past the last row Excel holds (1,048,576): it is left out, the rows
+    // that fit are saved, and the workbook's 截斷提醒 names the sheet.
+    bool 超出最大列() const { return 超出最大列_; }
 
   private:
     friend class Excel活頁簿;
@@ -221,6 +228,12 @@ class Excel工作表 {
     // that has gone out; else the row is noted as the furthest touched and
     // rows far enough above it go out.
     bool 可改(int 列, int 欄);
+    // Whether (列, 欄) is a cell of a sheet; a row past the last one is
+    // noted (超出最大列). The part of a rectangle or address a sheet holds,
+    // noting a part past the last row.
+    bool 在表內(int 列, int 欄);
+    QRect 表內區域(QRect 區域);
+    QRect 表內區域(const QString& 位址);
     void 推進(int 列);
     void 寫出至(int 末列);
     const QRect& 合併(int 號) const {
@@ -232,6 +245,7 @@ class Excel工作表 {
 
     QString 名稱_;
     Excel活頁簿* 簿_ = nullptr;
+    bool 超出最大列_ = false;
     lxw_worksheet* 串流表_ = nullptr;
     int 已寫出列_ = 1, 最遠列_ = 0;
     QVector<void*> 串流格式_;  // the writer's format of each own format
@@ -335,7 +349,8 @@ class Excel活頁簿 {
     bool 匯出(const QString& 路徑, QString* 錯誤 = nullptr) const;
 
     // After a save: the cells whose text was cut to what a cell holds
-    // ("客戶!B3"), and the message that tells the user of them (empty when none).
+    // ("客戶!B3"). 截斷提醒 is the message that tells the user of them and of
+    // each sheet that ran past the last row (empty when neither happened).
     QStringList 截斷儲存格() const { return 截斷_; }
     QString 截斷提醒() const;
 
@@ -418,7 +433,8 @@ QString 建議Excel檔名(const QString& 檔名);
 void 開啟匯出檔案(const QString& 路徑);
 void 設定匯出後開啟(std::function<void(const QString&)> 處理);  // empty: the desktop's program
 void 停用匯出後開啟();
-// Who tells the user, after 匯出, which cells were cut (the text of 截斷提醒):
+// Who tells the user, after 匯出, which cells were cut and which sheets ran
+// past the last row (the text of 截斷提醒):
 // the program sets it once to show the message through its message service.
 // Empty: nobody (a caller of 儲存 reads 截斷提醒 itself).
 void 設定匯出提醒(std::function<void(const QString&)> 處理);
