@@ -87,7 +87,7 @@ namespace {
             .日期標籤寬 = 1260,
             .起日左 = 1350,
             .至左 = 2520,
-            .末日左 = 2820,
+            .末日左 = 2910,
             .日期寬 = 1170,
             .印表上 = 1380,
             .印表左 = w - 2520,
@@ -261,8 +261,16 @@ void rpt出勤明細::建立欄位(const 出勤版面設定& s) {
     Detail->高度 = s.明細高;
     QHash<QString, std::pair<int, int>> 位置;  // a column's left and width
     int 左 = 90;
+    const 出勤欄* 前 = nullptr;
     for (const 出勤欄& c : 表) {
         const QString 名 = QString::fromUtf8(c.名稱);
+        // A text after a figure ending at its column's right keeps a wider
+        // gutter, so that the two never read as one (the signature column
+        // holds no text).
+        if (前 && 前->對齊 == 水平對齊::靠右 && c.對齊 == 水平對齊::靠左 &&
+            名 != QStringLiteral("確認"))
+            左 += 90;
+        前 = &c;
         if (!c.標題.isEmpty())
             標題 << 版面欄標題{QStringLiteral("lbl") + 名, c.標題, 左, c.標題寬 ? c.標題寬 : c.寬};
         // The signature column is empty on every line.

@@ -386,25 +386,27 @@ TEST_F(出勤版面測試, 遲到確認單欄位與合計) {
 }
 
 // Rows for the frame's layouts: A01 with 40 lines (more than a page), B01
-// with 2, all of one pay date, in each of the three tables; every overtime
-// slip has one part of 30 minutes.
+// with 2, all of one pay date, in each of the three tables, each with a
+// remark; every overtime slip has one part of 30 minutes.
 void 填入出勤(const std::function<void(const QString&)>& 執行) {
     for (int i = 0; i < 42; ++i) {
         const QString 員工 = i < 40 ? "A01" : "B01";
         const QString 名 = i < 40 ? "王" : "李";
         const QString 日 = QString("11305%1").arg(i % 28 + 1, 2, 10, QChar('0'));
         const QString 號 = 日 + QString("%1").arg(i, 3, 10, QChar('0'));
-        執行(QString("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, "
-                     "類別, 開始時, 開始分, 結束時, 結束分, 加班時間, 加班工時, 類別2, 加班工時2) "
-                     "VALUES ('%1', '%2', '%3', '%4', '1130605', '加班費1', '18', '00', '18', "
-                     "'30', '30', '0.5', '加班費2', '')")
-                 .arg(號, 員工, 名, 日));
+        執行(
+            QString(
+                "INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, "
+                "類別, 開始時, 開始分, 結束時, 結束分, 加班時間, 加班工時, 類別2, 加班工時2, 備註) "
+                "VALUES ('%1', '%2', '%3', '%4', '1130605', '加班費1', '18', '00', '18', "
+                "'30', '30', '0.5', '加班費2', '', '趕貨')")
+                .arg(號, 員工, 名, 日));
         執行(QString("INSERT INTO 遲到資料 (遲到單號, 遲到日期, 發薪月份, 員工代號, 員工姓名, "
-                     "遲到時間, 備註) VALUES ('%1', '%4', '1130605', '%2', '%3', '5', '')")
+                     "遲到時間, 備註) VALUES ('%1', '%4', '1130605', '%2', '%3', '5', '塞車')")
                  .arg(號, 員工, 名, 日));
         執行(QString("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, "
                      "請假類別, 請假工時1, 請假工時2, 請假原因) VALUES ('%1', '%4', '1130605', "
-                     "'%2', '%3', '事假', '0', '1', '')")
+                     "'%2', '%3', '事假', '0', '1', '家事')")
                  .arg(號, 員工, 名, 日));
     }
 }
@@ -455,7 +457,7 @@ TEST_F(出勤版面測試, 版面框架) {
         QStringList 件數, 頁次, 合計;
         for (int i = 0; i < d.頁數(); ++i) {
             const 報表頁& p = d.頁(i);
-            const QStringList 問題 = 頁面問題(p, &d);
+            const QStringList 問題 = 頁面問題(p, &d) + 版面檢查::頁面間距問題(p, &d, 60);
             EXPECT_TRUE(問題.isEmpty()) << 名稱 << " page " << i + 1 << "\n"
                                         << 問題.join('\n').toStdString();
             for (const auto* x : p.尋找("txt件數")) 件數 << d.解析文字(*x);
