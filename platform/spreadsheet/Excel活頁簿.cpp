@@ -1126,6 +1126,63 @@ const char* UTF8字串(const QString& 文字) {
     return 緩衝.constData();
 }
 
+bool 是日時(int 型別) {
+    return 型別 == QMetaType::QTime || 型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime;
+}
+
+// How a time of day or a date goes to its cell: a time as the fraction of a
+// day, a date from Excel's first day as its day and time, each under the
+// cell's format f, or under f with a time or date format added when the
+// cell's own has no number format; a date before Excel's first day as its
+// text under f; an invalid one as a blank cell.
+struct 日時寫法 {
+    enum 種類 : quint8 { 為空白, 為數字, 為日期, 為文字 } 種 = 為空白;
+    double 數 = 0;
+    lxw_datetime 日{};
+    lxw_format* 格式 = nullptr;
+    QString 文字;
+};
+
+日時寫法 日時之(格式表& 格式們, const Excel工作表& 表, const Excel工作表::儲存格& 格,
+                lxw_format* f) {
+    const auto 格式 = [&] { return 表.預設格式().疊加(表.本身格式(格)); };
+    const QVariant& v = 格.值;
+    日時寫法 w;
+    w.格式 = f;
+    if (v.typeId() == QMetaType::QTime) {
+        const QTime 時 = v.toTime();
+        if (!時.isValid()) return w;
+        if (!格式().數字格式) {
+            儲存格格式 帶格式 = 格式();
+            帶格式.數字格式 = 時.second() == 0 && 時.msec() == 0 ? QStringLiteral("h:mm")
+                                                                 : QStringLiteral("h:mm:ss");
+            w.格式 = 格式們.取得(帶格式);
+        }
+        w.種 = 日時寫法::為數字;
+        w.數 = 時.msecsSinceStartOfDay() / 86400000.0;
+        return w;
+    }
+    const QDateTime t =
+        v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+    if (!Excel可存日期(t)) {
+        // Before Excel's first day: the date as text, as Excel keeps it.
+        w.文字 = t.isValid() ? t.toString(QStringLiteral("yyyy/M/d")) : QString();
+        if (!w.文字.isEmpty()) w.種 = 日時寫法::為文字;
+        return w;
+    }
+    if (!格式().數字格式) {
+        儲存格格式 帶格式 = 格式();
+        const QTime 時 = t.time();
+        帶格式.數字格式 = 時 == QTime(0, 0)                    ? QStringLiteral("yyyy/m/d")
+                          : 時.second() == 0 && 時.msec() == 0 ? QStringLiteral("yyyy/m/d h:mm")
+                                                               : QStringLiteral("yyyy/m/d h:mm:ss");
+        w.格式 = 格式們.取得(帶格式);
+    }
+    w.種 = 日時寫法::為日期;
+    w.日 = 日期值(t);
+    return w;
+}
+
 // One cell, with the workbook's format f of its own. A text is cut only where
 // what Excel shows is over a cell's limit (and named among the cut cells).
 // 長文字們 null: the texts go into the cells themselves (rows written out).
@@ -1134,7 +1191,6 @@ lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
                    QVector<長文字>* 長文字們) {
     const lxw_row_t 列 = 列號 - 1;
     const lxw_col_t 欄 = 欄號 - 1;
-    const auto 格式 = [&] { return 表.預設格式().疊加(表.本身格式(格)); };
     const QVariant& v = 格.值;
     const int 型別 = v.typeId();
     // A cell holds no "not a number" or infinity (Excel would call the file
@@ -1161,41 +1217,18 @@ lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
         return worksheet_write_string(ws, 列, 欄, 記號.toUtf8().constData(), f);
     }
     if (型別 == QMetaType::Bool) return worksheet_write_boolean(ws, 列, 欄, v.toBool(), f);
-    if (型別 == QMetaType::QTime) {
-        // A time of day: the fraction of a day, under a time format.
-        const QTime 時 = v.toTime();
-        if (!時.isValid()) return worksheet_write_blank(ws, 列, 欄, f);
-        lxw_format* 時間格式 = f;
-        if (!格式().數字格式) {
-            儲存格格式 帶格式 = 格式();
-            帶格式.數字格式 = 時.second() == 0 && 時.msec() == 0 ? QStringLiteral("h:mm")
-                                                                 : QStringLiteral("h:mm:ss");
-            時間格式 = 格式們.取得(帶格式);
+    if (是日時(型別)) {
+        日時寫法 w = 日時之(格式們, 表, 格, f);
+        switch (w.種) {
+            case 日時寫法::為數字:
+                return worksheet_write_number(ws, 列, 欄, w.數, w.格式);
+            case 日時寫法::為日期:
+                return worksheet_write_datetime(ws, 列, 欄, &w.日, w.格式);
+            case 日時寫法::為文字:
+                return worksheet_write_string(ws, 列, 欄, w.文字.toUtf8().constData(), w.格式);
+            case 日時寫法::為空白:
+                break;
         }
-        return worksheet_write_number(ws, 列, 欄, 時.msecsSinceStartOfDay() / 86400000.0, 時間格式);
-    }
-    if (型別 == QMetaType::QDate || 型別 == QMetaType::QDateTime) {
-        const QDateTime t =
-            型別 == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-        if (!Excel可存日期(t)) {
-            // Before Excel's first day: the date as text, as Excel keeps it.
-            const QString 文字 = t.isValid() ? t.toString(QStringLiteral("yyyy/M/d")) : QString();
-            return 文字.isEmpty()
-                       ? worksheet_write_blank(ws, 列, 欄, f)
-                       : worksheet_write_string(ws, 列, 欄, 文字.toUtf8().constData(), f);
-        }
-        lxw_format* 日期格式 = f;
-        if (!格式().數字格式) {
-            儲存格格式 帶格式 = 格式();
-            const QTime 時 = t.time();
-            帶格式.數字格式 = 時 == QTime(0, 0) ? QStringLiteral("yyyy/m/d")
-                              : 時.second() == 0 && 時.msec() == 0
-                                  ? QStringLiteral("yyyy/m/d h:mm")
-                                  : QStringLiteral("yyyy/m/d h:mm:ss");
-            日期格式 = 格式們.取得(帶格式);
-        }
-        lxw_datetime 值 = 日期值(t);
-        return worksheet_write_datetime(ws, 列, 欄, &值, 日期格式);
     }
     return worksheet_write_blank(ws, 列, 欄, f);
 }
@@ -1421,48 +1454,238 @@ char* 加字(char* p, std::string_view 字) {
 
 char* 加數字(char* p, unsigned 值) { return std::to_chars(p, p + 10, 值).ptr; }
 
-// A row of nothing but blank cells (the cells a merge covers, cells formatted
-// and left empty), in column order, written straight to the sheet's file in
-// the bytes the writer itself gives such a row (<row r="n">, then <c r="B5"/>
-// or <c r="B5" s="3"/> a cell, no spans): through the writer each blank cell
-// costs an allocated cell and a formatted print with allocated attributes,
-// which made a sheet of merges pay several times its merges' own cost for
-// the rows it wrote out. The writer's pending row goes first; its dimensions
-// and the row it is at move as its own writes would move them.
-void 寫出空白列(lxw_worksheet* ws, int 列, const std::vector<std::pair<int, lxw_format*>>& 格們,
-                std::string& 緩衝) {
+// A number as the writer prints it ("%.16G"): a whole number below 10^16 as
+// its digits, any other through to_chars at 16 significant digits, which
+// gives printf's text, the exponent's letter upper-cased. (The writer's
+// printf follows the locale's decimal mark; this never does.)
+char* 加數值(char* p, double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e16) {
+        if (v == 0) {
+            if (std::signbit(v)) *p++ = '-';
+            *p++ = '0';
+            return p;
+        }
+        return std::to_chars(p, p + 20, static_cast<long long>(v)).ptr;
+    }
+    char* const 尾 = std::to_chars(p, p + 32, v, std::chars_format::general, 16).ptr;
+    for (char* c = p; c < 尾; ++c)
+        if (*c == 'e') {
+            *c = 'E';
+            break;
+        }
+    return 尾;
+}
+
+// "B5": the column's letters and the row's digits.
+char* 加格位址(char* p, int 欄, std::string_view 列字) {
+    if (欄 > 26 * 27) *p++ = static_cast<char>('A' + (欄 - 26 * 27 - 1) / (26 * 26));
+    if (欄 > 26) *p++ = static_cast<char>('A' + ((欄 - 27) / 26) % 26);
+    *p++ = static_cast<char>('A' + (欄 - 1) % 26);
+    return 加字(p, 列字);
+}
+
+// What the writer keeps a text as, in its bytes: UTF-8 (a text holding
+// surrogates as Qt encodes it), each control character but tab and line
+// feed as "_xHHHH_" (as its inline strings store them) and XML's &, < and >
+// escaped. Room for the worst case is made first.
+void 加文字(std::string& 緩衝, size_t& 位, const QString& 文字) {
+    const qsizetype n = 文字.size();
+    緩衝.resize(std::max(緩衝.size(), 位 + static_cast<size_t>(n) * 7 + 16));
+    auto* o = reinterpret_cast<unsigned char*>(緩衝.data() + 位);
+    const auto 加位元組 = [&o](unsigned char c) {
+        if (c < 0x20 && c != '\t' && c != '\n') {
+            static constexpr char 十六[] = "0123456789ABCDEF";
+            memcpy(o, "_x00", 4);
+            o[4] = static_cast<unsigned char>(十六[c >> 4]);
+            o[5] = static_cast<unsigned char>(十六[c & 0xF]);
+            o[6] = '_';
+            o += 7;
+        } else if (c == '&') {
+            memcpy(o, "&amp;", 5);
+            o += 5;
+        } else if (c == '<') {
+            memcpy(o, "&lt;", 4);
+            o += 4;
+        } else if (c == '>') {
+            memcpy(o, "&gt;", 4);
+            o += 4;
+        } else {
+            *o++ = c;
+        }
+    };
+    const char16_t* p = reinterpret_cast<const char16_t*>(文字.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            加位元組(static_cast<unsigned char>(c));
+        } else if (c < 0x800) {
+            *o++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c < 0xE000) {
+            // Surrogates (paired or not) as Qt encodes them: the whole text again.
+            o = reinterpret_cast<unsigned char*>(緩衝.data() + 位);
+            for (const char b : 文字.toUtf8()) 加位元組(static_cast<unsigned char>(b));
+            break;
+        } else {
+            *o++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+            *o++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        }
+    }
+    位 = static_cast<size_t>(reinterpret_cast<char*>(o) - 緩衝.data());
+}
+
+// A text whose first or last character the writer's check for blanks at
+// the ends (in the text as stored) finds: such a text is kept with
+// xml:space="preserve".
+bool 端有空白(const QString& 文字) {
+    const auto 空白 = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+    };
+    return 空白(文字.front()) || 空白(文字.back());
+}
+
+// A row (in column order) written straight to the sheet's file in the bytes
+// the writer's own calls give it: through the writer each cell costs an
+// allocated cell, a copied text and a formatted print with allocated
+// attributes at the row's end, most of a long export's time. The writer's
+// pending row goes first; its dimensions and the row it is at move as its
+// own writes would move them (a height as worksheet_set_row does, before
+// the row's cells), and each format takes its number from the writer as the
+// writer takes it, in column order. What the cells are follows 寫入一格;
+// texts are cut at a cell's limit as there, and no text is too long here.
+void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& 表, int 列,
+            std::optional<double> 列高, const std::vector<Excel工作表::列格>& 格們,
+            std::string& 緩衝, QStringList* 截斷) {
     lxw_worksheet_write_single_row(ws);
     const auto 列號 = static_cast<lxw_row_t>(列 - 1);
-    // At most <c r="XFD1048576" s="4294967295"/> a cell.
-    緩衝.resize(32 + 40 * 格們.size());
-    char* const 首 = 緩衝.data();
-    char* p = 加字(首, "<row r=\"");
-    p = 加數字(p, static_cast<unsigned>(列));
-    p = 加字(p, "\">");
-    char 列字[10];
-    const auto 列長 = static_cast<size_t>(加數字(列字, static_cast<unsigned>(列)) - 列字);
-    for (const auto& [欄, f] : 格們) {
-        p = 加字(p, "<c r=\"");
-        if (欄 > 26 * 27) *p++ = static_cast<char>('A' + (欄 - 26 * 27 - 1) / (26 * 26));
-        if (欄 > 26) *p++ = static_cast<char>('A' + ((欄 - 27) / 26) % 26);
-        *p++ = static_cast<char>('A' + (欄 - 1) % 26);
-        p = 加字(p, std::string_view(列字, 列長));
-        if (const int32_t 樣式 = lxw_format_get_xf_index(f); 樣式 > 0) {
-            p = 加字(p, "\" s=\"");
-            p = 加數字(p, static_cast<unsigned>(樣式));
-        }
-        p = 加字(p, "\"/>");
-        const auto 欄號 = static_cast<lxw_col_t>(欄 - 1);
-        ws->dim_colmin = std::min(ws->dim_colmin, 欄號);
-        ws->dim_colmax = std::max(ws->dim_colmax, 欄號);
+    // The writer's row: a height is set on it as worksheet_set_row sets it
+    // (0 hides the row at the default height), and the row says the height
+    // it holds once any row was given one (its flag stays), else the
+    // sheet's default; written, the row goes back to the writer's default.
+    lxw_row* 寫入器列 = ws->optimize_row;
+    if (列高) {
+        const lxw_col_t 首欄 = ws->dim_colmin != LXW_COL_MAX ? ws->dim_colmin : 0;
+        ws->dim_colmin = std::min(ws->dim_colmin, 首欄);
+        ws->dim_colmax = std::max(ws->dim_colmax, 首欄);
+        寫入器列->hidden = *列高 == 0;
+        寫入器列->height = 寫入器列->hidden ? ws->default_row_height : *列高;
+        寫入器列->height_changed = LXW_TRUE;
     }
-    p = 加字(p, "</row>");
+    const double 高 = 寫入器列->height_changed ? 寫入器列->height : ws->default_row_height;
+    const bool 隱藏 = 寫入器列->hidden;
+    寫入器列->height = LXW_DEF_ROW_HEIGHT;
+    寫入器列->hidden = LXW_FALSE;
     ws->dim_rowmin = std::min(ws->dim_rowmin, 列號);
     ws->dim_rowmax = std::max(ws->dim_rowmax, 列號);
     ws->optimize_row->row_num = 列號;
-    fwrite(首, 1, static_cast<size_t>(p - 首), ws->file);
+    char 列字[10];
+    const std::string_view 列文字(
+        列字, static_cast<size_t>(加數字(列字, static_cast<unsigned>(列)) - 列字));
+    // Room for a row's opening, or a cell but its text: at most
+    // <c r="XFD1048576" s="4294967295" t="inlineStr"><is><t xml:space="preserve">,
+    // or a number's 24 characters.
+    constexpr size_t 一段 = 160;
+    size_t 位 = 0;
+    const auto 留 = [&](size_t n) {
+        if (緩衝.size() < 位 + n) 緩衝.resize(std::max(緩衝.size() * 2, 位 + n));
+        return 緩衝.data() + 位;
+    };
+    const auto 到 = [&](char* p) { 位 = static_cast<size_t>(p - 緩衝.data()); };
+    char* p = 加字(留(一段), "<row r=\"");
+    p = 加字(p, 列文字);
+    p = 加字(p, "\"");
+    const bool 標高 = 高 != LXW_DEF_ROW_HEIGHT;
+    if (標高) {
+        p = 加字(p, " ht=\"");
+        p = 加數值(p, 高);
+        p = 加字(p, "\"");
+    }
+    if (隱藏) p = 加字(p, " hidden=\"1\"");
+    if (標高) p = 加字(p, " customHeight=\"1\"");
+    p = 加字(p, 格們.empty() ? "/>" : ">");
+    到(p);
+    for (const Excel工作表::列格& c : 格們) {
+        const auto 欄號 = static_cast<lxw_col_t>(c.欄 - 1);
+        ws->dim_colmin = std::min(ws->dim_colmin, 欄號);
+        ws->dim_colmax = std::max(ws->dim_colmax, 欄號);
+        enum { 空白, 數字, 布林, 文字 } 種 = 空白;
+        double 數 = 0;
+        lxw_format* f = c.格式;
+        QString 日期文字;
+        const QString* t = nullptr;
+        if (c.格) {
+            const QVariant& v = c.格->值;
+            const int 型別 = v.typeId();
+            if (型別 == QMetaType::Double) {
+                數 = *static_cast<const double*>(v.constData());
+                if (std::isfinite(數)) 種 = 數字;
+            } else if (型別 == QMetaType::QString) {
+                const QString& 全文 = *static_cast<const QString*>(v.constData());
+                if (!全文.isEmpty()) {
+                    種 = 文字;
+                    t = &全文;
+                    if (!原樣可寫(全文)) {
+                        // The limit is on the text Excel shows, not on its escaped form.
+                        const QString 截 = 截至上限(全文);
+                        if (截.size() < 全文.size())
+                            *截斷 << QStringLiteral("%1!%2%3").arg(表.名稱(), 欄名(c.欄)).arg(列);
+                        日期文字 = 跳脫形式(截, true);
+                        t = &日期文字;
+                    }
+                }
+            } else if (型別 == QMetaType::Bool) {
+                種 = 布林;
+                數 = *static_cast<const bool*>(v.constData()) ? 1 : 0;
+            } else if (是日時(型別)) {
+                日時寫法 w = 日時之(格式們, 表, *c.格, f);
+                f = w.格式;
+                if (w.種 == 日時寫法::為數字) {
+                    種 = 數字;
+                    數 = w.數;
+                } else if (w.種 == 日時寫法::為日期) {
+                    種 = 數字;
+                    數 = lxw_datetime_to_excel_datetime(&w.日);
+                } else if (w.種 == 日時寫法::為文字) {
+                    種 = 文字;
+                    日期文字 = std::move(w.文字);
+                    t = &日期文字;
+                }
+            }
+        }
+        p = 加字(留(一段), "<c r=\"");
+        p = 加格位址(p, c.欄, 列文字);
+        p = 加字(p, "\"");
+        if (const int32_t 樣式 = lxw_format_get_xf_index(f); 樣式 > 0) {
+            p = 加字(p, " s=\"");
+            p = 加數字(p, static_cast<unsigned>(樣式));
+            p = 加字(p, "\"");
+        }
+        switch (種) {
+            case 空白:
+                p = 加字(p, "/>");
+                break;
+            case 數字:
+                p = 加字(p, "><v>");
+                p = 加數值(p, 數);
+                p = 加字(p, "</v></c>");
+                break;
+            case 布林:
+                p = 加字(p, 數 != 0 ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>");
+                break;
+            case 文字:
+                p = 加字(p, 端有空白(*t) ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+                                         : " t=\"inlineStr\"><is><t>");
+                到(p);
+                加文字(緩衝, 位, *t);
+                p = 加字(留(一段), "</t></is></c>");
+                break;
+        }
+        到(p);
+    }
+    if (!格們.empty()) 到(加字(留(一段), "</row>"));
+    fwrite(緩衝.data(), 1, 位, ws->file);
 }
-
 }  // namespace
 
 void Excel工作表::寫出至(int 末列) {
@@ -1497,17 +1720,36 @@ void Excel工作表::寫出至(int 末列) {
         return static_cast<lxw_format*>(串流格式_[號]);
     };
     // A row at the sheet's default height says no height: a row of blank
-    // cells alone can then be written whole by 寫出空白列.
+    // cells alone is then written at once, never left with the writer.
     const bool 可寫空白列 = ws && !預設列高_;
-    QVector<int> 已寫欄;
+    const bool 經寫入器 = 簿_->列經寫入器_;
+    // The last row this batch gives the writer anything for (cells, a
+    // height, a merge's blank cells): unless it holds blank cells alone, it
+    // goes through the writer's own calls and stays with the writer, pending,
+    // as the writer keeps each row until the next one, so the formats later
+    // rows and other sheets bring take their numbers in the order they
+    // always did. The rows before it are composed here.
+    int 末有內容列 = 0;
+    if (ws) {
+        if (auto c = 儲存格_.upper_bound(末列); c != 儲存格_.begin())
+            末有內容列 = std::prev(c)->first;
+        if (auto h = 列高_.upperBound(末列); h != 列高_.begin())
+            末有內容列 = qMax(末有內容列, std::prev(h).key());
+        for (int 列 = qMin(末列, 已寫出列_ + static_cast<int>(列合併_.size()) - 1);
+             列 > 末有內容列 && 列 >= 已寫出列_; --列) {
+            const 列合併表& 們 = 列合併_[static_cast<size_t>(列 - 已寫出列_)];
+            if (std::any_of(們.cbegin(), 們.cend(), [&](int i) { return 合併(i).isValid(); })) {
+                末有內容列 = 列;
+                break;
+            }
+        }
+    }
     列合併表 合併們;
-    std::vector<std::pair<int, lxw_format*>> 空白格;
     for (int 列 = 已寫出列_; 列 <= 末列; ++列) {
-        bool 有列高 = false;
+        std::optional<double> 高;
         if (const auto h = 列高_.constFind(列); h != 列高_.cend()) {
-            if (ws) 失敗(worksheet_set_row(ws, 列 - 1, *h, nullptr));
+            高 = *h;
             列高_.erase(h);
-            有列高 = true;
         }
         // The merges over this row: the front of the rows' lists (rows go
         // out in order, and so the first row held is this one or later).
@@ -1537,47 +1779,49 @@ void Excel工作表::寫出至(int 末列) {
                 {static_cast<quint32>(r.top() - 1), static_cast<quint32>(r.bottom() - 1),
                  static_cast<quint16>(r.left() - 1), static_cast<quint16>(r.right() - 1)});
         }
-        bool 只有空白 = 可寫空白列 && !有列高;
-        if (只有空白 && 格們)
-            for (const auto& [欄, 格] : *格們)
-                if (!寫成空白(格.值)) {
-                    只有空白 = false;
-                    break;
-                }
-        已寫欄.clear();
-        空白格.clear();
-        if (格們) {
+        // The row's cells by column, then the blank cells of its merges.
+        列格們_.clear();
+        bool 只有空白 = 可寫空白列 && !高;
+        if (ws && 格們)
             for (const auto& [欄, 格] : *格們) {
-                if (只有空白)
-                    空白格.emplace_back(欄, 本表格式(欄, 格.格式號));
-                else if (ws)
-                    失敗(寫入一格(ws, 格式們, *this, 列, 欄, 格, 本表格式(欄, 格.格式號),
-                                  &簿_->截斷_, nullptr));
-                已寫欄.push_back(欄);
+                列格們_.push_back({欄, &格, 本表格式(欄, 格.格式號)});
+                只有空白 = 只有空白 && 寫成空白(格.值);
             }
+        const size_t 格數 = 列格們_.size();
+        for (const int i : 合併們) {
+            const QRect& r = 合併(i);
+            const auto 格式 =
+                static_cast<lxw_format*>(r.isValid() ? 合併填入格式_[i - 合併基底_] : nullptr);
+            if (!ws || !格式) continue;
+            for (int 欄 = r.left(); 欄 <= r.right(); ++欄) {
+                const auto 止 = 列格們_.cbegin() + static_cast<std::ptrdiff_t>(格數);
+                const auto 有 = std::lower_bound(列格們_.cbegin(), 止, 欄,
+                                                 [](const 列格& a, int b) { return a.欄 < b; });
+                if (有 == 止 || 有->欄 != 欄) 列格們_.push_back({欄, nullptr, 格式});
+            }
+        }
+        if (列格們_.size() > 格數)
+            std::sort(列格們_.begin(), 列格們_.end(),
+                      [](const 列格& a, const 列格& b) { return a.欄 < b.欄; });
+        if (ws && (高 || !列格們_.empty())) {
+            if (只有空白 && !經寫入器) {
+                寫出列(ws, 格式們, *this, 列, std::nullopt, 列格們_, 列緩衝_, &簿_->截斷_);
+            } else if (只有空白 || 經寫入器 || 列 == 末有內容列) {
+                if (高) 失敗(worksheet_set_row(ws, 列 - 1, *高, nullptr));
+                for (const 列格& c : 列格們_)
+                    失敗(c.格 ? 寫入一格(ws, 格式們, *this, 列, c.欄, *c.格, c.格式, &簿_->截斷_,
+                                         nullptr)
+                              : worksheet_write_blank(ws, 列 - 1, c.欄 - 1, c.格式));
+                // Blank cells alone were always written at once.
+                if (只有空白) lxw_worksheet_write_single_row(ws);
+            } else {
+                寫出列(ws, 格式們, *this, 列, 高, 列格們_, 列緩衝_, &簿_->截斷_);
+            }
+        }
+        if (格們) {
             格數_ -= static_cast<qsizetype>(格們->size());
             if (手邊列_ == 格們) 手邊列_ = nullptr;
             儲存格_.erase(it);
-        }
-        bool 要排序 = false;
-        for (const int i : 合併們) {
-            const QRect& r = 合併(i);
-            if (!r.isValid()) continue;
-            if (const auto 格式 = static_cast<lxw_format*>(合併填入格式_[i - 合併基底_]);
-                ws && 格式)
-                for (int 欄 = r.left(); 欄 <= r.right(); ++欄) {
-                    if (std::binary_search(已寫欄.cbegin(), 已寫欄.cend(), 欄)) continue;
-                    if (只有空白) {
-                        要排序 = 要排序 || (!空白格.empty() && 空白格.back().first > 欄);
-                        空白格.emplace_back(欄, 格式);
-                    } else {
-                        失敗(worksheet_write_blank(ws, 列 - 1, 欄 - 1, 格式));
-                    }
-                }
-        }
-        if (只有空白 && !空白格.empty()) {
-            if (要排序) std::sort(空白格.begin(), 空白格.end());
-            寫出空白列(ws, 列, 空白格, 列緩衝_);
         }
         ++s.已寫出;
     }

@@ -47,6 +47,7 @@
 #include <vector>
 
 struct lxw_worksheet;
+struct lxw_format;
 class Excel活頁簿;
 
 enum class Excel水平 : quint8 { 一般, 靠左, 置中, 靠右, 填滿, 左右對齊, 跨欄置中, 分散對齊 };
@@ -215,6 +216,14 @@ class Excel工作表 {
     // done) when the row holds cells, which the ops must then lay.
     bool 套用列格式(int 列, const 列格式& 格式);
 
+    // A cell of a row being written out: its column, its cell (none: a
+    // merge's blank cell) and the writer's format for it.
+    struct 列格 {
+        int 欄;
+        const 儲存格* 格;
+        lxw_format* 格式;
+    };
+
     // The first row still held in memory (1 until rows have gone out).
     int 首個保留列() const { return 已寫出列_; }
     // Whether something was written, formatted, merged or given a height
@@ -250,7 +259,8 @@ class Excel工作表 {
     int 已寫出列_ = 1, 最遠列_ = 0;
     QVector<void*> 串流格式_;  // the writer's format of each own format
     儲存格格式 寫出預設_;
-    std::string 列緩衝_;          // a row of blank cells as it goes to the file
+    std::string 列緩衝_;          // a row's XML as it goes to the file
+    std::vector<列格> 列格們_;    // the cells of the row being written out
     std::vector<char> 檔案緩衝_;  // the buffer of the file rows go out to
     儲存格 丟棄格_;
     // Rows held, each its cells by column; rows are mostly written in order,
@@ -331,6 +341,9 @@ class Excel活頁簿 {
     // Told the number of rows written out so far, as a long sheet is written.
     void 設定進度(std::function<void(qint64 已寫出列數)> 進度) { 進度_ = std::move(進度); }
     bool 逐列寫出中() const { return 串流_ != nullptr; }
+    // Rows written out go through the writer's own calls, a cell at a time,
+    // rather than composed here: for tests that compare the two.
+    void 設定列經寫入器寫出(bool 開) { 列經寫入器_ = 開; }
     // Why the workbook cannot be saved complete (a cell changed after its row
     // went out, the file could not be written); empty when it can.
     QString 寫入錯誤() const;
@@ -366,6 +379,7 @@ class Excel活頁簿 {
     std::vector<std::unique_ptr<Excel工作表>> 工作表_;
     mutable QStringList 截斷_;
     int 保留列數_ = 預設保留列數;
+    bool 列經寫入器_ = false;
     QString 預定路徑_;
     std::function<void(qint64)> 進度_;
     std::unique_ptr<串流狀態> 串流_;
