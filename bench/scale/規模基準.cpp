@@ -780,8 +780,8 @@ void BM_產品排行首頁(benchmark::State& state) {
     const 彙總陳述 s = 產品排行陳述(表, c);
     const QString 公司 = QStringLiteral("公司");
     if (s.分段) {
-        印計畫(s.分段->鍵);
-        印計畫(s.分段->分段({QStringLiteral("P00001"), QStringLiteral("大同保溫杯")}));
+        if (!s.分段->鍵.sql.isEmpty()) 印計畫(s.分段->鍵);
+        印計畫(s.分段->分段({QStringLiteral("P00001"), QStringLiteral("P00100")}));
     }
     if (條件 == 4) {
         // no rows: the time is the check's alone

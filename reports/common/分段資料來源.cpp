@@ -3,8 +3,11 @@
 #include "platform/database/逐筆查詢.h"
 #include "reports/common/彙總陳述.h"
 
-分段資料來源::分段資料來源(QString 連線字串, 語法 鍵查詢, 分段函式 分段)
-    : 連線字串_(std::move(連線字串)), 鍵查詢_(std::move(鍵查詢)), 分段_(std::move(分段)) {}
+分段資料來源::分段資料來源(QString 連線字串, 語法 鍵查詢, 分段函式 分段, 下一鍵函式 下一鍵)
+    : 連線字串_(std::move(連線字串)),
+      鍵查詢_(std::move(鍵查詢)),
+      分段_(std::move(分段)),
+      下一鍵_(std::move(下一鍵)) {}
 
 分段資料來源::~分段資料來源() { 結束(); }
 
@@ -31,8 +34,8 @@ bool 分段資料來源::開啟(QString* 錯誤) {
     try {
         cn_ = std::make_unique<資料庫連線>(連線字串_);
         快取_ = std::make_unique<讀取快取限制>(*cn_);
-        鍵們_ = std::make_unique<逐筆查詢>(*cn_, 鍵查詢_.sql, 鍵查詢_.參數);
-        const int 鍵欄數 = static_cast<int>(鍵們_->欄位名稱().size());
+        鍵們_ = std::make_unique<分段鍵們>(*cn_, 鍵查詢_, 下一鍵_);
+        const int 鍵欄數 = 鍵們_->欄數();
         if (!開下一段()) {
             // No key: the columns of a part held to a key of nulls.
             const 語法 q = 分段_(QVector<QVariant>(鍵欄數));

@@ -21,15 +21,17 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄定義.h"
 #include "platform/reporting/報表資料來源.h"
+#include "reports/common/彙總陳述.h"
 
 class 逐筆查詢;
-class 讀取快取限制;
 
 class 分段資料來源 : public 報表資料來源 {
   public:
     // The statement of the part of a key row (the keys' statement's row).
     using 分段函式 = std::function<語法(const QVector<QVariant>& 鍵列)>;
-    分段資料來源(QString 連線字串, 語法 鍵查詢, 分段函式 分段);
+    // 下一鍵: the keys made one after another in place of 鍵查詢's rows
+    // (彙總陳述::分段讀取).
+    分段資料來源(QString 連線字串, 語法 鍵查詢, 分段函式 分段, 下一鍵函式 下一鍵 = {});
     ~分段資料來源() override;
     bool 開啟(QString* 錯誤) override;
     QStringList 欄名() const override { return 欄名_; }
@@ -43,10 +45,11 @@ class 分段資料來源 : public 報表資料來源 {
     QString 連線字串_;
     語法 鍵查詢_;
     分段函式 分段_;
+    下一鍵函式 下一鍵_;
     QStringList 欄名_;
     QString 錯誤_;
     std::unique_ptr<資料庫連線> cn_;
     std::unique_ptr<讀取快取限制> 快取_;
-    std::unique_ptr<逐筆查詢> 鍵們_;
+    std::unique_ptr<分段鍵們> 鍵們_;
     std::unique_ptr<逐筆查詢> q_;
 };

@@ -1,10 +1,10 @@
 #include "reports/common/彙總陳述.h"
 
-#include "platform/database/資料庫.h"
-#include "platform/database/逐筆查詢.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
 
 void 彙總陳述::保留(const QString& 條件, const QVariantList& 參數) {
     保留_ << QStringLiteral("(%1)").arg(條件);
@@ -62,9 +62,12 @@ int 值序(const QVariant& v) {
     switch (v.typeId()) {
         case QMetaType::LongLong:
         case QMetaType::Int:
-        case QMetaType::Double: return 1;
-        case QMetaType::QByteArray: return 3;
-        default: return 2;
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QByteArray:
+            return 3;
+        default:
+            return 2;
     }
 }
 int 位元組比較(const QByteArray& a, const QByteArray& b) {
@@ -76,7 +79,8 @@ int 比較值(const QVariant& a, const QVariant& b) {
     const int 甲 = 值序(a), 乙 = 值序(b);
     if (甲 != 乙) return 甲 < 乙 ? -1 : 1;
     switch (甲) {
-        case 0: return 0;
+        case 0:
+            return 0;
         case 1:
             if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
                 const qlonglong x = a.toLongLong(), y = b.toLongLong();
@@ -85,16 +89,40 @@ int 比較值(const QVariant& a, const QVariant& b) {
                 const double x = a.toDouble(), y = b.toDouble();
                 return x < y ? -1 : x > y ? 1 : 0;
             }
-        case 3: return 位元組比較(a.toByteArray(), b.toByteArray());
-        default: return 位元組比較(a.toString().toUtf8(), b.toString().toUtf8());
+        case 3:
+            return 位元組比較(a.toByteArray(), b.toByteArray());
+        default:
+            return 位元組比較(a.toString().toUtf8(), b.toString().toUtf8());
     }
 }
 
 }  // namespace
 
+分段鍵們::分段鍵們(資料庫連線& cn, const 語法& 鍵, 下一鍵函式 下一鍵)
+    : cn_(cn), 下一鍵_(std::move(下一鍵)) {
+    if (!下一鍵_) q_ = std::make_unique<逐筆查詢>(cn_, 鍵.sql, 鍵.參數);
+}
+
+分段鍵們::~分段鍵們() = default;
+
+bool 分段鍵們::下一筆() {
+    if (完_) return false;
+    if (q_ ? q_->下一筆() : 下一鍵_(cn_, 列_)) {
+        if (q_) 列_ = q_->列();
+        return true;
+    }
+    完_ = true;
+    列_.clear();
+    return false;
+}
+
+int 分段鍵們::欄數() const {
+    return q_ ? static_cast<int>(q_->欄位名稱().size()) : static_cast<int>(列_.size());
+}
+
 合併排序結果 讀取合併排序(資料庫連線& cn, const 彙總陳述& s) {
     合併排序結果 r;
-    逐筆查詢 鍵們(cn, s.分段->鍵.sql, s.分段->鍵.參數);
+    分段鍵們 鍵們(cn, s.分段->鍵, s.分段->下一鍵);
     while (鍵們.下一筆()) {
         const 語法 q = s.分段->分段(鍵們.列());
         逐筆查詢 段(cn, q.sql, q.參數, 陳述重用::快取);
@@ -109,16 +137,20 @@ int 比較值(const QVariant& a, const QVariant& b) {
     QVector<鍵> 鍵們序;
     for (const QString& 項 : s.排序.split(u',', Qt::SkipEmptyParts)) {
         QStringList 字 = 項.simplified().split(u' ');
-        const bool 遞減 = 字.size() > 1 && 字.last().compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0;
+        const bool 遞減 =
+            字.size() > 1 && 字.last().compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0;
         const int i = r.欄名.indexOf(字.first());
-        if (i < 0) throw 資料庫錯誤(錯誤種類::一般錯誤, 0, QStringLiteral("no column ") + 字.first());
+        if (i < 0)
+            throw 資料庫錯誤(錯誤種類::一般錯誤, 0, QStringLiteral("no column ") + 字.first());
         鍵們序.append({i, 遞減});
     }
-    std::stable_sort(r.列.begin(), r.列.end(), [&](const QVector<QVariant>& a, const QVector<QVariant>& b) {
-        for (const 鍵& k : 鍵們序)
-            if (const int c = 比較值(a.value(k.欄), b.value(k.欄)); c != 0) return k.遞減 ? c > 0 : c < 0;
-        return false;
-    });
+    std::stable_sort(r.列.begin(), r.列.end(),
+                     [&](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+                         for (const 鍵& k : 鍵們序)
+                             if (const int c = 比較值(a.value(k.欄), b.value(k.欄)); c != 0)
+                                 return k.遞減 ? c > 0 : c < 0;
+                         return false;
+                     });
     return r;
 }
 
@@ -127,7 +159,7 @@ int 比較值(const QVariant& a, const QVariant& b) {
         合併_ = 讀取合併排序(cn_, s);
     } else if (s.分段) {
         分段_ = s.分段->分段;
-        鍵們_ = std::make_unique<逐筆查詢>(cn_, s.分段->鍵.sql, s.分段->鍵.參數);
+        鍵們_ = std::make_unique<分段鍵們>(cn_, s.分段->鍵, s.分段->下一鍵);
         開下一段();
     } else {
         const 語法 q = s.查詢語法();

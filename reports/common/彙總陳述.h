@@ -20,14 +20,18 @@
 
 #include "reports/common/報表陳述.h"
 
+// The next key of a statement read a key at a time, from the key before
+// (empty before the first), on cn; false after the last. Throws 資料庫錯誤.
+using 下一鍵函式 = std::function<bool(資料庫連線& cn, QVector<QVariant>& 鍵列)>;
+
 class 彙總陳述 {
   public:
     explicit 彙總陳述(QString 來源 = {}) : 明細(std::move(來源)) {}
 
     報表陳述 明細;  // the rows summed: source and conditions
-    QString 欄位;    // the group's columns and sums
-    QString 群組;    // without "GROUP BY"
-    QString 排序;    // without "ORDER BY"; empty: none
+    QString 欄位;   // the group's columns and sums
+    QString 群組;   // without "GROUP BY"
+    QString 排序;   // without "ORDER BY"; empty: none
 
     // A report whose groups come in the order of a key (the product rankings
     // by customer or salesperson: the products first) may be read a key at a
@@ -42,10 +46,16 @@ class 彙總陳述 {
     // list of columns of the part, each with DESC or not; values ordered as
     // SQLite orders them), so the run holds its groups, not every line of
     // it in SQLite's sorter.
+    //
+    // The keys may instead be made one after another (下一鍵): from the key
+    // before (empty before the first) the next, false after the last; a
+    // report then reads runs of keys (a range of product codes a part) in
+    // place of one key's rows a part, as it finds them on the run's lines.
     struct 分段讀取 {
         語法 鍵;
         std::function<語法(const QVector<QVariant>& 鍵列)> 分段;
         bool 依排序合併 = false;
+        下一鍵函式 下一鍵 = {};
     };
     std::optional<分段讀取> 分段;
 
@@ -67,6 +77,31 @@ class 彙總陳述 {
 };
 
 class 逐筆查詢;
+
+// The keys of a statement read a key at a time, on cn: the keys'
+// statement's rows stepped forward, or those 下一鍵 makes one after
+// another when it is given. Throws 資料庫錯誤.
+class 分段鍵們 {
+  public:
+    分段鍵們(資料庫連線& cn, const 語法& 鍵, 下一鍵函式 下一鍵 = {});
+    ~分段鍵們();
+    分段鍵們(const 分段鍵們&) = delete;
+    分段鍵們& operator=(const 分段鍵們&) = delete;
+
+    // Moves to the next key; false (and no current key) after the last.
+    bool 下一筆();
+    const QVector<QVariant>& 列() const { return 列_; }
+    // The columns of a key (before the first: as many as the keys'
+    // statement has, or none for keys made one after another).
+    int 欄數() const;
+
+  private:
+    資料庫連線& cn_;
+    下一鍵函式 下一鍵_;
+    std::unique_ptr<逐筆查詢> q_;
+    QVector<QVariant> 列_;
+    bool 完_ = false;
+};
 
 // The rows of a statement read a key at a time with 依排序合併: every part
 // read on cn, its rows in 排序's order (stable: rows of equal order keep
@@ -120,7 +155,8 @@ class 彙總游標 {
     資料庫連線& cn_;
     讀取快取限制 快取_;
     std::function<語法(const QVector<QVariant>&)> 分段_;
-    std::unique_ptr<逐筆查詢> 鍵們_, q_;
+    std::unique_ptr<分段鍵們> 鍵們_;
+    std::unique_ptr<逐筆查詢> q_;
     // 依排序合併: the gathered rows and the current one (-1 before the first).
     std::optional<合併排序結果> 合併_;
     int 位置_ = -1;

@@ -91,7 +91,8 @@ class 合併排序資料來源 : public 報表資料來源 {
 
 std::unique_ptr<報表資料來源> 彙總資料來源(const QString& 連線字串, const 彙總陳述& s) {
     if (s.分段 && s.分段->依排序合併) return std::make_unique<合併排序資料來源>(連線字串, s);
-    if (s.分段) return std::make_unique<分段資料來源>(連線字串, s.分段->鍵, s.分段->分段);
+    if (s.分段)
+        return std::make_unique<分段資料來源>(連線字串, s.分段->鍵, s.分段->分段, s.分段->下一鍵);
     return std::make_unique<逐筆資料來源>(連線字串, s.查詢語法());
 }
 

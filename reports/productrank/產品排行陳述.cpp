@@ -1,6 +1,9 @@
 #include "reports/productrank/產品排行陳述.h"
 
+#include <algorithm>
+
 #include "core/工作階段.h"
+#include "platform/database/資料庫.h"
 #include "reports/common/排行月計.h"
 
 namespace {
@@ -36,8 +39,14 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 
 產品排行條件 讀取產品排行條件(const 工作階段& s, const QString& 產品名稱) {
     產品排行條件 c;
-    讀取列印參數(s, {{5, &c.起日}, {6, &c.末日}, {1, &c.起產品}, {2, &c.末產品}, {3, &c.起客戶},
-                     {4, &c.末客戶}, {7, &c.起業務}, {8, &c.末業務}});
+    讀取列印參數(s, {{5, &c.起日},
+                     {6, &c.末日},
+                     {1, &c.起產品},
+                     {2, &c.末產品},
+                     {3, &c.起客戶},
+                     {4, &c.末客戶},
+                     {7, &c.起業務},
+                     {8, &c.末業務}});
     c.產品名稱 = 產品名稱.trimmed();
     c.排序方式 = s.g排序方式;
     c.本人 = 本人業務限制::讀取(s, s.g銷貨作業細部, 8);
@@ -46,12 +55,66 @@ void 寫入產品排行條件(const 產品排行條件& c, 產品排行表 表, 
 
 namespace {
 
-// One product of a run read a product at a time: its code and name.
-struct 一產品鍵 {
-    QVariant 代號, 名稱;
+// One run of a ranking read a run of products at a time: its first and
+// last product code (both in the run), and the lowest and highest number of
+// the period's slips (null over every date).
+struct 一段鍵 {
+    QVariant 首, 末, 低單號, 高單號;
 };
 
-彙總陳述 建立陳述(產品排行表 表, const 產品排行條件& c, bool 依明細, const 一產品鍵* 一產品);
+彙總陳述 建立陳述(產品排行表 表, const 產品排行條件& c, bool 依明細, const 一段鍵* 一段);
+
+// The lines a run of products is cut to: the first run is the first code's
+// lines alone (the first page waits for that product only), each next run
+// twice the lines of the one before, up to 段行上限 (a run's lines are
+// summed and sorted at once: a popular product's lines with those of the
+// codes around it, never a year's).
+constexpr qint64 段行上限 = 32768;
+
+// The next run of codes in 起..末 after the key before (empty before the
+// first): from the first code after the run before, through the code of its
+// 行數th line in code order, or the last code when fewer lines are left.
+// The codes are those of the lines through their product index, every line
+// whatever its date, so the runs cover every code the lines hold.
+//
+// The lines are read in product order whatever their date, each line's slip
+// looked up for its date: over a few years of a long history most lines
+// are of slips outside the period. A line of the period is of a slip
+// numbered between the lowest and the highest number of the period's slips,
+// so a run leaves every other line out by its number, before its slip is
+// looked up (where slips are numbered by date, nearly every line outside
+// the period). The key carries the two numbers from the first run on; a
+// period without a slip has no run.
+bool 下一段(資料庫連線& cn, QVector<QVariant>& 鍵, const QString& 起, const QString& 末,
+            const 報表陳述::範圍項& 期間) {
+    const bool 首段 = 鍵.isEmpty();
+    QVariant 低單號 = 鍵.value(3), 高單號 = 鍵.value(4);
+    if (首段 && !範圍開放(期間)) {
+        資料集 rs = cn.快取查詢(QStringLiteral("SELECT min(銷貨單號), max(銷貨單號) FROM 銷貨資料 "
+                                               "WHERE 異動日期 >= ? AND 異動日期 <= ?"),
+                                {期間.起.trimmed(), 期間.末.trimmed()});
+        低單號 = rs.值(0);
+        高單號 = rs.值(1);
+        if (低單號.isNull()) return false;
+    }
+    const QVariant 首 =
+        首段 ? cn.快取單值(
+                   QStringLiteral(
+                       "SELECT min(產品代號) FROM 銷貨明細 WHERE 產品代號 >= ? AND 產品代號 <= ?"),
+                   {起, 末})
+             : cn.快取單值(
+                   QStringLiteral(
+                       "SELECT min(產品代號) FROM 銷貨明細 WHERE 產品代號 > ? AND 產品代號 <= ?"),
+                   {鍵.value(1), 末});
+    if (首.isNull()) return false;
+    const qint64 行數 = 首段 ? 1 : std::min(鍵.value(2).toLongLong() * 2, 段行上限);
+    const QVariant 止 = cn.快取單值(
+        QStringLiteral("SELECT max(產品代號) FROM (SELECT 產品代號 FROM 銷貨明細 "
+                       "WHERE 產品代號 >= ? AND 產品代號 <= ? ORDER BY 產品代號 LIMIT ?)"),
+        {首, 末, 行數});
+    鍵 = {首, 止, 行數, 低單號, 高單號};
+    return true;
+}
 
 }  // namespace
 
@@ -61,7 +124,7 @@ struct 一產品鍵 {
 
 namespace {
 
-彙總陳述 建立陳述(產品排行表 表, const 產品排行條件& c, bool 依明細, const 一產品鍵* 一產品) {
+彙總陳述 建立陳述(產品排行表 表, const 產品排行條件& c, bool 依明細, const 一段鍵* 一段) {
     彙總陳述 s(排行明細);
     // The member's range (customer or salesperson) counts only in its table,
     // and only when either end is given.
@@ -79,19 +142,22 @@ namespace {
     // each line carries, so a part of the name picks their rows as it picks
     // the lines. By customer or salesperson a product has nearly a row per
     // line, and those read the lines.
-    const bool 月計 = !依明細 && 表 == 產品排行表::產品 && !c.本人.限制 && !一產品;
-    const QString 名來源 = 月計 ? 排行月計::別名 : 一產品 ? 全期排行明細 : 排行明細;
-    if (一產品) {
-        // One product's lines through the rankings' index (銷貨明細_產品名稱單號金額,
+    const bool 月計 = !依明細 && 表 == 產品排行表::產品 && !c.本人.限制 && !一段;
+    const QString 名來源 = 月計 ? 排行月計::別名 : 一段 ? 全期排行明細 : 排行明細;
+    if (一段) {
+        // One run's lines through the rankings' index (銷貨明細_產品名稱單號金額,
         // which holds the columns read) and each line's slip through
         // 銷貨資料_單號屬性: a popular product's tens of thousands of lines
         // without a read of each line's row.
         s.明細.來源 = 全期排行明細;
         經排行索引(s.明細);
-        s.明細.加入(QStringLiteral("產品代號 IS ? AND 產品名稱 IS ?"), {一產品->代號, 一產品->名稱});
+        s.明細.加入(QStringLiteral("產品代號 >= ? AND 產品代號 <= ?"), {一段->首, 一段->末});
+        // by the number, not its index: the run's codes bound what is read
+        if (!一段->低單號.isNull())
+            s.明細.加入(QStringLiteral("+銷貨單號 >= ? AND +銷貨單號 <= ?"),
+                        {一段->低單號, 一段->高單號});
         s.明細.範圍(QStringLiteral("+異動日期"), c.起日, c.末日);
-        for (const 報表陳述::範圍項& r : 代號)
-            s.明細.範圍(QStringLiteral("+") + r.欄, r.起, r.末);
+        for (const 報表陳述::範圍項& r : 代號) s.明細.範圍(QStringLiteral("+") + r.欄, r.起, r.末);
         if (!c.產品名稱.isEmpty())
             s.明細.加入(QStringLiteral("產品名稱 LIKE ?"),
                         {QStringLiteral("%") + c.產品名稱 + QStringLiteral("%")});
@@ -111,8 +177,8 @@ namespace {
         // their sums. Any other run reads as before.
         // The own salesperson's run reads that salesperson's slips first.
         const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日);
-        const bool 全部 = 表 == 產品排行表::產品 && 範圍開放(期間) && 範圍開放(代號.first()) &&
-                          !c.本人.限制;
+        const bool 全部 =
+            表 == 產品排行表::產品 && 範圍開放(期間) && 範圍開放(代號.first()) && !c.本人.限制;
         s.明細.界定範圍(期間, 代號, {}, 全部 ? 0 : 報表陳述::不依序);
         if (全部) {
             經排行索引(s.明細);
@@ -143,29 +209,24 @@ namespace {
     };
     // By customer or salesperson over more than a year, without a bound of
     // one code or the own salesperson, every line of the period would be
-    // summed and sorted before the first row: the run is read a product at
-    // a time instead (its products come in code order), each product's
-    // lines through the lines' product index; the products are those the
-    // lines hold in the code range (and the name part), in the order of the
-    // rankings' index.
+    // summed and sorted before the first row: the run is read a run of
+    // product codes at a time instead (the groups come in code order), each
+    // run's lines through the lines' product index. The runs follow one
+    // another in code order over the code range (下一段), so together they
+    // give the statement's rows in its order.
     const QString 起年 = c.起日.trimmed().left(3), 末年 = c.末日.trimmed().left(3);
     const bool 單一代號 = [&] {
         for (const 報表陳述::範圍項& r : 代號)
             if (!r.起.trimmed().isEmpty() && r.起.trimmed() == r.末.trimmed()) return true;
         return false;
     }();
-    if (!一產品 && !依明細 && 表 != 產品排行表::產品 && !c.本人.限制 && !單一代號 &&
+    if (!一段 && !依明細 && 表 != 產品排行表::產品 && !c.本人.限制 && !單一代號 &&
         (起年.isEmpty() || 起年 != 末年)) {
-        QString 鍵 = QStringLiteral(
-            "SELECT 產品代號, 產品名稱 FROM 銷貨明細 WHERE 銷貨單號 = 銷貨單號 AND 產品代號 >= ? "
-            "AND 產品代號 <= ?");
-        QVariantList 鍵參數{c.起產品.trimmed(), c.末產品.trimmed()};
-        if (!c.產品名稱.isEmpty()) {
-            鍵 += QStringLiteral(" AND 產品名稱 LIKE ?");
-            鍵參數 << QStringLiteral("%") + c.產品名稱 + QStringLiteral("%");
-        }
-        鍵 += QStringLiteral(" GROUP BY 產品代號, 產品名稱 ORDER BY 產品代號, 產品名稱");
-        s.分段 = 彙總陳述::分段讀取{{鍵, 鍵參數}, {}};
+        s.分段 = 彙總陳述::分段讀取{};
+        s.分段->下一鍵 = [起 = c.起產品.trimmed(), 末 = c.末產品.trimmed(),
+                          期間 = 期間範圍(c.起日, c.末日)](資料庫連線& cn, QVector<QVariant>& 鍵) {
+            return 下一段(cn, 鍵, 起, 末, 期間);
+        };
     }
     switch (表) {
         case 產品排行表::產品客戶:
@@ -184,9 +245,9 @@ namespace {
             break;
     }
     if (s.分段) {
-        // One product's part: the run held to its code and name.
+        // One run's part: the statement held to its codes.
         s.分段->分段 = [表, c](const QVector<QVariant>& 鍵列) {
-            const 一產品鍵 k{鍵列.value(0), 鍵列.value(1)};
+            const 一段鍵 k{鍵列.value(0), 鍵列.value(1), 鍵列.value(3), 鍵列.value(4)};
             return 建立陳述(表, c, false, &k).查詢語法();
         };
     }

@@ -114,16 +114,16 @@ class 排行月計測試 : public ::testing::Test {
     void SetUp() override { 填入帳簿(cn); }
 
     // Each value as text, a number to the last bit.
+    static QString 文字(const QVariant& x) {
+        return x.isNull()                        ? QStringLiteral("<null>")
+               : x.typeId() == QMetaType::Double ? QString::number(x.toDouble(), 'g', 17)
+                                                 : x.toString();
+    }
     QList<QStringList> 列(const 語法& q) {
         QList<QStringList> r;
         for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
             QStringList v;
-            for (int i = 0; i < rs.欄位數(); ++i) {
-                const QVariant x = rs.值(i);
-                v << (x.isNull()                        ? QStringLiteral("<null>")
-                      : x.typeId() == QMetaType::Double ? QString::number(x.toDouble(), 'g', 17)
-                                                        : x.toString());
-            }
+            for (int i = 0; i < rs.欄位數(); ++i) v << 文字(rs.值(i));
             r << v;
         }
         return r;
@@ -142,9 +142,13 @@ class 排行月計測試 : public ::testing::Test {
         // Read a key at a time: the same rows in the same order.
         if (月計.分段) {
             QList<QStringList> 分段列;
-            for (auto rs = cn.查詢(月計.分段->鍵.sql, 月計.分段->鍵.參數); !rs.eof(); rs.MoveNext())
-                分段列 << 列(月計.分段->分段({rs.值(0), rs.值(1)}));
-            EXPECT_EQ(分段列, 舊列) << 月計.分段->鍵.sql.toStdString();
+            彙總游標 段(cn, 月計);
+            while (段.下一筆()) {
+                QStringList v;
+                for (const QVariant& x : 段.列()) v << 文字(x);
+                分段列 << v;
+            }
+            EXPECT_EQ(分段列, 舊列);
             ++分段數;
         }
         ++比較數;

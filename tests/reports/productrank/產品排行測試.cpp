@@ -33,14 +33,20 @@ class 產品排行測試 : public 銷貨明細資料 {
     // returned back to 0 and 0; P3 given away (amount 0, quantity 3) by E2
     // to C2; P4 by E2 to C2.
     void 書() {
-        加單("S1", "1140301", "C1", "E1", {{.產品代號 = "P1", .數量 = "5", .單價 = "10", .小計 = "50"}});
-        加單("R1", "1140302", "C1", "E1", {{.產品代號 = "P1", .數量 = "2", .單價 = "10", .小計 = "20"}}, "退貨");
-        加單("X1", "1140303", "C1", "E1", {{.產品代號 = "P1", .數量 = "4", .單價 = "10", .小計 = "40"}},
-             "銷貨", "N", "樣品");
-        加單("S2", "1140301", "C1", "E1", {{.產品代號 = "P2", .數量 = "1", .單價 = "9", .小計 = "9"}});
-        加單("R2", "1140305", "C1", "E1", {{.產品代號 = "P2", .數量 = "1", .單價 = "9", .小計 = "9"}}, "退貨");
-        加單("S3", "1140310", "C2", "E2", {{.產品代號 = "P3", .數量 = "3", .單價 = "0", .小計 = "0"}});
-        加單("S4", "1140320", "C2", "E2", {{.產品代號 = "P4", .數量 = "1", .單價 = "30", .小計 = "30"}});
+        加單("S1", "1140301", "C1", "E1",
+             {{.產品代號 = "P1", .數量 = "5", .單價 = "10", .小計 = "50"}});
+        加單("R1", "1140302", "C1", "E1",
+             {{.產品代號 = "P1", .數量 = "2", .單價 = "10", .小計 = "20"}}, "退貨");
+        加單("X1", "1140303", "C1", "E1",
+             {{.產品代號 = "P1", .數量 = "4", .單價 = "10", .小計 = "40"}}, "銷貨", "N", "樣品");
+        加單("S2", "1140301", "C1", "E1",
+             {{.產品代號 = "P2", .數量 = "1", .單價 = "9", .小計 = "9"}});
+        加單("R2", "1140305", "C1", "E1",
+             {{.產品代號 = "P2", .數量 = "1", .單價 = "9", .小計 = "9"}}, "退貨");
+        加單("S3", "1140310", "C2", "E2",
+             {{.產品代號 = "P3", .數量 = "3", .單價 = "0", .小計 = "0"}});
+        加單("S4", "1140320", "C2", "E2",
+             {{.產品代號 = "P4", .數量 = "1", .單價 = "30", .小計 = "30"}});
     }
 };
 
@@ -53,15 +59,22 @@ TEST_F(產品排行測試, 條件之開放端與所示表之範圍) {
     };
     const QString z10(10, u'z');
     const QVector<例> 例表{
-        {"all open", {}, 產品排行表::產品,
-         {"9999999", QString(15, u'z'), "", "", "", "", "1"}},
-        {"typed last product", {.末產品 = "A1"}, 產品排行表::產品,
+        {"all open", {}, 產品排行表::產品, {"9999999", QString(15, u'z'), "", "", "", "", "1"}},
+        {"typed last product",
+         {.末產品 = "A1"},
+         產品排行表::產品,
          {"9999999", "A1" + QString(13, u'z'), "", "", "", "", "1"}},
-        {"customer first only, 表2", {.起客戶 = " C1 ", .起業務 = "E1"}, 產品排行表::產品客戶,
+        {"customer first only, 表2",
+         {.起客戶 = " C1 ", .起業務 = "E1"},
+         產品排行表::產品客戶,
          {"9999999", QString(15, u'z'), "C1", z10, "E1", "", "1"}},
-        {"salesperson first only, 表3, by code", {.起客戶 = "C1", .起業務 = "E1", .依代號 = true},
-         產品排行表::產品業務, {"9999999", QString(15, u'z'), "C1", "", "E1", z10, "2"}},
-        {"dates trimmed", {.起日 = " 1140101 ", .末日 = "1141231 "}, 產品排行表::產品,
+        {"salesperson first only, 表3, by code",
+         {.起客戶 = "C1", .起業務 = "E1", .依代號 = true},
+         產品排行表::產品業務,
+         {"9999999", QString(15, u'z'), "C1", "", "E1", z10, "2"}},
+        {"dates trimmed",
+         {.起日 = " 1140101 ", .末日 = "1141231 "},
+         產品排行表::產品,
          {"1141231", QString(15, u'z'), "", "", "", "", "1"}},
     };
     for (const 例& e : 例表) {
@@ -72,7 +85,8 @@ TEST_F(產品排行測試, 條件之開放端與所示表之範圍) {
             << e.說明;
     }
     // Through the session and back, as the layouts and workbooks read it.
-    產品排行條件 c = 建立產品排行條件({.起日 = "1140101", .起產品 = "A", .起客戶 = "C1"}, 產品排行表::產品客戶);
+    產品排行條件 c =
+        建立產品排行條件({.起日 = "1140101", .起產品 = "A", .起客戶 = "C1"}, 產品排行表::產品客戶);
     寫入產品排行條件(c, 產品排行表::產品客戶, g());
     EXPECT_EQ(g().g列印選項, 2);
     const 產品排行條件 r = 讀取產品排行條件(g(), " 螺 ");
@@ -85,11 +99,9 @@ TEST_F(產品排行測試, 三表之列與銷退數量) {
     產品排行條件 c;
     // P2 nets to 0 and 0 and is dropped; P3 with amount 0 and a quantity
     // stays; the sample is in neither quantity.
-    EXPECT_EQ(列(產品排行表::產品, c),
-              (QStringList{"P1|5|-2|3|30", "P4|1|0|1|30", "P3|3|0|3|0"}));
+    EXPECT_EQ(列(產品排行表::產品, c), (QStringList{"P1|5|-2|3|30", "P4|1|0|1|30", "P3|3|0|3|0"}));
     c.排序方式 = 2;
-    EXPECT_EQ(列(產品排行表::產品, c),
-              (QStringList{"P1|5|-2|3|30", "P3|3|0|3|0", "P4|1|0|1|30"}));
+    EXPECT_EQ(列(產品排行表::產品, c), (QStringList{"P1|5|-2|3|30", "P3|3|0|3|0", "P4|1|0|1|30"}));
     c.排序方式 = 1;
     EXPECT_EQ(列(產品排行表::產品客戶, c),
               (QStringList{"P1|C1|5|-2|3|30", "P3|C2|3|0|3|0", "P4|C2|1|0|1|30"}));
@@ -118,7 +130,10 @@ TEST_F(產品排行測試, 名稱篩選與本人業務限制) {
     書();
     加單("S9", "1140301", "C1", "E1", {{.產品代號 = "Q1", .產品名稱 = "A_B", .小計 = "5"}});
     加單("S8", "1140301", "C1", "E1", {{.產品代號 = "Q2", .產品名稱 = "AXB", .小計 = "5"}});
-    struct 例 { QString 名稱; QStringList 代號; };
+    struct 例 {
+        QString 名稱;
+        QStringList 代號;
+    };
     for (const 例& e : QVector<例>{{"", {"P1", "P4", "Q1", "Q2", "P3"}},
                                    {"螺", {"P1", "P4", "P3"}},
                                    {"A_B", {"Q1", "Q2"}},  // "_" matches any one character
@@ -173,11 +188,13 @@ TEST_F(產品排行測試, 三表之查詢計畫) {
             const QStringList 計畫 = 查詢計畫(cn, q.sql, q.參數);
             const auto 步驟 = [&](const char* 表名) {
                 for (const QString& s : 計畫)
-                    if (s.contains(QStringLiteral("TABLE ") + QString::fromUtf8(表名) + u' ')) return s;
+                    if (s.contains(QStringLiteral("TABLE ") + QString::fromUtf8(表名) + u' '))
+                        return s;
                 return QString();
             };
-            const QString 說明 = QStringLiteral("%1–%2 表%3\n").arg(in.起產品, in.末產品).arg(int(表)) +
-                                 計畫.join(u'\n');
+            const QString 說明 =
+                QStringLiteral("%1–%2 表%3\n").arg(in.起產品, in.末產品).arg(int(表)) +
+                計畫.join(u'\n');
             EXPECT_TRUE(步驟("銷貨資料").startsWith(QStringLiteral("SEARCH")) &&
                         步驟("銷貨資料").contains(QString::fromUtf8(k.單據步驟)))
                 << 說明.toStdString();
@@ -186,6 +203,147 @@ TEST_F(產品排行測試, 三表之查詢計畫) {
                 << 說明.toStdString();
         }
     }
+}
+
+// By customer or salesperson over more than a year the rows are read a run
+// of product codes at a time: the first run is the first code alone, each
+// next one cut at the code of twice the lines of the one before, together
+// every code once, in order; a run leaves out the lines of slips numbered
+// outside the period's lowest and highest number. The rows and their order
+// are the one statement's, whatever the period, codes, name part or order,
+// also where slips are not numbered by date.
+class 產品排行分段測試 : public 產品排行測試 {
+  protected:
+    // Lines per code: P01 1, P02 1, P03 2, P04 3, P05 2, P06 2, P07 1, P08 2.
+    // S40 (1101231) and S05 (1140301) are numbered among slips of other
+    // years; S50 is a sample.
+    void SetUp() override {
+        產品排行測試::SetUp();
+        加單("S10", "1120105", "C1", "E1",
+             {{.產品代號 = "P01", .產品名稱 = "甲", .小計 = "10"},
+              {.產品代號 = "P04", .產品名稱 = "甲", .小計 = "5"}});
+        加單("S20", "1121231", "C2", "E2",
+             {{.產品代號 = "P02", .產品名稱 = "乙", .小計 = "20"},
+              {.產品代號 = "P04", .產品名稱 = "甲", .小計 = "7"},
+              {.產品代號 = "P06", .產品名稱 = "甲", .小計 = "3"}});
+        加單("S30", "1130615", "C1", "E2",
+             {{.產品代號 = "P03", .產品名稱 = "甲", .小計 = "30"},
+              {.產品代號 = "P05", .產品名稱 = "甲", .小計 = "8"},
+              {.產品代號 = "P08", .產品名稱 = "甲", .小計 = "4"}});
+        加單("S05", "1140301", "C2", "E1", {{.產品代號 = "P03", .產品名稱 = "甲", .小計 = "6"}},
+             "退貨");
+        加單("S40", "1101231", "C1", "E1", {{.產品代號 = "P04", .產品名稱 = "乙", .小計 = "9"}});
+        加單("S99", "1120102", "C2", "E2",
+             {{.產品代號 = "P05", .產品名稱 = "乙", .小計 = "11"},
+              {.產品代號 = "P07", .產品名稱 = "甲", .小計 = "2"}});
+        加單("S50", "1130301", "C1", "E1", {{.產品代號 = "P06", .產品名稱 = "甲", .小計 = "4"}},
+             "銷貨", "N", "樣品");
+        加單("S60", "1141231", "C2", "E1",
+             {{.產品代號 = "P08", .產品名稱 = "甲", .小計 = "12"},
+              {.產品代號 = "P08", .產品名稱 = "甲", .小計 = "1"}});
+    }
+
+    static QString 一列(const QVector<QVariant>& 列) {
+        QStringList f;
+        for (const QVariant& v : 列)
+            f << (v.isNull()                        ? QStringLiteral("<null>")
+                  : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                                    : v.toString());
+        return f.join(u'|');
+    }
+    QStringList 整句列(const 彙總陳述& s) {
+        const 語法 q = s.查詢語法();
+        QStringList r;
+        for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
+            QVector<QVariant> 列;
+            for (int i = 0; i < rs.欄位數(); ++i) 列 << rs.值(i);
+            r << 一列(列);
+        }
+        return r;
+    }
+    QStringList 分段列(const 彙總陳述& s) {
+        QStringList r;
+        彙總游標 q(cn, s);
+        while (q.下一筆()) r << 一列(q.列());
+        return r;
+    }
+};
+
+TEST_F(產品排行分段測試, 各段依代號接續且行數倍增) {
+    struct 例 {
+        const char* 起日;
+        const char* 末日;
+        const char* 起產品;
+        const char* 末產品;
+        QStringList 段;  // first|last code|lines|lowest|highest number
+    };
+    const QVector<例> 例表{
+        {"",
+         "",
+         "",
+         "",
+         {"P01|P01|1|<null>|<null>", "P02|P03|2|<null>|<null>", "P04|P05|4|<null>|<null>",
+          "P06|P08|8|<null>|<null>"}},
+        {"1120101",
+         "1131231",
+         "",
+         "",
+         {"P01|P01|1|S10|S99", "P02|P03|2|S10|S99", "P04|P05|4|S10|S99", "P06|P08|8|S10|S99"}},
+        {"1140101",
+         "1151231",
+         "P03",
+         "P06",
+         {"P03|P03|1|S05|S60", "P04|P04|2|S05|S60", "P05|P06|4|S05|S60"}},
+        {"1000101", "1011231", "", "", {}},
+        {"", "", "Q", "", {}},
+    };
+    for (const 例& e : 例表) {
+        產品排行輸入 in;
+        in.起日 = QString::fromUtf8(e.起日);
+        in.末日 = QString::fromUtf8(e.末日);
+        in.起產品 = QString::fromUtf8(e.起產品);
+        in.末產品 = QString::fromUtf8(e.末產品);
+        const 彙總陳述 s =
+            產品排行陳述(產品排行表::產品客戶, 建立產品排行條件(in, 產品排行表::產品客戶));
+        ASSERT_TRUE(s.分段 && s.分段->下一鍵);
+        QStringList 段;
+        QVector<QVariant> 鍵;
+        while (s.分段->下一鍵(cn, 鍵)) 段 << 一列(鍵);
+        EXPECT_EQ(段, e.段) << e.起日 << "–" << e.末日 << " " << e.起產品 << "–" << e.末產品;
+    }
+}
+
+TEST_F(產品排行分段測試, 分段讀取之列同整句) {
+    struct 例 {
+        const char* 說明;
+        產品排行輸入 in;
+    };
+    const QVector<例> 例表{
+        {"every date", {}},
+        {"two years", {.起日 = "1120101", .末日 = "1131231"}},
+        {"years whose slips are numbered among others'", {.起日 = "1140101", .末日 = "1151231"}},
+        {"a period without slips", {.起日 = "1000101", .末日 = "1011231"}},
+        {"a code range", {.起日 = "1100101", .末日 = "1141231", .起產品 = "P03", .末產品 = "P06"}},
+        {"a part of the name", {.產品名稱 = "乙"}},
+        {"by code", {.起日 = "1101231", .末日 = "1131231", .依代號 = true}},
+        {"a customer or salesperson range",
+         {.起日 = "1120101", .末日 = "1141231", .起客戶 = "C2", .起業務 = "E2"}},
+    };
+    for (const 例& e : 例表)
+        for (const 產品排行表 表 : {產品排行表::產品客戶, 產品排行表::產品業務}) {
+            SCOPED_TRACE(e.說明);
+            SCOPED_TRACE(int(表));
+            const 彙總陳述 s = 產品排行陳述(表, 建立產品排行條件(e.in, 表));
+            ASSERT_TRUE(s.分段.has_value());
+            const QStringList 整 = 整句列(s);
+            EXPECT_EQ(分段列(s), 整);
+            EXPECT_EQ(s.有資料(cn), !整.isEmpty());
+        }
+    // Rows there are in every case but the period without slips.
+    EXPECT_FALSE(整句列(產品排行陳述(產品排行表::產品客戶,
+                                     建立產品排行條件({.起日 = "1120101", .末日 = "1131231"},
+                                                      產品排行表::產品客戶)))
+                     .isEmpty());
 }
 
 }  // namespace
