@@ -15,7 +15,8 @@
 //    that any zip reader inflates. The CRC-32s of the pieces are combined and
 //    the entry closed with the part's size and CRC.
 // A part no longer than one piece is deflated in one go on the saving
-// thread. At most a few pieces per worker are in flight, and every worker
+// thread. At most two pieces per worker are in flight (a sheet of any
+// length costs some twenty megabytes at most), and every worker
 // is joined before the entry's close returns (or as soon as it fails). A
 // failure (deflate, write, memory) comes back as minizip's error code from
 // the call it happened in, so libxlsxwriter fails the save.
@@ -87,7 +88,9 @@ class 壓縮器 {
                 Z_OK)
                 return false;
         }
-        出.resize(deflateBound(&流_, 資料.size()) + 16);
+        // Room for what sheet XML usually comes to, grown when it does not
+        // fit, then cut to what it came to.
+        出.resize(資料.size() / 4 + 64);
         流_.next_in = const_cast<Bytef*>(資料.data());
         流_.avail_in = static_cast<uInt>(資料.size());
         std::size_t 已寫 = 0;
@@ -102,6 +105,7 @@ class 壓縮器 {
             if (流_.avail_out == 0) 出.resize(出.size() * 2);
         }
         出.resize(已寫);
+        出.shrink_to_fit();
         return true;
     }
 
@@ -204,7 +208,7 @@ class 部件 {
             待寫_.push_back(塊);
         }
         有工作_.notify_one();
-        return 寫出完成的(每執行緒區塊數 * static_cast<std::size_t>(工人_.size()));
+        return 寫出完成的(每執行緒區塊數 * 工人_.size());
     }
 
     // Writes the pieces done at the head of the queue, waiting for the

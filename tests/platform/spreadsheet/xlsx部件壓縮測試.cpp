@@ -217,10 +217,11 @@ TEST_F(xlsx部件壓縮測試, 部件以最快的等級壓縮) {
 
 // Bytes where each piece's start repeats the bytes just before it at a
 // distance under the window: a piece deflated without the right dictionary
-// inflates wrong (or, without any, comes out far larger).
-QByteArray 重複資料(qsizetype 長度, quint32 種子) {
+// inflates wrong (or, without any, comes out far larger). 段長 as long as
+// the bytes: random bytes that do not deflate at all.
+QByteArray 重複資料(qsizetype 長度, quint32 種子, qsizetype 段長 = 20011) {
     std::mt19937 亂(種子);
-    QByteArray 段(20011, '\0');
+    QByteArray 段(std::max<qsizetype>(段長, 1), '\0');
     for (char& c : 段) c = static_cast<char>(亂());
     QByteArray 出;
     出.reserve(長度);
@@ -257,15 +258,27 @@ TEST_F(xlsx部件壓縮測試, 各種長度的部件都是一個完整的壓縮�
     const qsizetype 塊 = static_cast<qsizetype>(區塊位元組);
     struct 情形 {
         qsizetype 長度, 寫入大小;
+        bool 不可壓縮 = false;
     };
-    const 情形 情形們[] = {{0, 16384},         {1, 16384},     {塊 - 1, 16384},
-                           {塊, 16384},        {塊, 塊},       {塊 + 1, 16384},
-                           {塊 + 1, 塊 + 1},   {2 * 塊, 7777}, {5 * 塊 + 12345, 16384},
-                           {5 * 塊 + 12345, 1}};
+    const 情形 情形們[] = {
+        {0, 16384},
+        {1, 16384},
+        {塊 - 1, 16384},
+        {塊, 16384},
+        {塊, 塊},
+        {塊 + 1, 16384},
+        {塊 + 1, 塊 + 1},
+        {塊 + 1, 1},
+        {2 * 塊, 7777},
+        {5 * 塊 + 12345, 16384},
+        {塊 - 1, 16384, true},
+        {3 * 塊 + 5, 16384, true},
+    };
     for (const 情形& c : 情形們) {
-        if (c.寫入大小 == 1 && c.長度 > 塊 + 1) continue;  // one byte a write: keep it short
-        SCOPED_TRACE(testing::Message() << c.長度 << " bytes in writes of " << c.寫入大小);
-        const QByteArray 資料 = 重複資料(c.長度, static_cast<quint32>(c.長度));
+        SCOPED_TRACE(testing::Message() << c.長度 << " bytes in writes of " << c.寫入大小
+                                        << (c.不可壓縮 ? ", random" : ""));
+        const QByteArray 資料 =
+            重複資料(c.長度, static_cast<quint32>(c.長度), c.不可壓縮 ? c.長度 : 20011);
         QByteArray 上一個原始;
         for (const int 執行緒 : {1, 4}) {
             SCOPED_TRACE(testing::Message() << 執行緒 << " threads");
