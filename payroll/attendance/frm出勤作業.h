@@ -14,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class 附屬工具列組;
+class 報表選擇框;
 
 class 出勤表單 : public 單據表單 {
   public:
@@ -30,7 +31,7 @@ class 出勤表單 : public 單據表單 {
     QLineEdit* txt發薪月份 = nullptr;
     QComboBox* cbo請假類別 = nullptr;  // leave
     QComboBox* cbo類別查詢 = nullptr;  // overtime's query list
-    附屬工具列組* Toolbar2 = nullptr;   // leave: 複製
+    附屬工具列組* Toolbar2 = nullptr;  // leave: 複製
 
     // The slip as the boxes hold it (column -> text), and shown into them.
     出勤單 畫面資料() const;
@@ -52,6 +53,7 @@ class 出勤表單 : public 單據表單 {
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 準備列印面板() override;
+    void 設定列印條件(int 索引) override;
     void 列印(const QString& 方式) override;
 
   private:
@@ -71,18 +73,21 @@ class 出勤表單 : public 單據表單 {
     void 建立列印面板();
     // The print panel's category items (the first activation's).
     void 填入列印類別();
+    // The index of the layout to print.
+    int 列印版面() const;
     void 宣告單據步驟();
     出勤單據::出勤儲存要求 畫面要求(單據儲存種類 種類) const;
     void 設定複製鈕(bool 可);
     QString 發薪月份(const QString& 日期) const;
 
     出勤種類 種類_;
-    QString 顯示日期_;  // the shown slip's date, where the moves start
-    QString 推算發薪_;  // the pay date last derived from the date
+    QString 顯示日期_;     // the shown slip's date, where the moves start
+    QString 推算發薪_;     // the pay date last derived from the date
     bool 已查詢_ = false;  // the list ran once (the leave form keeps its criteria)
     QComboBox* cbo類別列印 = nullptr;
     QLabel* lbl類別列印 = nullptr;
-    QComboBox* cbo報表 = nullptr;
+    報表選擇框* sopt選擇報表 = nullptr;
+    QPushButton* scmd員工 = nullptr;                   // "人事視窗"
     QRadioButton* sopt印表機[2] = {nullptr, nullptr};  // the leave slip's printer kind
 };
 

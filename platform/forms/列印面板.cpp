@@ -69,6 +69,8 @@
     if (txt列印範圍.size() > 1) 範圍->addWidget(txt列印範圍[1]);
     範圍->addStretch();
     左->addLayout(範圍);
+    方塊列_.fill(nullptr, txt列印範圍.size());
+    for (int i = 0; i < qMin(2, int(txt列印範圍.size())); ++i) 方塊列_[i] = 範圍;
     // The single record's box stands beside its label; other boxes beyond
     // the range (an address) stand below it.
     QVector<int> 次序 = 設定_.方塊次序;
@@ -85,6 +87,7 @@
             標籤(i, 列);
             列->addWidget(txt列印範圍[i], 1);
             左->addLayout(列);
+            方塊列_[i] = 列;
         }
     }
 

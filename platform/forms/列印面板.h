@@ -67,6 +67,10 @@ class 列印面板 : public QWidget {
 
     // Where the form adds its own controls (layout choice, options).
     QBoxLayout* 額外區() const { return 額外區_; }
+    // The row box i stands on (the range row for boxes 0 and 1, a captioned
+    // box's own row), where the form adds a control after it (a pick
+    // button); nullptr for a box without a row of its own.
+    QBoxLayout* 方塊列(int i) const { return 方塊列_.value(i); }
     // The chosen range option, -1 when none.
     int 選擇() const;
     // Chooses an option as a click does (colours, then 條件已選).
@@ -86,4 +90,5 @@ class 列印面板 : public QWidget {
 
     列印面板設定 設定_;
     QBoxLayout* 額外區_;
+    QVector<QBoxLayout*> 方塊列_;
 };

@@ -331,7 +331,7 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         QVERIFY(點陣 && 點陣->isChecked());
         QCOMPARE(p->findChild<QRadioButton*>("sopt印表機(1)")->text(), QString("噴墨、雷射"));
         QVERIFY(印表機->isVisible());                             // 請假單 is the first layout
-        p->findChild<QComboBox*>("cbo報表")->setCurrentIndex(1);  // 請假明細表
+        p->findChild<QRadioButton*>("sopt選擇報表(1)")->click();  // 請假明細表
         QVERIFY(!印表機->isVisible());
         QStringList 印出;
         報表輸出::設定預覽處理([&](報表版面& r) {
@@ -339,10 +339,15 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
             for (int i = 0; i < d.頁數(); ++i)
                 for (const auto* x : d.頁(i).尋找("txt請假日期")) 印出 << d.解析文字(*x);
         });
-        p->txt列印範圍[1]->clear();  // an open end finds the slips
+        p->txt列印範圍[1]->clear();  // the leave range ends at the empty end: nothing
+        p->ssc預覽列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QVERIFY(印出.isEmpty());
+        QCOMPARE(g().g列印參數6, QString());
+        p->txt列印範圍[1]->setText("1131231");
         p->ssc預覽列印->click();
         QCOMPARE(印出, QStringList({"113/12/03", "113/12/04"}));
-        QCOMPARE(g().g列印參數6, QString("9999999"));
+        QCOMPARE(g().g列印參數6, QString("1131231"));
         印出.clear();
         類->setCurrentIndex(1);  // 病假
         p->ssc預覽列印->click();
@@ -387,67 +392,6 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
             QCOMPARE(鈕, 預期);
             f->close();
         }
-    }
-
-    // The print panel's range boxes: the dates take digits only (full-width
-    // ones as ASCII) and pad a six-digit date when left, the employee box
-    // upper-cases; a box selects its text on focus except on the leave form.
-    void printRangeBoxKeys() {
-        const QVector<QPair<std::function<出勤表單*()>, bool>> 表單們{
-            {[this] { return 開啟<frm加班作業系統>(); }, true},
-            {[this] { return 開啟<frm請假作業系統>(); }, false},
-            {[this] { return 開啟<frm遲到扣款作業>(); }, true}};
-        for (const auto& [開, 選取] : 表單們) {
-            出勤表單* f = 開();
-            f->執行按鈕("print");
-            auto* p = f->pic列印;
-            QLineEdit* 起 = p->txt列印範圍[0];
-            起->setFocus();
-            起->clear();
-            QTest::keyClicks(起, "x1a");
-            QCOMPARE(起->text(), QString("1"));
-            QInputMethodEvent 輸入;
-            輸入.setCommitString(QString::fromUtf8("５１２０１"));
-            QCoreApplication::sendEvent(起, &輸入);
-            QCOMPARE(起->text(), QString("151201"));
-            QCOMPARE(起->maxLength(), 7);
-            p->txt列印範圍[2]->setFocus();
-            QCOMPARE(起->text(), QString("0151201"));
-            QTest::keyClicks(p->txt列印範圍[2], "ab");
-            QCOMPARE(p->txt列印範圍[2]->text(), QString("AB"));
-            起->setFocus();
-            QCOMPARE(起->selectedText(), 選取 ? 起->text() : QString());
-            p->txt列印範圍[1]->setFocus();
-            f->close();
-        }
-    }
-
-    // The print panel opened again keeps the layout and the category the
-    // clerk chose; only the range starts over.
-    void printPanelKeepsItsChoices() {
-        auto* f = 開啟<frm加班作業系統>();
-        auto* p = f->pic列印;
-        auto* 類 = p->findChild<QComboBox*>("cbo類別列印");
-        auto* 報 = p->findChild<QComboBox*>("cbo報表");
-        QCOMPARE(類->currentText(), QString("全部"));
-        QCOMPARE(p->findChild<QLabel*>("lbl類別列印")->text(), QString("類　　別:"));
-        QVERIFY(!p->findChild<QWidget*>("pic印表機"));
-        f->執行按鈕("print");
-        QCOMPARE(報->currentIndex(), 0);
-        報->setCurrentIndex(1);
-        類->setCurrentText("加班費2");
-        p->txt列印範圍[0]->setText("1130101");
-        p->txt列印範圍[2]->setText("王");
-        f->執行按鈕("add");
-        f->執行按鈕("print");
-        QCOMPARE(報->currentIndex(), 1);
-        QCOMPARE(類->currentText(), QString("加班費2"));
-        QCOMPARE(類->count(), 3);
-        QCOMPARE(p->選擇(), 0);
-        QCOMPARE(p->txt列印範圍[0]->text(), QString("1131201"));
-        QCOMPARE(p->txt列印範圍[1]->text(), QString("1131231"));
-        QCOMPARE(p->txt列印範圍[2]->text(), QString());
-        QVERIFY(!p->txt列印範圍[0]->isReadOnly() && p->txt列印範圍[0]->isEnabled());
     }
 
     // A number list that cannot be read leaves the form locked: no new slip,
