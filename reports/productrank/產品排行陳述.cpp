@@ -90,12 +90,16 @@ bool 下一段(資料庫連線& cn, QVector<QVariant>& 鍵, const QString& 起, 
     const bool 首段 = 鍵.isEmpty();
     QVariant 低單號 = 鍵.value(3), 高單號 = 鍵.value(4);
     if (首段 && !範圍開放(期間)) {
-        資料集 rs = cn.快取查詢(QStringLiteral("SELECT min(銷貨單號), max(銷貨單號) FROM 銷貨資料 "
-                                               "WHERE 異動日期 >= ? AND 異動日期 <= ?"),
-                                {期間.起.trimmed(), 期間.末.trimmed()});
-        低單號 = rs.值(0);
-        高單號 = rs.值(1);
+        // Walked from either end of the slips in number order: what is read
+        // is the slips before the first and after the last of the period,
+        // not every slip of a long period.
+        const QString 最 = QStringLiteral(
+            "SELECT 銷貨單號 FROM 銷貨資料 INDEXED BY 銷貨資料_單號屬性 WHERE 銷貨單號 = 銷貨單號 "
+            "AND 異動日期 >= ? AND 異動日期 <= ? ORDER BY 銷貨單號 %1 LIMIT 1");
+        const QVariantList 參數{期間.起.trimmed(), 期間.末.trimmed()};
+        低單號 = cn.快取單值(最.arg(QString()), 參數);
         if (低單號.isNull()) return false;
+        高單號 = cn.快取單值(最.arg(QStringLiteral("DESC")), 參數);
     }
     const QVariant 首 =
         首段 ? cn.快取單值(
