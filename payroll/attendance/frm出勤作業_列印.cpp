@@ -56,6 +56,8 @@ void 出勤表單::建立列印面板() {
         cbo類別列印 = new QComboBox(p);
         cbo類別列印->setObjectName(請假 ? QStringLiteral("cbo請假類別列印")
                                         : QStringLiteral("cbo類別列印"));
+        // As wide as its longest item, also while nothing is chosen.
+        cbo類別列印->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         lbl類別列印 =
             new QLabel(請假 ? QStringLiteral("請假類別:") : QStringLiteral("類　　別:"), p);
         lbl類別列印->setObjectName(QStringLiteral("lbl類別列印"));

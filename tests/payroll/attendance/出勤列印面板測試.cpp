@@ -18,13 +18,16 @@
 #include "payroll/attendance/frm出勤作業.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/視窗範圍.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
+#include "platform/reporting/字型對應.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
+#include "support/版面檢查.h"
 
 namespace {
 
@@ -58,8 +61,10 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
 
     開啟表單 表單(int k) {
         switch (k) {
-            case 0: return [this] { return 開啟<frm加班作業系統>(); };
-            case 1: return [this] { return 開啟<frm請假作業系統>(); };
+            case 0:
+                return [this] { return 開啟<frm加班作業系統>(); };
+            case 1:
+                return [this] { return 開啟<frm請假作業系統>(); };
         }
         return [this] { return 開啟<frm遲到扣款作業>(); };
     }
@@ -76,20 +81,30 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         開始(QDateTime(QDate(2024, 12, 5), QTime(9, 0)));
         g().g發薪方式 = "1";
         g().g發薪日期 = "05";
-        執行("INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('A01', '王大明'), ('A02', '李小華')");
+        執行(
+            "INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('A01', '王大明'), ('A02', "
+            "'李小華')");
         執行("DELETE FROM 公司基本資料");
         執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('  大華公司  ')");
         // Overtime: only 加班費1 hours; A02's first part has none.
-        執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 加班時間, 加班工時, 類別2, "
-             "加班時間2, 加班工時2) VALUES "
-             "('1131203001', 'A01', '王大明', '1131203', '1140105', '加班費1', '120', '2', '加班費2', '', ''), "
-             "('1131204001', 'A02', '李小華', '1131204', '1140105', '加班費1', '', '', '加班費2', '', '')");
-        執行("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, 請假類別, 請假工時1, 請假工時2) "
-             "VALUES ('1131203001', '1131203', '1140105', 'A01', '王大明', '事假', '1', '0'), "
-             "('1131204001', '1131204', '1140105', 'A02', '李小華', '病假', '0', '4')");
-        執行("INSERT INTO 遲到資料 (遲到單號, 遲到日期, 發薪月份, 員工代號, 員工姓名, 遲到時間) VALUES "
-             "('1131203001', '1131203', '1140105', 'A01', '王大明', '10'), "
-             "('1131204001', '1131204', '1140105', 'A02', '李小華', '5')");
+        執行(
+            "INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, "
+            "加班時間, 加班工時, 類別2, "
+            "加班時間2, 加班工時2) VALUES "
+            "('1131203001', 'A01', '王大明', '1131203', '1140105', '加班費1', '120', '2', "
+            "'加班費2', '', ''), "
+            "('1131204001', 'A02', '李小華', '1131204', '1140105', '加班費1', '', '', '加班費2', "
+            "'', '')");
+        執行(
+            "INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, 請假類別, "
+            "請假工時1, 請假工時2) "
+            "VALUES ('1131203001', '1131203', '1140105', 'A01', '王大明', '事假', '1', '0'), "
+            "('1131204001', '1131204', '1140105', 'A02', '李小華', '病假', '0', '4')");
+        執行(
+            "INSERT INTO 遲到資料 (遲到單號, 遲到日期, 發薪月份, 員工代號, 員工姓名, 遲到時間) "
+            "VALUES "
+            "('1131203001', '1131203', '1140105', 'A01', '王大明', '10'), "
+            "('1131204001', '1131204', '1140105', 'A02', '李小華', '5')");
         輸出.clear();
         對話框.clear();
         報表輸出::設定預覽處理([this](報表版面& r) { 輸出 << r.objectName(); });
@@ -112,10 +127,13 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         QTest::addColumn<int>("種類");
         QTest::addColumn<QStringList>("版面");
         QTest::addColumn<QString>("日期標籤");
-        QTest::newRow("overtime") << 0 << QStringList{"加班明細表/藍*", "加班確認單/灰", "加班總表/灰"}
+        QTest::newRow("overtime") << 0
+                                  << QStringList{"加班明細表/藍*", "加班確認單/灰", "加班總表/灰"}
                                   << "加班日期:";
-        QTest::newRow("leave") << 1 << QStringList{"請假單/藍*", "請假明細表/灰", "請假確認單/灰"} << "請假日期:";
-        QTest::newRow("lateness") << 2 << QStringList{"遲到明細表/藍*", "遲到確認單/灰"} << "遲到日期:";
+        QTest::newRow("leave") << 1 << QStringList{"請假單/藍*", "請假明細表/灰", "請假確認單/灰"}
+                               << "請假日期:";
+        QTest::newRow("lateness") << 2 << QStringList{"遲到明細表/藍*", "遲到確認單/灰"}
+                                  << "遲到日期:";
     }
     void optionsCaptionsAndLengths() {
         QFETCH(int, 種類);
@@ -128,7 +146,8 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         auto* 框 = 選項(p, "sopt選擇報表", 0)->parentWidget();
         QCOMPARE(qobject_cast<QGroupBox*>(框)->title(), QString("選擇報表"));
         QCOMPARE(p->Label21->text(), QString("條件設定"));
-        QCOMPARE(選項樣子(p, "sopt條件設定"), (QStringList{"列印單筆/藍*", "列印全部/灰", "列印範圍/灰"}));
+        QCOMPARE(選項樣子(p, "sopt條件設定"),
+                 (QStringList{"列印單筆/藍*", "列印全部/灰", "列印範圍/灰"}));
         QVERIFY(!p->findChild<QComboBox*>("cbo報表"));
         // Nothing stands beside the conditions: they choose no record.
         QVERIFY(!p->lbl列印單筆->isVisible());
@@ -147,6 +166,42 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         QVERIFY(左上(標籤(p, "lbl列印範圍(0)")).x() < 左上(p->txt列印範圍[0]).x());
         QVERIFY(左上(p->txt列印範圍[2]).y() > 左上(p->txt列印範圍[0]).y());
         QVERIFY(左上(p->findChild<QPushButton*>("scmd員工")).x() > 左上(p->txt列印範圍[2]).x());
+    }
+
+    // On the smallest and a large screen, in the face the program draws
+    // with, every layout's panel shows its texts whole inside the window.
+    void panelFitsTheScreens() {
+        const QFont 原字型 = QApplication::font();
+        QApplication::setFont(對應字型(QStringLiteral("新細明體"), 9));
+        const auto 還原 = qScopeGuard([&] {
+            QApplication::setFont(原字型);
+            設定可用螢幕範圍({});
+        });
+        for (const QSize 螢幕 : {QSize(800, 600), QSize(1280, 1024)}) {
+            設定可用螢幕範圍([螢幕] { return QRect(QPoint(0, 0), 螢幕); });
+            for (int k : {0, 1, 2}) {
+                auto* f = 表單(k)();
+                f->執行按鈕("print");
+                auto* p = f->pic列印;
+                // The longest leave type in the list.
+                if (auto* 類 = p->findChild<QComboBox*>("cbo請假類別列印"))
+                    類->setCurrentText("無薪假");
+                for (int i = 0; QRadioButton* o = 選項(p, "sopt選擇報表", i); ++i) {
+                    o->click();
+                    QCoreApplication::processEvents();
+                    const QString 何 = QStringLiteral("%1x%2 %3 %4: ")
+                                           .arg(螢幕.width())
+                                           .arg(螢幕.height())
+                                           .arg(f->objectName(), o->text());
+                    QVERIFY2(f->frameGeometry().width() <= 螢幕.width() &&
+                                 f->frameGeometry().height() <= 螢幕.height(),
+                             qPrintable(何 + "larger than the screen"));
+                    const QStringList 問題 = 版面問題(f);
+                    QVERIFY2(問題.isEmpty(), qPrintable(何 + 問題.join('\n')));
+                }
+                QVERIFY(關閉表單(*記錄));
+            }
+        }
     }
 
     // A click on a layout recolours the group; the overtime summary hides the
@@ -211,13 +266,15 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
             QCOMPARE(QApplication::focusWidget(), p->txt列印範圍[2]);
             for (QLineEdit* t : p->txt列印範圍) QVERIFY(!t->isReadOnly() && t->isEnabled());
         }
-        QCOMPARE(選項樣子(p, "sopt條件設定"), (QStringList{"列印單筆/藍*", "列印全部/灰", "列印範圍/灰"}));
+        QCOMPARE(選項樣子(p, "sopt條件設定"),
+                 (QStringList{"列印單筆/藍*", "列印全部/灰", "列印範圍/灰"}));
         // The single-record option still prints every slip of the range.
         QCOMPARE(預覽(p), QString("rpt遲到明細表"));
         QCOMPARE(g().g列印參數5, QString("1131201"));
         QCOMPARE(g().g列印參數1, QString());
         選項(p, "sopt條件設定", 2)->click();
-        QCOMPARE(選項樣子(p, "sopt條件設定"), (QStringList{"列印單筆/灰", "列印全部/灰", "列印範圍/藍*"}));
+        QCOMPARE(選項樣子(p, "sopt條件設定"),
+                 (QStringList{"列印單筆/灰", "列印全部/灰", "列印範圍/藍*"}));
         QTRY_COMPARE(QApplication::focusWidget(), p->txt列印範圍[0]);
         QCOMPARE(p->txt列印範圍[0]->text(), QString("1131201"));
     }
@@ -240,8 +297,10 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         p->ssc回前畫面_列印->click();
         QCOMPARE(f->目前模式(), QString("新增"));
         f->執行按鈕("print");
-        QCOMPARE(選項樣子(p, "sopt選擇報表"), (QStringList{"請假單/藍*", "請假明細表/灰", "請假確認單/灰"}));
-        QCOMPARE(選項樣子(p, "sopt條件設定"), (QStringList{"列印單筆/灰", "列印全部/藍*", "列印範圍/灰"}));
+        QCOMPARE(選項樣子(p, "sopt選擇報表"),
+                 (QStringList{"請假單/藍*", "請假明細表/灰", "請假確認單/灰"}));
+        QCOMPARE(選項樣子(p, "sopt條件設定"),
+                 (QStringList{"列印單筆/灰", "列印全部/藍*", "列印範圍/灰"}));
         QVERIFY(選項(p, "sopt印表機", 1)->isChecked());
         QVERIFY(p->findChild<QWidget*>("pic印表機")->isVisible());
         QCOMPARE(類->currentText(), QString("病假"));
@@ -260,7 +319,8 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         選項(q, "sopt選擇報表", 2)->click();
         o->執行按鈕("add");
         o->執行按鈕("print");
-        QCOMPARE(選項樣子(q, "sopt選擇報表"), (QStringList{"加班明細表/灰", "加班確認單/灰", "加班總表/藍*"}));
+        QCOMPARE(選項樣子(q, "sopt選擇報表"),
+                 (QStringList{"加班明細表/灰", "加班確認單/灰", "加班總表/藍*"}));
         QVERIFY(!別->isVisible());
         QCOMPARE(別->currentText(), QString("加班費2"));
         QCOMPARE(別->count(), 3);
@@ -276,12 +336,30 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         QTest::addColumn<QString>("參數6");
         QTest::addColumn<QString>("參數2");
         QTest::addColumn<QString>("版面");
-        QTest::newRow("overtime") << 0 << "1131231" << "1131231" << "全部" << "rpt加班明細表";
-        QTest::newRow("overtime open end") << 0 << "" << "9999999" << "全部" << "rpt加班明細表";
-        QTest::newRow("leave") << 1 << "1131231" << "1131231" << "" << "rpt請假單_xp";
-        QTest::newRow("leave open end") << 1 << "" << "" << "" << "";
-        QTest::newRow("lateness") << 2 << "1131231" << "1131231" << "(untouched)" << "rpt遲到明細表";
-        QTest::newRow("lateness open end") << 2 << " " << "9999999" << "(untouched)" << "rpt遲到明細表";
+        QTest::newRow("overtime") << 0 << "1131231"
+                                  << "1131231"
+                                  << "全部"
+                                  << "rpt加班明細表";
+        QTest::newRow("overtime open end") << 0 << ""
+                                           << "9999999"
+                                           << "全部"
+                                           << "rpt加班明細表";
+        QTest::newRow("leave") << 1 << "1131231"
+                               << "1131231"
+                               << ""
+                               << "rpt請假單_xp";
+        QTest::newRow("leave open end") << 1 << ""
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("lateness") << 2 << "1131231"
+                                  << "1131231"
+                                  << "(untouched)"
+                                  << "rpt遲到明細表";
+        QTest::newRow("lateness open end") << 2 << " "
+                                           << "9999999"
+                                           << "(untouched)"
+                                           << "rpt遲到明細表";
     }
     void criteriaWritten() {
         QFETCH(int, 種類);
