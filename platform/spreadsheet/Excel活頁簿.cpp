@@ -1584,7 +1584,8 @@ void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& �
         列字, static_cast<size_t>(加數字(列字, static_cast<unsigned>(列)) - 列字));
     // Room for a row's opening, or a cell but its text: at most
     // <c r="XFD1048576" s="4294967295" t="inlineStr"><is><t xml:space="preserve">,
-    // or a number's 24 characters.
+    // or a number's 24 characters. Room for the whole row but its texts is
+    // made at once, and again after each text for the rest.
     constexpr size_t 一段 = 160;
     size_t 位 = 0;
     const auto 留 = [&](size_t n) {
@@ -1592,7 +1593,7 @@ void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& �
         return 緩衝.data() + 位;
     };
     const auto 到 = [&](char* p) { 位 = static_cast<size_t>(p - 緩衝.data()); };
-    char* p = 加字(留(一段), "<row r=\"");
+    char* p = 加字(留(一段 * (格們.size() + 2)), "<row r=\"");
     p = 加字(p, 列文字);
     p = 加字(p, "\"");
     const bool 標高 = 高 != LXW_DEF_ROW_HEIGHT;
@@ -1604,8 +1605,8 @@ void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& �
     if (隱藏) p = 加字(p, " hidden=\"1\"");
     if (標高) p = 加字(p, " customHeight=\"1\"");
     p = 加字(p, 格們.empty() ? "/>" : ">");
-    到(p);
-    for (const Excel工作表::列格& c : 格們) {
+    for (size_t k = 0; k < 格們.size(); ++k) {
+        const Excel工作表::列格& c = 格們[k];
         const auto 欄號 = static_cast<lxw_col_t>(c.欄 - 1);
         ws->dim_colmin = std::min(ws->dim_colmin, 欄號);
         ws->dim_colmax = std::max(ws->dim_colmax, 欄號);
@@ -1653,7 +1654,7 @@ void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& �
                 }
             }
         }
-        p = 加字(留(一段), "<c r=\"");
+        p = 加字(p, "<c r=\"");
         p = 加格位址(p, c.欄, 列文字);
         p = 加字(p, "\"");
         if (const int32_t 樣式 = lxw_format_get_xf_index(f); 樣式 > 0) {
@@ -1678,12 +1679,12 @@ void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& �
                                          : " t=\"inlineStr\"><is><t>");
                 到(p);
                 加文字(緩衝, 位, *t);
-                p = 加字(留(一段), "</t></is></c>");
+                p = 加字(留(一段 * (格們.size() - k + 1)), "</t></is></c>");
                 break;
         }
-        到(p);
     }
-    if (!格們.empty()) 到(加字(留(一段), "</row>"));
+    if (!格們.empty()) p = 加字(p, "</row>");
+    到(p);
     fwrite(緩衝.data(), 1, 位, ws->file);
 }
 }  // namespace
@@ -1800,9 +1801,9 @@ void Excel工作表::寫出至(int 末列) {
                 if (有 == 止 || 有->欄 != 欄) 列格們_.push_back({欄, nullptr, 格式});
             }
         }
-        if (列格們_.size() > 格數)
-            std::sort(列格們_.begin(), 列格們_.end(),
-                      [](const 列格& a, const 列格& b) { return a.欄 < b.欄; });
+        const auto 依欄 = [](const 列格& a, const 列格& b) { return a.欄 < b.欄; };
+        if (列格們_.size() > 格數 && !std::is_sorted(列格們_.cbegin(), 列格們_.cend(), 依欄))
+            std::sort(列格們_.begin(), 列格們_.end(), 依欄);
         if (ws && (高 || !列格們_.empty())) {
             if (只有空白 && !經寫入器) {
                 寫出列(ws, 格式們, *this, 列, std::nullopt, 列格們_, 列緩衝_, &簿_->截斷_);
