@@ -83,7 +83,9 @@ struct 量測 {
         資料庫連線 cn(f.連線字串);
         Excel活頁簿 簿;
         m.列數 = x.寫(cn, 簿);
-        if (m.列數 > 0 && !簿.儲存(路徑)) throw std::runtime_error("save failed");
+        QString 錯誤;
+        if (m.列數 > 0 && !簿.儲存(路徑, &錯誤))
+            throw std::runtime_error(("save failed: " + 錯誤).toStdString());
     }
     m.秒 = t.nsecsElapsed() / 1e9;
     m.峰值MB = 常駐KB("VmHWM:") / 1024.0;
