@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/公司資料.h"
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "payroll/attendance/出勤計算.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/forms/報表條件對話框.h"
+#include "platform/forms/忙碌游標.h"
 #include "platform/forms/訊息.h"
 #include "reports/common/逐筆資料來源.h"
 
@@ -555,13 +557,19 @@ void 列印(const QString& 連線字串, 出勤種類 種類, const 出勤列印
     int 筆數 = 0;
     QString 公司;
     try {
+        忙碌游標 忙;
         資料庫連線 cn(連線字串);
         筆數 =
             cn.單值(QStringLiteral("SELECT count(*) FROM (") + q.sql + QStringLiteral(")"), q.參數)
                 .toInt();
-        公司 = cn.單值(QStringLiteral("SELECT 公司名稱 FROM 公司基本資料 LIMIT 1"))
-                   .toString()
-                   .trimmed();
+        // The heading's company is the first row's; without a row the print
+        // stops (an empty name of a row is printed empty).
+        if (筆數 > 0) {
+            const QVariant 名 =
+                cn.單值(QStringLiteral("SELECT coalesce(公司名稱, '') FROM 公司基本資料 LIMIT 1"));
+            if (!名.isValid()) throw 資料庫錯誤(錯誤種類::其他, 0, 公司資料::無公司資料訊息());
+            公司 = 名.toString().trimmed();
+        }
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), 父);
         return;

@@ -419,6 +419,33 @@ class AttendancePrintPanelTest : public QObject, public SlipFormFixture {
         QCOMPARE(預覽(p), QString("rpt加班明細表"));
     }
 
+    // Without a company row the print stops under "印表錯誤" on every form;
+    // a row whose name is empty prints with an empty heading.
+    void noCompanyRowStopsThePrint_data() {
+        QTest::addColumn<int>("種類");
+        QTest::newRow("overtime") << 0;
+        QTest::newRow("leave") << 1;
+        QTest::newRow("lateness") << 2;
+    }
+    void noCompanyRowStopsThePrint() {
+        QFETCH(int, 種類);
+        執行("DELETE FROM 公司基本資料");
+        auto* f = 表單(種類)();
+        f->執行按鈕("print");
+        auto* p = f->pic列印;
+        p->txt列印範圍[0]->setText("1131201");
+        p->txt列印範圍[1]->setText("1131231");
+        g().g公司名稱 = "舊公司";
+        QCOMPARE(預覽(p), QString());
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        QCOMPARE(記錄->最後內容(), QString("公司基本資料中沒有資料!"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::錯誤);
+        QCOMPARE(f->目前模式(), QString("列印"));
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES (NULL)");
+        QVERIFY(!預覽(p).isEmpty());
+        QCOMPARE(g().g公司名稱, QString());
+    }
+
     // The employee text: overtime codes and names that begin with it, leave
     // and lateness ones that contain it.
     void employeeBeginsOrContains_data() {

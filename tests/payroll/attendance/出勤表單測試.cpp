@@ -308,6 +308,7 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
     }
 
     void leavePrintPanel() {
+        執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         執行("INSERT INTO 請假資料 (請假單號, 請假日期, 發薪月份, 員工代號, 員工姓名, 請假類別, 請假工時1, 請假工時2) VALUES "
              "('1131203001', '1131203', '1140105', 'A01', '王大明', '事假', '1', '0'), "
              "('1131204001', '1131204', '1140105', 'A02', '李小華', '病假', '0', '4')");
