@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "core/工作階段.h"
@@ -23,6 +22,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/附屬工具列.h"
+#include "platform/forms/附屬工具列區.h"
 
 註冊功能表單類別(frm加班作業系統);
 註冊功能表單類別(frm請假作業系統);
@@ -243,12 +243,7 @@ void 出勤表單::建立畫面() {
             Toolbar2->按下 = [this](const QString& 鍵) {
                 if (鍵 == QStringLiteral("複製")) 複製請假();
             };
-            auto* 區 = new QToolBar(this);
-            區->setObjectName(QStringLiteral("附屬工具列區"));
-            區->setMovable(false);
-            區->addWidget(Toolbar2);
-            addToolBarBreak(Qt::TopToolBarArea);
-            addToolBar(Qt::TopToolBarArea, 區);
+            放在工具列下一列(this, Toolbar2);
             break;
         }
         case 出勤種類::遲到: {

@@ -562,13 +562,10 @@ void 列印(const QString& 連線字串, 出勤種類 種類, const 出勤列印
         筆數 =
             cn.單值(QStringLiteral("SELECT count(*) FROM (") + q.sql + QStringLiteral(")"), q.參數)
                 .toInt();
-        // The heading's company is the first row's; without a row the print
-        // stops (an empty name of a row is printed empty).
+        // The heading's company: without a company row the print stops.
         if (筆數 > 0) {
-            const QVariant 名 =
-                cn.單值(QStringLiteral("SELECT coalesce(公司名稱, '') FROM 公司基本資料 LIMIT 1"));
-            if (!名.isValid()) throw 資料庫錯誤(錯誤種類::其他, 0, 公司資料::無公司資料訊息());
-            公司 = 名.toString().trimmed();
+            公司資料::讀取列印抬頭(連線字串);
+            公司 = g().g公司名稱;
         }
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), 父);

@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "platform/forms/列印面板.h"
 #include "platform/forms/單據查詢.h"
 #include "platform/forms/單據表單.h"
+#include "platform/forms/附屬工具列區.h"
 #include "platform/forms/面板色彩.h"
 
 QPushButton* 單據表單::建立側邊鈕(const 單據側邊鈕& k, QWidget* 父, QGridLayout* 版) {
@@ -53,14 +53,9 @@ QPushButton* 單據表單::建立側邊鈕(const 單據側邊鈕& k, QWidget* �
     if (!d.明細下 && !d.工具列.isEmpty()) {
         側邊工具列_ = new 附屬工具列組(d.工具列, this);
         側邊工具列_->按下 = [this](const QString& 鍵) { 執行側邊(鍵); };
-        auto* 區 = new QToolBar(this);
-        區->setObjectName(QStringLiteral("附屬工具列區"));
-        區->setMovable(false);
-        區->addWidget(側邊工具列_);
         // A row of their own, so that Toolbar1's keys keep their room on a
         // narrow screen.
-        addToolBarBreak(Qt::TopToolBarArea);
-        addToolBar(Qt::TopToolBarArea, 區);
+        放在工具列下一列(this, 側邊工具列_);
     }
     單據功能可用(false);
     return 側邊工具列_;
