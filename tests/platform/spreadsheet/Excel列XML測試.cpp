@@ -384,4 +384,48 @@ TEST(Excel列XML, 隨機工作表與寫入器逐位元組相同) {
     }
 }
 
+// Three sheets filled side by side over many batches: merges that span the
+// batches' edges (tall ones, and a row's own), dates and times in a column
+// with a format and without, heights, texts cut at a cell's limit, blank
+// cells of a format alone, under bands of one row to a few hundred, so that
+// rows go out a row at a time and hundreds at a time, the last row of each
+// batch through the writer and the rest composed.
+TEST(Excel列XML, 多批次多張工作表與寫入器逐位元組相同) {
+    for (const int 保留 : {1, 8, 300}) {
+        SCOPED_TRACE(保留);
+        比較一種保留(
+            [保留](Excel活頁簿& 簿) {
+                Excel工作表& 甲 = 簿.工作表();
+                Excel工作表& 乙 = 簿.新增工作表(QStringLiteral("乙"));
+                Excel工作表& 丙 = 簿.新增工作表(QStringLiteral("丙"));
+                // A merge reaching below the row being filled must stay within the band.
+                const int 高合併 = qMin(40, 保留 - 3);
+                乙.設定欄格式(2, 數字格式(QStringLiteral("yyyy-mm-dd")));
+                丙.設定預設列高(17);
+                const QString 長 = QString(Excel儲存格字數上限 + 3, QLatin1Char('z'));
+                for (int r = 1; r <= 2400; ++r) {
+                    甲.寫入文字(r, 1, QStringLiteral("甲%1").arg(r));
+                    合併靠左(甲.範圍(r, 1, r, 2));
+                    甲.寫入數字(r, 3, r * 0.25);
+                    if (r % 37 == 0 && 高合併 > 0) 合併置中(甲.範圍(r, 5, r + 高合併, 6));
+                    if (r % 11 == 0) 甲.設定列高(r, 12 + r % 7);
+                    if (r % 500 == 0) 甲.寫入文字(r, 4, 長);
+                    乙.寫入值(r, 1, QDate(2015, 1, 1).addDays(r));
+                    乙.寫入值(r, 2, QDateTime(QDate(2015, 1, 1).addDays(r), QTime(r % 24, 5)));
+                    if (r % 3 == 0) 乙.寫入值(r, 3, QTime(r % 24, r % 60));
+                    if (r % 13 == 0) 乙.範圍(r, 1, r, 3).邊框(Excel邊::下, Excel框線::雙線);
+                    if (r % 2) {
+                        丙.寫入數字(r, 1, r);
+                        丙.範圍(r, 1, r, 1)
+                            .數字格式(QStringLiteral("0.%1").arg(QString(r % 5 + 1, u'0')));
+                    } else {
+                        丙.範圍(r, 2, r, 4).背景色(QColor(r % 256, 128, 0));
+                    }
+                    if (r % 97 == 0) 丙.範圍(r, 6, r + qMax(0, 高合併 / 2), 8).合併();
+                }
+            },
+            保留);
+    }
+}
+
 }  // namespace
