@@ -15,13 +15,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
-#include <span>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/spreadsheet/Excel讀取.h"
@@ -1187,14 +1183,15 @@ struct 日時寫法 {
     return w;
 }
 
-// One cell but a time or a date, with the workbook's format f of its own. A
-// text is cut only where what Excel shows is over a cell's limit (and named
-// among the cut cells). 長文字們 null: the texts go into the cells themselves
-// (rows written out).
-lxw_error 寫入值格(lxw_worksheet* ws, const QString& 表名, int 列號, int 欄號, const QVariant& v,
-                   lxw_format* f, QStringList* 截斷, QVector<長文字>* 長文字們) {
+// One cell, with the workbook's format f of its own. A text is cut only where
+// what Excel shows is over a cell's limit (and named among the cut cells).
+// 長文字們 null: the texts go into the cells themselves (rows written out).
+lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& 表, int 列號, int 欄號,
+                   const Excel工作表::儲存格& 格, lxw_format* f, QStringList* 截斷,
+                   QVector<長文字>* 長文字們) {
     const lxw_row_t 列 = 列號 - 1;
     const lxw_col_t 欄 = 欄號 - 1;
+    const QVariant& v = 格.值;
     const int 型別 = v.typeId();
     // A cell holds no "not a number" or infinity (Excel would call the file
     // damaged): such a quotient by zero is left blank.
@@ -1207,7 +1204,7 @@ lxw_error 寫入值格(lxw_worksheet* ws, const QString& 表名, int 列號, int
         // The limit is on the text Excel shows, not on its escaped form.
         const QString 文字 = 截至上限(全文);
         if (文字.size() < 全文.size())
-            *截斷 << QStringLiteral("%1!%2%3").arg(表名, 欄名(欄號)).arg(列號);
+            *截斷 << QStringLiteral("%1!%2%3").arg(表.名稱(), 欄名(欄號)).arg(列號);
         const QString 存 = 跳脫形式(文字);
         if (字元數(存) <= Excel儲存格字數上限)
             return worksheet_write_string(ws, 列, 欄, 存.toUtf8().constData(), f);
@@ -1220,16 +1217,7 @@ lxw_error 寫入值格(lxw_worksheet* ws, const QString& 表名, int 列號, int
         return worksheet_write_string(ws, 列, 欄, 記號.toUtf8().constData(), f);
     }
     if (型別 == QMetaType::Bool) return worksheet_write_boolean(ws, 列, 欄, v.toBool(), f);
-    return worksheet_write_blank(ws, 列, 欄, f);
-}
-
-// One cell, with the workbook's format f of its own (see 寫入值格).
-lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& 表, int 列號, int 欄號,
-                   const Excel工作表::儲存格& 格, lxw_format* f, QStringList* 截斷,
-                   QVector<長文字>* 長文字們) {
-    if (是日時(格.值.typeId())) {
-        const lxw_row_t 列 = 列號 - 1;
-        const lxw_col_t 欄 = 欄號 - 1;
+    if (是日時(型別)) {
         日時寫法 w = 日時之(格式們, 表, 格, f);
         switch (w.種) {
             case 日時寫法::為數字:
@@ -1239,10 +1227,10 @@ lxw_error 寫入一格(lxw_worksheet* ws, 格式表& 格式們, const Excel工�
             case 日時寫法::為文字:
                 return worksheet_write_string(ws, 列, 欄, w.文字.toUtf8().constData(), w.格式);
             case 日時寫法::為空白:
-                return worksheet_write_blank(ws, 列, 欄, f);
+                break;
         }
     }
-    return 寫入值格(ws, 表.名稱(), 列號, 欄號, 格.值, f, 截斷, 長文字們);
+    return worksheet_write_blank(ws, 列, 欄, f);
 }
 
 bool 寫入成功(lxw_error e) { return e == LXW_NO_ERROR || e == LXW_ERROR_NULL_PARAMETER_IGNORED; }
@@ -1371,136 +1359,14 @@ bool 移到目標(const QString& 來源, const QString& 目標, QString* 原因)
 
 // ---- Rows written out as a sheet grows ----
 
-namespace {
-
-// A row going out: its cells (a merge's blank cells among them) in
-// 寫出批::格們, and how it goes to the sheet's file.
-struct 出列 {
-    enum 寫法 : quint8 {
-        組成,      // composed by the kit (寫出列)
-        經寫入器,  // through the writer's own calls, left pending with the writer
-        即寫,      // through the writer's own calls and written at once (blank cells alone)
-    };
-    int 列;
-    寫法 法;
-    std::optional<double> 高;
-    size_t 始, 止;
-};
-
-// Rows of one sheet going out together: their cells moved out of the sheet,
-// each with the writer's format it is written with, every time and date
-// already made the number or text it is written as (定下日時), so that
-// writing them reads nothing of the sheet or of the workbook's formats but
-// their numbers.
-struct 寫出批 {
-    lxw_worksheet* ws = nullptr;
-    QString 表名;
-    qint64 序 = 0;  // the batch's number in its workbook, from 1
-    std::vector<出列> 列們;
-    std::vector<Excel工作表::列格> 格們;
-    std::vector<Excel工作表::列儲存格> 內容;  // the cells 格們 point into
-    void 清() {
-        列們.clear();
-        格們.clear();
-        內容.clear();
-    }
-};
-
-void 寫出(寫出批& 批, std::string& 緩衝, QStringList* 截斷, QString* 錯誤);
-
-// A workbook's writer thread: it writes the batches handed to it to their
-// sheets' files, in the order they come, while the sheets go on filling.
-// One batch is in flight at a time: handing the next over waits for it, so
-// a long sheet holds at most one batch more than its rows kept. What it
-// leaves (the texts it cut, its first failure and the batch that had it)
-// is read after 等候.
-class 寫出工 {
-  public:
-    寫出工()
-        : 備_(std::make_unique<寫出批>()), 空_(std::make_unique<寫出批>()), 線_([this] { 做(); }) {}
-    ~寫出工() {
-        {
-            std::lock_guard 鎖(鎖_);
-            停_ = true;
-        }
-        變_.notify_all();
-        線_.join();
-    }
-    寫出工(const 寫出工&) = delete;
-    寫出工& operator=(const 寫出工&) = delete;
-
-    // The batch being filled, on the filling thread.
-    寫出批& 備批() { return *備_; }
-    // Hands it over, once the batch before it is written.
-    void 交出() {
-        std::unique_lock 鎖(鎖_);
-        變_.wait(鎖, [this] { return !在寫_; });
-        備_->序 = ++已交_;
-        在寫_ = std::move(備_);
-        備_ = std::move(空_);
-        鎖.unlock();
-        變_.notify_all();
-    }
-    void 等候() {
-        std::unique_lock 鎖(鎖_);
-        變_.wait(鎖, [this] { return !在寫_; });
-    }
-    qint64 已交() const { return 已交_; }
-
-    QStringList 截斷;
-    QString 錯誤;
-    qint64 錯誤批 = 0;
-
-  private:
-    void 做() {
-        std::unique_lock 鎖(鎖_);
-        for (;;) {
-            變_.wait(鎖, [this] { return 在寫_ || 停_; });
-            if (!在寫_) return;
-            寫出批& 批 = *在寫_;
-            鎖.unlock();
-            QString 錯;
-            try {
-                寫出(批, 緩衝_, &截斷, &錯);
-            } catch (...) {
-                錯 = QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
-            }
-            批.清();
-            鎖.lock();
-            if (!錯.isEmpty() && 錯誤.isEmpty()) {
-                錯誤 = 錯;
-                錯誤批 = 批.序;
-            }
-            空_ = std::move(在寫_);
-            變_.notify_all();
-        }
-    }
-
-    std::mutex 鎖_;
-    std::condition_variable 變_;
-    std::unique_ptr<寫出批> 備_, 在寫_, 空_;
-    qint64 已交_ = 0;
-    bool 停_ = false;
-    std::string 緩衝_;
-    std::thread 線_;
-};
-
-}  // namespace
-
 struct Excel活頁簿::串流狀態 {
     lxw_workbook* 簿 = nullptr;
     std::unique_ptr<格式表> 格式們;
     QString 暫存;           // the workbook file being written
     QByteArray 暫存資料夾;  // the writer's own temporary files
     QString 錯誤;           // the first reason the workbook cannot be complete
-    qint64 錯誤批 = 0;      // the batches handed to the writer thread before it
     qint64 已寫出 = 0;
     bool 已結束 = false;  // closed (saved, or given up)
-    // Rows through the writer's calls on the filling thread, one at a
-    // time (設定列經寫入器寫出), and the writer thread (made with the
-    // first batch it takes); the thread goes first.
-    寫出批 同步批;
-    std::unique_ptr<寫出工> 工;
 };
 
 // Gives up a workbook being written: the writer's free leaves each sheet's
@@ -1518,47 +1384,15 @@ static void 放棄活頁簿(lxw_workbook* 簿, const std::vector<std::unique_ptr
 }
 
 Excel活頁簿::~Excel活頁簿() {
-    if (!串流_) return;
-    // The batch in flight is written before its workbook is given up.
-    串流_->工.reset();
-    if (串流_->簿 && !串流_->已結束)
+    if (串流_ && 串流_->簿 && !串流_->已結束)
         放棄活頁簿(串流_->簿, 工作表_, [](const Excel工作表& t) { return t.串流表_; });
 }
 
-QString Excel活頁簿::寫入錯誤() const {
-    等候寫出();
-    return 串流_ ? 串流_->錯誤 : QString();
-}
-
-QStringList Excel活頁簿::截斷儲存格() const {
-    等候寫出();
-    return 截斷_;
-}
+QString Excel活頁簿::寫入錯誤() const { return 串流_ ? 串流_->錯誤 : QString(); }
 
 void Excel活頁簿::串流失敗(const QString& 原因) {
     if (!串流_) 串流_ = std::make_unique<串流狀態>();
-    if (!串流_->錯誤.isEmpty()) return;
-    串流_->錯誤 = 原因;
-    串流_->錯誤批 = 串流_->工 ? 串流_->工->已交() : 0;
-}
-
-// What the writer thread leaves is taken in once it is idle: the texts it
-// cut after those cut before, and its failure where it came (a batch's
-// failure comes before one the filling thread met after handing it over).
-void Excel活頁簿::等候寫出() const {
-    if (!串流_ || !串流_->工) return;
-    串流狀態& s = *串流_;
-    寫出工& 工 = *s.工;
-    工.等候();
-    截斷_ += 工.截斷;
-    工.截斷.clear();
-    if (!工.錯誤.isEmpty()) {
-        if (s.錯誤.isEmpty() || 工.錯誤批 <= s.錯誤批) {
-            s.錯誤 = 工.錯誤;
-            s.錯誤批 = 工.錯誤批;
-        }
-        工.錯誤.clear();
-    }
+    if (串流_->錯誤.isEmpty()) 串流_->錯誤 = 原因;
 }
 
 bool Excel活頁簿::開始串流() {
@@ -1585,7 +1419,6 @@ bool Excel活頁簿::開始串流() {
 
 void Excel活頁簿::串流加入(Excel工作表& 表) {
     if (!串流_->簿 || 串流_->已結束) return;
-    等候寫出();
     表.串流表_ = workbook_add_worksheet(串流_->簿, 表.名稱().toUtf8().constData());
     if (!表.串流表_) return 串流失敗(QStringLiteral("無法加入工作表「%1」").arg(表.名稱()));
     // The rows go to the sheet's temporary file in large writes (the stream's
@@ -1719,12 +1552,11 @@ bool 端有空白(const QString& 文字) {
 // pending row goes first; its dimensions and the row it is at move as its
 // own writes would move them (a height as worksheet_set_row does, before
 // the row's cells), and each format takes its number from the writer as the
-// writer takes it, in column order (the formats are numbered already: see
-// 預編格式). What the cells are follows 寫入值格 (times and dates were made
-// numbers or texts by 定下日時); texts are cut at a cell's limit as there,
-// and no text is too long here.
-void 寫出列(lxw_worksheet* ws, const QString& 表名, int 列, std::optional<double> 列高,
-            std::span<const Excel工作表::列格> 格們, std::string& 緩衝, QStringList* 截斷) {
+// writer takes it, in column order. What the cells are follows 寫入一格;
+// texts are cut at a cell's limit as there, and no text is too long here.
+void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& 表, int 列,
+            std::optional<double> 列高, const std::vector<Excel工作表::列格>& 格們,
+            std::string& 緩衝, QStringList* 截斷) {
     lxw_worksheet_write_single_row(ws);
     const auto 列號 = static_cast<lxw_row_t>(列 - 1);
     // The writer's row: a height is set on it as worksheet_set_row sets it
@@ -1781,7 +1613,7 @@ void 寫出列(lxw_worksheet* ws, const QString& 表名, int 列, std::optional<
         enum { 空白, 數字, 布林, 文字 } 種 = 空白;
         double 數 = 0;
         lxw_format* f = c.格式;
-        QString 跳脫文字;
+        QString 日期文字;
         const QString* t = nullptr;
         if (c.格) {
             const QVariant& v = c.格->值;
@@ -1798,14 +1630,28 @@ void 寫出列(lxw_worksheet* ws, const QString& 表名, int 列, std::optional<
                         // The limit is on the text Excel shows, not on its escaped form.
                         const QString 截 = 截至上限(全文);
                         if (截.size() < 全文.size())
-                            *截斷 << QStringLiteral("%1!%2%3").arg(表名, 欄名(c.欄)).arg(列);
-                        跳脫文字 = 跳脫形式(截, true);
-                        t = &跳脫文字;
+                            *截斷 << QStringLiteral("%1!%2%3").arg(表.名稱(), 欄名(c.欄)).arg(列);
+                        日期文字 = 跳脫形式(截, true);
+                        t = &日期文字;
                     }
                 }
             } else if (型別 == QMetaType::Bool) {
                 種 = 布林;
                 數 = *static_cast<const bool*>(v.constData()) ? 1 : 0;
+            } else if (是日時(型別)) {
+                日時寫法 w = 日時之(格式們, 表, *c.格, f);
+                f = w.格式;
+                if (w.種 == 日時寫法::為數字) {
+                    種 = 數字;
+                    數 = w.數;
+                } else if (w.種 == 日時寫法::為日期) {
+                    種 = 數字;
+                    數 = lxw_datetime_to_excel_datetime(&w.日);
+                } else if (w.種 == 日時寫法::為文字) {
+                    種 = 文字;
+                    日期文字 = std::move(w.文字);
+                    t = &日期文字;
+                }
             }
         }
         p = 加字(p, "<c r=\"");
@@ -1841,58 +1687,17 @@ void 寫出列(lxw_worksheet* ws, const QString& 表名, int 列, std::optional<
     到(p);
     fwrite(緩衝.data(), 1, 位, ws->file);
 }
-
-// A time or a date of a row going out made the number or text it is
-// written as (日時之), the format it takes with it returned.
-lxw_format* 定下日時(格式表& 格式們, const Excel工作表& 表, Excel工作表::儲存格& 格,
-                     lxw_format* f) {
-    日時寫法 w = 日時之(格式們, 表, 格, f);
-    switch (w.種) {
-        case 日時寫法::為數字:
-            格.值 = w.數;
-            break;
-        case 日時寫法::為日期:
-            格.值 = lxw_datetime_to_excel_datetime(&w.日);
-            break;
-        case 日時寫法::為文字:
-            格.值 = std::move(w.文字);
-            break;
-        case 日時寫法::為空白:
-            格.值 = QVariant();
-            break;
-    }
-    return w.格式;
-}
-
-// The rows of a batch to their sheet's file, in order; the first failure
-// (when 錯誤 holds none) and the texts cut are told.
-void 寫出(寫出批& 批, std::string& 緩衝, QStringList* 截斷, QString* 錯誤) {
-    lxw_worksheet* ws = 批.ws;
-    const auto 失敗 = [&](lxw_error e) {
-        if (!寫入成功(e) && 錯誤->isEmpty())
-            *錯誤 =
-                QStringLiteral("工作表「%1」：%2").arg(批.表名, QString::fromUtf8(lxw_strerror(e)));
-    };
-    for (const 出列& r : 批.列們) {
-        const std::span<const Excel工作表::列格> 格們(批.格們.data() + r.始, r.止 - r.始);
-        if (r.法 == 出列::組成) {
-            寫出列(ws, 批.表名, r.列, r.高, 格們, 緩衝, 截斷);
-            continue;
-        }
-        if (r.高) 失敗(worksheet_set_row(ws, r.列 - 1, *r.高, nullptr));
-        for (const Excel工作表::列格& c : 格們)
-            失敗(c.格 ? 寫入值格(ws, 批.表名, r.列, c.欄, c.格->值, c.格式, 截斷, nullptr)
-                      : worksheet_write_blank(ws, r.列 - 1, c.欄 - 1, c.格式));
-        // Blank cells alone were always written at once.
-        if (r.法 == 出列::即寫) lxw_worksheet_write_single_row(ws);
-    }
-}
 }  // namespace
 
 void Excel工作表::寫出至(int 末列) {
     if (末列 < 已寫出列_) return;
     Excel活頁簿::串流狀態& s = *簿_->串流_;
     lxw_worksheet* ws = s.已結束 ? nullptr : 串流表_;
+    auto 失敗 = [&](lxw_error e) {
+        if (!寫入成功(e))
+            簿_->串流失敗(
+                QStringLiteral("工作表「%1」：%2").arg(名稱_, QString::fromUtf8(lxw_strerror(e))));
+    };
     if (ws) {
         // The sheet's own settings go with its first rows and stay.
         if (已寫出列_ == 1) {
@@ -1924,7 +1729,7 @@ void Excel工作表::寫出至(int 末列) {
     // goes through the writer's own calls and stays with the writer, pending,
     // as the writer keeps each row until the next one, so the formats later
     // rows and other sheets bring take their numbers in the order they
-    // always did. The rows before it are composed.
+    // always did. The rows before it are composed here.
     int 末有內容列 = 0;
     if (ws) {
         if (auto c = 儲存格_.upper_bound(末列); c != 儲存格_.begin())
@@ -1940,22 +1745,6 @@ void Excel工作表::寫出至(int 末列) {
             }
         }
     }
-    // The rows go to the workbook's writer thread, a batch at a time, while
-    // the sheets go on filling; rows through the writer's own calls alone
-    // (設定列經寫入器寫出) are written here, each as it is reached, as they
-    // always were. The thread writes to the file and composes rows; what
-    // the writer numbers or makes (its formats and their numbers) stays
-    // here, in the order it always had.
-    const bool 同步 = 經寫入器 || !ws;
-    if (同步) {
-        簿_->等候寫出();
-    } else if (!s.工) {
-        s.工 = std::make_unique<寫出工>();
-    }
-    寫出批& 批 = 同步 ? s.同步批 : s.工->備批();
-    批.ws = ws;
-    批.表名 = 名稱_;
-    QString 同步錯誤;
     列合併表 合併們;
     for (int 列 = 已寫出列_; 列 <= 末列; ++列) {
         std::optional<double> 高;
@@ -1992,65 +1781,50 @@ void Excel工作表::寫出至(int 末列) {
                  static_cast<quint16>(r.left() - 1), static_cast<quint16>(r.right() - 1)});
         }
         // The row's cells by column, then the blank cells of its merges.
-        std::vector<列格>& 列格們 = 批.格們;
-        const size_t 始 = 列格們.size();
+        列格們_.clear();
         bool 只有空白 = 可寫空白列 && !高;
         if (ws && 格們)
             for (const auto& [欄, 格] : *格們) {
-                列格們.push_back({欄, &格, 本表格式(欄, 格.格式號)});
+                列格們_.push_back({欄, &格, 本表格式(欄, 格.格式號)});
                 只有空白 = 只有空白 && 寫成空白(格.值);
             }
-        const size_t 格數 = 列格們.size();
+        const size_t 格數 = 列格們_.size();
         for (const int i : 合併們) {
             const QRect& r = 合併(i);
             const auto 格式 =
                 static_cast<lxw_format*>(r.isValid() ? 合併填入格式_[i - 合併基底_] : nullptr);
             if (!ws || !格式) continue;
             for (int 欄 = r.left(); 欄 <= r.right(); ++欄) {
-                const auto 起 = 列格們.cbegin() + static_cast<std::ptrdiff_t>(始);
-                const auto 止 = 列格們.cbegin() + static_cast<std::ptrdiff_t>(格數);
-                const auto 有 =
-                    std::lower_bound(起, 止, 欄, [](const 列格& a, int b) { return a.欄 < b; });
-                if (有 == 止 || 有->欄 != 欄) 列格們.push_back({欄, nullptr, 格式});
+                const auto 止 = 列格們_.cbegin() + static_cast<std::ptrdiff_t>(格數);
+                const auto 有 = std::lower_bound(列格們_.cbegin(), 止, 欄,
+                                                 [](const 列格& a, int b) { return a.欄 < b; });
+                if (有 == 止 || 有->欄 != 欄) 列格們_.push_back({欄, nullptr, 格式});
             }
         }
         const auto 依欄 = [](const 列格& a, const 列格& b) { return a.欄 < b.欄; };
-        const auto 列首 = 列格們.begin() + static_cast<std::ptrdiff_t>(始);
-        if (列格們.size() > 格數 && !std::is_sorted(列首, 列格們.end(), 依欄))
-            std::sort(列首, 列格們.end(), 依欄);
-        if (ws && (高 || 列格們.size() > 始)) {
-            // Times and dates as what they are written as, in column order,
-            // as the writing of the row would make their formats.
-            for (auto c = 列首; c != 列格們.end(); ++c)
-                if (c->格 && 是日時(c->格->值.typeId()))
-                    c->格式 = 定下日時(格式們, *this, const_cast<儲存格&>(*c->格), c->格式);
-            const 出列::寫法 法 = 只有空白 && !經寫入器          ? 出列::組成
-                                  : 只有空白                     ? 出列::即寫
-                                  : 經寫入器 || 列 == 末有內容列 ? 出列::經寫入器
-                                                                 : 出列::組成;
-            if (!同步) 預編格式(法, 列首, 列格們.end());
-            批.列們.push_back({列, 法, 高, 始, 列格們.size()});
-        } else {
-            列格們.resize(始);
+        if (列格們_.size() > 格數 && !std::is_sorted(列格們_.cbegin(), 列格們_.cend(), 依欄))
+            std::sort(列格們_.begin(), 列格們_.end(), 依欄);
+        if (ws && (高 || !列格們_.empty())) {
+            if (只有空白 && !經寫入器) {
+                寫出列(ws, 格式們, *this, 列, std::nullopt, 列格們_, 列緩衝_, &簿_->截斷_);
+            } else if (只有空白 || 經寫入器 || 列 == 末有內容列) {
+                if (高) 失敗(worksheet_set_row(ws, 列 - 1, *高, nullptr));
+                for (const 列格& c : 列格們_)
+                    失敗(c.格 ? 寫入一格(ws, 格式們, *this, 列, c.欄, *c.格, c.格式, &簿_->截斷_,
+                                         nullptr)
+                              : worksheet_write_blank(ws, 列 - 1, c.欄 - 1, c.格式));
+                // Blank cells alone were always written at once.
+                if (只有空白) lxw_worksheet_write_single_row(ws);
+            } else {
+                寫出列(ws, 格式們, *this, 列, 高, 列格們_, 列緩衝_, &簿_->截斷_);
+            }
         }
         if (格們) {
             格數_ -= static_cast<qsizetype>(格們->size());
             if (手邊列_ == 格們) 手邊列_ = nullptr;
-            // The cells leave with the row, their places in memory with them.
-            if (列格們.size() > 始) 批.內容.push_back(std::move(*格們));
             儲存格_.erase(it);
         }
         ++s.已寫出;
-        if (同步 && !批.列們.empty()) {
-            寫出(批, 列緩衝_, &簿_->截斷_, &同步錯誤);
-            批.清();
-            if (!同步錯誤.isEmpty()) 簿_->串流失敗(std::exchange(同步錯誤, QString()));
-        }
-    }
-    if (同步) {
-        批.清();
-    } else if (!批.列們.empty()) {
-        s.工->交出();
     }
     已寫出列_ = 末列 + 1;
     // Merges wholly written out leave the front of the list.
@@ -2065,23 +1839,6 @@ void Excel工作表::寫出至(int 末列) {
         有效合併過期_ = true;
     }
     if (簿_->進度_) 簿_->進度_(s.已寫出);
-}
-
-// The formats of a row going out on the writer thread, numbered here first,
-// when and in the order the writer would number them (at a row's writing,
-// each cell's in column order), so that the thread only reads the numbers:
-// the writer numbers a row composed as it goes, one through its own calls
-// when the next row goes (or at the save), and blank cells alone at once.
-void Excel工作表::預編格式(int 法, std::vector<列格>::const_iterator 首,
-                           std::vector<列格>::const_iterator 尾) {
-    for (lxw_format* f : 待編格式_) lxw_format_get_xf_index(f);
-    待編格式_.clear();
-    for (auto c = 首; c != 尾; ++c) {
-        if (法 == 出列::經寫入器)
-            待編格式_.push_back(c->格式);
-        else
-            lxw_format_get_xf_index(c->格式);
-    }
 }
 
 // The merges of the rows written out, in the order they began, into the
@@ -2117,7 +1874,6 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
         return false;
     };
     串流狀態& s = *串流_;
-    等候寫出();
     if (s.已結束)
         return 失敗(s.錯誤.isEmpty() ? QStringLiteral("活頁簿已寫入檔案，無法再儲存一次") : s.錯誤);
     // The rest of every sheet, then its layout.
@@ -2127,16 +1883,12 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
         if (!表->儲存格_.empty()) 末 = qMax(末, 表->儲存格_.rbegin()->first);
         if (!表->列高_.isEmpty()) 末 = qMax(末, 表->列高_.lastKey());
         表->寫出至(末);
-        // What follows goes to the writer from here.
-        等候寫出();
         表->交出合併();
         if (表->已寫出列_ == 1 && 表->預設列高_)
             worksheet_set_default_row(表->串流表_, *表->預設列高_, LXW_FALSE);
         if (const lxw_error e = 寫入版面(表->串流表_, *s.格式們, *表); e != LXW_NO_ERROR)
             const_cast<Excel活頁簿*>(this)->串流失敗(QString::fromUtf8(lxw_strerror(e)));
     }
-    // Every row is written: the writer thread ends with the rows.
-    s.工.reset();
     s.已結束 = true;
     lxw_workbook* 簿 = s.簿;
     s.簿 = nullptr;
@@ -2206,7 +1958,6 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
 }
 
 QString Excel活頁簿::截斷提醒() const {
-    等候寫出();
     QStringList 段落;
     if (!截斷_.isEmpty()) {
         constexpr int 列出 = 20;

@@ -14,10 +14,7 @@
 // save then fails with 寫入錯誤 naming the first such cell, so a workbook never
 // loses a cell silently. The sheet-wide default format and row height are
 // fixed once rows have gone out. Reading a cell that has gone out (值, 格式)
-// answers an empty cell. The rows going out leave memory a batch at a time
-// to the workbook's writer thread, which writes them to the file while the
-// sheets go on filling (one batch in flight at most); the save, 寫入錯誤 and
-// the workbook's end wait for it.
+// answers an empty cell.
 //
 // Every cell is written explicitly as text, a number, a boolean or a date: a
 // code "0012" stays text, and a text that starts with "=" is never taken as a
@@ -262,13 +259,9 @@ class Excel工作表 {
     int 已寫出列_ = 1, 最遠列_ = 0;
     QVector<void*> 串流格式_;  // the writer's format of each own format
     儲存格格式 寫出預設_;
-    std::string 列緩衝_;          // a row's XML as it goes to the file (rows written here)
+    std::string 列緩衝_;          // a row's XML as it goes to the file
+    std::vector<列格> 列格們_;    // the cells of the row being written out
     std::vector<char> 檔案緩衝_;  // the buffer of the file rows go out to
-    // The writer's formats of the row it holds pending, in column order,
-    // until the next row numbers them (see 預編格式).
-    std::vector<lxw_format*> 待編格式_;
-    void 預編格式(int 法, std::vector<列格>::const_iterator 首,
-                  std::vector<列格>::const_iterator 尾);
     儲存格 丟棄格_;
     // Rows held, each its cells by column; rows are mostly written in order,
     // so the row last reached is kept at hand (map nodes stay put).
@@ -349,8 +342,7 @@ class Excel活頁簿 {
     void 設定進度(std::function<void(qint64 已寫出列數)> 進度) { 進度_ = std::move(進度); }
     bool 逐列寫出中() const { return 串流_ != nullptr; }
     // Rows written out go through the writer's own calls, a cell at a time,
-    // on the thread that fills the sheet, rather than composed and written
-    // on the writer thread: for tests that compare the two.
+    // rather than composed here: for tests that compare the two.
     void 設定列經寫入器寫出(bool 開) { 列經寫入器_ = 開; }
     // Why the workbook cannot be saved complete (a cell changed after its row
     // went out, the file could not be written); empty when it can.
@@ -372,7 +364,7 @@ class Excel活頁簿 {
     // After a save: the cells whose text was cut to what a cell holds
     // ("客戶!B3"). 截斷提醒 is the message that tells the user of them and of
     // each sheet that ran past the last row (empty when neither happened).
-    QStringList 截斷儲存格() const;
+    QStringList 截斷儲存格() const { return 截斷_; }
     QString 截斷提醒() const;
 
   private:
@@ -382,8 +374,6 @@ class Excel活頁簿 {
     bool 開始串流();
     void 串流加入(Excel工作表& 表);
     void 串流失敗(const QString& 原因);
-    // Waits for the rows handed to the writer thread to be written.
-    void 等候寫出() const;
     bool 儲存串流(const QString& 路徑, QString* 錯誤) const;
 
     std::vector<std::unique_ptr<Excel工作表>> 工作表_;

@@ -1,9 +1,9 @@
-// A long sheet's rows go to the file on the workbook's writer thread while
-// the sheet goes on filling: the progress is told on the filling thread, the
-// texts cut are named in the order the rows went out, a failure met while
-// batches are in flight fails the save with its own message, and a workbook
-// given up (destroyed unsaved, or by an exception) waits for its thread and
-// leaves no file behind.
+// A long sheet's rows written out a batch at a time, from a band of one row
+// to a few hundred, over two sheets: the progress is told on the thread that
+// fills the workbook, the texts cut are named in the order the rows went
+// out, a failure met after many batches have gone out fails the save with
+// its own first message, and a workbook given up (destroyed unsaved, or by
+// an exception out of the progress) leaves no file behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -21,7 +21,7 @@ int 資料夾檔數(const QTemporaryDir& 夾) {
     return static_cast<int>(QDir(夾.path()).entryList(QDir::Files | QDir::Hidden).size());
 }
 
-TEST(Excel寫出執行緒, 進度在填寫的執行緒且截斷依寫出順序) {
+TEST(Excel逐列寫出邊界, 進度在填寫的執行緒且截斷依寫出順序) {
     for (const int 保留 : {1, 10, 500}) {
         SCOPED_TRACE(保留);
         QTemporaryDir 夾;
@@ -73,10 +73,10 @@ TEST(Excel寫出執行緒, 進度在填寫的執行緒且截斷依寫出順序) 
     }
 }
 
-// A change to a row gone out, met while later batches are in flight: the
-// save fails with that first reason (a later one does not replace it),
-// leaves the old file and no temporary file.
-TEST(Excel寫出執行緒, 批次在寫時遇到的錯誤使儲存失敗) {
+// A change to a row gone out, met with batches going out before and after
+// it: the save fails with that first reason (a later one does not replace
+// it), leaves the old file and no temporary file.
+TEST(Excel逐列寫出邊界, 批次之間遇到的錯誤使儲存失敗) {
     QTemporaryDir 夾;
     const QString 路徑 = 夾.filePath(QStringLiteral("報表.xlsx"));
     ASSERT_TRUE(寫檔(路徑, "舊檔"));
@@ -99,11 +99,10 @@ TEST(Excel寫出執行緒, 批次在寫時遇到的錯誤使儲存失敗) {
     EXPECT_EQ(資料夾檔數(夾), 1);
 }
 
-// Given up with batches in flight: destroyed unsaved after a long fill, right
-// after a batch was handed over (the band of one row), or unwound by an
-// exception out of the progress. The thread is waited for and the folder
-// keeps nothing of the workbook.
-TEST(Excel寫出執行緒, 未儲存就結束的活頁簿等候寫出且不留檔) {
+// Given up after rows went out: destroyed unsaved after a long fill (a band
+// of one row to 2,000), or unwound by an exception out of the progress. The
+// folder keeps nothing of the workbook.
+TEST(Excel逐列寫出邊界, 未儲存就結束的活頁簿不留檔) {
     for (const int 保留 : {1, 16, 2000}) {
         SCOPED_TRACE(保留);
         QTemporaryDir 夾;
