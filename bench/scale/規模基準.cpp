@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -706,51 +707,67 @@ BENCHMARK(BM_銷貨明細十年首頁)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The rankings over every date, their first page: the product ranking
-// (表1, by turnover), the customer turnover ranking, the salesperson
-// rankings per salesperson (2) and by customer (3), and the customer turnover
-// ranking by salesperson (4, 表3). A ranking orders its
+// The rankings over every date (期間 0) or a middle stretch of the history
+// cut mid-month (期間 1: 1080315-1120815), their first page: the product
+// ranking (表1, by turnover), the customer turnover ranking, the
+// salesperson rankings per salesperson (2) and by customer (3), and the
+// customer turnover ranking by salesperson (4, 表3). A ranking orders its
 // groups by their sums, so its first page waits for every line summed.
+// TALLYFORGE_RANK_DUMP=<folder> writes the rows the big file's layout reads
+// over the middle stretch (排行十年-<表>-1.txt; 寫出排行列).
 void BM_排行十年首頁(benchmark::State& state) {
     const QString 公司 = QStringLiteral("公司");
+    const bool 中段 = state.range(1) != 0;
+    const QString 起日 = 中段 ? QStringLiteral("1080315") : QString();
+    const QString 末日 = 中段 ? QStringLiteral("1120815") : QString();
+    const QString 名 = QStringLiteral("排行十年-%1-1.txt").arg(state.range(0));
+    auto 跑 = [&](const 彙總陳述& s,
+                  const std::function<std::unique_ptr<報表頁首版面>(const 基準檔&)>& 建) {
+        首頁(state, 1, s.查詢語法(), 對話框查核(s), 建);
+        if (中段) 寫出排行列(名, s, [&] { return 建(大檔()); });
+    };
     switch (state.range(0)) {
         case 0: {
-            const 產品排行條件 c = 建立產品排行條件({}, 產品排行表::產品);
-            const 彙總陳述 s = 產品排行陳述(產品排行表::產品, c);
-            首頁(
-                state, 1, s.查詢語法(), 對話框查核(s),
-                [&](const 基準檔& f) { return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串); });
+            產品排行輸入 in;
+            if (中段) {
+                in.起日 = 起日;
+                in.末日 = 末日;
+            }
+            const 產品排行條件 c = 建立產品排行條件(in, 產品排行表::產品);
+            跑(產品排行陳述(產品排行表::產品, c), [&](const 基準檔& f) {
+                return std::make_unique<rpt產品排行榜>(c, 公司, f.連線字串);
+            });
             break;
         }
-        case 1: {
-            const 營業額排行條件 c;
-            const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶, c);
-            首頁(
-                state, 1, s.查詢語法(), 對話框查核(s),
-                [&](const 基準檔& f) { return std::make_unique<rpt營業額排行榜>(c, 公司, f.連線字串); });
-            break;
-        }
+        case 1:
         case 4: {
-            const 營業額排行條件 c;
-            const 彙總陳述 s = 營業額排行陳述(營業額排行表::客戶業務, c);
-            首頁(
-                state, 1, s.查詢語法(), 對話框查核(s),
-                [&](const 基準檔& f) { return std::make_unique<rpt營業額排行榜_業務>(c, 公司, f.連線字串); });
+            營業額排行條件 c;
+            if (中段) {
+                c.起日 = 起日;
+                c.末日 = 末日;
+            }
+            if (state.range(0) == 1)
+                跑(營業額排行陳述(營業額排行表::客戶, c), [&](const 基準檔& f) {
+                    return std::make_unique<rpt營業額排行榜>(c, 公司, f.連線字串);
+                });
+            else
+                跑(營業額排行陳述(營業額排行表::客戶業務, c), [&](const 基準檔& f) {
+                    return std::make_unique<rpt營業額排行榜_業務>(c, 公司, f.連線字串);
+                });
             break;
         }
         default: {
-            const 業務排行條件 c = 建立業務排行條件({}, {}, {}, {},
-                                                    state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
-            const 彙總陳述 s = 業務排行陳述(c);
-            首頁(
-                state, 1, s.查詢語法(), 對話框查核(s),
-                [&](const 基準檔& f) { return 建立業務排行版面(c, 公司, f.連線字串); });
+            const 業務排行條件 c =
+                建立業務排行條件(中段 ? 起日 : QString(), 中段 ? 末日 : QString(), {}, {},
+                                 state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
+            跑(業務排行陳述(c),
+               [&](const 基準檔& f) { return 建立業務排行版面(c, 公司, f.連線字串); });
         }
     }
 }
 BENCHMARK(BM_排行十年首頁)
-    ->ArgName("表")
-    ->DenseRange(0, 4)
+    ->ArgNames({"表", "期間"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -761,15 +778,25 @@ BENCHMARK(BM_排行十年首頁)
 // the product name over every date, 3 the own-salesperson restriction over
 // every date, 4 the same for a salesperson without sales, 5 one whole year
 // (1140101-1141231), 6 whole months inside one year (1140301-1140831), 7
-// inside one year cut mid-month (1140315-1140815).
+// inside one year cut mid-month (1140315-1140815), 8 a middle stretch of
+// the history cut mid-month (1080315-1120815), 9 a middle stretch of whole
+// years (1070101-1111231).
 // TALLYFORGE_RANK_DUMP=<folder> writes the rows the big file's layout reads
 // (產品排行-<表>-<條件>.txt; 寫出排行列).
 void BM_產品排行首頁(benchmark::State& state) {
     const 產品排行表 表 = static_cast<產品排行表>(state.range(0));
     產品排行輸入 in;
     const int 條件 = static_cast<int>(state.range(1));
-    const QStringList 期間[] = {{}, {"1050115", "1141215"}, {}, {}, {}, {"1140101", "1141231"},
-                               {"1140301", "1140831"}, {"1140315", "1140815"}};
+    const QStringList 期間[] = {{},
+                                {"1050115", "1141215"},
+                                {},
+                                {},
+                                {},
+                                {"1140101", "1141231"},
+                                {"1140301", "1140831"},
+                                {"1140315", "1140815"},
+                                {"1080315", "1120815"},
+                                {"1070101", "1111231"}};
     if (!期間[條件].isEmpty()) {
         in.起日 = 期間[條件][0];
         in.末日 = 期間[條件][1];
@@ -811,7 +838,7 @@ void BM_產品排行首頁(benchmark::State& state) {
 }
 BENCHMARK(BM_產品排行首頁)
     ->ArgNames({"表", "條件"})
-    ->ArgsProduct({{1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -823,13 +850,16 @@ BENCHMARK(BM_產品排行首頁)
 // 0 every date, 1 ten years cut mid-month (1050115-1141215), 2 the
 // own-salesperson restriction over every date, 3 one whole year
 // (1140101-1141231), 4 inside one year cut mid-month (1140315-1140815), 5
-// a range of salespeople (E05-E12) over every date.
+// a range of salespeople (E05-E12) over every date, 6 a middle stretch of
+// the history cut mid-month (1080315-1120815).
 // TALLYFORGE_RANK_DUMP=<folder> writes the rows the big file's layout reads
 // (業務排行-<排行>-<條件>.txt; 寫出排行列).
 void BM_業務排行首頁(benchmark::State& state) {
     const auto 排行 = static_cast<業務排行>(state.range(0));
     const int 條件 = static_cast<int>(state.range(1));
-    const QStringList 期間[] = {{}, {"1050115", "1141215"}, {}, {"1140101", "1141231"}, {"1140315", "1140815"}, {}};
+    const QStringList 期間[] = {
+        {}, {"1050115", "1141215"}, {}, {"1140101", "1141231"}, {"1140315", "1140815"},
+        {}, {"1080315", "1120815"}};
     const QStringList 業務 = 條件 == 5 ? QStringList{"E05", "E12"} : QStringList{{}, {}};
     業務排行條件 c = 建立業務排行條件(期間[條件].value(0), 期間[條件].value(1), 業務[0], 業務[1], 排行, {});
     if (條件 == 2) c.本人 = {true, QStringLiteral("E03")};
@@ -846,7 +876,7 @@ void BM_業務排行首頁(benchmark::State& state) {
 }
 BENCHMARK(BM_業務排行首頁)
     ->ArgNames({"排行", "條件"})
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -209,8 +209,14 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
                 // Over most of the history the history's sums less the
                 // years, months and lines outside the period are fewer rows
                 // than its years (a row per product in place of a row per
-                // product and year): read so when the years inside hold
-                // more rows than those outside and the history's together.
+                // product and year): read so when more years inside the
+                // period hold sums than outside it and two more (the
+                // history's rows, one for every product and name ever sold,
+                // counted as two years'). The years are found by a seek of
+                // the years' index each (年們), not by counting their rows:
+                // the test stands in every part it bounds, each evaluated on
+                // its own, and a count would read most of the years' index
+                // a dozen times over.
                 // A date below 起日 has, as texts, its year below 起日's year,
                 // or that year and its month below 起日's month, or that
                 // month and itself below 起日 (and the same above 末日); a
@@ -221,13 +227,14 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
                 if (可補 && 法 == 讀法::期外)
                     否 = 段{QStringLiteral("1"), {}};
                 else if (可補)
-                    否 = 段{
-                        QStringLiteral(
-                            "EXISTS (SELECT 1 FROM %1 WHERE 年 > ? AND 年 < ? LIMIT 1 OFFSET "
-                            "(SELECT count(*) FROM %2) + (SELECT count(*) FROM %1 WHERE 年 < ?) + "
-                            "(SELECT count(*) FROM %1 WHERE 年 > ?))")
-                            .arg(t.年表, t.總表),
-                        {首年, 末年, 首年, 末年}};
+                    否 = 段{QStringLiteral(
+                                "(WITH RECURSIVE 年們(年) AS (SELECT min(年) FROM %1 UNION ALL "
+                                "SELECT (SELECT 年 FROM %1 WHERE 年 > 年們.年 ORDER BY 年 LIMIT 1) "
+                                "FROM 年們 WHERE 年們.年 IS NOT NULL) "
+                                "SELECT total(年 > ? AND 年 < ?) > total(年 < ? OR 年 > ?) + 2 "
+                                "FROM 年們 WHERE 年 IS NOT NULL)")
+                                .arg(t.年表),
+                            {首年, 末年, 首年, 末年}};
                 const 段 內 = 非(否);
                 if (!否.sql.isEmpty()) {
                     加(t.總表, QStringLiteral("1"), {}, {}, false, 否);
@@ -246,7 +253,7 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
                         加({}, QStringLiteral("異動日期 > ? AND 異動日期 < %1"), {末},
                            {除非(內, 末次月)}, true);
                 }
-                加(t.年表, QStringLiteral("+年 > ? AND +年 < ?"), {首年, 末年}, {}, false, 內);
+                加(t.年表, QStringLiteral("年 > ? AND 年 < ?"), {首年, 末年}, {}, false, 內);
                 // The first year's months after the first month (none when
                 // the first year is shorter than three characters: it is
                 // then 起日 itself, a month of its own), the last year's

@@ -106,6 +106,22 @@ void 填入帳簿(資料庫連線& cn) {
             {d[0], d[1].toInt(), d[2], d[3], d[4], d[5]});
 }
 
+// Each value as text, a number to the last bit.
+QString 文字(const QVariant& x) {
+    return x.isNull()                        ? QStringLiteral("<null>")
+           : x.typeId() == QMetaType::Double ? QString::number(x.toDouble(), 'g', 17)
+                                             : x.toString();
+}
+QList<QStringList> 列於(資料庫連線& cn, const 語法& q) {
+    QList<QStringList> r;
+    for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
+        QStringList v;
+        for (int i = 0; i < rs.欄位數(); ++i) v << 文字(rs.值(i));
+        r << v;
+    }
+    return r;
+}
+
 class 排行月計測試 : public ::testing::Test {
   protected:
     暫存資料庫 db;
@@ -113,21 +129,7 @@ class 排行月計測試 : public ::testing::Test {
 
     void SetUp() override { 填入帳簿(cn); }
 
-    // Each value as text, a number to the last bit.
-    static QString 文字(const QVariant& x) {
-        return x.isNull()                        ? QStringLiteral("<null>")
-               : x.typeId() == QMetaType::Double ? QString::number(x.toDouble(), 'g', 17)
-                                                 : x.toString();
-    }
-    QList<QStringList> 列(const 語法& q) {
-        QList<QStringList> r;
-        for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) {
-            QStringList v;
-            for (int i = 0; i < rs.欄位數(); ++i) v << 文字(rs.值(i));
-            r << v;
-        }
-        return r;
-    }
+    QList<QStringList> 列(const 語法& q) { return 列於(cn, q); }
 
     // The run from the sums gives the lines' rows in their order; a run
     // that the sums do not serve (讀月計 false) reads the lines.
@@ -195,6 +197,19 @@ const 期間 期間們[] = {
     {"1121216", "1140915"},
     {"1130701", "1141130"},
     {"1130601", "1140701"},
+    // a middle stretch of the history cut mid-month: both ends in the
+    // first half of their years, both in the second, the first end late and
+    // the last early, the halves' edges; ends on a month's or a year's first
+    // or last day
+    {"1120315", "1150415"},
+    {"1120815", "1150915"},
+    {"1121130", "1140116"},
+    {"1130630", "1140701"},
+    {"1130701", "1140630"},
+    {"1121231", "1150101"},
+    {"1130131", "1140301"},
+    {"1130201", "1140228"},
+    {"1130102", "1141230"},
 };
 
 TEST_F(排行月計測試, 產品排行同明細) {
@@ -396,13 +411,24 @@ TEST_F(排行月計測試, 全期減期外同期內) {
         }
     }
     // Every period over more than a year, with ends of any length.
-    EXPECT_EQ(讀總計, 16);
+    EXPECT_EQ(讀總計, 25);
 }
 
-// Left to itself the statement reads the history's sums when the years
-// inside the period hold more rows than the years outside it and the
-// history's rows together: a sum changed by hand shows in the ranking
-// exactly when it is read.
+// Whether the product ranking over 起..末 reads the history's sums: a sum of
+// it changed by hand (and put back) shows in the ranking exactly then.
+bool 讀總計(資料庫連線& cn, const char* 起, const char* 末) {
+    const 產品排行條件 c = 建立產品排行條件({.起日 = 起, .末日 = 末}, 產品排行表::產品);
+    const 語法 q = 產品排行陳述(產品排行表::產品, c).查詢語法();
+    const QList<QStringList> 前 = 列於(cn, q);
+    EXPECT_FALSE(前.isEmpty());
+    交易 t(cn);
+    cn.執行("UPDATE 銷貨排行總計_產品 SET 金額 = 金額 + 1230000 WHERE 產品代號 = 'P1'");
+    return 列於(cn, q) != 前;
+}
+
+// Left to itself the statement reads the history's sums when more years
+// inside the period hold sums than outside it and two more (the history's
+// rows counted as two years').
 TEST(排行月計讀法, 期內年多於期外與總計時讀總計) {
     暫存資料庫 db;
     資料庫連線 cn(db.連線字串());
@@ -422,28 +448,75 @@ TEST(排行月計讀法, 期內年多於期外與總計時讀總計) {
         bool 讀總計;
     };
     const 例 例們[] = {
-        {"1050115", "1141215", true},   // 8 years inside, none outside: 16 rows against 3
-        {"1060101", "1141231", true},   // 7 inside (14 rows), 105 outside (3) and 3
-        {"1070101", "1141231", true},   // 6 inside (12), 105-106 outside (5) and 3
-        {"1080101", "1141231", false},  // 5 inside (10), 105-107 outside (7) and 3
-        {"1050101", "1080630", false},  // 2 inside (4), 109-114 outside (12) and 3
+        {"1050115", "1141215", true},   // 8 years inside, none outside
+        {"1060101", "1141231", true},   // 7 inside, 105 outside
+        {"1070101", "1141231", true},   // 6 inside, 105-106 outside
+        {"1080101", "1141231", false},  // 5 inside, 105-107 outside
+        {"1080315", "1120815", false},  // 3 inside, 105-107 and 113-114 outside
+        {"1050101", "1080630", false},  // 2 inside, 109-114 outside
         {"1130101", "1141231", false},  // none inside
     };
     for (const 例& e : 例們) {
         SCOPED_TRACE(std::string(e.起) + "-" + e.末);
+        EXPECT_EQ(讀總計(cn, e.起, e.末), e.讀總計);
+    }
+}
+
+// A history with years of no sales (107, 108, 111, 112): a year without
+// sums counts neither inside the period nor outside it, and a period over
+// it, with ends cut mid-month in either half of a year, on a month's first
+// or last day or in a year without sales, gives the lines' sums read either
+// way.
+TEST(排行月計讀法, 有空年的歷史) {
+    暫存資料庫 db;
+    資料庫連線 cn(db.連線字串());
+    // The 5th and the 25th of February, June, July and November of each
+    // year with sales, a return every 25 July; a third product in 105.
+    for (const int y : {105, 106, 109, 110, 113, 114})
+        for (const char* m : {"02", "06", "07", "11"})
+            for (const char* d : {"05", "25"}) {
+                const QString 日 = QString::number(y) + QString::fromUtf8(m) + QString::fromUtf8(d);
+                const QString 單 = QStringLiteral("S") + 日;
+                const bool 退 = QString::fromUtf8(m) == "07" && QString::fromUtf8(d) == "25";
+                cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別) VALUES (?, ?, ?)",
+                        {單, 日, 退 ? QStringLiteral("退貨") : QStringLiteral("銷貨")});
+                for (int i = 1; i <= (y == 105 ? 3 : 2); ++i)
+                    cn.執行(
+                        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, "
+                        "應收小計) VALUES (?, ?, ?, '品', ?, ?)",
+                        {單, i, QStringLiteral("P%1").arg(i), 退 ? "-1" : "2",
+                         QString::number((退 ? -1 : 1) * (日.toInt() % 9973 + i) / 8.0)});
+            }
+    struct 例 {
+        const char *起, *末;
+        bool 讀總計;
+    };
+    const 例 例們[] = {
+        {"1050315", "1140815", true},   // 106, 109, 110, 113 inside, none outside
+        {"1050815", "1140315", true},   // the same, the halves the other way
+        {"1051130", "1140201", true},   // from a month's last day to its first
+        {"1060101", "1141231", false},  // 109, 110, 113 inside, 105 outside
+        {"1060625", "1130706", false},  // 109, 110 inside, 105 and 114 outside
+        {"1070101", "1121231", false},  // both ends in years without sales
+        {"1080615", "1110615", false},  // the same cut mid-year
+        {"1061130", "1130201", false},  // 109, 110 inside
+        {"1091231", "1130101", false},  // 110 inside
+    };
+    for (const 例& e : 例們) {
+        SCOPED_TRACE(std::string(e.起) + "-" + e.末);
+        const QList<QStringList> 明細列 = 列於(cn, 明細產品和(e.起, e.末));
+        ASSERT_FALSE(明細列.isEmpty());
+        for (const 排行月計::讀法 法 :
+             {排行月計::讀法::期內, 排行月計::讀法::期外, 排行月計::讀法::自動}) {
+            SCOPED_TRACE(int(法));
+            報表陳述 s;
+            排行月計::套用(s, 排行月計::維度::產品, e.起, e.末, 法);
+            EXPECT_EQ(列於(cn, 產品和(s)), 明細列) << s.來源.toStdString();
+        }
         const 產品排行條件 c = 建立產品排行條件({.起日 = e.起, .末日 = e.末}, 產品排行表::產品);
-        const 語法 q = 產品排行陳述(產品排行表::產品, c).查詢語法();
-        auto 讀 = [&] {
-            QStringList r;
-            for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext())
-                r << rs.文字(0) + rs.文字(3);
-            return r;
-        };
-        const QStringList 前 = 讀();
-        ASSERT_FALSE(前.isEmpty());
-        交易 t(cn);
-        cn.執行("UPDATE 銷貨排行總計_產品 SET 金額 = 金額 + 1230000 WHERE 產品代號 = 'P1'");
-        EXPECT_EQ(讀() != 前, e.讀總計);
+        EXPECT_EQ(列於(cn, 產品排行陳述(產品排行表::產品, c).查詢語法()),
+                  列於(cn, 產品排行陳述(產品排行表::產品, c, true).查詢語法()));
+        EXPECT_EQ(讀總計(cn, e.起, e.末), e.讀總計);
     }
 }
 
