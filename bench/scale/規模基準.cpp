@@ -780,7 +780,8 @@ BENCHMARK(BM_排行十年首頁)
 // (1140101-1141231), 6 whole months inside one year (1140301-1140831), 7
 // inside one year cut mid-month (1140315-1140815), 8 a middle stretch of
 // the history cut mid-month (1080315-1120815), 9 a middle stretch of whole
-// years (1070101-1111231).
+// years (1070101-1111231), 10 most of the history from a year's last month
+// to the next's first (1061215-1130115).
 // TALLYFORGE_RANK_DUMP=<folder> writes the rows the big file's layout reads
 // (產品排行-<表>-<條件>.txt; 寫出排行列).
 void BM_產品排行首頁(benchmark::State& state) {
@@ -796,7 +797,8 @@ void BM_產品排行首頁(benchmark::State& state) {
                                 {"1140301", "1140831"},
                                 {"1140315", "1140815"},
                                 {"1080315", "1120815"},
-                                {"1070101", "1111231"}};
+                                {"1070101", "1111231"},
+                                {"1061215", "1130115"}};
     if (!期間[條件].isEmpty()) {
         in.起日 = 期間[條件][0];
         in.末日 = 期間[條件][1];
@@ -838,7 +840,7 @@ void BM_產品排行首頁(benchmark::State& state) {
 }
 BENCHMARK(BM_產品排行首頁)
     ->ArgNames({"表", "條件"})
-    ->ArgsProduct({{1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}})
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -239,16 +239,38 @@ void 套用(報表陳述& s, 維度 d, const QString& 起日, const QString& 末
                 if (!否.sql.isEmpty()) {
                     加(t.總表, QStringLiteral("1"), {}, {}, false, 否);
                     if (!首年.isEmpty()) 加(t.年表, QStringLiteral("年 < ?"), {首年}, {}, true, 否);
-                    if (首年.size() == 3 && 首月.size() > 3)
+                    // The first year's months before the first month; from
+                    // the second half of the year on, the year less its
+                    // months from the first month on (a year's rows are
+                    // those of its months, every 年月 of the year lying
+                    // between the year and the next as texts), the fewer
+                    // rows. The last year's months after the last month
+                    // the same way: in the first half of the year, the
+                    // year less its months up to the last month.
+                    const bool 首年外減 =
+                        首月.size() == 5 && !次年.isEmpty() && 首月.mid(3) >= QStringLiteral("07");
+                    const bool 末年外減 = 末月.size() == 5 && !末次年.isEmpty() &&
+                                          末月.mid(3) <= QStringLiteral("06");
+                    if (首年外減) {
+                        加(t.年表, QStringLiteral("年 = ?"), {首年}, {}, true, 否);
+                        加(t.表, QStringLiteral("年月 >= ? AND 年月 < ?"), {首月, 次年}, {}, false,
+                           否);
+                    } else if (首年.size() == 3 && 首月.size() > 3) {
                         加(t.表, QStringLiteral("年月 >= ? AND 年月 < ?"), {首年, 首月}, {}, true,
                            否);
+                    }
                     if (起.size() > 5)
                         加({}, QStringLiteral("異動日期 >= ? AND 異動日期 < %1"), {首月},
                            {除非(內, 起)}, true);
                     加(t.年表, QStringLiteral("年 > ?"), {末年}, {}, true, 否);
-                    if (末.size() >= 3)
+                    if (末年外減) {
+                        加(t.年表, QStringLiteral("年 = ?"), {末年}, {}, true, 否);
+                        加(t.表, QStringLiteral("年月 >= ? AND 年月 <= ?"), {末年, 末月}, {}, false,
+                           否);
+                    } else if (末.size() >= 3) {
                         加(t.表, QStringLiteral("年月 > ? AND 年月 < ?"), {末月, 末次年}, {}, true,
                            否);
+                    }
                     if (末.size() >= 5)
                         加({}, QStringLiteral("異動日期 > ? AND 異動日期 < %1"), {末},
                            {除非(內, 末次月)}, true);
