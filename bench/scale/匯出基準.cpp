@@ -9,7 +9,9 @@
 // far the export raised it (the kernel's peak reset before the export), 列數
 // the lines written; 底線毫秒 the writer's own floor, the read and the same
 // cells written again straight through the writer (寫出底線.h), and
-// 對底線 the export over that floor. The peak is the process's own: run one case a process
+// 對底線 the export over that floor. Each time is the best of 輪數 rounds
+// (TALLYFORGE_EXPORT_ROUNDS, 3 unless set) and each peak the highest. The peak is the process's
+// own: run one case a process
 // (--benchmark_filter) for an export's peak not to include an earlier one's
 // (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every date (the line
 // lists only over three years: ten years of lines are more rows than a sheet holds, which keeps
@@ -113,10 +115,28 @@ void 量匯出(benchmark::State& state, const QString& 名,
         基準檔& 大 = 大檔();
         基準檔& 空 = 空檔();
         const 匯出 x = 建(p);
+        // A run of one case on a shared machine moves by up to half: each
+        // iteration makes 輪數 rounds of the export on both files and the
+        // read, one after the other, and takes each time's best round (the
+        // peaks' highest), so that a ratio compares the two sides at their
+        // least disturbed.
+        const int 設輪數 = qEnvironmentVariableIntValue("TALLYFORGE_EXPORT_ROUNDS");
+        const int 輪數 = 設輪數 > 0 ? 設輪數 : 3;
         for (auto _ : state) {
-            const 量測 空量 = 匯出一次(空, x, {}, false);
-            const 量測 大量 = 匯出一次(大, x, 保留為, true);
-            const double 讀 = 原始讀取秒(大.檔案, 規模密碼, x.陳述);
+            量測 空量, 大量;
+            double 讀 = 0;
+            for (int 輪 = 0; 輪 < 輪數; ++輪) {
+                const 量測 空一 = 匯出一次(空, x, {}, false);
+                const 量測 大一 = 匯出一次(大, x, 輪 == 0 ? 保留為 : QString(), true);
+                const double 讀一 = 原始讀取秒(大.檔案, 規模密碼, x.陳述);
+                if (輪 == 0 || 空一.秒 < 空量.秒) 空量.秒 = 空一.秒;
+                if (輪 == 0 || 大一.秒 < 大量.秒) 大量.秒 = 大一.秒;
+                if (輪 == 0 || 大一.底線寫出秒 < 大量.底線寫出秒) 大量.底線寫出秒 = 大一.底線寫出秒;
+                if (輪 == 0 || 讀一 < 讀) 讀 = 讀一;
+                大量.峰值MB = qMax(大量.峰值MB, 大一.峰值MB);
+                大量.峰值增MB = qMax(大量.峰值增MB, 大一.峰值增MB);
+                大量.列數 = 大一.列數;
+            }
             const double 底線 = 讀 + 大量.底線寫出秒;
             state.SetIterationTime(大量.秒);
             state.counters["大檔毫秒"] = 大量.秒 * 1000;
@@ -129,6 +149,7 @@ void 量匯出(benchmark::State& state, const QString& 名,
             state.counters["峰值MB"] = 大量.峰值MB;
             state.counters["峰值增MB"] = 大量.峰值增MB;
             state.counters["列數"] = 大量.列數;
+            state.counters["輪數"] = 輪數;
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
