@@ -29,7 +29,12 @@ bool 損壞(int rc) {
 
 [[noreturn]] void 拋出(sqlite3* db, int rc, const QString& 附註) {
     int ext = db ? sqlite3_extended_errcode(db) : rc;
-    if ((ext & 0xff) != (rc & 0xff)) ext = rc;  // the handle's code is from another call
+    // The handle's code is from another call (a cursor's read-ahead thread
+    // may have stepped its statement since), and so is its text.
+    if ((ext & 0xff) != (rc & 0xff)) {
+        ext = rc;
+        db = nullptr;
+    }
     錯誤種類 k = 分類(rc, ext);
     QString text = 錯誤文字(db, rc);
     if (k == 錯誤種類::忙碌) text = 資料庫::忙碌訊息();

@@ -10,6 +10,18 @@
 // 陳述重用::快取 the statement comes from the connection's kept statements
 // (as 資料庫連線::快取查詢 takes it) and goes back when the cursor ends;
 // such a text holds one statement only.
+//
+// With 逐筆預讀::是 (an export reading a whole statement start to end) a
+// thread of the cursor's own steps the statement from the second row on
+// and copies each row's columns into batches of plain bytes, a few batches
+// ahead of the reader, while the caller fills its sheet; the values, their
+// order and an error at the row it happens at are as without it. The
+// caller may run other statements on the connection meanwhile (the
+// engine's serialized mode holds the handle's mutex around each call), but
+// no progress handler may be set on the connection while the cursor reads
+// (it would run on that thread), and the tables read must not be changed
+// on the connection before the statement ends. Without the engine's
+// serialized mode the rows are read on the caller's thread.
 
 #include <QHash>
 #include <QString>
@@ -26,6 +38,7 @@ class 借用陳述;
 }
 
 enum class 陳述重用 { 否, 快取 };
+enum class 逐筆預讀 { 否, 是 };
 
 namespace 資料庫 {
 // A column's value as val reads its text (NULL as 0): val(值.toString()),
@@ -37,7 +50,7 @@ double 數值(const QVariant& 值);
 class 逐筆查詢 {
   public:
     逐筆查詢(資料庫連線& cn, const QString& sql, const QVariantList& 參數 = {},
-             陳述重用 重用 = 陳述重用::否);
+             陳述重用 重用 = 陳述重用::否, 逐筆預讀 預讀 = 逐筆預讀::否);
     ~逐筆查詢();
     逐筆查詢(const 逐筆查詢&) = delete;
     逐筆查詢& operator=(const 逐筆查詢&) = delete;
@@ -56,7 +69,11 @@ class 逐筆查詢 {
     QString 文字(const QString& 欄位) const { return 值(欄位).toString(); }
 
   private:
+    class 預讀器;
     void 讀欄名();
+    QVariant 讀(int 欄) const;
+    bool 預讀下一筆();
+    void 開始新列();
     資料庫連線& cn_;
     sqlite3_stmt* st_ = nullptr;
     std::unique_ptr<資料庫內部::借用陳述> 借用_;  // the kept statement, with 快取
@@ -69,4 +86,9 @@ class 逐筆查詢 {
     bool 有列_ = false;
     bool 結束_ = false;
     bool 已讀首筆_ = false;
+    bool 要預讀_ = false;
+    // With 逐筆預讀::是, from the second row on: the thread and the current
+    // row's columns in its batch (where each begins).
+    std::unique_ptr<預讀器> 預讀_;
+    QVector<const char*> 欄址_;
 };

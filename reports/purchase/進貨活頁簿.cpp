@@ -12,7 +12,7 @@ namespace {
 // A forward read of a statement: the current row's columns by name.
 class 列讀取 {
   public:
-    列讀取(資料庫連線& cn, const 語法& q) : rs_(cn, q.sql, q.參數) {}
+    列讀取(資料庫連線& cn, const 語法& q) : rs_(cn, q.sql, q.參數, 陳述重用::否, 逐筆預讀::是) {}
     bool 下一筆() { return rs_.下一筆(); }
     QString 字(const QString& 欄) const { return rs_.值(rs_.欄位索引(欄)).toString().trimmed(); }
     double 數(const QString& 欄) const { return 資料庫::數值(rs_.值(rs_.欄位索引(欄))); }

@@ -185,7 +185,7 @@ QString 活頁簿名稱(銷貨活頁簿 種類) {
     // Read forward: a year's lines are never held at once; the row after
     // the current one is the look-ahead.
     const 語法 q = 活頁簿陳述(種類, c).查詢語法();
-    逐筆查詢 rs(cn, q.sql, q.參數);
+    逐筆查詢 rs(cn, q.sql, q.參數, 陳述重用::否, 逐筆預讀::是);
     活頁簿結果 結果;
     if (!rs.下一筆()) return 結果;
     結果.有資料 = true;
