@@ -10,9 +10,9 @@
 // the lines written; 底線毫秒 the writer's own floor, the read and the same
 // cells written again straight through the writer (寫出底線.h), and
 // 對底線 the export over that floor. Each time is the best of 輪數 rounds
-// (TALLYFORGE_EXPORT_ROUNDS, 3 unless set) and each peak the highest. The peak is the process's
-// own: run one case a process
-// (--benchmark_filter) for an export's peak not to include an earlier one's
+// (TALLYFORGE_EXPORT_ROUNDS, 3 unless set) and each peak the highest. The
+// peak is the process's own: run one case a process (--benchmark_filter)
+// for an export's peak not to include an earlier one's
 // (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every date (the line
 // lists only over three years: ten years of lines are more rows than a sheet holds, which keeps
 // the first 1,048,576; the sales cost lists over every date too, for their peak).
