@@ -10,7 +10,8 @@
 // the lines written; 底線毫秒 the writer's own floor, the read and the same
 // cells written again straight through the writer (寫出底線.h), and
 // 對底線 the export over that floor. Each time is the best of 輪數 rounds
-// (TALLYFORGE_EXPORT_ROUNDS, 3 unless set) and each peak the highest. The
+// (TALLYFORGE_EXPORT_ROUNDS, 3 unless set), 峰值MB the first round's and
+// 峰值增MB the highest. The
 // peak is the process's own: run one case a process (--benchmark_filter)
 // for an export's peak not to include an earlier one's
 // (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every date (the line
@@ -117,9 +118,8 @@ void 量匯出(benchmark::State& state, const QString& 名,
         const 匯出 x = 建(p);
         // A run of one case on a shared machine moves by up to half: each
         // iteration makes 輪數 rounds of the export on both files and the
-        // read, one after the other, and takes each time's best round (the
-        // peaks' highest), so that a ratio compares the two sides at their
-        // least disturbed.
+        // read, one after the other, and takes each time's best round, so
+        // that a ratio compares the two sides at their least disturbed.
         const int 設輪數 = qEnvironmentVariableIntValue("TALLYFORGE_EXPORT_ROUNDS");
         const int 輪數 = 設輪數 > 0 ? 設輪數 : 3;
         for (auto _ : state) {
@@ -133,7 +133,9 @@ void 量匯出(benchmark::State& state, const QString& 名,
                 if (輪 == 0 || 大一.秒 < 大量.秒) 大量.秒 = 大一.秒;
                 if (輪 == 0 || 大一.底線寫出秒 < 大量.底線寫出秒) 大量.底線寫出秒 = 大一.底線寫出秒;
                 if (輪 == 0 || 讀一 < 讀) 讀 = 讀一;
-                大量.峰值MB = qMax(大量.峰值MB, 大一.峰值MB);
+                // Later rounds find the memory the floor's read-back and the
+                // raw read left with the process: the peak is the first's.
+                if (輪 == 0) 大量.峰值MB = 大一.峰值MB;
                 大量.峰值增MB = qMax(大量.峰值增MB, 大一.峰值增MB);
                 大量.列數 = 大一.列數;
             }

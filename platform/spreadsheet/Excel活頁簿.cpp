@@ -1421,9 +1421,17 @@ void Excel活頁簿::串流加入(Excel工作表& 表) {
     if (!串流_->簿 || 串流_->已結束) return;
     表.串流表_ = workbook_add_worksheet(串流_->簿, 表.名稱().toUtf8().constData());
     if (!表.串流表_) return 串流失敗(QStringLiteral("無法加入工作表「%1」").arg(表.名稱()));
-    // The rows go to the sheet's temporary file in large writes (the stream's
-    // own buffer is a page): its buffer lives with the sheet, which outlives
-    // the file.
+    // The rows are deflated as they go out, when the folder takes the
+    // deflated rows' temporary file; else they go to the writer's own.
+    if (xlsx部件壓縮::預壓檔 預 = xlsx部件壓縮::開啟預壓(串流_->暫存資料夾.constData()); 預.檔) {
+        if (表.串流表_->optimize_tmpfile) fclose(表.串流表_->optimize_tmpfile);
+        表.串流表_->optimize_tmpfile = 預.檔;
+        表.串流表_->file = 預.檔;
+        表.預壓_ = std::move(預);
+    }
+    // The rows go to the sheet's file in large writes (the stream's own
+    // buffer is a page): its buffer lives with the sheet, which outlives the
+    // file.
     if (FILE* f = 表.串流表_->file) {
         表.檔案緩衝_.resize(1 << 18);
         setvbuf(f, 表.檔案緩衝_.data(), _IOFBF, 表.檔案緩衝_.size());
@@ -1896,7 +1904,28 @@ bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const 
         放棄活頁簿(簿, 工作表_, [](const Excel工作表& t) { return t.串流表_; });
         return 失敗(匯出檔案::寫入錯誤(路徑, s.錯誤));
     }
-    if (const lxw_error e = workbook_close(簿); e != LXW_NO_ERROR) {
+    // The sheets whose rows were deflated as they went out, by the names the
+    // writer gives their parts (the worksheets numbered in order).
+    std::vector<std::pair<std::string, std::shared_ptr<xlsx部件壓縮::預壓資料>>> 預壓們;
+    int 號 = 0;
+    for (const auto& 表 : 工作表_) {
+        if (!表->串流表_) continue;
+        ++號;
+        if (表->預壓_.資料)
+            預壓們.emplace_back("xl/worksheets/sheet" + std::to_string(號) + ".xml",
+                                表->預壓_.資料);
+    }
+    lxw_error 結果;
+    {
+        const xlsx部件壓縮::預壓登記 登記(std::move(預壓們));
+        結果 = workbook_close(簿);
+    }
+    // A sheet the writer wrote no rows of left its file open.
+    for (const auto& 表 : 工作表_) {
+        if (表->預壓_.資料 && !xlsx部件壓縮::已關閉(*表->預壓_.資料)) fclose(表->預壓_.檔);
+        表->預壓_ = {};
+    }
+    if (const lxw_error e = 結果; e != LXW_NO_ERROR) {
         QFile::remove(s.暫存);
         s.錯誤 = QString::fromUtf8(lxw_strerror(e));
         return 失敗(匯出檔案::寫入錯誤(路徑, s.錯誤));

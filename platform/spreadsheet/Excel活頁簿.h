@@ -46,6 +46,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/spreadsheet/xlsx部件壓縮.h"
+
 struct lxw_worksheet;
 struct lxw_format;
 class Excel活頁簿;
@@ -262,6 +264,9 @@ class Excel工作表 {
     std::string 列緩衝_;          // a row's XML as it goes to the file
     std::vector<列格> 列格們_;    // the cells of the row being written out
     std::vector<char> 檔案緩衝_;  // the buffer of the file rows go out to
+    // The sheet's rows deflated as they go out (when the folder allows): the
+    // file rows go out to, in place of the writer's own temporary file.
+    xlsx部件壓縮::預壓檔 預壓_;
     儲存格 丟棄格_;
     // Rows held, each its cells by column; rows are mostly written in order,
     // so the row last reached is kept at hand (map nodes stay put).

@@ -20,20 +20,36 @@
 // is joined before the entry's close returns (or as soon as it fails). A
 // failure (deflate, write, memory) comes back as minizip's error code from
 // the call it happened in, so libxlsxwriter fails the save.
+//
+// A sheet written out row by row can instead have its rows deflated as they
+// are written (預壓資料): the writer's temporary file for the rows is a
+// stdio stream of ours whose bytes go through the same pieces and workers
+// into an unnamed file of the workbook's folder, each piece ended by a sync
+// flush. At the save the writer copies nothing from it, so the sheet's part
+// comes here as the sheet without its rows; the close deflates the part up
+// to "<sheetData>", copies the stored pieces after it, and deflates the rest:
+// one stream, its CRC combined from the three. The rows' XML is then
+// neither copied from file to file nor deflated while the save waits.
 
 #include "platform/spreadsheet/xlsx部件壓縮.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter/third_party/zip.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +64,8 @@ constexpr int 每執行緒區塊數 = 2;  // pieces in flight per worker
 std::atomic<bool> g並行{true};
 std::atomic<int> g執行緒數{0};
 std::atomic<int> g寫入失敗{0};
+std::atomic<bool> g預壓{true};
+std::atomic<int> g暫存寫入失敗{0};
 
 // minizip's own function of that name (only its type is taken here, so
 // nothing links against minizip itself).
@@ -116,43 +134,54 @@ class 壓縮器 {
 
 struct 區塊 {
     std::shared_ptr<const 位元組們> 資料, 前;
-    bool 最後 = false;
+    bool 收尾 = false;  // ends the stream (else a sync flush ends it)
     位元組們 出;
     uLong crc = 0;
     bool 完成 = false, 失敗 = false;
 
     void 壓縮(壓縮器& z) {
-        失敗 = !z.壓縮(前.get(), *資料, 最後, 出);
+        失敗 = !z.壓縮(前.get(), *資料, 收尾, 出);
         crc = crc32(crc32(0, Z_NULL, 0), 資料->data(), static_cast<uInt>(資料->size()));
     }
 };
 
-int 寫入zip(zipFile 檔, const 位元組們& 出) {
-    int 剩 = g寫入失敗.load();
-    while (剩 > 0 && !g寫入失敗.compare_exchange_weak(剩, 剩 - 1)) {
+int 消耗失敗(std::atomic<int>& 計數) {
+    int 剩 = 計數.load();
+    while (剩 > 0 && !計數.compare_exchange_weak(剩, 剩 - 1)) {
     }
-    if (剩 == 1) return ZIP_ERRNO;
-    static const auto 原 = minizip的<decltype(&zipWriteInFileInZip)>("zipWriteInFileInZip");
-    if (!原) return ZIP_INTERNALERROR;
-    return 原(檔, 出.data(), static_cast<unsigned>(出.size()));
+    return 剩 == 1;
 }
 
-// A deflated part being written: filled by the writer piece by piece,
-// deflated by its workers, written into the zip in order on the saving
-// thread. Only the thread saving the zip touches it, apart from the queue.
-class 部件 {
+int 寫入zip(zipFile 檔, const unsigned char* p, std::size_t n) {
+    if (消耗失敗(g寫入失敗)) return ZIP_ERRNO;
+    static const auto 原 = minizip的<decltype(&zipWriteInFileInZip)>("zipWriteInFileInZip");
+    if (!原) return ZIP_INTERNALERROR;
+    return 原(檔, p, static_cast<unsigned>(n));
+}
+
+// Bytes deflated into one raw deflate stream, piece by piece: a full piece
+// goes to the workers, and the pieces done are handed to 寫出_ in order on
+// the thread that writes the bytes. Only that thread touches it, apart from
+// the queue.
+class 壓縮管線 {
   public:
-    explicit 部件(zipFile 檔) : 檔_(檔), 執行緒上限_(執行緒數()) { 新區塊(); }
-    ~部件() { 停止(); }
-    部件(const 部件&) = delete;
-    部件& operator=(const 部件&) = delete;
+    using 寫出函式 = std::function<int(const 位元組們&)>;  // a zip code
+
+    壓縮管線(寫出函式 寫, int 執行緒上限) : 寫出_(std::move(寫)), 執行緒上限_(執行緒上限) {
+        新區塊();
+    }
+    ~壓縮管線() { 停止(); }
+    壓縮管線(const 壓縮管線&) = delete;
+    壓縮管線& operator=(const 壓縮管線&) = delete;
 
     int 寫入(const unsigned char* p, std::size_t n) {
         if (錯誤_ != ZIP_OK) return 錯誤_;
+        if (!目前_) return 失敗(ZIP_INTERNALERROR);  // written after its end
         while (n > 0) {
             // A full piece goes out only once a byte follows it: the last
-            // piece is the one the close finds, never an empty one.
-            if (目前_->size() == xlsx部件壓縮::區塊位元組 && 送出(false) != ZIP_OK) return 錯誤_;
+            // piece is the one the end finds, never an empty one.
+            if (目前_->size() == xlsx部件壓縮::區塊位元組 && 送出(false, false) != ZIP_OK)
+                return 錯誤_;
             const std::size_t k = std::min(n, xlsx部件壓縮::區塊位元組 - 目前_->size());
             目前_->insert(目前_->end(), p, p + k);
             原大小_ += k;
@@ -162,17 +191,20 @@ class 部件 {
         return ZIP_OK;
     }
 
-    int 關閉() {
-        if (錯誤_ == ZIP_OK && 送出(true) == ZIP_OK) 寫出完成的(0);
+    // The rest deflated and handed out, every worker joined. 收尾 ends the
+    // stream; without it the last piece ends on a sync flush (the stream
+    // goes on in bytes deflated elsewhere) and no piece is made of nothing.
+    int 結束(bool 收尾) {
+        if (錯誤_ == ZIP_OK && 目前_ && (收尾 || !目前_->empty())) 送出(true, 收尾);
+        if (錯誤_ == ZIP_OK) 寫出完成的(0);
         停止();
-        if (錯誤_ != ZIP_OK) return 錯誤_;
-        static const auto 原 =
-            minizip的<decltype(&zipCloseFileInZipRaw64)>("zipCloseFileInZipRaw64");
-        return 原 ? 原(檔_, 原大小_, crc_) : ZIP_INTERNALERROR;
+        目前_.reset();
+        前_.reset();
+        return 錯誤_;
     }
 
-    // Ends the part on a failure: workers joined, pieces freed, the error
-    // kept for the calls that follow.
+    // Ends it on a failure: workers joined, pieces freed, the error kept for
+    // the calls that follow.
     int 失敗(int 錯誤) {
         錯誤_ = 錯誤;
         停止();
@@ -181,23 +213,53 @@ class 部件 {
         return 錯誤_;
     }
 
+    int 錯誤() const { return 錯誤_; }
+    std::uint64_t 原大小() const { return 原大小_; }
+    uLong crc() const { return crc_; }
+
   private:
+    // The pieces' buffers, kept for the pieces that follow once written
+    // (a new one costs its pages' faults on the writing thread). A piece
+    // can be let go on a worker, or after the pipeline.
+    struct 塊池 {
+        std::mutex 鎖;
+        std::vector<std::unique_ptr<位元組們>> 空;
+    };
+
     void 新區塊() {
-        auto b = std::make_shared<位元組們>();
-        b->reserve(xlsx部件壓縮::區塊位元組);
-        目前_ = std::move(b);
+        std::unique_ptr<位元組們> b;
+        {
+            std::lock_guard 鎖(池_->鎖);
+            if (!池_->空.empty()) {
+                b = std::move(池_->空.back());
+                池_->空.pop_back();
+            }
+        }
+        if (!b) {
+            b = std::make_unique<位元組們>();
+            b->reserve(xlsx部件壓縮::區塊位元組);
+        }
+        b->clear();
+        目前_ = std::shared_ptr<位元組們>(b.release(), [池 = 池_](位元組們* p) {
+            std::unique_ptr<位元組們> 塊(p);
+            std::lock_guard 鎖(池->鎖);
+            if (池->空.size() < 每執行緒區塊數 * 最多執行緒 + 2) 池->空.push_back(std::move(塊));
+        });
     }
 
-    int 送出(bool 最後) {
+    int 送出(bool 末塊, bool 收尾) {
         auto 塊 = std::make_shared<區塊>();
         塊->資料 = 目前_;
         塊->前 = 前_;
-        塊->最後 = 最後;
+        塊->收尾 = 收尾;
         前_ = 目前_;
-        if (!最後) 新區塊();
-        // The part's only piece, and every piece when there is one thread,
+        if (末塊)
+            目前_.reset();
+        else
+            新區塊();
+        // A stream's only piece, and every piece when there is one thread,
         // is deflated right here.
-        if (工人_.empty() && (最後 || 執行緒上限_ <= 1 || !開始工人())) {
+        if (工人_.empty() && (末塊 || 執行緒上限_ <= 1 || !開始工人())) {
             if (!本地_) 本地_ = std::make_unique<壓縮器>();
             塊->壓縮(*本地_);
             return 寫出(*塊);
@@ -211,7 +273,7 @@ class 部件 {
         return 寫出完成的(每執行緒區塊數 * 工人_.size());
     }
 
-    // Writes the pieces done at the head of the queue, waiting for the
+    // Hands out the pieces done at the head of the queue, waiting for the
     // oldest while more than 保留 are in flight.
     int 寫出完成的(std::size_t 保留) {
         for (;;) {
@@ -232,7 +294,7 @@ class 部件 {
 
     int 寫出(const 區塊& 塊) {
         if (塊.失敗) return 失敗(ZIP_INTERNALERROR);
-        if (const int r = 寫入zip(檔_, 塊.出); r != ZIP_OK) return 失敗(r);
+        if (const int r = 寫出_(塊.出); r != ZIP_OK) return 失敗(r);
         crc_ = crc32_combine(crc_, 塊.crc, static_cast<z_off_t>(塊.資料->size()));
         return ZIP_OK;
     }
@@ -241,7 +303,7 @@ class 部件 {
         try {
             for (int i = 0; i < 執行緒上限_; ++i) 工人_.emplace_back([this] { 工作(); });
         } catch (...) {
-            // As many as the system gave; none: the saving thread does it.
+            // As many as the system gave; none: the writing thread does it.
         }
         return !工人_.empty();
     }
@@ -278,8 +340,9 @@ class 部件 {
         工人_.clear();
     }
 
-    zipFile 檔_;
+    寫出函式 寫出_;
     const int 執行緒上限_;
+    std::shared_ptr<塊池> 池_ = std::make_shared<塊池>();
     std::shared_ptr<位元組們> 目前_;
     std::shared_ptr<const 位元組們> 前_;
     std::uint64_t 原大小_ = 0;
@@ -292,6 +355,193 @@ class 部件 {
     std::deque<std::shared_ptr<區塊>> 待做_, 待寫_;
     std::vector<std::thread> 工人_;
     bool 停止_ = false;
+};
+
+// A new unnamed file in 資料夾 for reading and writing, gone with its last
+// close (or with the process); nullptr when the folder takes none.
+FILE* 無名暫存檔(const char* 資料夾) {
+    int fd = open(資料夾, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // A file system without unnamed files: a named one, unlinked at once.
+        std::string 名 = std::string(資料夾) + "/.tallyforge-XXXXXX";
+        fd = mkostemp(名.data(), O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        unlink(名.c_str());
+    }
+    FILE* f = fdopen(fd, "w+b");
+    if (!f) close(fd);
+    return f;
+}
+
+}  // namespace
+
+// A sheet's rows deflated as they are written, into a temporary file of the
+// workbook's folder; the save copies those bytes into the sheet's part.
+class xlsx部件壓縮::預壓資料 {
+  public:
+    explicit 預壓資料(FILE* 暫存)
+        : 暫存_(暫存),
+          管線_([this](const 位元組們& 出) { return 存入(出); }, std::min(執行緒數(), 4)) {}
+    ~預壓資料() {
+        管線_.失敗(ZIP_INTERNALERROR);
+        if (暫存_) fclose(暫存_);
+    }
+    預壓資料(const 預壓資料&) = delete;
+    預壓資料& operator=(const 預壓資料&) = delete;
+
+    int 寫入(const unsigned char* p, std::size_t n) {
+        if (已結束_) return 管線_.失敗(ZIP_INTERNALERROR);
+        return 管線_.寫入(p, n);
+    }
+
+    // The rows' end: the last piece deflated and stored.
+    void 結束() {
+        if (已結束_) return;
+        已結束_ = true;
+        if (管線_.結束(false) == ZIP_OK && fflush(暫存_) != 0) 管線_.失敗(ZIP_ERRNO);
+    }
+
+    bool 已結束() const { return 已結束_; }
+    int 錯誤() const { return 管線_.錯誤(); }
+    std::uint64_t 原大小() const { return 管線_.原大小(); }
+    uLong crc() const { return 管線_.crc(); }
+
+    // The deflated rows into the zip's open entry, from the start.
+    int 抄入(zipFile 檔) {
+        if (fseek(暫存_, 0, SEEK_SET) != 0) return ZIP_ERRNO;
+        位元組們 緩衝(std::size_t{1} << 20);
+        std::uint64_t 已抄 = 0;
+        for (;;) {
+            const std::size_t n = fread(緩衝.data(), 1, 緩衝.size(), 暫存_);
+            if (n == 0) break;
+            if (const int r = 寫入zip(檔, 緩衝.data(), n); r != ZIP_OK) return r;
+            已抄 += n;
+        }
+        return ferror(暫存_) || 已抄 != 已存_ ? ZIP_ERRNO : ZIP_OK;
+    }
+
+    // The stdio stream the writer takes for the sheet's rows: what is written
+    // is deflated here; a read finds nothing (the rows never come back
+    // through it), a seek goes nowhere, the close ends the rows.
+    struct 餅乾 {
+        std::shared_ptr<預壓資料> 資料;
+    };
+
+    static ssize_t 寫(void* c, const char* p, size_t n) {
+        auto* 餅 = static_cast<餅乾*>(c);
+        if (餅->資料->寫入(reinterpret_cast<const unsigned char*>(p), n) != ZIP_OK) {
+            errno = EIO;
+            return 0;
+        }
+        return static_cast<ssize_t>(n);
+    }
+    static ssize_t 讀(void*, char*, size_t) { return 0; }
+    static int 移(void*, off64_t* 位置, int) {
+        *位置 = 0;
+        return 0;
+    }
+    static int 關(void* c) {
+        auto* 餅 = static_cast<餅乾*>(c);
+        餅->資料->結束();
+        餅->資料->已關閉_ = true;
+        delete 餅;
+        return 0;
+    }
+
+    bool 已關閉_ = false;
+
+  private:
+    int 存入(const 位元組們& 出) {
+        if (消耗失敗(g暫存寫入失敗)) return ZIP_ERRNO;
+        if (fwrite(出.data(), 1, 出.size(), 暫存_) != 出.size()) return ZIP_ERRNO;
+        已存_ += 出.size();
+        return ZIP_OK;
+    }
+
+    FILE* 暫存_;
+    壓縮管線 管線_;
+    std::uint64_t 已存_ = 0;
+    bool 已結束_ = false;
+};
+
+namespace {
+
+using xlsx部件壓縮::預壓資料;
+
+// The saves on this thread: the parts whose rows were deflated beforehand.
+thread_local std::vector<std::pair<std::string, std::shared_ptr<預壓資料>>>* t預壓登記 = nullptr;
+
+std::shared_ptr<預壓資料> 取出預壓(const char* 名稱) {
+    if (!t預壓登記 || !名稱) return nullptr;
+    for (auto& [名, 資料] : *t預壓登記)
+        if (資料 && 名 == 名稱) return std::move(資料);
+    return nullptr;
+}
+
+// The sheet's rows go between these two tags, which the writer writes next
+// to each other when the rows went to a file of their own.
+constexpr char 表資料標籤[] = "<sheetData></sheetData>";
+constexpr std::size_t 表資料開頭長 = sizeof "<sheetData>" - 1;
+
+// A deflated part being written: through the pipeline into the zip; or,
+// when its rows were deflated beforehand, the writer's bytes kept (the
+// sheet without its rows) and the whole put together at the close.
+class 部件 {
+  public:
+    部件(zipFile 檔, std::shared_ptr<預壓資料> 預壓)
+        : 檔_(檔),
+          預壓_(std::move(預壓)),
+          管線_([this](const 位元組們& 出) { return 寫入zip(檔_, 出.data(), 出.size()); },
+                預壓_ ? 1 : 執行緒數()) {}
+
+    int 寫入(const unsigned char* p, std::size_t n) {
+        if (!預壓_) return 管線_.寫入(p, n);
+        if (管線_.錯誤() != ZIP_OK) return 管線_.錯誤();
+        外框_.insert(外框_.end(), p, p + n);
+        return ZIP_OK;
+    }
+
+    int 關閉() {
+        if (預壓_ && 預壓_->原大小() > 0) return 接上預壓();
+        if (預壓_ && !外框_.empty() && 管線_.寫入(外框_.data(), 外框_.size()) != ZIP_OK)
+            return 管線_.錯誤();
+        if (管線_.結束(true) != ZIP_OK) return 管線_.錯誤();
+        return 關閉條目(管線_.原大小(), 管線_.crc());
+    }
+
+    int 失敗(int 錯誤) { return 管線_.失敗(錯誤); }
+
+  private:
+    // The sheet up to its rows' opening tag, the rows as deflated before,
+    // the rest of the sheet: one deflate stream, its CRC and size combined.
+    int 接上預壓() {
+        預壓資料& 列 = *預壓_;
+        if (列.錯誤() != ZIP_OK) return 失敗(列.錯誤());
+        const auto 起 = std::search(外框_.begin(), 外框_.end(), std::begin(表資料標籤),
+                                    std::end(表資料標籤) - 1);
+        if (!列.已結束() || 起 == 外框_.end()) return 失敗(ZIP_INTERNALERROR);
+        const std::size_t 頭長 = static_cast<std::size_t>(起 - 外框_.begin()) + 表資料開頭長;
+        if (管線_.寫入(外框_.data(), 頭長) != ZIP_OK || 管線_.結束(false) != ZIP_OK)
+            return 管線_.錯誤();
+        if (const int r = 列.抄入(檔_); r != ZIP_OK) return 失敗(r);
+        壓縮管線 尾([this](const 位元組們& 出) { return 寫入zip(檔_, 出.data(), 出.size()); }, 1);
+        if (尾.寫入(外框_.data() + 頭長, 外框_.size() - 頭長) != ZIP_OK || 尾.結束(true) != ZIP_OK)
+            return 失敗(尾.錯誤());
+        uLong crc = crc32_combine(管線_.crc(), 列.crc(), static_cast<z_off_t>(列.原大小()));
+        crc = crc32_combine(crc, 尾.crc(), static_cast<z_off_t>(尾.原大小()));
+        return 關閉條目(管線_.原大小() + 列.原大小() + 尾.原大小(), crc);
+    }
+
+    int 關閉條目(std::uint64_t 原大小, uLong crc) {
+        static const auto 原 =
+            minizip的<decltype(&zipCloseFileInZipRaw64)>("zipCloseFileInZipRaw64");
+        return 原 ? 原(檔_, 原大小, crc) : ZIP_INTERNALERROR;
+    }
+
+    zipFile 檔_;
+    std::shared_ptr<預壓資料> 預壓_;
+    位元組們 外框_;  // the sheet's bytes without its rows
+    壓縮管線 管線_;
 };
 
 // The parts being written, by zip: several workbooks may be saved at once.
@@ -319,6 +569,38 @@ namespace xlsx部件壓縮 {
 void 設定並行(bool 開) { g並行 = 開; }
 void 設定執行緒數(int 數) { g執行緒數 = std::max(數, 0); }
 void 設定寫入失敗(int 第幾次) { g寫入失敗 = std::max(第幾次, 0); }
+void 設定預壓(bool 開) { g預壓 = 開; }
+void 設定暫存寫入失敗(int 第幾次) { g暫存寫入失敗 = std::max(第幾次, 0); }
+
+預壓檔 開啟預壓(const char* 資料夾) {
+    if (!g預壓 || !g並行 || !資料夾) return {};
+    FILE* 暫存 = 無名暫存檔(資料夾);
+    if (!暫存) return {};
+    預壓檔 結果;
+    try {
+        結果.資料 = std::make_shared<預壓資料>(暫存);
+    } catch (...) {
+        fclose(暫存);
+        return {};
+    }
+    auto* 餅 = new (std::nothrow) 預壓資料::餅乾{結果.資料};
+    if (!餅) return {};
+    結果.檔 = fopencookie(餅, "w+", {預壓資料::讀, 預壓資料::寫, 預壓資料::移, 預壓資料::關});
+    if (!結果.檔) {
+        delete 餅;
+        return {};
+    }
+    return 結果;
+}
+
+bool 已關閉(const 預壓資料& 資料) { return 資料.已關閉_; }
+
+預壓登記::預壓登記(std::vector<std::pair<std::string, std::shared_ptr<預壓資料>>> 們)
+    : 們_(std::move(們)), 前_(t預壓登記) {
+    t預壓登記 = &們_;
+}
+
+預壓登記::~預壓登記() { t預壓登記 = 前_; }
 }  // namespace xlsx部件壓縮
 
 extern "C" {
@@ -333,16 +615,21 @@ int zipOpenNewFileInZip4_64(zipFile file, const char* filename, const zip_filein
     if (!原) return ZIP_INTERNALERROR;
     取出部件(file);  // what a failed part left on this zip
     if (level == Z_DEFAULT_COMPRESSION) level = 壓縮等級;
+    // A sheet whose rows were deflated beforehand is put together here
+    // whatever the switches say now: minizip never saw its rows.
+    std::shared_ptr<預壓資料> 預壓 = 取出預壓(filename);
+    const bool 可接 = method == Z_DEFLATED && !raw && !password && level == 壓縮等級;
+    if (預壓 && !可接) return ZIP_INTERNALERROR;
+    const bool 接手 = 可接 && (g並行 || 預壓);
     // The level still goes to minizip in raw mode: it tells the entry's
     // flag bits.
-    const bool 接手 = g並行 && method == Z_DEFLATED && !raw && !password && level == 壓縮等級;
     const int r =
         原(file, filename, zipfi, extrafield_local, size_extrafield_local, extrafield_global,
            size_extrafield_global, comment, method, level, 接手 ? 1 : raw, windowBits, memLevel,
            strategy, password, crcForCrypting, versionMadeBy, flagBase, zip64);
     if (r != ZIP_OK || !接手) return r;
     try {
-        auto p = std::make_unique<部件>(file);
+        auto p = std::make_unique<部件>(file, std::move(預壓));
         std::lock_guard 鎖(g部件鎖);
         g部件們[file] = std::move(p);
     } catch (...) {

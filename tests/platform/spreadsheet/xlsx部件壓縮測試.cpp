@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -176,6 +177,8 @@ class xlsx部件壓縮測試 : public ::testing::Test {
         xlsx部件壓縮::設定並行(true);
         xlsx部件壓縮::設定執行緒數(0);
         xlsx部件壓縮::設定寫入失敗(0);
+        xlsx部件壓縮::設定預壓(true);
+        xlsx部件壓縮::設定暫存寫入失敗(0);
     }
     QTemporaryDir 夾;
 };
@@ -345,6 +348,137 @@ TEST_F(xlsx部件壓縮測試, 兩本活頁簿同時儲存各自正確) {
                *表b = 找(b, QStringLiteral("xl/worksheets/sheet1.xml"));
     ASSERT_TRUE(表a && 表b);
     EXPECT_FALSE(表a->資料 == 表b->資料);
+}
+
+// A workbook written out row by row over four sheets: a long one (many
+// pieces, merges, a text over the writer's limit, rows past the band and
+// the band's rows at the save), a short one written out, one whose rows all
+// wait for the save, and one left empty.
+void 填入逐列活頁簿(Excel活頁簿& 簿, const QString& 路徑, int 長列數) {
+    簿.預定儲存路徑(路徑);
+    簿.設定保留列數(64);
+    Excel工作表& 長 = 簿.工作表();
+    Excel工作表& 短 = 簿.新增工作表(QStringLiteral("短"));
+    Excel工作表& 待 = 簿.新增工作表(QStringLiteral("待"));
+    簿.新增工作表(QStringLiteral("空"));
+    std::mt19937 亂(7);
+    for (int r = 1; r <= 長列數; ++r) {
+        長.寫入數字(r, 1, r);
+        長.寫入文字(r, 2, QStringLiteral("品名 <%1> & 型").arg(亂() % 9000));
+        長.寫入數字(r, 3, (亂() % 1000000) / 100.0);
+        if (r % 50 == 0) 長.範圍(r, 4, r, 6).合併();
+        if (r == 長列數 / 2) 長.寫入文字(r, 7, QString(40000, QChar(u'長')));
+        if (r <= 300) 短.寫入文字(r, 1, QStringLiteral("短 %1").arg(r));
+    }
+    for (int r = 1; r <= 10; ++r) 待.寫入數字(r, 1, r * 1.5);
+}
+
+QVector<條目> 存逐列活頁簿(const QString& 路徑, int 長列數, QString* 錯誤 = nullptr,
+                           const std::function<void()>& 存之前 = {}) {
+    Excel活頁簿 簿;
+    填入逐列活頁簿(簿, 路徑, 長列數);
+    EXPECT_TRUE(簿.逐列寫出中());
+    if (存之前) 存之前();
+    QString 原因;
+    const bool 成功 = 簿.儲存(路徑, &原因);
+    if (錯誤) *錯誤 = 原因;
+    if (!錯誤) {
+        EXPECT_TRUE(成功) << 原因.toStdString();
+    }
+    return 成功 ? 讀出條目(路徑) : QVector<條目>{};
+}
+
+int 資料夾檔數(const QTemporaryDir& 夾) {
+    return static_cast<int>(QDir(夾.path()).entryList(QDir::Files | QDir::Hidden).size());
+}
+
+// The rows deflated while the sheets fill come out as the same parts as
+// rows copied from the writer's file and deflated at the save: one stream
+// each, ending at the entry's end, its CRC and size right.
+TEST_F(xlsx部件壓縮測試, 逐列寫出時先壓縮的工作表與儲存時才壓縮的內容相同) {
+    for (const int 長列數 : {200, 120000}) {
+        SCOPED_TRACE(長列數);
+        const QString 先壓 = 夾.filePath(QStringLiteral("先壓%1.xlsx").arg(長列數));
+        const QString 後壓 = 夾.filePath(QStringLiteral("後壓%1.xlsx").arg(長列數));
+        const int 之前 = 執行緒總數(), 檔數 = 資料夾檔數(夾);
+        const QVector<條目> 甲 = 存逐列活頁簿(先壓, 長列數);
+        EXPECT_EQ(執行緒總數(), 之前) << "a worker outlived the save";
+        EXPECT_EQ(資料夾檔數(夾), 檔數 + 1) << "a temporary file was left";
+        xlsx部件壓縮::設定預壓(false);
+        const QVector<條目> 乙 = 存逐列活頁簿(後壓, 長列數);
+        xlsx部件壓縮::設定預壓(true);
+        ASSERT_GE(甲.size(), 12);
+        for (const 條目& e : 甲) 檢查條目(e);
+        比較內容(甲, 乙);
+        const 條目* 長 = 找(甲, QStringLiteral("xl/worksheets/sheet1.xml"));
+        const 條目* 空 = 找(甲, QStringLiteral("xl/worksheets/sheet4.xml"));
+        ASSERT_TRUE(長 && 空);
+        EXPECT_TRUE(空->資料.contains("<sheetData/>"));
+        EXPECT_TRUE(長->資料.contains("<mergeCells"));
+        // The rows were deflated apart from the sheet's head: other bytes.
+        EXPECT_FALSE(長->原始 == 找(乙, QStringLiteral("xl/worksheets/sheet1.xml"))->原始);
+        if (長列數 > 200) {
+            EXPECT_GT(長->資料.size(), qsizetype(4 * 區塊位元組)) << "the sheet should take pieces";
+        }
+    }
+}
+
+// A sheet's deflated rows that could not be stored fail the save, whether
+// the first store or one after many; nothing is left in the folder, no
+// worker outlives it, and the next workbook saves whole.
+TEST_F(xlsx部件壓縮測試, 先壓縮的列存不進暫存檔時儲存失敗) {
+    for (const int 第幾次 : {1, 4}) {
+        SCOPED_TRACE(第幾次);
+        const QString 路徑 = 夾.filePath(QStringLiteral("失敗.xlsx"));
+        const int 之前 = 執行緒總數();
+        QString 錯誤;
+        {
+            Excel活頁簿 簿;
+            xlsx部件壓縮::設定暫存寫入失敗(第幾次);
+            填入逐列活頁簿(簿, 路徑, 120000);
+            EXPECT_FALSE(簿.儲存(路徑, &錯誤));
+        }
+        xlsx部件壓縮::設定暫存寫入失敗(0);
+        EXPECT_FALSE(錯誤.isEmpty());
+        EXPECT_FALSE(QFile::exists(路徑));
+        EXPECT_EQ(資料夾檔數(夾), 0);
+        EXPECT_EQ(執行緒總數(), 之前) << "a worker outlived the failed save";
+    }
+    const QString 好 = 夾.filePath(QStringLiteral("好.xlsx"));
+    for (const 條目& e : 存逐列活頁簿(好, 120000)) 檢查條目(e);
+}
+
+// The switches turned between the filling and the save: the rows already
+// deflated still go into their parts, and a failed zip write among them
+// still fails the save.
+TEST_F(xlsx部件壓縮測試, 先壓縮後關掉並行仍存得完整) {
+    const QString 參考 = 夾.filePath(QStringLiteral("參考.xlsx"));
+    const QString 關掉 = 夾.filePath(QStringLiteral("關掉.xlsx"));
+    const QVector<條目> 甲 = 存逐列活頁簿(參考, 120000);
+    const QVector<條目> 乙 =
+        存逐列活頁簿(關掉, 120000, nullptr, [] { xlsx部件壓縮::設定並行(false); });
+    for (const 條目& e : 乙) 檢查條目(e);
+    比較內容(甲, 乙);
+
+    xlsx部件壓縮::設定並行(true);
+    const QString 失敗 = 夾.filePath(QStringLiteral("失敗.xlsx"));
+    QString 錯誤;
+    存逐列活頁簿(失敗, 120000, &錯誤, [] { xlsx部件壓縮::設定寫入失敗(5); });
+    EXPECT_FALSE(錯誤.isEmpty());
+    EXPECT_FALSE(QFile::exists(失敗));
+}
+
+// A workbook given up while its rows are being deflated: its workers are
+// joined and its temporary files gone.
+TEST_F(xlsx部件壓縮測試, 先壓縮中放棄的活頁簿不留執行緒也不留檔) {
+    const int 之前 = 執行緒總數();
+    {
+        Excel活頁簿 簿;
+        填入逐列活頁簿(簿, 夾.filePath(QStringLiteral("放棄.xlsx")), 120000);
+        ASSERT_TRUE(簿.逐列寫出中());
+    }
+    EXPECT_EQ(執行緒總數(), 之前);
+    EXPECT_EQ(資料夾檔數(夾), 0);
 }
 
 }  // namespace
