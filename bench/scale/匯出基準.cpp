@@ -11,12 +11,11 @@
 // cells written again straight through the writer (寫出底線.h), and
 // 對底線 the export over that floor. Each time is the best of 輪數 rounds
 // (TALLYFORGE_EXPORT_ROUNDS, 3 unless set), 峰值MB the first round's and
-// 峰值增MB the highest. The
-// peak is the process's own: run one case a process (--benchmark_filter)
-// for an export's peak not to include an earlier one's
-// (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every date (the line
-// lists only over three years: ten years of lines are more rows than a sheet holds, which keeps
-// the first 1,048,576; the sales cost lists over every date too, for their peak).
+// 峰值增MB the highest. The peak is the process's own: run one case a
+// process (--benchmark_filter) for an export's peak not to include an
+// earlier one's (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every
+// date (the line lists only over three years: ten years of lines are more rows than a sheet holds,
+// which keeps the first 1,048,576; the sales cost lists over every date too, for their peak).
 //
 // TALLYFORGE_EXPORT_KEEP=<folder> keeps every big file's workbook there as
 // <case>-<range>.xlsx, so that two builds' cells can be compared.

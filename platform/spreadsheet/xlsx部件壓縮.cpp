@@ -145,7 +145,8 @@ struct 區塊 {
     }
 };
 
-int 消耗失敗(std::atomic<int>& 計數) {
+// Counts a write down to the one a test asked to fail: true for that one.
+bool 消耗失敗(std::atomic<int>& 計數) {
     int 剩 = 計數.load();
     while (剩 > 0 && !計數.compare_exchange_weak(剩, 剩 - 1)) {
     }
@@ -402,6 +403,7 @@ class xlsx部件壓縮::預壓資料 {
     }
 
     bool 已結束() const { return 已結束_; }
+    bool 已關閉() const { return 已關閉_; }
     int 錯誤() const { return 管線_.錯誤(); }
     std::uint64_t 原大小() const { return 管線_.原大小(); }
     uLong crc() const { return 管線_.crc(); }
@@ -448,8 +450,6 @@ class xlsx部件壓縮::預壓資料 {
         return 0;
     }
 
-    bool 已關閉_ = false;
-
   private:
     int 存入(const 位元組們& 出) {
         if (消耗失敗(g暫存寫入失敗)) return ZIP_ERRNO;
@@ -462,6 +462,7 @@ class xlsx部件壓縮::預壓資料 {
     壓縮管線 管線_;
     std::uint64_t 已存_ = 0;
     bool 已結束_ = false;
+    bool 已關閉_ = false;  // its stream closed
 };
 
 namespace {
@@ -489,10 +490,7 @@ constexpr std::size_t 表資料開頭長 = sizeof "<sheetData>" - 1;
 class 部件 {
   public:
     部件(zipFile 檔, std::shared_ptr<預壓資料> 預壓)
-        : 檔_(檔),
-          預壓_(std::move(預壓)),
-          管線_([this](const 位元組們& 出) { return 寫入zip(檔_, 出.data(), 出.size()); },
-                預壓_ ? 1 : 執行緒數()) {}
+        : 檔_(檔), 預壓_(std::move(預壓)), 管線_(寫入條目(), 預壓_ ? 1 : 執行緒數()) {}
 
     int 寫入(const unsigned char* p, std::size_t n) {
         if (!預壓_) return 管線_.寫入(p, n);
@@ -524,12 +522,17 @@ class 部件 {
         if (管線_.寫入(外框_.data(), 頭長) != ZIP_OK || 管線_.結束(false) != ZIP_OK)
             return 管線_.錯誤();
         if (const int r = 列.抄入(檔_); r != ZIP_OK) return 失敗(r);
-        壓縮管線 尾([this](const 位元組們& 出) { return 寫入zip(檔_, 出.data(), 出.size()); }, 1);
+        壓縮管線 尾(寫入條目(), 1);
         if (尾.寫入(外框_.data() + 頭長, 外框_.size() - 頭長) != ZIP_OK || 尾.結束(true) != ZIP_OK)
             return 失敗(尾.錯誤());
         uLong crc = crc32_combine(管線_.crc(), 列.crc(), static_cast<z_off_t>(列.原大小()));
         crc = crc32_combine(crc, 尾.crc(), static_cast<z_off_t>(尾.原大小()));
         return 關閉條目(管線_.原大小() + 列.原大小() + 尾.原大小(), crc);
+    }
+
+    // Deflated bytes into this part's entry.
+    壓縮管線::寫出函式 寫入條目() {
+        return [this](const 位元組們& 出) { return 寫入zip(檔_, 出.data(), 出.size()); };
     }
 
     int 關閉條目(std::uint64_t 原大小, uLong crc) {
@@ -593,7 +596,7 @@ void 設定暫存寫入失敗(int 第幾次) { g暫存寫入失敗 = std::max(�
     return 結果;
 }
 
-bool 已關閉(const 預壓資料& 資料) { return 資料.已關閉_; }
+bool 已關閉(const 預壓資料& 資料) { return 資料.已關閉(); }
 
 預壓登記::預壓登記(std::vector<std::pair<std::string, std::shared_ptr<預壓資料>>> 們)
     : 們_(std::move(們)), 前_(t預壓登記) {
