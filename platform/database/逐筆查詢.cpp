@@ -271,6 +271,7 @@ class 逐筆查詢::預讀器 {
 void 逐筆查詢::讀欄名() {
     欄位_.clear();
     索引_.clear();
+    近名_ = {};
     const int n = sqlite3_column_count(st_);
     for (int i = 0; i < n; ++i) {
         欄位_ << QString::fromUtf8(sqlite3_column_name(st_, i));
@@ -285,10 +286,16 @@ void 逐筆查詢::讀欄名() {
 }
 
 int 逐筆查詢::欄位索引(const QString& 名稱) const {
+    const QChar* 址 = 名稱.constData();
+    for (const 近名& n : 近名_)
+        if (n.址 == 址 && n.名 == 名稱) return n.號;
     // The names are kept in lower case: a name asked as it is kept (most
     // are: no letters with a case) is found without making its lower case.
-    if (const auto it = 索引_.constFind(名稱); it != 索引_.cend()) return *it;
-    return 索引_.value(名稱.toLower(), -1);
+    const auto it = 索引_.constFind(名稱);
+    const int 號 = it != 索引_.cend() ? *it : 索引_.value(名稱.toLower(), -1);
+    近名_[近名下個_] = {址, QString(名稱.constData(), 名稱.size()), 號};
+    近名下個_ = (近名下個_ + 1) % int(近名_.size());
+    return 號;
 }
 
 bool 逐筆查詢::下一筆() {

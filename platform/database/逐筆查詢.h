@@ -29,6 +29,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
+#include <array>
 #include <memory>
 
 struct sqlite3_stmt;
@@ -79,6 +80,16 @@ class 逐筆查詢 {
     std::unique_ptr<資料庫內部::借用陳述> 借用_;  // the kept statement, with 快取
     QStringList 欄位_;
     QHash<QString, int> 索引_;
+    // The names the columns were last asked by: a report asks the same few
+    // names (mostly literals, whose text stays where it is) for every row.
+    // A name is found again by where its text is, then by the text itself.
+    struct 近名 {
+        const QChar* 址 = nullptr;
+        QString 名;  // a copy of the text, apart from the caller's
+        int 號 = -1;
+    };
+    mutable std::array<近名, 8> 近名_{};
+    mutable int 近名下個_ = 0;
     // The current row's values, each valid once 已讀_ says so.
     mutable QVector<QVariant> 列_;
     mutable QVector<bool> 已讀_;

@@ -359,9 +359,14 @@ Excel工作表::列格式 Excel工作表::列格式號(int 列) const {
 bool Excel工作表::套用列格式(int 列, const 列格式& 格式) {
     if (格式.empty() || !在表內(列, 格式.front().first)) return true;
     if (!可改(列, 格式.front().first)) return true;
-    if (const auto r = 儲存格_.find(列); r != 儲存格_.end() && !r->second.empty()) return false;
+    // Lines mostly come after every row held: the row goes at the end.
+    auto it = 儲存格_.end();
+    if (!儲存格_.empty() && 儲存格_.rbegin()->first >= 列) {
+        it = 儲存格_.lower_bound(列);
+        if (it->first == 列 && !it->second.empty()) return false;
+    }
+    // Rows written out are all above this one: the place found stays.
     推進(列);
-    auto it = 儲存格_.lower_bound(列);
     if (it == 儲存格_.end() || it->first != 列) it = 儲存格_.emplace_hint(it, 列, 列儲存格{});
     手邊列號_ = 列;
     手邊列_ = &it->second;
@@ -699,15 +704,18 @@ Excel範圍& Excel範圍::格式(const 儲存格格式& 格式) {
 namespace {
 
 // Merges with the given horizontal alignment, centred vertically, and wrapping,
-// orientation, indent and shrinking off, as the exports' merge procedures set it.
+// orientation, indent and shrinking off, as the exports' merge procedures set it:
+// the settings laid as one layer, which leaves the cells as the six ops one
+// after the other would.
 void 合併並對齊(Excel範圍 範圍, Excel水平 水平) {
-    範圍.水平對齊(水平)
-        .垂直對齊(Excel垂直::置中)
-        .自動換行(false)
-        .文字方向(0)
-        .縮排(0)
-        .縮小字型(false)
-        .合併();
+    儲存格格式 f;
+    f.水平 = 水平;
+    f.垂直 = Excel垂直::置中;
+    f.自動換行 = false;
+    f.文字方向 = 0;
+    f.縮排 = 0;
+    f.縮小字型 = false;
+    範圍.格式(f).合併();
 }
 
 }  // namespace

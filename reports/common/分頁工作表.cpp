@@ -40,6 +40,7 @@ QString 日期範圍文字(const QString& 標籤, const QString& 起, const QStr
         合併欄_.append(範圍之(p.value(0), p.value(1, p.value(0))));
     }
     框線_ = 範圍之(宣告_.框線首欄.isEmpty() ? 首欄() : 宣告_.框線首欄, 末欄());
+    全欄_ = 範圍之(首欄(), 末欄());
     表_.設定預設列高(20);
     表_.預設格式().垂直 = Excel垂直::置中;
     if (宣告_.字型大小) 表_.預設格式().字型大小 = *宣告_.字型大小;
@@ -57,36 +58,31 @@ void 分頁工作表::寫表頭() {
     ++頁次_;
     const int 首 = 宣告_.頁列數 * (頁次_ - 1) + 1;
     const int H = 宣告_.表頭列數;
-    auto 區 = [&](int r) {
-        return 首欄() + QString::number(r) + u':' + 末欄() + QString::number(r);
-    };
-    auto 格 = [&](const QString& 欄, int r) { return 欄 + QString::number(r); };
+    const QString 左 = 首欄();
     // Company name and title, merged over the columns.
-    合併置中(表_.範圍(區(首)));
+    合併置中(列範圍(全欄_, 首));
     表_.設定列高(首, 23);
-    表_.範圍(格(首欄(), 首)).字型(QStringLiteral("標楷體"), 20, true);
-    表_.寫入文字(格(首欄(), 首), 宣告_.公司名稱.trimmed());
-    合併置中(表_.範圍(區(首 + 1)));
-    表_.範圍(格(首欄(), 首 + 1)).字型(QStringLiteral("標楷體"), 18, true);
-    表_.寫入文字(格(首欄(), 首 + 1), 宣告_.標題);
+    列範圍(左, 左, 首).字型(QStringLiteral("標楷體"), 20, true);
+    寫格(首, 左, 宣告_.公司名稱.trimmed());
+    合併置中(列範圍(全欄_, 首 + 1));
+    列範圍(左, 左, 首 + 1).字型(QStringLiteral("標楷體"), 18, true);
+    寫格(首 + 1, 左, 宣告_.標題);
     // Page number on the third row; dates and the print date on the row
     // before the captions (the same row with four heading rows).
     if (H >= 4) {
         if (!宣告_.頁次欄.isEmpty())
-            表_.寫入文字(格(宣告_.頁次欄, 首 + 2),
-                         QStringLiteral("頁　　次：") + QString::number(頁次_));
-        表_.寫入文字(格(首欄(), 首 + H - 2), 日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
+            寫格(首 + 2, 宣告_.頁次欄, QStringLiteral("頁　　次：") + QString::number(頁次_));
+        寫格(首 + H - 2, 左, 日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
         // With four heading rows the page number keeps a shared cell.
         const bool 同格 = H == 4 && 宣告_.印表日期欄 == 宣告_.頁次欄;
         if (!宣告_.印表日期欄.isEmpty() && !同格)
-            表_.寫入文字(格(宣告_.印表日期欄, 首 + H - 2),
-                         QStringLiteral("印表日期：") + 印表日期_);
+            寫格(首 + H - 2, 宣告_.印表日期欄, QStringLiteral("印表日期：") + 印表日期_);
     }
     // Captions.
     const int 標題列 = 首 + H - 1;
-    置中(表_.範圍(區(標題列)));
-    表_.範圍(區(標題列)).邊框(Excel邊::上, Excel框線::中).邊框(Excel邊::下, Excel框線::細);
-    for (const 工作表欄& c : 宣告_.欄) 表_.寫入文字(格(c.欄, 標題列), c.標題);
+    置中(列範圍(全欄_, 標題列));
+    列範圍(全欄_, 標題列).邊框(Excel邊::上, Excel框線::中).邊框(Excel邊::下, Excel框線::細);
+    for (const 工作表欄& c : 宣告_.欄) 寫格(標題列, c.欄, c.標題);
     列_ = 標題列;
     頁內列_ = H;
 }
@@ -136,9 +132,11 @@ int 分頁工作表::表尾列() {
     return 列_;
 }
 
-void 分頁工作表::文字(int 列, const QString& 欄, const QString& 值) {
-    if (const int c = 欄號(欄); c > 0) return 表_.寫入文字(列, c, 值.trimmed());
-    表_.寫入文字(欄 + QString::number(列), 值.trimmed());
+void 分頁工作表::文字(int 列, const QString& 欄, const QString& 值) { 寫格(列, 欄, 值.trimmed()); }
+
+void 分頁工作表::寫格(int 列, const QString& 欄, const QString& 值) {
+    if (const int c = 欄號(欄); c > 0) return 表_.寫入文字(列, c, 值);
+    表_.寫入文字(欄 + QString::number(列), 值);
 }
 
 void 分頁工作表::數字(int 列, const QString& 欄, const QVariant& 值) {

@@ -91,6 +91,7 @@ class 分頁工作表 {
         int 首號 = 0, 末號 = 0;
     };
     void 寫表頭();
+    void 寫格(int 列, const QString& 欄, const QString& 值);  // the text as it is
     // Columns 首 to 末 of one row.
     Excel範圍 列範圍(const QString& 首, const QString& 末, int 列);
     Excel範圍 列範圍(const 行範圍& 欄, int 列);
@@ -101,6 +102,7 @@ class 分頁工作表 {
     分頁工作表宣告 宣告_;
     QVector<行範圍> 置中欄_, 合併欄_;
     行範圍 框線_;
+    行範圍 全欄_;  // the heading's columns, first to last
     // What a line's centring, merges' alignment and edge make of an empty
     // row (with the edge and without), read from the first such line: each
     // later empty line takes those cells at once instead of every range op.
