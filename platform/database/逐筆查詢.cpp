@@ -293,7 +293,10 @@ int 逐筆查詢::欄位索引(const QString& 名稱) const {
     // are: no letters with a case) is found without making its lower case.
     const auto it = 索引_.constFind(名稱);
     const int 號 = it != 索引_.cend() ? *it : 索引_.value(名稱.toLower(), -1);
-    近名_[近名下個_] = {址, QString(名稱.constData(), 名稱.size()), 號};
+    // A text of its own is kept shared: held here, its characters stay as
+    // they are (a change to the caller's makes the caller a copy). A text
+    // over characters it does not own (a literal, raw data) is copied.
+    近名_[近名下個_] = {址, 名稱.data_ptr().isMutable() ? 名稱 : QString(址, 名稱.size()), 號};
     近名下個_ = (近名下個_ + 1) % int(近名_.size());
     return 號;
 }

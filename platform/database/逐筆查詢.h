@@ -85,7 +85,7 @@ class 逐筆查詢 {
     // A name is found again by where its text is, then by the text itself.
     struct 近名 {
         const QChar* 址 = nullptr;
-        QString 名;  // a copy of the text, apart from the caller's
+        QString 名;  // the text, held so that it cannot change
         int 號 = -1;
     };
     mutable std::array<近名, 8> 近名_{};

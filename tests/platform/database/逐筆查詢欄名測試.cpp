@@ -1,7 +1,7 @@
 // A cursor's column asked by name finds the column of that name on every row,
 // whichever way the name comes: a literal asked again and again, a name in
-// another case, a name no column has, or a text whose storage is reused for
-// another name between rows.
+// another case, a name no column has, a text whose storage is reused for
+// another name between rows, or a name changed in place.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -52,6 +52,14 @@ TEST(逐筆查詢欄名, 每列依名取得該名之欄) {
             EXPECT_EQ(q.值(借).toLongLong(), c.值.toLongLong());
             EXPECT_EQ(q.值(借).isValid(), c.值.isValid());
         }
+        // A name of its own changed in place between asks, to a name of
+        // the same length.
+        QString 自有 = QStringLiteral("產品代號");
+        自有.detach();
+        EXPECT_EQ(q.值(自有).toLongLong(), 列);
+        自有[2] = u'名';
+        自有[3] = u'稱';
+        EXPECT_EQ(q.值(自有).toLongLong(), 列 * 2);
         // More names than are kept between rows, in a loop.
         for (int k = 0; k < 12; ++k) {
             const QString 名 = k % 2 ? QStringLiteral("產品代號") : QStringLiteral("數量");
