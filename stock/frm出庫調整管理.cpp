@@ -84,17 +84,34 @@ void 庫存調整表單::建立單據畫面() {
          .成員 = 綁定(txt來源單號)},
     };
     const auto 右 = Qt::AlignRight | Qt::AlignVCenter;
-    // F9 anywhere in the grid appends products from the pick-list.
-    const auto F9 = [this](int) { 附加挑選產品({}); };
+    // F9 (and the line button) in the code column: the pick-list on the
+    // cell's text, its products appended below the last line. A code is
+    // typed in upper case, an edit of a code or name goes on from the
+    // cell's text, and neither is cleared by Delete while the line has its
+    // product.
+    const auto F9 = [this](int 列) {
+        const QString 鍵 = fml明細->編輯中() ? fml明細->作用中文字() : fml明細->文字(列, 代號欄);
+        if (fml明細->編輯中()) fml明細->完成編輯();
+        附加挑選產品(鍵.trimmed());
+    };
     QVector<明細欄位> 明細欄{
-        {.標題 = QStringLiteral("產品代號"), .寬 = 14, .位元組 = 15, .F9 = F9},
-        {.標題 = QStringLiteral("產品名稱"), .寬 = 36, .位元組 = 100, .F9 = F9},
+        {.標題 = QStringLiteral("產品代號"),
+         .寬 = 18,
+         .位元組 = 15,
+         .過濾 = [this](int c) { return 代號按鍵(c); },
+         .F9 = F9,
+         .續寫 = true,
+         .可清除 = [](int) { return false; }},
+        {.標題 = QStringLiteral("產品名稱"),
+         .寬 = 47,
+         .位元組 = 100,
+         .續寫 = true,
+         .可清除 = [this](int 列) { return fml明細->文字(列, 代號欄).trimmed().isEmpty(); }},
         {.標題 = QStringLiteral("數量"),
-         .寬 = 10,
+         .寬 = 12,
          .位元組 = 10,
          .對齊 = 右,
-         .過濾 = [](int c) { return 按鍵過濾(c, 3); },
-         .F9 = F9},
+         .過濾 = [](int c) { return 按鍵過濾(c, 3); }},
     };
     建立單據(表頭欄位, QStringLiteral("fml明細"), 明細欄);
     fml明細 = 表格_;

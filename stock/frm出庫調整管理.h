@@ -24,7 +24,7 @@ class 庫存調整表單 : public 單據表單 {
     QLineEdit* txt日期;
     QLineEdit* txt備註;
     QLineEdit* txt來源單號;  // txt銷貨單號 / txt進貨單號, not visible
-    試算表格* fml明細;
+    試算表格* fml明細 = nullptr;
     QWidget* pic價格視窗;
     QLabel* Label5;
     QLabel* lbl庫存數;
@@ -61,6 +61,7 @@ class 庫存調整表單 : public 單據表單 {
     // look-up and pick-list, the stock of the current line.
     void 建立明細();
     void 明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消);
+    int 代號按鍵(int 按鍵);
     bool 產品代號輸入(int 列, const QString& 文字);
     void 附加挑選產品(const QString& 鍵);
     void 更新列數();

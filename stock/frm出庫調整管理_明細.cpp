@@ -21,12 +21,12 @@ enum 明細欄 { 代號欄 = 1, 名稱欄 = 2, 數量欄 = 3 };
 }  // namespace
 
 void 庫存調整表單::建立明細() {
-    QHBoxLayout* 下 = 建立明細按鈕列({}, 明細按鈕宣告{.刪除標題 = QStringLiteral("刪除"),
-                                                      .輔助標題 = QStringLiteral("產品輔助(F9)")});
+    QHBoxLayout* 下 = 建立明細按鈕列({}, 明細按鈕宣告{.刪除標題 = QStringLiteral("明細刪除"),
+                                                      .輔助標題 = QStringLiteral("輔助(F9)")});
     pic價格視窗 = new QWidget(pic基本資料);
     pic價格視窗->setObjectName(QStringLiteral("pic價格視窗"));
     auto* 價 = new QHBoxLayout(pic價格視窗);
-    Label5 = new QLabel(QStringLiteral("庫存數量:"), pic價格視窗);
+    Label5 = new QLabel(QStringLiteral("庫存數:"), pic價格視窗);
     Label5->setObjectName(QStringLiteral("Label5"));
     lbl庫存數 = new QLabel(pic價格視窗);
     lbl庫存數->setObjectName(QStringLiteral("lbl庫存數"));
@@ -39,18 +39,22 @@ void 庫存調整表單::建立明細() {
         // refused by the grid's own rule).
         if (e.列 > 1 && e.列 > m明細筆數 + 1) {
             e.取消 = true;
-            錯誤訊息(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("錯誤"), this);
+            警告訊息(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), this);
         }
     });
     fml明細->編輯結束.連接(this,
                            [this](編輯結束事件& e) { 明細編輯結束(e.列, e.欄, e.文字, e.取消); });
-    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
-        if (e.按鍵 == Qt::Key_Delete && !fml明細->編輯中()) {
-            const int 列 = fml明細->目前列();
-            // Delete empties a cell of a line only where the line stays whole.
-            if (列 <= m明細筆數 && fml明細->目前欄() != 數量欄) e.按鍵 = 0;
-        }
-    });
+}
+
+int 庫存調整表單::代號按鍵(int 按鍵) {
+    // A new line's code, or any code while a slip is added, is typed in
+    // upper case; the product of a saved line is kept: only Enter and Tab.
+    const QChar 大寫 = QChar(按鍵).toUpper();
+    if (!fml明細) return 大寫.unicode();  // the kit asks while the grid is made
+    const int 列 = fml明細->目前列();
+    if (fml明細->文字(列, 代號欄).trimmed().isEmpty() || 目前模式() == 模式::新增)
+        return 大寫.unicode();
+    return 按鍵 == 13 || 按鍵 == 9 ? 按鍵 : 0;
 }
 
 void 庫存調整表單::明細編輯結束(int 列, int 欄, QString& 文字, bool& 取消) {
@@ -67,7 +71,7 @@ void 庫存調整表單::明細編輯結束(int 列, int 欄, QString& 文字, b
             取消 = true;
             return;
         }
-        if (文字.trimmed().isEmpty()) return;
+        // An emptied code is looked up too: the pick-list of every product.
         if (!產品代號輸入(列, 文字)) 取消 = true;
         return;
     }
@@ -90,8 +94,8 @@ bool 庫存調整表單::產品代號輸入(int 列, const QString& 文字) {
             return true;
         }
     } catch (const 資料庫錯誤& e) {
+        // Said, then on as for a product not found.
         錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-        return false;
     }
     // Not found: the pick-list, its products appended below the last line;
     // the typed text is dropped.
@@ -126,7 +130,8 @@ void 庫存調整表單::顯示庫存(int 列) {
     try {
         資料庫連線 cn(g().g連線字串);
         lbl庫存數->setText(產品庫存(cn, 代號));
-    } catch (const 資料庫錯誤&) {
-        lbl庫存數->clear();
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
+        lbl庫存數->setText(QStringLiteral("0"));
     }
 }

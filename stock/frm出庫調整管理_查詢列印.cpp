@@ -11,6 +11,7 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "stock/frm出庫調整管理.h"
@@ -35,6 +36,8 @@ void 庫存調整表單::建立查詢面板() {
     p->txt查詢內容[1]->setMaxLength(7);
     p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
     p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
+    // The quantities read right-aligned over every refill.
+    p->MSHFlexGrid1->設定欄對齊(4, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void 庫存調整表單::建立列印面板() {

@@ -9,6 +9,7 @@
 #include "cheques/collection/rpt應收票據明細.h"
 #include "cheques/兌現查詢.h"
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
@@ -32,16 +33,11 @@ int 選中(const QVector<QRadioButton*>& 組) {
     return 0;
 }
 
-// The run's criteria in the session, as the print criteria of every dialog.
-void 寫入條件(const QString& 客戶, const QString& 票號, const QString& 起, const QString& 迄, bool 票號種類,
-              int 兌現) {
+// The dates of a run in the session, an empty last one open.
+void 寫入日期(const QString& 起, const QString& 迄) {
     auto& s = g();
-    s.g列印參數1 = 客戶.trimmed();
-    s.g列印參數2 = 票號.trimmed();
     s.g列印參數5 = 起.trimmed();
     s.g列印參數6 = 迄.trimmed().isEmpty() ? QStringLiteral("9999999") : 迄.trimmed();
-    s.g列印選項 = 票號種類 ? 1 : 0;
-    if (!票號種類) s.g報表選擇 = static_cast<qint16>(兌現);
 }
 
 }  // namespace
@@ -59,6 +55,9 @@ QPair<QLineEdit*, QLineEdit*> 票據清單對話框::建立條件(const 條件�
                                  .錯誤訊息 = QStringLiteral("「日期」輸入錯誤!")});
     txt日期_起 = 日.起;
     txt日期_末 = 日.末;
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == d.日期標籤) lbl日期 = l;
+    if (lbl日期) lbl日期->setObjectName(d.日期標籤名稱);
     QLineEdit* 銀行 = 加入文字欄(d.銀行標籤, QStringLiteral("txt") + d.銀行名稱, 20, false,
                                  [this](const QString&) {
                                      const QStringList r = 挑選列(開啟銀行輔助視窗(QString(), this));
@@ -67,14 +66,53 @@ QPair<QLineEdit*, QLineEdit*> 票據清單對話框::建立條件(const 條件�
                                  },
                                  QStringLiteral("scmd") + d.銀行名稱);
     scmd銀行 = findChild<QPushButton*>(QStringLiteral("scmd") + d.銀行名稱);
-    QLineEdit* 對象 = 加入文字欄(d.對象標籤, QStringLiteral("txt") + d.對象名稱, 10, true, d.對象挑選,
+    QLineEdit* 對象 = 加入文字欄(d.對象標籤, QStringLiteral("txt") + d.對象名稱, d.對象長度, true, d.對象挑選,
                                  QStringLiteral("scmd") + d.對象名稱);
     結束面板();
     pic票號 = 開始面板(QStringLiteral("pic票號"));
     txt支票號碼 = 加入文字欄(QStringLiteral("支票號碼:"), QStringLiteral("txt支票號碼"), 20, true);
     結束面板();
     pic票號->setVisible(false);
+    票號隱藏條件_ = d.票號隱藏條件;
+    // The pick buttons are clicked, not tabbed to: Enter in the bank box goes
+    // on to the party box. A bank chosen by the button: on to the party.
+    QPushButton* 對象鈕 = findChild<QPushButton*>(QStringLiteral("scmd") + d.對象名稱);
+    for (QPushButton* b : {scmd銀行, 對象鈕})
+        if (b) b->setFocusPolicy(Qt::ClickFocus);
+    connect(scmd銀行, &QPushButton::clicked, this, [this, 對象] {
+        if (銀行已挑選_) 對象->setFocus();
+        銀行已挑選_ = false;
+    });
+    // The look-ups go in once the dialog's own keys are (建立兌現與按鈕).
+    查找_ = [this, 銀行, 對象, d] {
+        按Enter時(銀行, [this, 銀行] { 查找銀行(銀行); });
+        按Enter時(對象, [this, 對象, d] { 查找對象(對象, d); });
+    };
     return {銀行, 對象};
+}
+
+void 票據清單對話框::查找銀行(QLineEdit* 框) {
+    const QString 鍵 = 框->text().trimmed();
+    std::optional<兌現銀行> b;
+    {
+        忙碌游標 忙;
+        // A failed read is said, and the pick-list opens as for a name not found.
+        連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), this,
+                 [&](資料庫連線& cn) { b = 兌現查詢::銀行(cn, 鍵); });
+    }
+    QString 名稱 = b ? b->名稱 : 挑選列(開啟銀行輔助視窗(鍵, this)).value(1);
+    框->setText(名稱.trimmed());
+}
+
+void 票據清單對話框::查找對象(QLineEdit* 框, const 條件宣告& d) {
+    const QString 鍵 = 框->text().trimmed();
+    std::optional<QString> 簡稱;
+    {
+        忙碌游標 忙;
+        連線試行(g().g連線字串, d.對象錯誤標題, this, [&](資料庫連線& cn) { 簡稱 = d.對象查找(cn, 鍵); });
+    }
+    if (!簡稱) 簡稱 = d.對象挑選(鍵).value(1);
+    框->setText(簡稱->trimmed());
 }
 
 void 票據清單對話框::建立兌現與按鈕() {
@@ -86,25 +124,39 @@ void 票據清單對話框::建立兌現與按鈕() {
     ssc預覽列印 = 加入按鈕(QStringLiteral("ssc預覽列印"), QStringLiteral("預覽列印"), [this] { 印表(true); });
     加入離開按鈕();
     完成宣告();
+    if (查找_) 查找_();
 }
 
 void 票據清單對話框::選擇種類(int i) {
     if (!pic兌現) return;  // the kind set while the dialog is made
     const bool 票號 = i == 2;
-    pic條件->setVisible(!票號);
+    if (票號隱藏條件_) {
+        pic條件->setVisible(!票號);
+        pic兌現->setVisible(!票號);
+    }
     pic票號->setVisible(票號);
-    pic兌現->setVisible(!票號);
+    if (票號 && !票號隱藏條件_) txt支票號碼->setFocus();
 }
 
 // ---- Receivable -------------------------------------------------------------------------
 
 frm應收票據明細::frm應收票據明細(QWidget* 父) : 票據清單對話框(父) {
     const auto [銀行, 客戶] = 建立條件(
-        {QStringLiteral("frm應收票據明細"), QStringLiteral("應收票據明細"),
-         {QStringLiteral("到期日"), QStringLiteral("收款日"), QStringLiteral("票號")}, 0,
-         QStringLiteral("到 期 日:"), QStringLiteral("入帳銀行:"), QStringLiteral("入帳銀行"),
-         QStringLiteral("客　　戶:"), QStringLiteral("客戶代號"),
-         [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); }});
+        {.物件名稱 = QStringLiteral("frm應收票據明細"),
+         .標題 = QStringLiteral("應收票據明細"),
+         .種類 = {QStringLiteral("到期日"), QStringLiteral("收款日"), QStringLiteral("票號")},
+         .預設種類 = 0,
+         .日期標籤 = QStringLiteral("到 期 日:"),
+         .日期標籤名稱 = QStringLiteral("lbl銷帳日(0)"),
+         .銀行標籤 = QStringLiteral("入帳銀行:"),
+         .銀行名稱 = QStringLiteral("入帳銀行"),
+         .對象標籤 = QStringLiteral("客　　戶:"),
+         .對象名稱 = QStringLiteral("客戶代號"),
+         .對象長度 = 10,
+         .對象挑選 = [this](const QString& 鍵) { return 挑選列(開啟客戶輔助視窗(鍵, false, this)); },
+         .對象查找 = 票據清單::客戶簡稱,
+         .對象錯誤標題 = QStringLiteral("依客戶代號取得客戶資料錯誤"),
+         .票號隱藏條件 = true});
     txt入帳銀行 = 銀行;
     txt客戶代號 = 客戶;
     chk分銀行印表 = 加入勾選(QStringLiteral("chk分銀行印表"), QStringLiteral("分銀行印表"));
@@ -113,45 +165,8 @@ frm應收票據明細::frm應收票據明細(QWidget* 父) : 票據清單對話�
                        {QStringLiteral("銀行"), QStringLiteral("到期日"), QStringLiteral("收款日")}, 0);
     結束面板();
     connect(chk分銀行印表, &QCheckBox::toggled, this, [this](bool 開) { pic排序->setVisible(!開); });
-    for (QLabel* l : pic條件->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("到 期 日:")) lbl銷帳日 = l;
-    if (lbl銷帳日) lbl銷帳日->setObjectName(QStringLiteral("lbl銷帳日(0)"));
+    lbl銷帳日 = lbl日期;
     建立兌現與按鈕();
-    // The pick buttons are clicked, not tabbed to: Enter in the bank box goes
-    // on to the customer box. A bank chosen by the button: on to the customer.
-    for (QPushButton* b : {scmd銀行, findChild<QPushButton*>(QStringLiteral("scmd客戶代號"))})
-        if (b) b->setFocusPolicy(Qt::ClickFocus);
-    connect(scmd銀行, &QPushButton::clicked, this, [this] {
-        if (銀行已挑選_) txt客戶代號->setFocus();
-        銀行已挑選_ = false;
-    });
-    按Enter時(txt入帳銀行, [this] { 查找銀行(); });
-    按Enter時(txt客戶代號, [this] { 查找客戶(); });
-}
-
-void frm應收票據明細::查找銀行() {
-    const QString 鍵 = txt入帳銀行->text().trimmed();
-    std::optional<兌現銀行> b;
-    {
-        忙碌游標 忙;
-        // A failed read is said, and the pick-list opens as for a name not found.
-        連線試行(g().g連線字串, QStringLiteral("依銀行代號取得銀行資料錯誤"), this,
-                 [&](資料庫連線& cn) { b = 兌現查詢::銀行(cn, 鍵); });
-    }
-    QString 名稱 = b ? b->名稱 : 挑選列(開啟銀行輔助視窗(鍵, this)).value(1);
-    txt入帳銀行->setText(名稱.trimmed());
-}
-
-void frm應收票據明細::查找客戶() {
-    const QString 鍵 = txt客戶代號->text().trimmed();
-    std::optional<QString> 簡稱;
-    {
-        忙碌游標 忙;
-        連線試行(g().g連線字串, QStringLiteral("依客戶代號取得客戶資料錯誤"), this,
-                 [&](資料庫連線& cn) { 簡稱 = 票據清單::客戶簡稱(cn, 鍵); });
-    }
-    if (!簡稱) 簡稱 = 挑選列(開啟客戶輔助視窗(鍵, false, this)).value(1);
-    txt客戶代號->setText(簡稱->trimmed());
 }
 
 void frm應收票據明細::選擇種類(int i) {
@@ -186,7 +201,11 @@ void frm應收票據明細::印表(bool 預覽) {
     if (!檢查條件()) return;  // the dates, under every kind
     const 票據清單::應收條件 c = 條件();
     const bool 票號 = c.種類 == 票據清單::應收種類::票號;
-    寫入條件(c.客戶, c.票號, c.日期起, c.日期迄, 票號, c.兌現);
+    寫入日期(c.日期起, c.日期迄);
+    g().g列印參數1 = c.客戶;
+    g().g列印參數2 = c.票號;
+    g().g列印選項 = 票號 ? 1 : 0;
+    if (!票號) g().g報表選擇 = static_cast<qint16>(c.兌現);
     const 報表陳述 s = 票據清單::應收陳述(c);
     執行報表({.存在 = [&](資料庫連線& cn) { return s.有資料(cn); },
               .輸出 =
@@ -204,14 +223,29 @@ void frm應收票據明細::印表(bool 預覽) {
 
 frm應付票據明細::frm應付票據明細(QWidget* 父) : 票據清單對話框(父) {
     const auto [銀行, 廠商] = 建立條件(
-        {QStringLiteral("frm應付票據明細"), QStringLiteral("應付票據明細"),
-         {QStringLiteral("付款日"), QStringLiteral("到期日"), QStringLiteral("票號")}, 1,
-         QStringLiteral("日　　期:"), QStringLiteral("付款銀行:"), QStringLiteral("付款銀行"),
-         QStringLiteral("廠　　商:"), QStringLiteral("廠商代號"),
-         [this](const QString& 鍵) { return 挑選列(開啟廠商輔助視窗(鍵, this)); }});
+        {.物件名稱 = QStringLiteral("frm應付票據明細"),
+         .標題 = QStringLiteral("應付票據明細"),
+         .種類 = {QStringLiteral("付款日"), QStringLiteral("到期日"), QStringLiteral("票號")},
+         .預設種類 = 1,
+         .日期標籤 = QStringLiteral("到 期 日:"),
+         .日期標籤名稱 = QStringLiteral("lbl日期"),
+         .銀行標籤 = QStringLiteral("付款銀行:"),
+         .銀行名稱 = QStringLiteral("付款銀行"),
+         .對象標籤 = QStringLiteral("廠　　商:"),
+         .對象名稱 = QStringLiteral("廠商代號"),
+         .對象長度 = 20,
+         .對象挑選 = [this](const QString& 鍵) { return 挑選列(開啟廠商輔助視窗(鍵, this)); },
+         .對象查找 = 票據清單::廠商簡稱,
+         .對象錯誤標題 = QStringLiteral("依廠商代號取得廠商資料錯誤"),
+         .票號隱藏條件 = false});
     txt付款銀行 = 銀行;
     txt廠商代號 = 廠商;
     建立兌現與按鈕();
+}
+
+void frm應付票據明細::選擇種類(int i) {
+    票據清單對話框::選擇種類(i);
+    if (lbl日期) lbl日期->setText(i == 0 ? QStringLiteral("付 款 日:") : QStringLiteral("到 期 日:"));
 }
 
 票據清單::應付條件 frm應付票據明細::條件() const {
@@ -232,7 +266,14 @@ void frm應付票據明細::印表(bool 預覽) {
     if (!檢查條件()) return;
     const 票據清單::應付條件 c = 條件();
     const bool 票號 = c.種類 == 票據清單::應付種類::票號;
-    寫入條件(c.廠商, c.票號, c.日期起, c.日期迄, 票號, c.兌現);
+    寫入日期(c.日期起, c.日期迄);
+    g().g列印參數1 = c.付款銀行;
+    g().g列印參數2 = c.廠商;
+    g().g列印參數3 = c.票號;
+    交接區().gPickKey = 票號 ? QStringLiteral("票號")
+                     : c.種類 == 票據清單::應付種類::付款日 ? QStringLiteral("付款日")
+                                                          : QStringLiteral("到期日");
+    if (!票號) g().g報表選擇 = static_cast<qint16>(c.兌現);
     const 語法 q = 票據清單::應付陳述(c).查詢語法();
     執行報表({.查詢 =
                   [&](資料庫連線& cn) {

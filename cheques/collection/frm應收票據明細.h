@@ -5,8 +5,10 @@
 // number on its own panel, the order, the cashed state and 分銀行印表,
 // which hides the orders; 票號 hides and clears it and the cashed state.
 // Payable: the kind (付款日, 到期日 first, 票號), dates, paying bank,
-// vendor, cheque number and the cashed state. The dates are checked before
-// every run, 票號 too.
+// vendor, cheque number (票號 shows it beside the rest) and the cashed
+// state. The dates are checked before every run, 票號 too.
+
+#include <optional>
 
 #include "cheques/collection/票據清單.h"
 #include "platform/forms/報表條件對話框.h"
@@ -34,8 +36,17 @@ class 票據清單對話框 : public 報表條件對話框 {
         QString 物件名稱, 標題;
         QStringList 種類;
         int 預設種類;
-        QString 日期標籤, 銀行標籤, 銀行名稱, 對象標籤, 對象名稱;
+        QString 日期標籤, 日期標籤名稱, 銀行標籤, 銀行名稱, 對象標籤, 對象名稱;
+        int 對象長度 = 10;
+        // The party's pick-list on a key, its look-up by exact code or short
+        // name (the short name; none when no party has it) and the look-up's
+        // error title.
         std::function<QStringList(const QString&)> 對象挑選;
+        std::function<std::optional<QString>(資料庫連線&, const QString&)> 對象查找;
+        QString 對象錯誤標題;
+        // 票號 hides the dates, bank, party and cashed state (else only shows
+        // the cheque number beside them, with the focus in it).
+        bool 票號隱藏條件 = true;
     };
     using 報表條件對話框::報表條件對話框;
     // Returns the bank and party boxes.
@@ -46,7 +57,16 @@ class 票據清單對話框 : public 報表條件對話框 {
     virtual void 選擇種類(int i);
 
     QPushButton* scmd銀行 = nullptr;
-    bool 銀行已挑選_ = false;  // the bank button's last pick chose one
+    QLabel* lbl日期 = nullptr;  // the date range's label
+    bool 銀行已挑選_ = false;   // the bank button's last pick chose one
+
+  private:
+    // Enter in the bank and party boxes: the exact code or name, else the
+    // pick-list on the text; the box takes the name found (empty when none).
+    void 查找銀行(QLineEdit* 框);
+    void 查找對象(QLineEdit* 框, const 條件宣告& d);
+    bool 票號隱藏條件_ = true;
+    std::function<void()> 查找_;
 };
 
 class frm應收票據明細 : public 票據清單對話框 {
@@ -66,12 +86,6 @@ class frm應收票據明細 : public 票據清單對話框 {
 
   protected:
     void 選擇種類(int i) override;
-
-  private:
-    // Enter in the bank and customer boxes: the exact code or name, else the
-    // pick-list on the text; the box takes the name found (empty when none).
-    void 查找銀行();
-    void 查找客戶();
 };
 
 class frm應付票據明細 : public 票據清單對話框 {
@@ -82,4 +96,8 @@ class frm應付票據明細 : public 票據清單對話框 {
 
     票據清單::應付條件 條件() const;
     void 印表(bool 預覽) override;
+
+  protected:
+    // The date label: "付 款 日:" for payment dates, "到 期 日:" otherwise.
+    void 選擇種類(int i) override;
 };

@@ -207,17 +207,23 @@ void 應收票據明細版面::GroupFooter1_Format() {
     txt印表日期 = t.印表日期;
     txt頁次 = t.頁次;
     const struct {
-        const char* 標題;
+        const char *名稱, *標題;
         int 左, 寬;
-    } 欄們[] = {{"付款銀行", 0, 2200},    {"支票號碼", 2260, 1500}, {"到期日", 3820, 1000},
-                {"票面金額", 4880, 1300}, {"廠　商", 6240, 1500},   {"兌現日", 7800, 1000},
-                {"小　計", 8860, 2100}};
+    } 欄們[] = {{"付款銀行", "付　　款　　銀　　行", 0, 2200}, {"支票號碼", "支 票 號 碼", 2260, 1500},
+                {"到期日", "到期日", 3820, 1000},               {"支票金額", "金　額", 4880, 1300},
+                {"廠商簡稱", "廠　商", 6240, 1500},             {"兌現日期", "兌現日", 7800, 1000},
+                {"小計", "小　計", 8860, 2100}};
     for (const auto& c : 欄們) {
-        auto* h = 首->新增標籤(QStringLiteral("lbl") + QString::fromUtf8(c.標題),
+        auto* h = 首->新增標籤(QStringLiteral("lbl") + QString::fromUtf8(c.名稱),
                                QString::fromUtf8(c.標題), c.左, 1650, c.寬, 270);
         h->對齊 = 水平對齊::置中;
     }
     首->新增線條(QStringLiteral("Line1"), 0, 1930, 列印寬度, 1930);
+    // A group per paying bank: nothing over it, a rule under it.
+    新增群組(QStringLiteral("付款銀行"))->高度 = 0;
+    報表區段* 銀行尾 = 群組尾(2);
+    銀行尾->高度 = 15;
+    銀行尾->新增線條(QStringLiteral("lin銀行"), 0, 0, 列印寬度, 0);
     Detail->高度 = 360;
     auto 欄 = [&](const char* 名, int 左, int 寬, 水平對齊 對齊 = 水平對齊::靠左) {
         auto* f = Detail->新增欄位(QString::fromUtf8(名), 左, 45, 寬, 270);

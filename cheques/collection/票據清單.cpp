@@ -73,13 +73,27 @@ QString 應收版面(const 應收條件& c) {
     return s;
 }
 
-std::optional<QString> 客戶簡稱(資料庫連線& cn, const QString& 鍵) {
+namespace {
+
+// The short name of the party of 表 whose code or short name is 鍵.
+std::optional<QString> 對象簡稱(資料庫連線& cn, const QString& 表, const QString& 鍵) {
     const QString k = 鍵.trimmed();
-    const 資料集 r = cn.查詢(QStringLiteral("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = ? OR "
-                                            "客戶簡稱 = ? ORDER BY 客戶代號 LIMIT 1"),
+    const QString 代號 = 表.left(2) + QStringLiteral("代號"), 簡稱 = 表.left(2) + QStringLiteral("簡稱");
+    const 資料集 r = cn.查詢(QStringLiteral("SELECT %2 FROM %1 WHERE %3 = ? OR %2 = ? ORDER BY %3 LIMIT 1")
+                                 .arg(表, 簡稱, 代號),
                              {k, k});
     if (r.空的()) return std::nullopt;
     return r.文字(0).trimmed();
+}
+
+}  // namespace
+
+std::optional<QString> 客戶簡稱(資料庫連線& cn, const QString& 鍵) {
+    return 對象簡稱(cn, QStringLiteral("客戶資料"), 鍵);
+}
+
+std::optional<QString> 廠商簡稱(資料庫連線& cn, const QString& 鍵) {
+    return 對象簡稱(cn, QStringLiteral("廠商資料"), 鍵);
 }
 
 QString 列印兌現日(const QString& 兌現日期, const QString& 兌現日期1) {

@@ -45,6 +45,8 @@ struct 應付條件 {
 // The short name of the customer whose code or short name is 鍵 (trimmed),
 // active or not; none when no customer has it. Throws 資料庫錯誤.
 std::optional<QString> 客戶簡稱(資料庫連線& cn, const QString& 鍵);
+// The same of the vendors.
+std::optional<QString> 廠商簡稱(資料庫連線& cn, const QString& 鍵);
 
 // The cashing date a list prints: 兌現日期, else 兌現日期1.
 QString 列印兌現日(const QString& 兌現日期, const QString& 兌現日期1);

@@ -210,6 +210,18 @@ void 報表條件對話框::加入條件列(const QString& 標籤, QWidget* 欄�
     ++條件列數_;
 }
 
+QLabel* 報表條件對話框::加入欄後文字(QWidget* 欄位, const QString& 文字) {
+    const int i = 條件版面_->indexOf(欄位);
+    if (i < 0) return nullptr;
+    int 列 = 0, 欄 = 0, 列跨 = 0, 欄跨 = 0;
+    條件版面_->getItemPosition(i, &列, &欄, &列跨, &欄跨);
+    條件版面_->removeWidget(欄位);
+    條件版面_->addWidget(欄位, 列, 欄);
+    auto* l = new QLabel(文字, this);
+    條件版面_->addWidget(l, 列, 欄 + 1);
+    return l;
+}
+
 日期範圍 報表條件對話框::加入日期範圍(const 日期範圍宣告& 宣告) {
     const bool 月 = 宣告.種類 == 日期種類::月份;
     日期範圍 r;

@@ -231,6 +231,9 @@ class 報表條件對話框 : public QWidget {
     單據範圍 加入單據範圍(const 單據範圍宣告& 宣告);
     // A row of the criteria frame: a bold caption and the widget.
     void 加入條件列(const QString& 標籤, QWidget* 欄位);
+    // A text after the last row's box ("前" [box] "名"): the box keeps one
+    // column and the text takes the next.
+    QLabel* 加入欄後文字(QWidget* 欄位, const QString& 文字);
     // A text box of its own row ("txt產品名稱"); 大寫: typed letters become
     // capitals (a code box). With 挑選 a pick button (按鈕名稱, "scmd客戶代號",
     // captioned 按鈕標題, "客戶視窗") beside it: the pick-list opened with the

@@ -1,6 +1,7 @@
 #include "platform/reporting/報表繪製.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainterPath>
 #include <QPair>
@@ -276,6 +277,50 @@ void 容納文字(報表文字* f, double 字級, double 下限) {
     報表字型 字 = f->字型;
     字.大小 = 字級;
     f->字型.大小 = 容納字級(f->文字(), 字, f->寬, 下限);
+}
+
+// How far a line's ink reaches below its top in twips: the font's ascent and
+// what a comma or an ideograph takes below the baseline (0.15 em); pages ask
+// the same few fonts.
+double 字行高(const 報表字型& 字型) {
+    static QVector<QPair<報表字型, double>> 快取;
+    for (const auto& [f, h] : 快取)
+        if (f == 字型) return h;
+    const QFont 字 = 報表繪製字型(字型);
+    const double h = QFontMetricsF(字).ascent() + 0.15 * 字.pixelSize();
+    快取.push_back({字型, h});
+    return h;
+}
+
+void 容納單行文字(繪製項& 項) {
+    if (項.換行 || 項.直書 || 項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
+    // Fonts are measured only where a GUI application holds them.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    const int 寬 = 項.區域.width();
+    if (寬 <= 0 || 項.內容.contains(QLatin1Char('\n'))) return;
+    // A line of n characters is at most n em wide: most values are known to
+    // fit without measuring them.
+    if (項.內容.size() * 項.字型.大小 * 20.0 > 寬) {
+        const QFontMetricsF fm(報表繪製字型(項.字型));
+        if (fm.horizontalAdvance(項.內容) > 寬) 項.字型.大小 = 容納字級(項.內容, 項.字型, 寬, 5);
+    }
+    const int 需 = static_cast<int>(std::ceil(字行高(項.字型)));
+    const int 高 = 項.區域.height();
+    if (高 <= 0 || 高 >= 需) return;
+    QRect r = 項.區域;
+    switch (項.垂直) {
+        case 垂直對齊::靠上:
+            r.setHeight(需);
+            break;
+        case 垂直對齊::置中:
+            r.setTop(r.top() - (需 - 高) / 2);
+            r.setHeight(需);
+            break;
+        case 垂直對齊::靠下:
+            r.setTop(r.bottom() + 1 - 需);
+            break;
+    }
+    項.區域 = r;
 }
 
 void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文件, double 每緹裝置單位,

@@ -29,6 +29,18 @@ double 容納字級(const QString& 文字, const 報表字型& 字型, int 寬, 
 // layout's size again. Call it after the text is set.
 void 容納文字(報表文字* f, double 字級, double 下限 = 8);
 
+// How far a line of the font's ink reaches below the line's top, in twips:
+// its ascent and what a comma or an ideograph takes below the baseline.
+double 字行高(const 報表字型& 字型);
+
+// What every one-line text of a page gets from the engine: a box shorter than
+// its line's ink (字行高) grows to it (downwards from its top, or about its
+// middle or upwards from its bottom as the text is aligned), so no glyph is
+// cut at the box; a value wider than its box is set in the largest smaller
+// type that holds it whole (down to 5 points). Wrapping and vertical text,
+// and placeholders filled when the document ends, are left as they are.
+void 容納單行文字(繪製項& 項);
+
 // Draws the page. 每緹裝置單位: device units per twip (the painter's device
 // resolution / 1440); 原點: where the paper's top left corner lies on the device.
 void 繪製報表頁(QPainter& 畫筆, const 報表頁& 頁, const 報表文件& 文件, double 每緹裝置單位,

@@ -89,7 +89,7 @@ void 報表頁首版面::加入配置表頭(const 表頭配置& c) {
     txt頁次 = 值(QStringLiteral("txt頁次"), c.頁次值左, c.頁次上, 值右 - c.頁次值左);
     txt頁次->特殊 = 特殊欄位::頁碼;
     if (c.日期列) {
-        lbl日期 = 標(QStringLiteral("lbl日期"), 宣告_.日期標籤, 90, c.日期上, c.日期標籤寬);
+        lbl日期 = 標(QStringLiteral("lbl日期"), 宣告_.日期標籤, c.日期標籤左, c.日期上, c.日期標籤寬);
         txt日期_起 = 值(QStringLiteral("txt日期_起"), c.起日左, c.日期上, c.日期寬);
         報表標籤* 至 =
             標(QStringLiteral("lbl至"), QStringLiteral("～"), c.至左, c.日期上, c.末日左 - c.至左);
@@ -102,6 +102,7 @@ void 報表頁首版面::加入配置表頭(const 表頭配置& c) {
         if (c.日期遮罩) {
             txt日期_起->設定文字(民國日期遮罩(宣告_.起日.trimmed()));
             txt日期_末->設定文字(民國日期遮罩(宣告_.末日.trimmed()));
+            if (c.日期置中) txt日期_起->對齊 = txt日期_末->對齊 = 水平對齊::置中;
         } else {
             txt日期_起->設定文字(宣告_.起日.trimmed());
             txt日期_末->設定文字(宣告_.末日.trimmed());

@@ -37,7 +37,7 @@ struct 表頭配置 {
     bool 標題接公司 = false;
     int 標題左 = 3690, 標題寬 = 3780, 標題上 = 540;
     int 頁次上 = 1035, 頁次左 = 9270, 頁次值左 = 10260;
-    int 日期上 = 1305, 日期標籤寬 = 990, 起日左 = 1080, 至左 = 1890, 末日左 = 2160, 日期寬 = 990;
+    int 日期上 = 1305, 日期標籤左 = 90, 日期標籤寬 = 990, 起日左 = 1080, 至左 = 1890, 末日左 = 2160, 日期寬 = 990;
     double 日期字級 = 0;  // the date line's size (0: 字級)
     int 印表上 = 1305, 印表左 = 9270, 印表值左 = 10260;
     // Today as 今日民國日期 through "###/##/##" (115/01/05), else 今日日期斜線
@@ -45,6 +45,8 @@ struct 表頭配置 {
     bool 印表民國 = false;
     // The dates through "###/##/##" (else as they stand, centred: years).
     bool 日期遮罩 = true;
+    // The masked dates centred in their boxes (else left).
+    bool 日期置中 = false;
     // The date label and range on the heading (false: a heading without
     // them; lbl日期, txt日期_起 and txt日期_末 stay null).
     bool 日期列 = true;

@@ -21,14 +21,11 @@
                 {QStringLiteral("lbl金額"), v.金額標題, x + 7785, 1800, 中},
                 {QStringLiteral("lbl名次"), QStringLiteral("名　次"), x + 9630, 1080, 中}});
     Detail->高度 = 420;
-    const QVector<報表欄位*> 欄們 = {
-        欄位(Detail, o.代號框, x, 1260, o.代號欄, 左, {}, 75),
-        欄位(Detail, o.簡稱框, x + 1305, 1800, o.簡稱欄, 左, {}, 75),
-        欄位(Detail, o.全銜框, x + 3150, 4590, o.全銜欄, 左, {}, 75),
-        txt金額 = 欄位(Detail, QStringLiteral("txt金額"), x + 7785, 1800, {}, 右, {}, 75),
-        txt名次 = 欄位(Detail, QStringLiteral("txt名次"), x + 9630, 1080, {}, 中, {}, 75)};
-    if (v.明細字型大小)
-        for (報表欄位* f : 欄們) f->字型.大小 = v.明細字型大小;
+    欄位(Detail, o.代號框, x, 1260, o.代號欄, 左, {}, 75);
+    欄位(Detail, o.簡稱框, x + 1305, 1800, o.簡稱欄, 左, {}, 75);
+    欄位(Detail, o.全銜框, x + 3150, 4590, o.全銜欄, 左, {}, 75);
+    txt金額 = 欄位(Detail, QStringLiteral("txt金額"), x + 7785, 1800, {}, 右, {}, 75);
+    txt名次 = 欄位(Detail, QStringLiteral("txt名次"), x + 9630, 1080, {}, 中, {}, 75);
     橫線(Detail, QStringLiteral("lin明細"), 405);
 
     報表區段* 尾 = 報表版面::群組尾(1);
@@ -81,19 +78,11 @@ void 對象排行版面::GroupFooter1_Format() {
                 {QStringLiteral("lbl退貨數量"), QStringLiteral("退貨數量"), x + 7740, 900, 中},
                 {QStringLiteral("lbl數量"), QStringLiteral("總數量"), x + 8685, 900, 中},
                 {QStringLiteral("lbl金額"), v.額標題, x + 9630, 1080, 中}});
-    // A rule between parties: at the head of each, or after each.
-    報表區段* 對象 = 新增群組(對象代號_);
-    if (v.首規則) {
-        對象->高度 = 30;
-        橫線(對象, v.對象.線名);
-        報表版面::群組尾(2)->高度 = 0;
-        報表版面::群組尾(2)->可見 = false;
-    } else {
-        對象->高度 = 0;
-        報表區段* 對象尾 = 報表版面::群組尾(2);
-        對象尾->高度 = 15;
-        橫線(對象尾, v.對象.線名);
-    }
+    // A rule after each party.
+    新增群組(對象代號_)->高度 = 0;
+    報表區段* 對象尾 = 報表版面::群組尾(2);
+    對象尾->高度 = 15;
+    橫線(對象尾, v.對象.線名);
 
     Detail->高度 = 360;
     txt簡稱 = 欄位(Detail, v.對象.簡稱框, x, 1170, {}, 左, {}, 75);
@@ -174,6 +163,62 @@ const 排行對象名& 廠商排行對象() { return 排行對象們()[1]; }
 
 // ---- The family's rankings: each field's two values side by side -------------------
 
+namespace {
+
+// The two headings of the family, the parties' alike: the ranking in 12 pt
+// with the captions at 1905 under a rule at 1815; broken down by product in
+// 11 pt with the captions at 1770 under a rule at 1710. Each caption is
+// underlined, the dates centred.
+const 表頭配置 排行表頭{.高度 = 2280,
+                        .內容寬 = 10710,
+                        .字級 = 12,
+                        .標題左 = 4140,
+                        .標題寬 = 2610,
+                        .頁次上 = 1080,
+                        .頁次左 = 8460,
+                        .頁次值左 = 9720,
+                        .日期上 = 1425,
+                        .日期標籤寬 = 1260,
+                        .起日左 = 1350,
+                        .至左 = 2340,
+                        .末日左 = 2700,
+                        .日期寬 = 990,
+                        .印表上 = 1425,
+                        .印表左 = 8460,
+                        .印表值左 = 9720,
+                        .日期置中 = true,
+                        .橫線 = {1815},
+                        .欄標題上 = 1905,
+                        .欄底線 = 2265};
+
+}  // namespace
+
+表頭配置 產品排行表頭(bool 單品) {
+    表頭配置 c{.高度 = 2085,
+               .內容寬 = 10710,
+               .字級 = 11,
+               .標題左 = 3960,
+               .標題寬 = 2970,
+               .頁次上 = 1125,
+               .頁次左 = 8730,
+               .頁次值左 = 9810,
+               .日期上 = 1395,
+               .日期標籤寬 = 1080,
+               .起日左 = 1170,
+               .至左 = 2070,
+               .末日左 = 2340,
+               .日期寬 = 900,
+               .印表上 = 1395,
+               .印表左 = 8730,
+               .印表值左 = 9810,
+               .日期置中 = true,
+               .橫線 = {1710},
+               .欄標題上 = 1770,
+               .欄底線 = 2070};
+    if (單品) c.標題左 = 4230, c.標題寬 = 2430;
+    return c;
+}
+
 版面表頭宣告 對象排行表頭(排行方 方, bool 產品, QString 起日, QString 末日, QString 公司名稱) {
     const bool 廠 = 方 == 排行方::廠商;
     const QString 產品標題 = 廠 ? QStringLiteral("廠商產品排行榜") : QStringLiteral("客戶產品排行榜");
@@ -181,7 +226,8 @@ const 排行對象名& 廠商排行對象() { return 排行對象們()[1]; }
             .日期標籤 = 廠 ? QStringLiteral("採購日期：") : QStringLiteral("銷貨日期："),
             .起日 = std::move(起日),
             .末日 = std::move(末日),
-            .公司名稱 = std::move(公司名稱)};
+            .公司名稱 = std::move(公司名稱),
+            .配置 = 產品 ? 產品排行表頭() : 排行表頭};
 }
 
 對象排行版式 對象排行版式之(排行方 方) {
@@ -189,11 +235,10 @@ const 排行對象名& 廠商排行對象() { return 排行對象們()[1]; }
     return {.物件名稱 = 廠 ? QStringLiteral("rpt營業額排行榜_進貨") : QStringLiteral("rpt營業額排行榜"),
             .對象 = 廠 ? 廠商排行對象() : 客戶排行對象(),
             .金額標題 = 廠 ? QStringLiteral("採　購　額") : QStringLiteral("營　業　額"),
-            .左 = 廠 ? 0 : 90,
-            .字型大小 = 廠 ? 0 : 12,
-            .明細字型大小 = 廠 ? 12 : 0,
-            .邊界 = 廠 ? QVector<int>{400, 1000, 300, 200} : QVector<int>{},
-            .尾高 = 廠 ? 480 : 495,
+            .左 = 90,
+            .字型大小 = 12,
+            .邊界 = QVector<int>{400, 1000, 300, 200},
+            .尾高 = 495,
             .合計標籤 = 廠 ? QStringLiteral("lbl合計") : QStringLiteral("Label22"),
             .件標籤 = 廠 ? QStringLiteral("lbl件") : QStringLiteral("Label8"),
             .合計置中 = 廠};
@@ -211,10 +256,9 @@ const 排行對象名& 廠商排行對象() { return 排行對象們()[1]; }
             .入框 = 廠 ? QStringLiteral("txt進貨數量") : QStringLiteral("txt銷貨數量"),
             .入合計框 = 廠 ? QStringLiteral("txt進貨數量1") : QStringLiteral("txt銷貨數量1"),
             .額標題 = 廠 ? QStringLiteral("採 購 額") : QStringLiteral("營 業 額"),
-            .左 = 廠 ? 0 : 90,
-            .字型大小 = 廠 ? 0 : 11,
-            .首規則 = 廠,
+            .左 = 90,
+            .字型大小 = 11,
             .對象小計 = !廠,
-            .尾高 = 廠 ? 480 : 495,
+            .尾高 = 495,
             .合計標籤 = 廠 ? QStringLiteral("lbl合計") : QStringLiteral("Label22")};
 }

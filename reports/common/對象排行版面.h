@@ -38,7 +38,6 @@ struct 對象排行版式 {
     QString 金額標題 = {};   // "營　業　額", "採　購　額"
     int 左 = 0;              // where the first column starts; the others follow it
     int 字型大小 = 0;        // the layout's default size (0: the report's)
-    int 明細字型大小 = 0;    // the lines' fields only (0: the layout's)
     QVector<int> 邊界 = {};  // 上, 下, 左, 右 after the heading (empty: the heading's)
     int 尾高 = 495;
     QString 合計標籤 = {}, 件標籤 = {};  // the names of "合　　計：" and "件"
@@ -46,6 +45,10 @@ struct 對象排行版式 {
 };
 
 enum class 排行方 { 客戶, 廠商 };
+// The heading of the product rankings, of sales and purchases, and of the
+// parties' rankings broken down by product: 11 points, the captions at 1770
+// under a rule at 1710; 單品 places the title for the plain product ranking.
+表頭配置 產品排行表頭(bool 單品 = false);
 // The heading of a party's ranking (產品: broken down by product).
 版面表頭宣告 對象排行表頭(排行方 方, bool 產品, QString 起日, QString 末日, QString 公司名稱);
 // rpt營業額排行榜 and rpt營業額排行榜_進貨.
@@ -85,7 +88,6 @@ struct 對象產品排行版式 {
     QString 額標題 = {};
     int 左 = 0;             // where the first column starts
     int 字型大小 = 0;       // the layout's default size (0: the report's)
-    bool 首規則 = false;    // the rule heads each party (else it closes each)
     bool 對象小計 = false;  // the hidden party subtotal of the design (對象.小計框)
     int 尾高 = 495;
     QString 合計標籤 = {};

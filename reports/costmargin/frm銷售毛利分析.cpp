@@ -50,6 +50,7 @@
     opt選項 = 加入選項(QStringLiteral("選項:"), QStringLiteral("opt選項"),
                        {QStringLiteral("全部"), QStringLiteral("只印負數"), QStringLiteral("只印正數")}, 0);
     txt名次 = 加入文字欄(QStringLiteral("前"), QStringLiteral("txt名次"), 5);
+    加入欄後文字(txt名次, QStringLiteral("名"))->setObjectName(QStringLiteral("lbl名"));
     結束面板();
     pic排序->setVisible(false);
     pic選項->setVisible(false);

@@ -17,6 +17,29 @@ QString 數字文字(double 值) { return 數字格式化(資料庫::數字文�
 
 bool 依客戶(const 毛利分析條件& c) { return c.依 == 毛利分析依::客戶; }
 
+// The heading: 12 points, the captions at 1905 under a rule at 1815, the
+// content 90 to 10710.
+const 表頭配置 毛利表頭{.高度 = 2280,
+                        .內容寬 = 10620,
+                        .字級 = 12,
+                        .標題左 = 3690,
+                        .標題寬 = 3420,
+                        .頁次上 = 1080,
+                        .頁次左 = 8370,
+                        .頁次值左 = 9630,
+                        .日期上 = 1425,
+                        .日期標籤寬 = 1260,
+                        .起日左 = 1350,
+                        .至左 = 2340,
+                        .末日左 = 2700,
+                        .日期寬 = 990,
+                        .印表上 = 1425,
+                        .印表左 = 8370,
+                        .印表值左 = 9630,
+                        .橫線 = {1815},
+                        .欄標題上 = 1905,
+                        .欄底線 = 2265};
+
 }  // namespace
 
 QString 毛利率文字(double 毛利, double 金額) {
@@ -30,28 +53,29 @@ QString 毛利率文字(double 毛利, double 金額) {
                                          : QStringLiteral("業務銷售毛利分析"),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
-                    .公司名稱 = std::move(公司名稱)}),
+                    .公司名稱 = std::move(公司名稱),
+                    .配置 = 毛利表頭}),
       條件_(std::move(條件)) {
     繫結陳述(std::move(連線字串), 毛利分析陳述(條件_));
     const bool 客戶 = 依客戶(條件_);
     setObjectName(客戶 ? QStringLiteral("rpt客戶銷售毛利分析") : QStringLiteral("rpt業務銷售毛利分析"));
-    加入欄標題({{QStringLiteral("lbl代號"), 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務代號"), 0, 1170},
-                {QStringLiteral("lbl名稱"), 客戶 ? QStringLiteral("客　　　戶") : QStringLiteral("業務姓名"), 1440, 2340},
-                {QStringLiteral("lbl總金額"), QStringLiteral("總   金   額"), 4050, 1440, 右},
-                {QStringLiteral("lbl總成本"), QStringLiteral("總   成   本"), 5760, 1440, 右},
-                {QStringLiteral("lbl毛利"), QStringLiteral("總   毛   利"), 7470, 1440, 右},
-                {QStringLiteral("lbl毛利率"), QStringLiteral("毛   利   率"), 9180, 1440, 右}});
+    加入欄標題({{QStringLiteral("lbl代號"), 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務代號"), 90, 1170},
+                {QStringLiteral("lbl名稱"), 客戶 ? QStringLiteral("客　　　戶") : QStringLiteral("業務姓名"), 1530, 2340},
+                {QStringLiteral("lbl總金額"), QStringLiteral("總   金   額"), 4140, 1440},
+                {QStringLiteral("lbl總成本"), QStringLiteral("總   成   本"), 5850, 1440},
+                {QStringLiteral("lbl毛利"), QStringLiteral("總   毛   利"), 7560, 1440},
+                {QStringLiteral("lbl毛利率"), QStringLiteral("毛   利   率"), 9270, 1440}});
     Detail->高度 = 420;
     const QString 代號欄 = 客戶 ? QStringLiteral("客戶代號") : QStringLiteral("業務員代號");
     const QString 名稱欄 = 客戶 ? QStringLiteral("客戶簡稱") : QStringLiteral("業務員名稱");
-    txt代號 = 欄位(Detail, QStringLiteral("txt") + 代號欄, 0, 1170, 代號欄, 水平對齊::靠左, {}, 75);
-    txt名稱 = 欄位(Detail, QStringLiteral("txt") + 名稱欄, 1440, 2340, 名稱欄, 水平對齊::靠左, {}, 75);
+    txt代號 = 欄位(Detail, QStringLiteral("txt") + 代號欄, 90, 1170, 代號欄, 水平對齊::靠左, {}, 75);
+    txt名稱 = 欄位(Detail, QStringLiteral("txt") + 名稱欄, 1530, 2340, 名稱欄, 水平對齊::靠左, {}, 75);
     txt名稱->前景色 = 深藍;
-    txt總金額 = 欄位(Detail, QStringLiteral("txt總金額"), 4050, 1440, {}, 右, {}, 75);
+    txt總金額 = 欄位(Detail, QStringLiteral("txt總金額"), 4140, 1440, {}, 右, {}, 75);
     txt總金額->前景色 = 洋紅;
-    txt總成本 = 欄位(Detail, QStringLiteral("txt總成本"), 5760, 1440, {}, 右, {}, 75);
-    txt毛利 = 欄位(Detail, QStringLiteral("txt毛利"), 7470, 1440, {}, 右, {}, 75);
-    txt毛利率 = 欄位(Detail, QStringLiteral("txt毛利率"), 9180, 1440, {}, 右, {}, 75);
+    txt總成本 = 欄位(Detail, QStringLiteral("txt總成本"), 5850, 1440, {}, 右, {}, 75);
+    txt毛利 = 欄位(Detail, QStringLiteral("txt毛利"), 7560, 1440, {}, 右, {}, 75);
+    txt毛利率 = 欄位(Detail, QStringLiteral("txt毛利率"), 9270, 1440, {}, 右, {}, 75);
     txt毛利率->前景色 = 深紅;
     for (報表欄位* f : {txt代號, txt名稱, txt總金額, txt總成本, txt毛利, txt毛利率}) f->字型.大小 = 12;
     橫線(Detail, QStringLiteral("lin明細"), 405);
@@ -59,14 +83,14 @@ QString 毛利率文字(double 毛利, double 金額) {
     // The totals line: the report's end (the heading's group footer).
     報表區段* 尾 = 報表版面::群組尾(1);
     尾->高度 = 480;
-    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1260, 90);
-    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1260, 630, {}, 右, {}, 90);
-    標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1890, 360, 90);
-    txt總金額合計 = 欄位(尾, QStringLiteral("txt總金額合計"), 4050, 1440, {}, 右, {}, 90);
+    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 90, 1260, 90);
+    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1350, 630, {}, 右, {}, 90);
+    標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1980, 360, 90);
+    txt總金額合計 = 欄位(尾, QStringLiteral("txt總金額合計"), 4140, 1440, {}, 右, {}, 90);
     txt總金額合計->前景色 = 洋紅;
-    txt總成本合計 = 欄位(尾, QStringLiteral("txt總成本合計"), 5760, 1440, {}, 右, {}, 90);
-    txt毛利合計 = 欄位(尾, QStringLiteral("txt毛利合計"), 7470, 1440, {}, 右, {}, 90);
-    txt毛利率合計 = 欄位(尾, QStringLiteral("txt毛利率合計"), 9180, 1440, {}, 右, {}, 90);
+    txt總成本合計 = 欄位(尾, QStringLiteral("txt總成本合計"), 5850, 1440, {}, 右, {}, 90);
+    txt毛利合計 = 欄位(尾, QStringLiteral("txt毛利合計"), 7560, 1440, {}, 右, {}, 90);
+    txt毛利率合計 = 欄位(尾, QStringLiteral("txt毛利率合計"), 9270, 1440, {}, 右, {}, 90);
     txt毛利率合計->前景色 = 深紅;
     for (報表欄位* f : {txt總金額合計, txt總成本合計, txt毛利合計, txt毛利率合計}) {
         f->字型.大小 = 12;

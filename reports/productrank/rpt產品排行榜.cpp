@@ -1,5 +1,7 @@
 #include "reports/productrank/rpt產品排行榜.h"
 
+#include "reports/common/對象排行版面.h"
+
 namespace {
 
 // Where the columns of each layout stand.
@@ -58,6 +60,7 @@ QString 標題之(產品排行表 表) {
     : 產品排行版面基底({.標題 = 標題之(表),
                         .起日 = 條件.起日,
                         .末日 = 條件.末日,
-                        .公司名稱 = std::move(公司名稱)},
+                        .公司名稱 = std::move(公司名稱),
+                        .配置 = 產品排行表頭(表 == 產品排行表::產品)},
                        版式之(表), 產品排行陳述(表, 條件), std::move(連線字串),
                        條件.排序方式 == 2) {}

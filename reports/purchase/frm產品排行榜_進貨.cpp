@@ -16,14 +16,13 @@
 frm產品排行榜_進貨::frm產品排行榜_進貨(QWidget* 父) : 產品排行對話框(父) {
     宣告對話框(QStringLiteral("frm產品排行榜_進貨"), QStringLiteral("產品排行榜"));
     加入日期與產品範圍(QStringLiteral("採購"));
-    // The vendor pair starts empty and goes into the criteria as typed.
+    // The vendor pair looks its codes up as every vendor pair does, but
+    // starts empty and goes into the criteria as typed.
     pic廠商 = 開始面板(QStringLiteral("pic廠商"));
-    廠商 = 加入代號範圍({.標籤 = QStringLiteral("廠　　商:"),
-                         .起名稱 = QStringLiteral("txt廠商代號(0)"),
-                         .末名稱 = QStringLiteral("txt廠商代號(1)"),
-                         .起簡稱名稱 = QStringLiteral("lbl廠商簡稱(0)"),
-                         .末簡稱名稱 = QStringLiteral("lbl廠商簡稱(1)"),
-                         .挑選 = 廠商挑選(this)});
+    代號範圍宣告 廠商範圍 = 對象代號範圍(QStringLiteral("廠商"), QStringLiteral("廠　　商:"), 廠商挑選(this));
+    廠商範圍.預設首末 = false;
+    廠商範圍.執行時核對 = false;
+    廠商 = 加入代號範圍(廠商範圍);
     結束面板();
     pic廠商->setVisible(false);
     const auto 選 =

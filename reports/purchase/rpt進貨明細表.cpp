@@ -18,6 +18,54 @@ QString 月日(const QString& 日期) { return 民國日期遮罩(日期).right(
     return c;
 }
 
+// The detail lists' heading: 11 pt, the dates under the page number, a rule
+// over the captions, each caption underlined.
+const 表頭配置 明細表頭{.高度 = 2175,
+                        .內容寬 = 10710,
+                        .字級 = 11,
+                        .標題左 = 3555,
+                        .標題寬 = 3780,
+                        .頁次上 = 1035,
+                        .頁次左 = 9000,
+                        .頁次值左 = 10125,
+                        .日期上 = 1350,
+                        .日期標籤寬 = 1125,
+                        .起日左 = 1215,
+                        .至左 = 2250,
+                        .末日左 = 2520,
+                        .日期寬 = 1035,
+                        .印表上 = 1350,
+                        .印表左 = 9000,
+                        .印表值左 = 10125,
+                        .日期置中 = true,
+                        .橫線 = {1725},
+                        .欄標題上 = 1785,
+                        .欄底線 = 2115};
+
+// The outstanding lines' heading: 12 pt, the captions at 1905 under a rule
+// at 1815.
+const 表頭配置 未到料表頭{.高度 = 2280,
+                          .內容寬 = 10710,
+                          .字級 = 12,
+                          .標題左 = 4050,
+                          .標題寬 = 2790,
+                          .頁次上 = 1080,
+                          .頁次左 = 8550,
+                          .頁次值左 = 9810,
+                          .日期上 = 1425,
+                          .日期標籤寬 = 1260,
+                          .起日左 = 1350,
+                          .至左 = 2340,
+                          .末日左 = 2700,
+                          .日期寬 = 990,
+                          .印表上 = 1425,
+                          .印表左 = 8550,
+                          .印表值左 = 9810,
+                          .日期置中 = true,
+                          .橫線 = {1815},
+                          .欄標題上 = 1905,
+                          .欄底線 = 2265};
+
 }  // namespace
 
 QString 數量單位文字(const QString& 數量, const QString& 單位) {
@@ -31,21 +79,23 @@ QString 數量單位文字(const QString& 數量, const QString& 單位) {
                     .日期標籤 = QStringLiteral("採購日期："),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
-                    .公司名稱 = std::move(公司名稱)}),
+                    .公司名稱 = std::move(公司名稱),
+                    .配置 = 明細表頭}),
       依廠商_(依廠商),
       條件_(依序(std::move(條件), 依廠商)) {
     繫結陳述(std::move(連線字串), 進貨明細陳述(條件_).查詢語法());
     setObjectName(依廠商 ? QStringLiteral("rpt進貨明細表依廠商") : QStringLiteral("rpt進貨明細表依日期"));
+    預設字型.大小 = 11;
     // The slip number, date and vendor columns trade places by the order.
-    const int 單左 = 依廠商 ? 1035 : 0, 日左 = 依廠商 ? 2070 : 1035, 廠左 = 依廠商 ? 0 : 1575;
+    const int 單左 = 依廠商 ? 1125 : 90, 日左 = 依廠商 ? 2160 : 1125, 廠左 = 依廠商 ? 90 : 1665;
     加入欄標題({{QStringLiteral("lbl進貨單號"), QStringLiteral("採購單號"), 單左, 990, 中},
                 {QStringLiteral("lbl異動日期"), QStringLiteral("日期"), 日左, 495, 中},
                 {QStringLiteral("lbl廠商簡稱"), QStringLiteral("廠　商"), 廠左, 990, 中},
-                {QStringLiteral("lbl產品代號"), QStringLiteral("產 品 代 號"), 2610, 1350, 中},
-                {QStringLiteral("lbl產品名稱"), QStringLiteral("產　　  品　  　名　　  稱"), 4005, 3915, 中},
-                {QStringLiteral("lbl數量"), QStringLiteral("數  量"), 7965, 990, 中},
-                {QStringLiteral("lbl單價"), QStringLiteral("單  價"), 9000, 810, 中},
-                {QStringLiteral("lbl小計"), QStringLiteral("小　計"), 9855, 855, 中}});
+                {QStringLiteral("lbl產品代號"), QStringLiteral("產 品 代 號"), 2700, 1350, 中},
+                {QStringLiteral("lbl產品名稱"), QStringLiteral("產　　  品　  　名　　  稱"), 4095, 3915, 中},
+                {QStringLiteral("lbl數量"), QStringLiteral("數  量"), 8055, 990, 中},
+                {QStringLiteral("lbl單價"), QStringLiteral("單  價"), 9090, 810, 中},
+                {QStringLiteral("lbl小計"), QStringLiteral("小　計"), 9945, 855, 中}});
     // Groups: the vendor (by vendor), then the slip; they print nothing.
     if (依廠商) 新增群組(QStringLiteral("廠商代號"))->高度 = 0;
     新增群組(QStringLiteral("進貨單號"))->高度 = 0;
@@ -54,12 +104,12 @@ QString 數量單位文字(const QString& 數量, const QString& 單位) {
     txt進貨單號 = 欄位(Detail, QStringLiteral("txt進貨單號"), 單左, 990, {}, 中, {}, 60);
     txt異動日期 = 欄位(Detail, QStringLiteral("txt異動日期"), 日左, 495, {}, 中, {}, 60);
     txt廠商簡稱 = 欄位(Detail, QStringLiteral("txt廠商簡稱"), 廠左, 990, {}, 左, {}, 60);
-    欄位(Detail, QStringLiteral("txt產品代號"), 2610, 1350, QStringLiteral("產品代號"), 左, {}, 60);
-    欄位(Detail, QStringLiteral("txt產品名稱"), 4005, 3915, QStringLiteral("產品名稱"), 左, {}, 60);
-    txt數量 = 欄位(Detail, QStringLiteral("txt數量"), 7965, 990, {}, 右, {}, 60);
-    txt單價 = 欄位(Detail, QStringLiteral("txt單價"), 9000, 810, {}, 右, {}, 60);
-    txt小計 = 欄位(Detail, QStringLiteral("txt小計"), 9855, 855, {}, 右, {}, 60);
-    Detail->新增線條(QStringLiteral("lin明細"), 依廠商 ? 1035 : 2610, 405, 寬度(), 405);
+    欄位(Detail, QStringLiteral("txt產品代號"), 2700, 1350, QStringLiteral("產品代號"), 左, {}, 60);
+    欄位(Detail, QStringLiteral("txt產品名稱"), 4095, 3915, QStringLiteral("產品名稱"), 左, {}, 60);
+    txt數量 = 欄位(Detail, QStringLiteral("txt數量"), 8055, 990, {}, 右, {}, 60);
+    txt單價 = 欄位(Detail, QStringLiteral("txt單價"), 9090, 810, {}, 右, {}, 60);
+    txt小計 = 欄位(Detail, QStringLiteral("txt小計"), 9945, 855, {}, 右, {}, 60);
+    Detail->新增線條(QStringLiteral("lin明細"), 依廠商 ? 1125 : 2700, 405, 內容右端(), 405);
 
     // A set of totals: quantity, 合計, 稅額, 總計 in bold from 起 on.
     auto 合計欄 = [this](報表區段* 區, const QString& 前綴, int 起, 報表欄位** 量, 報表欄位** 合,
@@ -69,7 +119,7 @@ QString 數量單位文字(const QString& 數量, const QString& 單位) {
         const QStringList 名 = {QStringLiteral("數量"), QStringLiteral("合計"), QStringLiteral("稅額"),
                                QStringLiteral("總計")};
         報表欄位** 欄[] = {量, 合, 稅, 總};
-        const int 段 = (寬度() - 起) / 4;
+        const int 段 = (內容右端() - 起) / 4;
         for (int i = 0; i < 4; ++i) {
             // The closing line's fields: txt數量合計, txt合計, txt稅額, txt總計.
             const QString 欄名 = 前綴.isEmpty() && i == 0 ? QStringLiteral("數量合計") : 前綴 + 名[i];
@@ -82,7 +132,7 @@ QString 數量單位文字(const QString& 數量, const QString& 單位) {
     // footer prints nothing.
     報表區段* 組尾 = 報表版面::群組尾(2);
     組尾->高度 = 420;
-    合計欄(組尾, 依廠商 ? QStringLiteral("廠商") : QStringLiteral("單號"), 2610, &txt組數量, &txt組合計,
+    合計欄(組尾, 依廠商 ? QStringLiteral("廠商") : QStringLiteral("單號"), 2700, &txt組數量, &txt組合計,
            &txt組稅額, &txt組總計);
     橫線(組尾, QStringLiteral("lin組"), 405);
     if (依廠商) {
@@ -92,11 +142,11 @@ QString 數量單位文字(const QString& 數量, const QString& 單位) {
 
     報表區段* 尾 = 報表版面::群組尾(1);
     尾->高度 = 480;
-    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1080, 60);
-    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1080, 630, {}, 中, {}, 60);
+    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 90, 1125, 60);
+    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1215, 630, {}, 中, {}, 60);
     txt筆數->字型.粗體 = true;
-    標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1710, 360, 60);
-    合計欄(尾, QString(), 2610, &txt數量合計, &txt合計, &txt稅額, &txt總計);
+    標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1845, 360, 60);
+    合計欄(尾, QString(), 2700, &txt數量合計, &txt合計, &txt稅額, &txt總計);
     橫線(尾, QStringLiteral("lin合計"), 465);
 }
 
@@ -173,17 +223,18 @@ rpt未到料明細表::rpt未到料明細表(進貨報表條件 條件, QString 
                     .日期標籤 = QStringLiteral("採購日期："),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
-                    .公司名稱 = std::move(公司名稱)}),
+                    .公司名稱 = std::move(公司名稱),
+                    .配置 = 未到料表頭}),
       條件_(std::move(條件)) {
     繫結陳述(std::move(連線字串), 未到料陳述(條件_).查詢語法());
     setObjectName(QStringLiteral("rpt未到料明細表"));
     預設字型.大小 = 12;
-    加入欄標題({{QStringLiteral("lbl進貨單號"), QStringLiteral("採購單號"), 0, 1170, 中},
-                {QStringLiteral("lbl異動日期"), QStringLiteral("採購日期"), 1215, 1080, 中},
-                {QStringLiteral("lbl廠商簡稱"), QStringLiteral("廠　商"), 2340, 1170, 中},
-                {QStringLiteral("lbl產品代號"), QStringLiteral("產  品 代  號"), 3555, 1710, 中},
-                {QStringLiteral("lbl產品名稱"), QStringLiteral("產　　品　　名　　稱"), 5310, 4140, 中},
-                {QStringLiteral("lbl數量"), QStringLiteral("數  量"), 9495, 1215, 中}});
+    加入欄標題({{QStringLiteral("lbl進貨單號"), QStringLiteral("採購單號"), 90, 1170, 中},
+                {QStringLiteral("lbl異動日期"), QStringLiteral("採購日期"), 1305, 1080, 中},
+                {QStringLiteral("lbl廠商簡稱"), QStringLiteral("廠　商"), 2430, 1170, 中},
+                {QStringLiteral("lbl產品代號"), QStringLiteral("產  品 代  號"), 3645, 1710, 中},
+                {QStringLiteral("lbl產品名稱"), QStringLiteral("產　　品　　名　　稱"), 5400, 4140, 中},
+                {QStringLiteral("lbl數量"), QStringLiteral("數  量"), 9585, 1215, 中}});
     // A rule after each slip.
     新增群組(QStringLiteral("進貨單號"))->高度 = 0;
     報表區段* 單尾 = 報表版面::群組尾(2);
@@ -191,18 +242,18 @@ rpt未到料明細表::rpt未到料明細表(進貨報表條件 條件, QString 
     橫線(單尾, QStringLiteral("lin單"));
 
     Detail->高度 = 360;
-    txt進貨單號 = 欄位(Detail, QStringLiteral("txt進貨單號"), 0, 1170, {}, 中, {}, 45);
-    txt異動日期 = 欄位(Detail, QStringLiteral("txt異動日期"), 1215, 1080, {}, 中, {}, 45);
-    txt廠商簡稱 = 欄位(Detail, QStringLiteral("txt廠商簡稱"), 2340, 1170, {}, 左, {}, 45);
-    欄位(Detail, QStringLiteral("txt產品代號"), 3555, 1710, QStringLiteral("產品代號"), 左, {}, 45);
-    欄位(Detail, QStringLiteral("txt產品名稱"), 5310, 4140, QStringLiteral("產品名稱"), 左, {}, 45);
-    txt數量 = 欄位(Detail, QStringLiteral("txt數量"), 9495, 1215, {}, 右, {}, 45);
+    txt進貨單號 = 欄位(Detail, QStringLiteral("txt進貨單號"), 90, 1170, {}, 中, {}, 45);
+    txt異動日期 = 欄位(Detail, QStringLiteral("txt異動日期"), 1305, 1080, {}, 中, {}, 45);
+    txt廠商簡稱 = 欄位(Detail, QStringLiteral("txt廠商簡稱"), 2430, 1170, {}, 左, {}, 45);
+    欄位(Detail, QStringLiteral("txt產品代號"), 3645, 1710, QStringLiteral("產品代號"), 左, {}, 45);
+    欄位(Detail, QStringLiteral("txt產品名稱"), 5400, 4140, QStringLiteral("產品名稱"), 左, {}, 45);
+    txt數量 = 欄位(Detail, QStringLiteral("txt數量"), 9585, 1215, {}, 右, {}, 45);
 
     報表區段* 尾 = 報表版面::群組尾(1);
     尾->高度 = 510;
-    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合        計："), 0, 1275, 90);
-    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1260, 720, {}, 中, {}, 90);
-    標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 1980, 360, 90);
+    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合        計："), 90, 1275, 90);
+    txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1350, 720, {}, 中, {}, 90);
+    標籤(尾, QStringLiteral("lbl件"), QStringLiteral("件"), 2070, 360, 90);
     橫線(尾, QStringLiteral("lin合計"), 450);
 }
 

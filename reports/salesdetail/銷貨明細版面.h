@@ -58,6 +58,7 @@ struct 銷貨版面宣告 {
     // A rule under every line from the left of this column to the right end
     // of the content, the line 450 high ("": none).
     QString 明細線欄 = {};
+    double 字級 = 10;  // the lines' and footers' type
 };
 
 class 銷貨明細版面 : public 報表頁首版面 {

@@ -20,9 +20,10 @@ frm業務員排行榜轉Excel::frm業務員排行榜轉Excel(QWidget* 父)
 
 void frm業務員排行榜轉Excel::產生Excel報表(const QString& 路徑) {
     if (static_cast<int>(條件_.排行) < 1 || static_cast<int>(條件_.排行) > 6) return;
-    // Options 4 and 6 keep their own error titles ("表四轉Excel錯誤").
+    // Options 4 and 6 keep their own error titles ("表四轉Excel錯誤"); every
+    // option's success is "轉Excel成功".
     const QString 公司 = g().g公司名稱;
-    匯出活頁簿(路徑, 業務排行說明(條件_.排行).錯誤名稱, [&](QString* 錯誤) {
+    匯出活頁簿(路徑, 業務排行說明(條件_.排行).錯誤名稱, QString(), [&](QString* 錯誤) {
         資料庫連線 cn(g().g連線字串);
         Excel活頁簿 簿;
         if (!填入業務排行活頁簿(cn, 條件_, 公司, 簿).有資料) return 匯出結果::無資料;

@@ -1,5 +1,7 @@
 #include "reports/salesrank/rpt業務員排行榜.h"
 
+#include <algorithm>
+
 #include "platform/database/資料庫.h"
 #include "reports/common/逐筆資料來源.h"
 
@@ -81,6 +83,38 @@ const 排行版式& 版式之(業務排行 k) {
     return 表.front();
 }
 
+// The heading: 12 points, the page number at the right of line 3, the dates
+// (with a block's salesperson under them on line 4) at the left, today at the
+// right of line 4, a rule over the captions, each caption underlined. The
+// content runs from 90 to the last column's end, at least to 11070.
+表頭配置 表頭之(業務排行 k) {
+    const 排行版式& v = 版式之(k);
+    int 末端 = 90 - v.間距;
+    for (const 排行欄& c : v.欄) 末端 += c.寬 + v.間距;
+    const int 右端 = std::max(末端, 11070);
+    const bool 區塊 = k == 業務排行::客戶成本 || k == 業務排行::產品成本;
+    return {.高度 = 2160,
+            .內容寬 = 右端 - 90,
+            .字級 = 12,
+            .標題左 = 90 + (右端 - 90 - 3780) / 2,
+            .標題寬 = 3780,
+            .頁次上 = 1035,
+            .頁次左 = 右端 - 2160,
+            .頁次值左 = 右端 - 900,
+            .日期上 = 區塊 ? 1035 : 1350,
+            .日期標籤寬 = 1260,
+            .起日左 = 1350,
+            .至左 = 2520,
+            .末日左 = 2790,
+            .日期寬 = 1170,
+            .印表上 = 1350,
+            .印表左 = 右端 - 2160,
+            .印表值左 = 右端 - 900,
+            .橫線 = {1710},
+            .欄標題上 = 1770,
+            .欄底線 = 2130};
+}
+
 }  // namespace
 
 QString rpt業務員排行榜::版面名稱(業務排行 排行) {
@@ -98,14 +132,15 @@ rpt業務員排行榜::rpt業務員排行榜(業務排行條件 條件, QString 
     : 報表頁首版面({.標題 = 標題之(條件.排行),
                     .起日 = 條件.起日,
                     .末日 = 條件.末日,
-                    .公司名稱 = std::move(公司名稱)}),
+                    .公司名稱 = std::move(公司名稱),
+                    .配置 = 表頭之(條件.排行)}),
       條件_(std::move(條件)),
       連線字串_(std::move(連線字串)) {
     const 業務排行 k = 條件_.排行;
     setObjectName(版面名稱(k));
     頁面().設定邊界(400, 1000, k == 業務排行::業務 ? 300 : 400, 200);
     const 排行版式& v = 版式之(k);
-    int x = 0;
+    int x = 90;
     for (const 排行欄& c : v.欄) {
         const QString 名 = QString::fromUtf8(c.名稱);
         欄_.append({名, QString::fromUtf8(c.標題 ? c.標題 : 金額標題(c.名稱)), x, c.寬,
@@ -127,12 +162,12 @@ rpt業務員排行榜::rpt業務員排行榜(業務排行條件 條件, QString 
     if (區塊 || 明細小計) {
         業務 = 新增群組(QStringLiteral("業務員代號"));
         if (區塊) {
-            // A block per salesperson: its own line under the heading on
-            // every page, its pages counted from 1, its totals after it and
-            // a new page.
-            業務->重複 = 重複方式::每頁;
-            業務->高度 = 列高 + 60;
-            txt業務人員 = 欄位(業務, QStringLiteral("txt業務人員"), 0, 寬度(), {}, 左, {}, 30);
+            // A block per salesperson: named in the heading on every page,
+            // its pages counted from 1, its totals after it and a new page.
+            業務->高度 = 0;
+            標籤(表頭, QStringLiteral("lbl業務人員"), QStringLiteral("業務人員："), 90, 1260, 1350)->字型.大小 = 12;
+            txt業務人員 = 欄位(表頭, QStringLiteral("txt業務人員"), 1350, 5400, {}, 左, {}, 1350);
+            txt業務人員->字型.大小 = 12;
             txt頁次->特殊 = 特殊欄位::無;
             txt頁次->輸出格式.clear();
         } else {
@@ -159,10 +194,10 @@ rpt業務員排行榜::rpt業務員排行榜(業務排行條件 條件, QString 
     // The totals line: the whole report's, or (5, 6) the block's.
     報表區段* 尾 = 區塊 ? 報表版面::群組尾(2) : 報表版面::群組尾(1);
     尾->高度 = 480;
-    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 1300, 90);
+    標籤(尾, QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 90, 1300, 90);
     加總(尾);
     if (區塊) {
-        txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1300, 1000, {}, 左, {}, 90);
+        txt筆數 = 欄位(尾, QStringLiteral("txt筆數"), 1390, 1000, {}, 左, {}, 90);
         報表版面::群組尾(1)->高度 = 0;
         報表版面::群組尾(1)->可見 = false;
     }
@@ -206,13 +241,8 @@ void rpt業務員排行榜::GroupHeader1_Format() {
     const QString 業務 = 欄位文字(QStringLiteral("業務員代號"));
     區塊頁次_ = 業務 == 區塊業務_ ? 區塊頁次_ + 1 : 1;
     區塊業務_ = 業務;
-    txt頁次->設定文字(QStringLiteral("頁次：") + QString::number(區塊頁次_));
-}
-
-void rpt業務員排行榜::GroupHeader2_Format() {
-    if (txt業務人員)
-        txt業務人員->設定文字(QStringLiteral("業務人員：") + 欄位文字(QStringLiteral("業務員代號")) +
-                              u' ' + 欄位文字(QStringLiteral("業務員名稱")));
+    txt頁次->設定文字(QString::number(區塊頁次_));
+    txt業務人員->設定文字(業務 + u' ' + 欄位文字(QStringLiteral("業務員名稱")));
 }
 
 void rpt業務員排行榜::Detail_Format() {

@@ -7,8 +7,8 @@
 //   totals line the sums and the margin of the sums;
 // - 2 and 3: code and name on a salesperson's first line, his subtotal on
 //   his last (read ahead in the layout's own rows), a rule after him;
-// - 5 and 6: a block per salesperson from a new page under its own line
-//   "業務人員：", its pages counted from 1, ranks, "件" count and sums.
+// - 5 and 6: a block per salesperson from a new page, named in the heading
+//   after "業務人員：", its pages counted from 1, ranks, "件" count and sums.
 
 #include <QHash>
 #include <QVector>
@@ -37,7 +37,6 @@ class rpt業務員排行榜 : public 報表頁首版面 {
     void ActiveReport_ReportStart() override;
     void Detail_Format() override;
     void GroupHeader1_Format() override;
-    void GroupHeader2_Format() override;
     void GroupFooter1_Format() override;
     void GroupFooter2_Format() override;
 

@@ -2,10 +2,12 @@
 // What the layout tests share: a GUI application for the text metrics the
 // layouts measure with, and the texts of the controls of one name.
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表繪製.h"
 
 inline void 確保圖形程式() {
     static int argc = 1;
@@ -21,5 +23,22 @@ inline QStringList 名為(const 報表文件& d, const QString& 名稱, int 頁 
     for (int i = 0; i < d.頁數(); ++i)
         if (頁 < 0 || 頁 == i)
             for (const 繪製項* x : d.頁(i).尋找(名稱)) r << d.解析文字(*x);
+    return r;
+}
+
+// The one-line texts of the document that would print cut: a box shorter
+// than its line's ink (字行高), or a value wider than its box; each as
+// "page:name 'text'". Empty when every value prints whole.
+inline QStringList 裁切文字(const 報表文件& d) {
+    QStringList r;
+    for (int i = 0; i < d.頁數(); ++i)
+        for (const 繪製項& 項 : d.頁(i).項目) {
+            if (項.類 != 繪製項::種類::文字 || 項.換行 || 項.直書) continue;
+            const QString t = d.解析文字(項);
+            if (t.isEmpty() || t.contains(QLatin1Char('\n'))) continue;
+            const QFontMetricsF fm(報表繪製字型(項.字型));
+            if (項.區域.height() + 0.5 < 字行高(項.字型) || fm.horizontalAdvance(t) > 項.區域.width() + 0.5)
+                r << QStringLiteral("%1:%2 '%3'").arg(i + 1).arg(項.名稱, t);
+        }
     return r;
 }

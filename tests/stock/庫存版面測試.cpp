@@ -275,8 +275,24 @@ class StockLayoutTest : public QObject {
         模態看守 看守;  // notes and closes the pick-lists
         QString& 開啟的 = 看守.開啟的;
         auto* t = f->fml明細;
+        QCOMPARE(f->cmd刪除->text(), QString("明細刪除"));
+        QCOMPARE(f->cmd輔助->text(), QString("輔助(F9)"));
+        QCOMPARE(f->Label5->text(), QString("庫存數:"));
         t->setFocus();
-        t->設定作用中儲存格(1, 2);
+        // F9 and the line button belong to the code column only
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_Right);
+        QCOMPARE(t->目前欄(), 2);
+        QTest::keyClick(t, Qt::Key_F9);
+        QVERIFY(開啟的.isEmpty());
+        QVERIFY(!f->cmd輔助->isEnabled());
+        QTest::keyClick(t, Qt::Key_Right);
+        QTest::keyClick(t, Qt::Key_F9);
+        QVERIFY(開啟的.isEmpty());
+        QTest::keyClick(t, Qt::Key_Left);
+        QTest::keyClick(t, Qt::Key_Left);
+        QCOMPARE(t->目前欄(), 1);
+        QVERIFY(f->cmd輔助->isEnabled());
         QTest::keyClick(t, Qt::Key_F9);
         QCOMPARE(開啟的, QString("frm產品輔助視窗"));
         QCOMPARE(f->明細列數(), 0);
@@ -311,6 +327,59 @@ class StockLayoutTest : public QObject {
         QCOMPARE(記錄.紀錄().last().內容, QString("最多只可輸入100個字!"));
         QCOMPARE(t->文字(1, 2), QString(50, QChar(0x87BA)));
         QCOMPARE(t->文字(1, 1), QString("P2"));
+        // Delete keeps a line's code, and its name while it has a code
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 1), QString("P2"));
+        t->設定作用中儲存格(1, 2);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->文字(1, 2), QString(50, QChar(0x87BA)));
+        記錄.預定回答(訊息回答::是);
+        f->close();
+    }
+
+    // A code typed in lower case finds its product; an edit of a code goes
+    // on from the cell's text; an emptied code opens the pick-list of every
+    // product; F2 below an empty row is refused under "警告"; a failed stock
+    // read is said and shows 0.
+    void adjustmentGridCodeEntry() {
+        訊息記錄器 記錄;
+        auto* f = new frm出庫調整管理;
+        f->show();
+        QTRY_COMPARE(f->目前模式(), QString("新增"));
+        auto* t = f->fml明細;
+        t->setFocus();
+        t->設定作用中儲存格(1, 1);
+        QTest::keyClicks(t, "p2");
+        QCOMPARE(t->作用中文字(), QString("P2"));
+        QTest::keyClick(t->編輯框(), Qt::Key_Return);
+        QCOMPARE(t->文字(1, 1), QString("P2"));
+        QVERIFY(!t->文字(1, 2).isEmpty());
+        t->設定作用中儲存格(1, 1);
+        QVERIFY(t->開始編輯());
+        QCOMPARE(t->編輯框()->text(), QString("P2"));
+        {
+            模態看守 看守;
+            t->編輯框()->clear();
+            QTest::keyClick(t->編輯框(), Qt::Key_Return);
+            QCOMPARE(看守.開啟的, QString("frm產品輔助視窗"));
+        }
+        QCOMPARE(t->文字(1, 1), QString("P2"));
+        QCOMPARE(f->明細列數(), 1);
+        記錄.清除();
+        t->設定作用中儲存格(3, 1);
+        QVERIFY(!t->開始編輯());
+        QCOMPARE(記錄.紀錄().last().內容, QString("前一列資料尚未輸入!"));
+        QCOMPARE(記錄.紀錄().last().標題, QString("警告"));
+        執行("ALTER TABLE 產品資料 RENAME TO 產品資料_");
+        記錄.清除();
+        t->設定作用中儲存格(2, 1);
+        QTest::keyClick(t, Qt::Key_Up);
+        QCOMPARE(t->目前列(), 1);
+        QCOMPARE(f->lbl庫存數->text(), QString("0"));
+        QVERIFY(!記錄.紀錄().isEmpty());
+        QCOMPARE(記錄.紀錄().last().標題, QString("依產品代號取得產品資料錯誤"));
+        執行("ALTER TABLE 產品資料_ RENAME TO 產品資料");
         記錄.預定回答(訊息回答::是);
         f->close();
     }

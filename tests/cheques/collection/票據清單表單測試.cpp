@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "cheques/collection/frm應收票據明細.h"
+#include "core/表單交接.h"
 #include "picklists/forms/挑選視窗.h"
 #include "platform/grid/清單表格.h"
 #include "platform/forms/功能表單登錄.h"
@@ -131,6 +132,72 @@ class ChequeListDialogTest : public QObject, public SlipFormFixture {
         QVERIFY2(標題.contains("依銀行代號取得銀行資料錯誤"), qPrintable(標題.join('|')));
         執行("ALTER TABLE 客戶資料_ RENAME TO 客戶資料");
         執行("ALTER TABLE 銀行資料_ RENAME TO 銀行資料");
+    }
+
+    // The payable list's date label follows the kind; 票號 shows the cheque
+    // number beside the other criteria, with the focus in it; Enter looks
+    // the bank and the vendor up as the receivable list does; the run's
+    // criteria go to their own places.
+    void payableLabelLookUpsAndCriteria() {
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '大同')");
+        執行("INSERT INTO 銀行資料 (銀行代號, 銀行名稱) VALUES ('B1', '台灣銀行')");
+        auto* f = 開<frm應付票據明細>("frm應付票據明細");
+        QVERIFY(f);
+        QTRY_COMPARE(f->txt日期_起->text(), QString("1150301"));
+        auto* 標 = f->findChild<QLabel*>("lbl日期");
+        QVERIFY(標);
+        QCOMPARE(標->text(), QString("到 期 日:"));
+        f->sopt條件設定[0]->click();
+        QCOMPARE(標->text(), QString("付 款 日:"));
+        QCOMPARE(f->txt廠商代號->maxLength(), 20);
+
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txt付款銀行->setFocus();
+        f->txt付款銀行->setText("B1");
+        QTest::keyClick(f->txt付款銀行, Qt::Key_Return);
+        QCOMPARE(f->txt付款銀行->text(), QString("台灣銀行"));
+        QTRY_COMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt廠商代號));
+        QTest::keyClicks(f->txt廠商代號, "v1");  // upper-cased as typed
+        QTest::keyClick(f->txt廠商代號, Qt::Key_Return);
+        QCOMPARE(f->txt廠商代號->text(), QString("大同"));
+        {
+            模態看守 看守;  // no such vendor: the pick-list on the text
+            f->txt廠商代號->setFocus();
+            f->txt廠商代號->setText("ZZ");
+            QTest::keyClick(f->txt廠商代號, Qt::Key_Return);
+            QCOMPARE(看守.開啟的, QString("frm廠商輔助視窗"));
+        }
+        QCOMPARE(f->txt廠商代號->text(), QString());
+        // The bank button's pick: on to the vendor box.
+        f->txt付款銀行->clear();
+        f->txt付款銀行->setFocus();
+        模態時<挑選視窗>([](挑選視窗& w) { QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return); });
+        f->findChild<QPushButton*>("scmd付款銀行")->click();
+        QCOMPARE(f->txt付款銀行->text(), QString("台灣銀行"));
+        QTRY_COMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt廠商代號));
+
+        f->txt廠商代號->setText("大同");
+        f->opt兌現[0]->click();
+        f->ssc列印->click();
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QCOMPARE(g().g列印參數1, QString("台灣銀行"));
+        QCOMPARE(g().g列印參數2, QString("大同"));
+        QCOMPARE(交接區().gPickKey, QString("付款日"));
+        QCOMPARE(g().g報表選擇, qint16(1));
+
+        f->sopt條件設定[2]->click();
+        QVERIFY(!f->pic票號->isHidden());
+        QVERIFY(!f->pic條件->isHidden());
+        QVERIFY(!f->pic兌現->isHidden());
+        QTRY_COMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt支票號碼));
+        QCOMPARE(標->text(), QString("到 期 日:"));
+        f->txt支票號碼->setText("N9");
+        f->opt兌現[1]->click();
+        f->ssc列印->click();
+        QCOMPARE(g().g列印參數3, QString("N9"));
+        QCOMPARE(交接區().gPickKey, QString("票號"));
+        QCOMPARE(g().g報表選擇, qint16(1));  // left as it was under 票號
     }
 
     void payableEmptyRun() {

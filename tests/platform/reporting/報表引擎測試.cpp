@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -587,6 +588,65 @@ TEST(報表引擎, 截斷的方框不畫出底邊) {
     EXPECT_GT(上邊, 0);
     EXPECT_EQ(底邊, 0);
     EXPECT_EQ(之下, 0);
+}
+
+// One band of one-line texts: a 14-point figure in a box of 300 twips, the
+// same in a box that holds it, one centred in a box of 200, amounts in boxes
+// of 900 twips (one that fits, one of eight digits), and a wrapping remark.
+class 容納測試報表 : public 報表版面 {
+  public:
+    容納測試報表() {
+        Detail->高度 = 600;
+        auto 欄 = [&](const char* 名, int 左, int 寬, int 高, double 級,
+                     垂直對齊 垂直 = 垂直對齊::靠上) {
+            報表欄位* f =
+                Detail->新增欄位(QString::fromUtf8(名), 左, 60, 寬, 高, QString::fromUtf8(名));
+            f->字型.大小 = 級;
+            f->垂直 = 垂直;
+            f->自動換行 = false;
+            return f;
+        };
+        欄("矮", 0, 1500, 300, 14);
+        欄("足", 1600, 1500, 450, 14);
+        欄("中", 3200, 1500, 200, 14, 垂直對齊::置中);
+        欄("金額", 4800, 900, 300, 10);
+        欄("大額", 5800, 900, 300, 10);
+        報表欄位* 備註 =
+            Detail->新增欄位(QStringLiteral("備註"), 6800, 60, 900, 300, QStringLiteral("備註"));
+        備註->自動換行 = true;
+        備註->字型.大小 = 10;
+    }
+};
+
+TEST(報表引擎, 單行文字不被框裁切) {
+    容納測試報表 報表;
+    報表.取得欲列印陣列資料(列印陣列::由列建立(
+        {{QStringLiteral("240,000"), QStringLiteral("240,000"), QStringLiteral("240,000"),
+          QStringLiteral("12,000"), QStringLiteral("12,000,000"),
+          QStringLiteral("一二三四五六七八九十")}},
+        {QStringLiteral("矮"), QStringLiteral("足"), QStringLiteral("中"), QStringLiteral("金額"),
+         QStringLiteral("大額"), QStringLiteral("備註")}));
+    const 報表頁 頁 = 報表.執行().頁(0);
+    auto 項 = [&](const char* 名) { return *頁.尋找(QString::fromUtf8(名)).value(0); };
+    const double 行 = 字行高({QStringLiteral("新細明體"), 14});
+    ASSERT_GT(行, 300);  // the case the rule is for: 14 points need more than 300 twips
+    // Too short: grown to the line from its top; about its middle when centred.
+    const int 頂 = 頁.設定.上邊界 + 60, 左 = 頁.設定.左邊界;
+    EXPECT_EQ(項("矮").區域.top(), 頂);
+    EXPECT_GE(項("矮").區域.height(), 行);
+    EXPECT_EQ(項("矮").字型.大小, 14);
+    EXPECT_EQ(項("足").區域, QRect(左 + 1600, 頂, 1500, 450));
+    EXPECT_GE(項("中").區域.height(), 行);
+    EXPECT_NEAR(項("中").區域.center().y(), 頂 + 100, 1);
+    // A value that fits keeps the layout's type; a wider one shrinks until whole.
+    EXPECT_EQ(項("金額").字型.大小, 10);
+    EXPECT_LT(項("大額").字型.大小, 10);
+    EXPECT_GE(項("大額").字型.大小, 5);
+    EXPECT_LE(QFontMetricsF(報表繪製字型(項("大額").字型))
+                  .horizontalAdvance(QStringLiteral("12,000,000")),
+              900);
+    // Wrapping text is the engine's to break, not to shrink.
+    EXPECT_EQ(項("備註").字型.大小, 10);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <QtTest>
 
 #include "報表表單環境.h"
@@ -67,6 +68,12 @@ class MarginFormsTest : public QObject {
         QVERIFY(!f->pic選項->isVisible());
         f->chk選項->click();
         QVERIFY(f->pic排序->isVisible() && f->pic選項->isVisible());
+        // "前" [rank count] "名", the count's caption after its box.
+        auto* 名 = f->findChild<QLabel*>("lbl名");
+        QVERIFY(名);
+        QCOMPARE(名->text(), QString("名"));
+        QVERIFY(名->isVisible());
+        QVERIFY(名->mapTo(f, QPoint()).x() >= f->txt名次->mapTo(f, QPoint()).x() + f->txt名次->width());
         f->opt排序[2]->click();
         f->chk選項->click();
         QVERIFY(!f->pic選項->isVisible());

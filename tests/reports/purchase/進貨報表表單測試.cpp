@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <tuple>
 
 #include "報表表單環境.h"
 
@@ -181,7 +182,24 @@ class PurchaseReportFormsTest : public QObject {
         f->sopt選擇報表[1]->click();
         QVERIFY(f->pic廠商->isVisible());
         QCOMPARE(f->sopt排序[1]->text(), QString("廠商代號"));
+        // Enter looks a vendor up by code or short name: the code, its name beside.
+        for (const auto& [框, 名, 鍵, 代號, 名稱] :
+             {std::tuple{f->廠商.起, f->廠商.起簡稱, "v1", "V1", "大同"},
+              std::tuple{f->廠商.末, f->廠商.末簡稱, "東元", "V2", "東元"}}) {
+            框->setFocus();
+            框->clear();
+            // A code typed is upper-cased as it is typed; a name is set whole.
+            if (QString::fromUtf8(鍵).front().unicode() < 128)
+                QTest::keyClicks(框, QString::fromUtf8(鍵));
+            else
+                框->setText(QString::fromUtf8(鍵));
+            QTest::keyClick(框, Qt::Key_Return);
+            QCOMPARE(框->text(), QString::fromUtf8(代號));
+            QCOMPARE(名->text(), QString::fromUtf8(名稱));
+        }
+        QCOMPARE(記錄->紀錄().size(), 0);
         // A vendor code is taken as typed; a lone first one opens the end.
+        f->廠商.末->clear();
         f->廠商.起->setText("V2");
         f->ssc預覽列印->click();
         QCOMPARE(預覽.last(), QString("rpt產品排行榜_進貨廠商"));

@@ -4,8 +4,12 @@
 // quantity with its unit, dense ranks, quantities bought and returned from
 // the ranking's own rows, and long names split.
 
+#include <functional>
+#include <memory>
+
 #include "platform/reporting/報表文件.h"
 #include "reports/purchase/rpt產品排行榜_進貨.h"
+#include "reports/purchase/rpt營業額排行榜_進貨.h"
 #include "reports/purchase/rpt進貨明細表.h"
 #include "reports/版面測試工具.h"
 #include "進貨測試資料.h"
@@ -77,7 +81,9 @@ TEST_F(進貨版面測試, 未到料首行與行數) {
     EXPECT_EQ(名為(d, "txt數量").value(2), "12箱");
     EXPECT_EQ(名為(d, "txt筆數"), QStringList{"6"});
     EXPECT_EQ(名為(d, "lin單").size(), 2);
-    EXPECT_EQ(名為(d, "txt日期範圍").value(0), "採購日期： ～ 999/99/99");
+    EXPECT_EQ(名為(d, "lbl日期"), QStringList{"採購日期："});
+    EXPECT_EQ(名為(d, "txt日期_起"), QStringList{""});
+    EXPECT_EQ(名為(d, "txt日期_末"), QStringList{"999/99/99"});
 }
 
 TEST_F(進貨版面測試, 產品排行名次數量與長品名) {
@@ -126,6 +132,70 @@ TEST_F(進貨版面測試, 產品廠商首行與產品數) {
     EXPECT_EQ(名為(d, "lin產品").size(), 2);
     EXPECT_EQ(名為(d, "txt筆數"), QStringList{"2"});
     EXPECT_EQ(名為(d, "Field1"), QStringList{"1,500"});
+}
+
+// Every purchase layout prints its own heading: the company in 20 points and
+// the title in 18, "頁　　次：" apart from the number, the date label with
+// the two dates apart around "～", a rule over the captions and each caption
+// underlined; and amounts in the millions print whole.
+TEST_F(進貨版面測試, 各版面自有表頭且大數不裁切) {
+    加單("B01", "1140305", "V1",
+         {{.數量 = "1000000", .小計 = "12000000"}, {.產品代號 = "P2", .數量 = "-2", .小計 = "-200"}}, false);
+    加單("B02", "1140306", "V2", {{.數量 = "3", .小計 = "300"}});
+    進貨報表輸入 明細排行;
+    明細排行.明細排行 = true;
+    struct 例 {
+        const char* 名稱;
+        std::function<std::unique_ptr<報表頁首版面>()> 建立;
+        int 規則上;  // the rule over the captions
+    };
+    const QString cs = db.連線字串();
+    const QVector<例> 例們 = {
+        {"rpt進貨明細表依日期", [&] { return std::make_unique<rpt進貨明細表依日期>(明細(), "測試公司", cs); }, 1725},
+        {"rpt進貨明細表依廠商", [&] { return std::make_unique<rpt進貨明細表依廠商>(明細(1), "測試公司", cs); }, 1725},
+        {"rpt未到料明細表", [&] { return std::make_unique<rpt未到料明細表>(建立未到料條件({}), "測試公司", cs); }, 1815},
+        {"rpt產品排行榜_進貨", [&] { return std::make_unique<rpt產品排行榜_進貨>(建立產品排行條件({}), "測試公司", cs); }, 1710},
+        {"rpt產品排行榜_進貨廠商",
+         [&] { return std::make_unique<rpt產品排行榜_進貨廠商>(建立產品排行條件(明細排行), "測試公司", cs); }, 1710},
+        {"rpt營業額排行榜_進貨", [&] { return std::make_unique<rpt營業額排行榜_進貨>(建立廠商排行條件({}), "測試公司", cs); }, 1815},
+        {"rpt營業額排行榜_進貨產品",
+         [&] { return std::make_unique<rpt營業額排行榜_進貨產品>(建立廠商排行條件(明細排行), "測試公司", cs); }, 1710},
+    };
+    for (const 例& e : 例們) {
+        SCOPED_TRACE(e.名稱);
+        std::unique_ptr<報表頁首版面> 版面 = e.建立();
+        const 報表文件& d = 版面->執行();
+        const 報表頁 頁 = d.頁(0);
+        ASSERT_EQ(頁.尋找("txt公司名稱").size(), 1u);
+        EXPECT_EQ(頁.尋找("txt公司名稱")[0]->字型.大小, 20);
+        ASSERT_EQ(頁.尋找("lbl標題").size(), 1u);
+        EXPECT_EQ(頁.尋找("lbl標題")[0]->字型.大小, 18);
+        EXPECT_EQ(名為(d, "lbl頁次", 0), QStringList{"頁　　次："});
+        EXPECT_EQ(名為(d, "txt頁次", 0), QStringList{"1"});
+        EXPECT_EQ(名為(d, "lbl日期", 0), QStringList{"採購日期："});
+        EXPECT_EQ(名為(d, "lbl至", 0), QStringList{"～"});
+        EXPECT_EQ(名為(d, "txt日期_末", 0), QStringList{"999/99/99"});
+        EXPECT_TRUE(名為(d, "txt日期範圍").isEmpty());
+        ASSERT_EQ(頁.尋找("lin表頭1").size(), 1u);
+        EXPECT_EQ(頁.尋找("lin表頭1")[0]->線段.y1() - 頁.尋找("txt公司名稱")[0]->區域.top(), e.規則上);
+        EXPECT_EQ(頁.尋找("lin表頭1")[0]->線段.x2() - 頁.尋找("txt公司名稱")[0]->區域.left(), 10710);
+        // Each caption has its rule under it, as wide as the caption.
+        int 標題數 = 0;
+        const int 頂 = 頁.尋找("txt公司名稱")[0]->區域.top();
+        for (const 繪製項& 項 : 頁.項目) {
+            const int 上 = 項.區域.top() - 頂;
+            if (項.類 != 繪製項::種類::文字 || !項.名稱.startsWith("lbl") || 上 < e.規則上 ||
+                上 > e.規則上 + 300)
+                continue;
+            ++標題數;
+            const auto 線 = 頁.尋找("lin" + 項.名稱);
+            ASSERT_EQ(線.size(), 1u) << qPrintable(項.名稱);
+            EXPECT_EQ(線[0]->線段.x1(), 項.區域.left());
+            EXPECT_EQ(線[0]->線段.x2(), 項.區域.right() + 1);
+        }
+        EXPECT_GE(標題數, 5);
+        EXPECT_EQ(裁切文字(d), QStringList{});
+    }
 }
 
 }  // namespace

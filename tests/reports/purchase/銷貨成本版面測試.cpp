@@ -86,9 +86,9 @@ TEST_F(銷貨成本版面測試, 依業務每人從第一頁起並印業務員) 
     const 報表文件& d = 版面.執行();
     const QStringList 頁次 = 名為(d, "txt頁次");
     ASSERT_GE(頁次.size(), 3);
-    EXPECT_EQ(頁次.first(), "頁次：1");
-    EXPECT_EQ(頁次.value(1), "頁次：2");
-    EXPECT_EQ(頁次.last(), "頁次：1");
+    EXPECT_EQ(頁次.first(), "1");
+    EXPECT_EQ(頁次.value(1), "2");
+    EXPECT_EQ(頁次.last(), "1");
     EXPECT_EQ(名為(d, "Field1").first(), "王");
     EXPECT_EQ(名為(d, "Field1").last(), "李");
     EXPECT_EQ(名為(d, "txt異動日期").first(), "03/15");

@@ -43,7 +43,9 @@ TEST_F(業務排行版面測試, 名次相同同名次且負數最後) {
     EXPECT_EQ(名為(d, "txt名次"), (QStringList{"1", "2", "2", "3"}));
     EXPECT_EQ(名為(d, "txt金額"), (QStringList{"500", "300", "300", "-100"}));
     EXPECT_EQ(名為(d, "txt金額1"), QStringList{"1,000"});
-    EXPECT_EQ(名為(d, "txt日期範圍"), QStringList{"銷貨日期：114/03/01 ～ 999/99/99"});
+    EXPECT_EQ(名為(d, "lbl日期"), QStringList{"銷貨日期："});
+    EXPECT_EQ(名為(d, "txt日期_起"), QStringList{"114/03/01"});
+    EXPECT_EQ(名為(d, "txt日期_末"), QStringList{"999/99/99"});
     EXPECT_EQ(名為(d, "lbl標題"), QStringList{"業務員排行榜"});
 }
 
@@ -108,9 +110,9 @@ TEST_F(業務排行版面測試, 每位業務一區塊自第一頁起算) {
     EXPECT_EQ(r->objectName(), "rpt業務員排行榜_客戶1");
     const 報表文件& d = r->執行();
     ASSERT_EQ(d.頁數(), 3);
-    EXPECT_EQ(名為(d, "txt頁次"), (QStringList{"頁次：1", "頁次：1", "頁次：1"}));
+    EXPECT_EQ(名為(d, "txt頁次"), (QStringList{"1", "1", "1"}));
     EXPECT_EQ(名為(d, "txt業務人員"),
-              (QStringList{"業務人員：E1 王", "業務人員：E2 李", "業務人員：E3 張"}));
+              (QStringList{"E1 王", "E2 李", "E3 張"}));
     EXPECT_EQ(名為(d, "txt名次", 0), (QStringList{"1", "1", "2"}));
     EXPECT_EQ(名為(d, "txt名次", 1), QStringList{"1"});
     EXPECT_EQ(名為(d, "txt筆數"), (QStringList{"3 件", "1 件", "1 件"}));
@@ -128,10 +130,10 @@ TEST_F(業務排行版面測試, 產品區塊跨頁續編頁次) {
     const 報表文件& d = r->執行();
     const QStringList 頁次 = 名為(d, "txt頁次");
     ASSERT_GE(頁次.size(), 3);
-    EXPECT_EQ(頁次.first(), "頁次：1");
-    EXPECT_EQ(頁次[1], "頁次：2");
-    EXPECT_EQ(頁次.last(), "頁次：1");
-    EXPECT_EQ(名為(d, "txt業務人員", 1), QStringList{"業務人員：E1 王"});
+    EXPECT_EQ(頁次.first(), "1");
+    EXPECT_EQ(頁次[1], "2");
+    EXPECT_EQ(頁次.last(), "1");
+    EXPECT_EQ(名為(d, "txt業務人員", 1), QStringList{"E1 王"});
     EXPECT_EQ(名為(d, "txt筆數"), (QStringList{"70 件", "1 件"}));
 }
 

@@ -166,6 +166,23 @@ class SalespersonRankingFormsTest : public QObject {
         QVERIFY(!QFile::exists(空檔));
     }
 
+    // Every option's workbook says its success under "轉Excel成功", options
+    // 4 and 6 too, whose errors keep their own titles.
+    void everyOptionsSuccessTitle() {
+        g().g列印參數5 = "1140301";
+        g().g列印參數6 = "9999999";
+        g().g列印參數2 = QString(10, 'z');
+        g().g公司名稱 = "測試公司";
+        QTemporaryDir 夾;
+        for (qint16 選項 : {1, 4, 5, 6}) {
+            g().g列印選項 = 選項;
+            frm業務員排行榜轉Excel w;
+            w.txt存放Excel檔路徑->setText(夾.filePath(QString("表%1.xlsx").arg(選項)));
+            w.scmd開始->click();
+            QCOMPARE(記錄->最後標題(), QString("轉Excel成功"));
+        }
+    }
+
     void failedSaveKeepsTheOldFileUnderTheOptionsTitle() {
         g().g列印選項 = 4;
         g().g列印參數6 = "9999999";
