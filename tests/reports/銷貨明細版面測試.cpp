@@ -419,4 +419,31 @@ TEST_F(銷貨明細版面測試, 陳述的錯誤留在文件) {
     EXPECT_FALSE(d.錯誤().isEmpty());
 }
 
+// A quantity of a million and an amount of twelve million print whole in
+// every layout of the family: no box shorter than its line, no figure wider
+// than its box.
+TEST_F(銷貨明細版面測試, 百萬數量與千萬金額整個印出) {
+    確保圖形程式();
+    加單("S09", "1140325", "C1", "E1",
+         {{.數量 = "1000000", .單價 = "12", .小計 = "12000000", .成本 = 6000000}});
+    const QString 連 = db.連線字串();
+    using 建 = std::function<std::unique_ptr<銷貨明細版面>()>;
+    const QVector<建> 版面們 = {
+        [&] { return std::make_unique<rpt銷貨明細表依日期>(全部(), "測試公司", 連); },
+        [&] { return std::make_unique<rpt銷貨明細表依業務>(全部(), "測試公司", 連); },
+        [&] { return std::make_unique<rpt銷貨明細表依客戶>(全部(), "測試公司", 連); },
+        [&] { return std::make_unique<rpt銷貨明細表依客戶_橫印>(全部(), "測試公司", 連); },
+        [&] { return std::make_unique<rpt銷貨明細表依日期_總表>(全部(true), "測試公司", 連); },
+        [&] { return std::make_unique<rpt銷貨明細表依業務_總表>(全部(true), "測試公司", 連); },
+        [&] { return std::make_unique<rpt銷貨明細表依客戶_總表>(全部(true), "測試公司", 連, false); },
+        [&] { return std::make_unique<rpt銷貨明細表依客戶_總表>(全部(true), "測試公司", 連, true); },
+    };
+    for (const 建& e : 版面們) {
+        auto v = e();
+        v->載入();
+        const 報表文件& d = v->執行();
+        EXPECT_EQ(裁切文字(d), QStringList{}) << v->objectName().toStdString();
+    }
+}
+
 }  // namespace

@@ -199,4 +199,29 @@ TEST_F(業務排行版面測試, 查核的首列交給同陳述的版面) {
     }
 }
 
+// Every ranking prints its own heading (the company in 20 points, the
+// title in 18, "頁　　次：" and the dates apart), and amounts in the millions
+// print whole on 14-point rows and 16-point totals: no box shorter than its
+// line, no figure wider than its box.
+TEST_F(業務排行版面測試, 各表表頭自有且大數整個印出) {
+    加單("S1", "1140301", "C1", "E1", {{.數量 = "1000", .單價 = "240000", .小計 = "240000000"}});
+    加單("S2", "1140302", "C2", "E2", {{.數量 = "2", .單價 = "120000", .小計 = "240000"}});
+    for (業務排行 k : {業務排行::業務, 業務排行::業務客戶, 業務排行::業務產品, 業務排行::業務成本,
+                       業務排行::客戶成本, 業務排行::產品成本}) {
+        auto r = 版面(k);
+        const 報表文件& d = r->執行();
+        SCOPED_TRACE(r->objectName().toStdString());
+        const 報表頁 頁 = d.頁(0);
+        ASSERT_EQ(頁.尋找("txt公司名稱").size(), 1u);
+        EXPECT_EQ(頁.尋找("txt公司名稱")[0]->字型.大小, 20);
+        ASSERT_EQ(頁.尋找("lbl標題").size(), 1u);
+        EXPECT_EQ(頁.尋找("lbl標題")[0]->字型.大小, 18);
+        EXPECT_EQ(名為(d, "lbl頁次", 0), QStringList{"頁　　次："});
+        EXPECT_EQ(名為(d, "txt頁次", 0), QStringList{"1"});
+        EXPECT_EQ(名為(d, "lbl日期", 0), QStringList{"銷貨日期："});
+        EXPECT_EQ(名為(d, "txt日期_末", 0), QStringList{"999/99/99"});
+        EXPECT_EQ(裁切文字(d), QStringList{});
+    }
+}
+
 }  // namespace
