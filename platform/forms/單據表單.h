@@ -258,6 +258,11 @@ struct 單據顯示宣告 {
     // Checked after 填入: false fails the display (9) with the screen as
     // filled, without the lines and 顯示後 (not set: every slip read shows).
     std::function<bool(const S&)> 有效 = {};
+    // Asked when 讀取 finds no slip: true when it is stored all the same
+    // (its read needs a row that is missing, its partner's): the display
+    // fails (9) with the screen cleared, where a slip no longer stored
+    // answers 2 (not set: none found is none stored).
+    std::function<bool(資料庫連線&, const QString& 單號)> 仍存 = {};
 };
 
 // The newest slip and the moves, each read on one connection: a database
@@ -755,15 +760,17 @@ class 單據表單 : public 記錄表單 {
     void 宣告顯示(單據顯示宣告<S, L> d) {
         顯示宣告_ = [this, d](const QString& 單號) {
             S 單{};
-            bool 有 = false;
+            bool 有 = false, 仍存 = false;
             try {
                 資料庫連線 cn(單據連線字串());
                 有 = d.讀取(cn, 單號, &單);
+                仍存 = !有 && d.仍存 && d.仍存(cn, 單號);
             } catch (const 資料庫錯誤& e) {
                 if (!d.讀取錯誤標題.isEmpty()) 錯誤訊息(e.訊息(), d.讀取錯誤標題, this);
                 return 9;
             }
-            if (!有) return 2;  // no longer stored
+            if (仍存) return 9;  // stored, but not to be shown
+            if (!有) return 2;   // no longer stored
             if (d.新單據) 新單據();
             if (d.填入) d.填入(單);
             if (d.有效 && !d.有效(單)) return 9;
