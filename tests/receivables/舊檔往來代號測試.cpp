@@ -14,6 +14,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
 #include "receivables/收付款查詢.h"
+#include "receivables/收款列印.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -123,6 +124,16 @@ TEST_F(舊檔往來代號, 收付款清單與銷帳明細找到去空白的代�
     EXPECT_EQ(列("SELECT 銷帳單號, 客戶簡稱, 折讓金額 FROM 收款銷帳明細表_折讓查詢 ORDER BY 銷帳單號"),
               (QStringList{"R01|甲|5", "R02|甲|5", "R03|乙舊|5"}));
     EXPECT_EQ(列("SELECT 付款單號, 廠商簡稱 FROM 付款銷帳明細表_折讓查詢"), QStringList{"P01|丙"});
+    // The check slip of A1's first receipt finds it (and its one line).
+    {
+        資料庫連線 cn(cs);
+        收款列印::條件 c;
+        c.依日期 = false;
+        c.單號起 = c.單號迄 = "R01";
+        EXPECT_EQ(收款列印::填入核對單(cn, "站1", c), 收款列印::核對單行數);
+        EXPECT_EQ(列("SELECT DISTINCT 銷帳單號, 客戶簡稱 FROM 收款銷帳核對單 WHERE 銷貨單號 = 'S1'"),
+                  QStringList{"R01|甲"});
+    }
     // The older record B2 keeps its receipt.
     EXPECT_EQ(列("SELECT 客戶代號 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R03'"), QStringList{"B2 "});
 }
