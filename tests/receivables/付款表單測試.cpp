@@ -129,11 +129,7 @@ class PaymentFormTest : public QObject, public WriteOffFormFixture {
         執行("INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 請款年月, 現金, 合計, 支票金額, "
              "付款未銷) VALUES ('1140302001', 'V9', '1140302', '11403', '200', '200', '0', '0')");
         auto* f = 開啟();
-        QCOMPARE(記錄->最後內容(), QString("依付款單號顯示資料發生錯誤!"));
-        QCOMPARE(記錄->最後標題(), QString("錯誤"));
-        QCOMPARE(f->目前銷帳單號(), QString("1140302001"));
-        QVERIFY(f->txt現金->text().isEmpty());
-        QVERIFY(f->txt現金->isReadOnly());
+        檢查鎖定顯示(f, "1140302001", "依付款單號顯示資料發生錯誤!");
         QCOMPARE(單值("SELECT count(*) FROM 付款銷帳資料"), QString("1"));
     }
 

@@ -132,11 +132,7 @@ class ReceiptFormTest : public QObject, public WriteOffFormFixture {
              "收款未銷) VALUES ('1140301001', 'C1', '1140301', '11403', '100', '100', '0', '0'), "
              "('1140302001', 'C9', '1140302', '11403', '200', '200', '0', '0')");
         auto* f = 開啟();
-        QCOMPARE(記錄->最後內容(), QString("依銷帳單號顯示資料發生錯誤!"));
-        QCOMPARE(記錄->最後標題(), QString("錯誤"));
-        QCOMPARE(f->目前銷帳單號(), QString("1140302001"));
-        QVERIFY(f->txt現金->text().isEmpty());
-        QVERIFY(f->txt現金->isReadOnly());
+        檢查鎖定顯示(f, "1140302001", "依銷帳單號顯示資料發生錯誤!");
         QCOMPARE(單值("SELECT count(*) FROM 收款銷帳資料"), QString("2"));
         記錄->清除();
         QTest::keyClick(f, Qt::Key_PageUp);
