@@ -272,7 +272,7 @@ bool frm銷貨作業系統::數量已輸入(int 列) {
         // The component check has its own error; a failed one warns as short.
         const auto 元件足夠 = [&] {
             return 連線讀取(QStringLiteral("檢查依產品代號扣BOM庫存錯誤"),
-                            [&](資料庫連線& c) { return 庫存過帳::元件足夠(c, 代號, 數量); })
+                            [&](資料庫連線& c) { return 庫存過帳::元件不缺(c, 代號, 數量); })
                 .value_or(false);
         };
         for (const QString& m : 銷貨輸入::數量庫存警告(cn, 代號, 數量, cbo單別->currentText(),

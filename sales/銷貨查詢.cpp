@@ -151,7 +151,7 @@ QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, doubl
     bool 靜音 = false;
     if (p.庫存數量 - 數量 < 0) {
         if (p.BOM == QLatin1String("Y") &&
-            (元件足夠 ? 元件足夠() : 庫存過帳::元件足夠(cn, p.產品代號, 數量)))
+            (元件足夠 ? 元件足夠() : 庫存過帳::元件不缺(cn, p.產品代號, 數量)))
             靜音 = true;
         else
             r << QStringLiteral("本次出貨後庫存數已低於 0 !");

@@ -52,8 +52,9 @@ double 數量單價(資料庫連線& cn, const QString& 客戶代號, const QStr
 // plan checks: it walks the customer's slips from the newest by an index.
 QString 最近售價語句();
 // The warnings of a sale line of 數量 of a product, in order: below zero
-// (none when a product with a bill of materials is covered by its
-// components, by the same check the save makes) and below the safety stock.
+// (none when no component of a product with a bill of materials is short,
+// 庫存過帳::元件不缺; a product with no component rows has none short) and
+// below the safety stock.
 // 元件足夠 makes that component check when given (the form reads it on its
 // own, under its own error title; false: warned as short), else it runs on cn.
 QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量,

@@ -78,7 +78,11 @@ const 資料表定義& 資料表() {
                     {QStringLiteral("入庫明細"), d.鍵欄, QStringLiteral("『入庫調整管理』")},
                     {QStringLiteral("出庫明細"), d.鍵欄, QStringLiteral("『出庫調整管理』")},
                     {QStringLiteral("產品明細"), QStringLiteral("子產品代號"),
-                     QStringLiteral("『產品BOM』")}};
+                     QStringLiteral("『產品BOM』")},
+                    // A component a sale moved: the sale's change or delete
+                    // gives it back.
+                    {QStringLiteral("銷貨明細元件"), QStringLiteral("子產品代號"),
+                     QStringLiteral("『銷貨作業系統』")}};
         d.連帶刪除表.append({QStringLiteral("產品明細"), d.鍵欄});
         for (const char* 表 : 附屬表) d.連帶刪除表.append({U(表), d.鍵欄});
         return d;
@@ -168,6 +172,11 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
                     {新, 原});
             cn.執行(QStringLiteral("UPDATE 產品明細 SET 產品代號 = ? WHERE 產品代號 = ?"),
                     {新, 原});
+            // What sales moved of it as a component (or as the kit) follows,
+            // so that their undo gives it back under its new code.
+            for (const char* 欄 : {"子產品代號", "產品代號"})
+                cn.執行(QStringLiteral("UPDATE 銷貨明細元件 SET %1 = ? WHERE %1 = ?").arg(U(欄)),
+                        {新, 原});
             for (const char* 表 : 附屬表)
                 cn.執行(QStringLiteral("UPDATE %1 SET 產品代號 = ? WHERE 產品代號 = ?").arg(U(表)),
                         {新, 原});

@@ -751,6 +751,15 @@ TEST_F(銷貨測試, 庫存警告) {
     // P short by itself (5 − 6) but A (10 − 12) short too: warned; 4 is covered by A and B.
     cn.執行("UPDATE 產品資料 SET 庫存數量 = '3' WHERE 產品代號 = 'P'");
     EXPECT_TRUE(銷貨查詢::庫存警告(cn, "P", 4).isEmpty());
+    // Flagged BOM "Y" with no component rows: no component is short, so no
+    // warning; a component with no product row needs nothing of a line of 0.
+    加產品(cn, "R", "0");
+    加產品(cn, "S", "-1");
+    加元件(cn, "S", 1, "無此", 1);
+    cn.執行("UPDATE 產品資料 SET BOM = 'Y' WHERE 產品代號 IN ('R', 'S')");
+    EXPECT_TRUE(銷貨查詢::庫存警告(cn, "R", 2).isEmpty());
+    EXPECT_TRUE(銷貨查詢::庫存警告(cn, "S", 0).isEmpty());
+    EXPECT_EQ(銷貨查詢::庫存警告(cn, "S", 1), QStringList{"本次出貨後庫存數已低於 0 !"});
 }
 
 }  // namespace

@@ -78,62 +78,83 @@ struct 應有傳票 {
 // the stock is reported only when it stands above what the other lines leave
 // (goods no line brought in) or when no "2" line is there to explain it.
 void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QStringList& 違反) {
-    QMap<QString, double> 其他;  // the opening stock and every line not flagged "2"
-    for (auto it = 期初.begin(); it != 期初.end(); ++it) 其他[it.key()] = it.value();
-    QMap<QString, double> 元件移動;  // what the "2" lines move under today's list
+    // Every product's stock is its opening stock plus every movement: the
+    // lines that moved the product itself, and what each line flagged "2"
+    // moved of its components as its save kept it (銷貨明細元件), whatever
+    // the product's list says now. A "2" line with nothing kept (saved
+    // before the movements were kept) moves its components by today's list.
+    QMap<QString, double> 應有;
+    for (auto it = 期初.begin(); it != 期初.end(); ++it) 應有[it.key()] = it.value();
     QHash<QString, QVector<QPair<QString, double>>> 元件;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(產品代號), trim(子產品代號), 使用量 "
                                                  "FROM 產品明細")))
         元件[r[0]].append({r[1], 資料庫::val(r[2])});
-    bool 有元件行 = false;
+    // The kept movements by their line (slip number and 序).
+    QHash<QString, QVector<QPair<QString, double>>> 已記;
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT k.銷貨單號, k.序, trim(k.子產品代號), k.異動數量, "
+                                 "trim(coalesce(d.BOM扣庫存, '')), d.序 IS NULL "
+                                 "FROM 銷貨明細元件 k LEFT JOIN 銷貨明細 d ON d.銷貨單號 = "
+                                 "k.銷貨單號 AND d.序 = k.序 ORDER BY k.銷貨單號, k.序, "
+                                 "k.元件序"))) {
+        if (r[5] == QStringLiteral("1") || r[4] != QStringLiteral("2")) {
+            違反 << QStringLiteral(
+                        "銷貨明細元件 %1-%2: 元件 %3 的異動 %4 沒有以元件扣庫存的銷貨明細")
+                        .arg(r[0], r[1], r[2], r[3]);
+            continue;
+        }
+        已記[r[0] + QChar(0x1F) + r[1]].append({r[2], 資料庫::val(r[3])});
+    }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(d.產品代號), trim(coalesce(d.BOM扣庫存, '')), "
-                                 "d.數量, trim(h.單別), trim(d.銷貨單號), d.序 "
+                                 "d.數量, trim(h.單別), d.銷貨單號, d.序 "
                                  "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號"))) {
         const double 變動 = (r[3] == QStringLiteral("銷貨") ? -1 : 1) * 資料庫::val(r[2]);
         if (r[1] != QStringLiteral("2")) {
-            其他[r[0]] += 變動;
+            應有[r[0]] += 變動;
             continue;
         }
-        有元件行 = true;
+        const auto 記 = 已記.constFind(r[4] + QChar(0x1F) + r[5]);
+        if (記 != 已記.cend()) {
+            for (const auto& [子, 量] : *記) 應有[子] += 量;
+            continue;
+        }
         const auto 子們 = 元件.value(r[0]);
         if (子們.isEmpty() && !同額(變動, 0))
             違反 << QStringLiteral(
                         "銷貨明細 %1-%2: 產品 %3 以元件扣庫存 (BOM扣庫存 2), "
                         "但它沒有元件, 數量 %4 沒有移動任何庫存")
-                        .arg(r[4], r[5], r[0], 數(資料庫::val(r[2])));
-        for (const auto& [子, 用量] : 子們) 元件移動[子] += 用量 * 變動;
+                        .arg(r[4].trimmed(), r[5], r[0], 數(資料庫::val(r[2])));
+        for (const auto& [子, 用量] : 子們) 應有[子] += 用量 * 變動;
     }
     // A purchase slip holds its goods only once received (帳款確認 filled).
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 進貨明細 d "
                                                  "JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
                                                  "WHERE trim(coalesce(h.帳款確認, '')) <> ''")))
-        其他[r[0]] += 資料庫::val(r[1]);
+        應有[r[0]] += 資料庫::val(r[1]);
     // Every stock slip with its header counts once, by its own lines, whether
     // a sales (purchase) slip is its origin or not: the sales and purchase
     // slips move their own lines and never re-count a linked slip's.
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
                                                  "JOIN 入庫作業 h ON h.單號 = d.單號")))
-        其他[r[0]] += 資料庫::val(r[1]);
+        應有[r[0]] += 資料庫::val(r[1]);
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 出庫明細 d "
                                                  "JOIN 出庫作業 h ON h.單號 = d.單號")))
-        其他[r[0]] -= 資料庫::val(r[1]);
+        應有[r[0]] -= 資料庫::val(r[1]);
     QHash<QString, double> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(產品代號), 庫存數量 FROM 產品資料")))
         現有[r[0]] = 資料庫::val(r[1]);
-    QStringList 產品 = 其他.keys() + 元件移動.keys();
-    產品.removeDuplicates();
-    for (const QString& 代號 : 產品) {
-        const double 應 = 其他.value(代號) + 元件移動.value(代號);
+    for (auto it = 應有.cbegin(); it != 應有.cend(); ++it) {
+        const QString& 代號 = it.key();
+        const double 應 = it.value();
         if (!現有.contains(代號)) {
             if (!同額(應, 0))
                 違反 << QStringLiteral("產品 %1: 不在產品資料, 明細移動 %2").arg(代號, 數(應));
             continue;
         }
-        const double 有 = 現有.value(代號);
-        if (同額(有, 應)) continue;
-        if (有元件行 && 有 < 其他.value(代號) + 0.005) continue;
-        違反 << QStringLiteral("產品 %1: 庫存 %2, 明細應為 %3").arg(代號, 數(有), 數(應));
+        if (!同額(現有.value(代號), 應))
+            違反 << QStringLiteral("產品 %1: 庫存 %2, 明細應為 %3")
+                        .arg(代號, 數(現有.value(代號)), 數(應));
     }
 }
 

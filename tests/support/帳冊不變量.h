@@ -9,13 +9,14 @@
 //     line takes away (a return adds), each by its flag: "2" moves the
 //     components by their usage instead. A stock slip made for a sales or
 //     purchase slip (its 銷貨單號 / 進貨單號) counts once, by its own lines,
-//     beside that slip's own lines. A "2" line moved the components of the
-//     bill of materials as it stood at its save, which the file does not
-//     keep (the product master edits the list at any time): where today's
-//     list does not give a product's stock and the file holds "2" lines, the
-//     stock is reported only above what the other lines leave (no "2" line
-//     brings goods in). A "2" line of a product with no components moved
-//     nothing at all and is reported;
+//     beside that slip's own lines. A "2" line moved what its save kept of
+//     the components (銷貨明細元件), whatever the bill of materials says now
+//     (the product master edits the list at any time); a "2" line with
+//     nothing kept (saved before those rows were kept) moved the components
+//     of today's list. Every product's stock is held to that exactly. A kept
+//     movement whose line is gone or is no "2" line is reported, as is a "2"
+//     line with nothing kept of a product with no components (it moved
+//     nothing at all);
 //   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the lines
 //     that name it in its own customer's receipts (codes compared trimmed;
 //     another customer's line on the number counts nothing for it), and its

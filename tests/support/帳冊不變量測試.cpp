@@ -393,6 +393,22 @@ TEST(帳冊不變量, 用過每種表單的帳不報任何偏差) {
     EXPECT_EQ(帳冊不變量::檢查(db.連線字串(), 期初), QStringList());
 }
 
+namespace {
+// What the check says of a fresh copy of 樣本 (its pool emptied) after the
+// script 破壞.
+QStringList 破壞後檢查(const 暫存資料庫& 樣本, const char* 破壞, const QHash<QString, double>& 初) {
+    暫存資料庫 db;
+    資料庫::清空連線池(db.連線字串());
+    if (!QFile::remove(db.檔案()) || !QFile::copy(樣本.檔案(), db.檔案()))
+        return {QStringLiteral("copy of the sound file failed")};
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行腳本(QString::fromUtf8(破壞));
+    }
+    return 帳冊不變量::檢查(db.連線字串(), 初);
+}
+}  // namespace
+
 // Each damage in turn on a fresh copy of the sound file.
 TEST(帳冊不變量, 每種偏差都被指出) {
     const struct {
@@ -649,15 +665,7 @@ TEST(帳冊不變量, 每種偏差都被指出) {
     ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 期初), QStringList());
     資料庫::清空連線池(樣本.連線字串());
     for (const auto& e : 例表) {
-        暫存資料庫 db;
-        資料庫::清空連線池(db.連線字串());
-        ASSERT_TRUE(QFile::remove(db.檔案()));
-        ASSERT_TRUE(QFile::copy(樣本.檔案(), db.檔案()));
-        {
-            資料庫連線 cn(db.連線字串());
-            cn.執行腳本(QString::fromUtf8(e.破壞));
-        }
-        const QStringList v = 帳冊不變量::檢查(db.連線字串(), 期初);
+        const QStringList v = 破壞後檢查(樣本, e.破壞, 期初);
         EXPECT_FALSE(v.isEmpty()) << e.說明;
         EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
             << e.說明 << ": " << v.join('\n').toStdString();
@@ -666,10 +674,9 @@ TEST(帳冊不變量, 每種偏差都被指出) {
 
 // A sale of a product whose components leave stock (設定11, the product
 // short): the product master then edits the bill of materials, as it may
-// at any time (another usage, a component replaced). The line moved the
-// components of the list at its save; the books stand, and stock a "2" line
-// cannot have left behind (more than the other lines leave) is reported
-// still.
+// at any time (another usage, a component replaced). The line moved what its
+// save kept of the components; the books stand, and a component's stock is
+// held to those movements exactly.
 TEST(帳冊不變量, 銷貨後修改產品明細不報元件庫存) {
     暫存資料庫 db;
     {
@@ -707,7 +714,58 @@ TEST(帳冊不變量, 銷貨後修改產品明細不報元件庫存) {
         cn.執行("UPDATE 產品資料 SET 庫存數量 = '11' WHERE 產品代號 = 'B'");
     }
     v = 帳冊不變量::檢查(db.連線字串(), 初);
-    EXPECT_EQ(v, QStringList({"產品 B: 庫存 11.00, 明細應為 10.00"}));
+    EXPECT_EQ(v, QStringList({"產品 B: 庫存 11.00, 明細應為 7.00"}));
+}
+
+// Every product's stock is held to its movements exactly on a file with a
+// line that moved its components, its list edited since: each damage in
+// turn on a fresh copy.
+TEST(帳冊不變量, 有元件扣庫存的帳每個產品的庫存仍須相符) {
+    暫存資料庫 樣本;
+    {
+        資料庫連線 cn(樣本.連線字串());
+        寫入基本帳(cn);
+        cn.執行腳本(
+            "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('K', '0'), ('A', '10'), "
+            "('B', '10'), ('C', '10'), ('D', '10');"
+            "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES ('K', 1, 'A', 2), "
+            "('K', 2, 'B', 1)");
+    }
+    {
+        全功能帳 帳(樣本.連線字串());
+        帳.環境.元件扣庫存 = true;
+        帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("K"), 3, 100)});
+        ASSERT_EQ(帳.訊息, QString());
+        資料庫連線 cn(樣本.連線字串());
+        cn.執行腳本("UPDATE 產品明細 SET 使用量 = 3 WHERE 子產品代號 = 'A';"
+                    "UPDATE 產品明細 SET 子產品代號 = 'C' WHERE 子產品代號 = 'B'");
+    }
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}, {"P3", 20}, {"K", 0},
+                                    {"A", 10},  {"B", 10},  {"C", 10},  {"D", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 初), QStringList());
+    資料庫::清空連線池(樣本.連線字串());
+    const struct {
+        const char* 說明;
+        const char* 破壞;
+        const char* 指出;
+    } 例表[] = {
+        {"a component +1 with no slip", "UPDATE 產品資料 SET 庫存數量 = '8' WHERE 產品代號 = 'B'",
+         "產品 B: 庫存 8.00, 明細應為 7.00"},
+        {"a product no list names, lowered",
+         "UPDATE 產品資料 SET 庫存數量 = '9' WHERE 產品代號 = 'D'",
+         "產品 D: 庫存 9.00, 明細應為 10.00"},
+        {"a kept movement lost", "DELETE FROM 銷貨明細元件 WHERE 子產品代號 = 'B'",
+         "產品 B: 庫存 7.00, 明細應為 10.00"},
+        {"a kept movement whose line is gone",
+         "UPDATE 銷貨明細元件 SET 序 = 9 WHERE 子產品代號 = 'A'", "銷貨明細元件 "},
+        {"a component taken twice", "UPDATE 銷貨明細元件 SET 異動數量 = '-4' WHERE 子產品代號 = 'A'",
+         "產品 A: 庫存 4.00, 明細應為 6.00"},
+    };
+    for (const auto& e : 例表) {
+        const QStringList v = 破壞後檢查(樣本, e.破壞, 初);
+        EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
+            << e.說明 << ": " << v.join('\n').toStdString();
+    }
 }
 
 // Changing a sales slip deletes the stock-out slips it made: their goods go

@@ -171,6 +171,23 @@ TEST(產品儲存, 改名連動十四個表) {
     }
 }
 
+// What a sale moved of a component (or of a kit) keeps naming the product
+// under its new code, so that the sale's undo gives it back there; while it
+// names a product, the product is in use.
+TEST(產品儲存, 改名與刪除顧及銷貨記下的元件異動) {
+    產品測試庫 庫;
+    放入各表(庫, false);
+    庫.執行("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, 子產品代號, 異動數量) "
+            "VALUES ('S1', 1, 1, 'P9', 'P1', '-2'), ('S2', 1, 1, 'P1', 'P2', '-1')");
+    儲存(庫.連線字串(), 修改要求(庫, "Q1", "舊名", true));
+    EXPECT_EQ(庫.筆數("銷貨明細元件", "子產品代號 = 'Q1' AND 銷貨單號 = 'S1'"), 1);
+    EXPECT_EQ(庫.筆數("銷貨明細元件", "產品代號 = 'Q1' AND 銷貨單號 = 'S2'"), 1);
+    EXPECT_EQ(庫.筆數("銷貨明細元件", "'P1' IN (產品代號, 子產品代號)"), 0);
+    庫.執行("DELETE FROM 產品明細");
+    EXPECT_EQ(記錄程序::刪除(庫.連線字串(), 資料表(), "P2").使用中功能, QString("『銷貨作業系統』"));
+    EXPECT_EQ(庫.筆數("產品資料", "產品代號 = 'P2'"), 1);
+}
+
 TEST(產品儲存, 釋放代號時其他工作站新增的單據明細也改代號) {
     產品測試庫 庫;
     放入各表(庫, false);
