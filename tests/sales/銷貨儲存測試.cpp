@@ -432,6 +432,19 @@ TEST_F(銷貨測試, 複製成新單) {
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = ?", {原號}), "AB00000001");
 }
 
+// A number typed with a tail that is not digits leaves the month's
+// numbering going: every new slip after it draws the next serial.
+TEST_F(銷貨測試, 手打非數字尾碼的單號之後新單照常編號) {
+    auto h = 表頭();
+    h.銷貨單號 = "11405A-01";
+    ASSERT_TRUE(存新單(h, {列("1", "Q", 1, 1000)}).成功);
+    for (const char* 應得 : {"114050001", "114050002", "114050003"}) {
+        const auto r = 存新單(表頭(), {列("1", "Q", 1, 1000)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(r.單號, 應得);
+    }
+}
+
 // A caller that hands the save figures or keys no clerk could have saved,
 // new or changed: refused inside the save with nothing written, the box
 // named. A stored slip of 2 Q at 100 (200 + 10) stands throughout.
