@@ -28,11 +28,6 @@ QString 刪除拒絕(bool 管理者, const QString& 進貨作業細部, bool 付
     return 付款鎖定 ? 進貨資料::付款訊息 : QString();
 }
 
-QString 請款年月(資料庫連線& cn, const QString& 廠商代號, const QString& 帳款確認) {
-    進貨廠商 v;
-    return 進貨查詢::廠商(cn, 廠商代號, true, &v) ? 取得請款年月(v.結帳日, 帳款確認.trimmed()) : QString();
-}
-
 std::optional<double> 發票稅率(資料庫連線& cn, const QString& 廠商代號) {
     進貨廠商 v;
     return 進貨查詢::廠商(cn, 廠商代號, true, &v) ? std::optional(v.發票稅率) : std::nullopt;

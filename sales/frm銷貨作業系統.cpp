@@ -487,9 +487,8 @@ void frm銷貨作業系統::宣告步驟() {
         },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             銷貨儲存要求 q = 畫面要求(種類, 表頭對應_, 銷貨明細欄());
-            // A copy's billing month follows its new date.
-            if (複製要求(*this, q, &銷貨表頭::銷貨單號, &銷貨表頭::異動日期))
-                q.表頭.請款年月 = 取得請款年月(交接區().g結帳日, q.表頭.異動日期);
+            // A copy's billing month follows its new date (the service's).
+            複製要求(*this, q, &銷貨表頭::銷貨單號, &銷貨表頭::異動日期);
             return 銷貨資料::儲存(單據環境(g()), q, 標題);
         },
         .一律嚴重 = true,

@@ -105,11 +105,13 @@ TEST(進貨付款, 刪除先看權限再看付款) {
 }
 
 TEST_F(進貨輸入規則測試, 請款年月與稅率依廠商結帳日) {
-    EXPECT_EQ(請款年月(cn, "V1", " 1130525 "), "11305");
-    EXPECT_EQ(請款年月(cn, "V1", "1130526"), "11306");
-    EXPECT_EQ(請款年月(cn, "甲廠", "1130526"), "11306");  // by its short name
-    EXPECT_EQ(請款年月(cn, "V2", "1130511"), "11306");    // a deactivated vendor too
-    EXPECT_EQ(請款年月(cn, "V9", "1130526"), "");
+    // The save's own rule: the vendor by its code alone.
+    EXPECT_EQ(進貨資料::請款年月(cn, "V1", " 1130525 "), "11305");
+    EXPECT_EQ(進貨資料::請款年月(cn, " V1 ", "1130526"), "11306");
+    EXPECT_EQ(進貨資料::請款年月(cn, "甲廠", "1130526"), "");  // a short name is no code
+    EXPECT_EQ(進貨資料::請款年月(cn, "V2", "1130511"), "11306");  // a deactivated vendor too
+    EXPECT_EQ(進貨資料::請款年月(cn, "V9", "1130526"), "");
+    EXPECT_EQ(進貨資料::請款年月(cn, "V1", " "), "");  // not received
     EXPECT_EQ(發票稅率(cn, "V1"), std::optional(5.0));
     EXPECT_EQ(發票稅率(cn, "V2"), std::optional(0.0));
     EXPECT_EQ(發票稅率(cn, "V9"), std::nullopt);
