@@ -48,7 +48,8 @@ inline const QStringList 付款鎖定欄{"txt廠商代號", "txt帳款確認", "
 // first, then a paid slip (checked again by the service's delete).
 QString 刪除拒絕(bool 管理者, const QString& 進貨作業細部, bool 付款鎖定);
 
-// The vendor's invoice tax rate, none when the vendor is not found.
+// The invoice tax rate of the vendor of the code (the save stores the slip
+// under it), none when the vendor is not found.
 std::optional<double> 發票稅率(資料庫連線& cn, const QString& 廠商代號);
 
 // The purchase slip on the screen as the save's checks read it: the texts
