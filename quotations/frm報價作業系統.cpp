@@ -140,7 +140,7 @@ void frm報價作業系統::宣告單據步驟() {
         .讀取 = 報價輸入規則::讀取顯示,
         .填入 = [this](const 顯示& d) {
             // The customer's rate and closing day for the quotation shown.
-            if (d.客戶) 交接區().g發票稅率 = d.客戶->發票稅率, 交接區().g結帳日 = d.客戶->結帳日;
+            if (d.客戶) m發票稅率 = d.客戶->發票稅率, m結帳日 = d.客戶->結帳日;
             lbl業務名稱->setText(d.單.表頭.業務員名稱);
             m顯示影像 = d.影像;
             表頭顯示(pic表頭, d.單.表頭, 表頭對應_);

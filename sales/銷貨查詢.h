@@ -26,10 +26,15 @@ struct 銷貨產品 {
 
 namespace 銷貨查詢 {
 
-// The first customer whose code or short name equals the text; deactivated
-// ones only with 含停用; only 業務員代號's customers when it is not empty.
+// The customer a clerk's text names: the one whose code equals it, else
+// the first (by code) whose short name does; deactivated ones only with
+// 含停用; only 業務員代號's customers when it is not empty.
 bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, const QString& 業務員代號,
           銷貨客戶* 結果);
+// The customer of a stored code (trimmed), by its code alone, deactivated
+// ones too: what a stored slip names, never another customer whose short
+// name happens to be that code.
+bool 客戶依代號(資料庫連線& cn, const QString& 代號, 銷貨客戶* 結果);
 // The first product whose code or name equals the text.
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 銷貨產品* 結果);
 // The price proposed for a line: the customer's last price of the product

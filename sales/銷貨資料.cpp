@@ -293,6 +293,14 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
     return true;
 }
 
+QString 請款年月(資料庫連線& cn, const QString& 客戶代號, const QString& 日期) {
+    const QString 結帳日 =
+        cn.單值(QStringLiteral("SELECT 結帳日 FROM 客戶資料 WHERE 客戶代號 = ?"), {客戶代號.trimmed()})
+            .toString()
+            .trimmed();
+    return 取得請款年月(結帳日, 日期.trimmed());
+}
+
 QString 影像(const 銷貨單& 單) {
     QStringList 部分;
     for (const QVariant& v : 表頭值(單.表頭)) 部分.append(v.toString());
@@ -328,6 +336,8 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
         }
         if (環境.固定金額) 依明細計算(cn, h, 明細);
         檢查表頭(cn, h, &結果.焦點);
+        // A copy is billed by its own date, whoever the caller.
+        if (複製) h.請款年月 = 請款年月(cn, h.客戶代號, h.異動日期);
         單號 = h.銷貨單號;
         QString 原傳票ID;
         QString 原參考;

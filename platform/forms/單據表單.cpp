@@ -395,6 +395,8 @@ void 單據表單::新增記錄() {
     m原明細.clear();
     m顯示影像.clear();
     m單號可修改 = false;
+    m發票稅率 = 0;
+    m結帳日.clear();
     設定記錄按鈕(false, true);
     載入([this] {
         表頭_.套用預設();
@@ -435,6 +437,8 @@ int 單據表單::顯示記錄(const QString& 鍵) {
     // leaves the form empty, never the slip shown before under its number.
     清除畫面();
     m原明細.clear();
+    m發票稅率 = 0;
+    m結帳日.clear();
     表頭_.鎖定鍵欄();
     載入([&] { r = 顯示單據(鍵); });
     if (r == 0) m已編輯 = false;

@@ -398,6 +398,12 @@ class 單據表單 : public 記錄表單 {
     QVector<QStringList> m原明細;  // the lines as displayed or last saved
     bool m單號可修改 = false;      // the user confirmed changing a stored number
     QString m顯示影像;             // what the stored slip held when shown
+    // The invoice tax rate (percent) and the closing day of the partner the
+    // slip names, looked up with the partner the form shows: each form keeps
+    // its own, so a form opened beside it never changes them. A new slip and
+    // a display start from none (0, "").
+    double m發票稅率 = 0;
+    QString m結帳日;
     // The number the copy dialog proposed (the save draws it again when it
     // was kept; core/單據側邊步驟).
     QString 複製提案單號;

@@ -272,7 +272,7 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         f->txt客戶代號->setText("C1");
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
         QCOMPARE(f->txt行動電話->text(), QString("0912"));
-        QCOMPARE(交接區().g發票稅率, 5.0);
+        QCOMPARE(f->m發票稅率, 5.0);
         f->cbo稅率別->setCurrentText("零稅");
         // A code that matches nothing and a cancelled pick-list blank the
         // customer's fields and keep the tax kind.
@@ -284,7 +284,7 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
         for (QLineEdit* e : {f->txt客戶代號, f->txt行動電話, f->txt聯絡電話, f->txt聯絡人})
             QCOMPARE(e->text(), QString());
-        QCOMPARE(交接區().g發票稅率, 0.0);
+        QCOMPARE(f->m發票稅率, 0.0);
         QCOMPARE(f->cbo稅率別->currentText(), QString("零稅"));
         // Enter in an empty salesperson box does nothing; with a code it
         // goes on to the first cell of the lines.

@@ -59,7 +59,10 @@ TEST_F(過帳, 下一單號依前置最高者) {
         {{}, "1140531", true, "114053101"},
         {{"114050012", "114050041"}, "11405", false, "114050042"},
         {{"114050041", "114060099"}, "11406", false, "114060100"},
-        {{"11405012A"}, "11405", false, "114050013"},
+        // A tail that is not all digits is no serial of the series.
+        {{"11405012A"}, "11405", false, "114050001"},
+        {{"114050007", "11405A-01", "11405ZZZZ"}, "11405", false, "114050008"},
+        {{"114050007 ", "11405009"}, "11405", false, "114050008"},  // blanks at the end; too short
         // A monthly number of the 5th begins with that day's daily prefix.
         {{"114050512"}, "1140505", true, "114050513"},
     };
@@ -68,6 +71,23 @@ TEST_F(過帳, 下一單號依前置最高者) {
         for (const auto& s : e.已有) 加單(s);
         EXPECT_EQ(單據編號::下一單號(cn, 規則, e.前置, e.依日), QString::fromUtf8(e.結果))
             << e.前置;
+    }
+}
+
+// A clerk's typed number whose tail is not digits, in the month of every
+// kind of slip that takes typed numbers, never stops the next ones: each new
+// number of the month is one above the highest serial, and none is taken.
+TEST_F(過帳, 手打非數字尾碼不擋下一單號) {
+    for (const char* 表 : {"銷貨資料", "進貨資料", "報價作業"}) {
+        const QString 欄 = QString::fromUtf8(表) == "報價作業" ? QString("報價單號")
+                                                               : QString(表).left(2) + "單號";
+        SCOPED_TRACE(表);
+        const 單號規則 r{表, 欄, "用完!", 0, 9};
+        cn.執行(QString("INSERT INTO %1 (%2) VALUES ('11403A-01')").arg(表, 欄));
+        EXPECT_EQ(單據編號::下一單號(cn, r, "11403", false), "114030001");
+        cn.執行(QString("INSERT INTO %1 (%2) VALUES ('114030001'), ('1140305A1')").arg(表, 欄));
+        EXPECT_EQ(單據編號::下一單號(cn, r, "11403", false), "114030002");
+        EXPECT_EQ(單據編號::下一單號(cn, r, "1140305", true), "114030501");
     }
 }
 

@@ -969,7 +969,7 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         QFETCH(QString, 毛利);
         QFETCH(QString, 毛利率);
         auto* f = 開啟();
-        交接區().g發票稅率 = 5;
+        f->m發票稅率 = 5;
         f->lbl成本->setText(成本);
         f->txt合計->setText(合計);
         QCOMPARE(f->txt稅額->text(), 稅額);
