@@ -42,8 +42,14 @@
 // re-dated) and deleted, picked holding a cheque cashed since or none; the
 // bill of materials of K is edited under its sales; receipts and payments
 // are written off by the batch (整批銷帳, the money spread over the open
-// slips); and the bank transfer file is written for a stored pay date while
-// its pay slips change, and checked whole after every kill.
+// slips); the bank transfer file is written for a stored pay date while
+// its pay slips change, and checked whole after every kill; and the history
+// of the first month is deleted as the maintenance form deletes it (a
+// backup, then the run in one transaction) while the other stations write
+// off, cash and change what it keeps: the slips later write-offs name, with
+// their receipts, stay; what it took from the stock's movements is kept in
+// the file (壓力歷史調整) for the check's opening stock, and the check takes
+// the vouchers of the deleted months as gone with them.
 //
 // A service's refusal for a reason that contention gives (stale record,
 // already invoiced, cheque already cashed, ...) is counted by reason. Each
@@ -111,6 +117,8 @@
 #include "slips/單據編號.h"
 #include "stock/庫存調整.h"
 #include "support/帳冊不變量.h"
+#include "transfer/maintenance/安全執行.h"
+#include "transfer/maintenance/歷史資料刪除.h"
 #include "寫鎖階段.h"
 #include "拒絕理由.h"
 
@@ -156,6 +164,13 @@ QString 未解釋檔(const QString& 拒絕檔) {
 // the ends of four months and of a year.
 const QDate 首日(2025, 11, 20);
 constexpr int 日數 = 120;
+// The history the deletion runs take: the month of the first day. No sales
+// slip dated in it sells K (its "2" lines move the bill of materials of
+// their save, which a deletion could not count), and the quotations, the
+// slips made from them and the slips linked to stock slips are dated after
+// it.
+const QString 歷史年月 = 單據編號::民國日期(首日).left(5);
+bool 歷史月(const QString& 日期) { return 日期.trimmed().left(5) <= 歷史年月; }
 
 qint64 單調毫秒() {
     timespec t{};
@@ -308,6 +323,7 @@ class 工作站 {
             {"刪薪資單", 1, &工作站::刪薪資單, "異動"},
             {"改產品明細", 1, &工作站::改產品明細, ""},
             {"薪資媒體檔", 1, &工作站::薪資媒體檔, ""},
+            {"歷史刪除", 1, &工作站::歷史刪除, ""},
         };
         // TALLYFORGE_STRESS_ONLY (kinds, comma-separated) narrows the mix
         // down, to find which work a violation comes from;
@@ -335,6 +351,7 @@ class 工作站 {
             if (n < 權重(a)) {
                 種_ = a.名;
                 鎖們_ = a.鎖們;
+                無組合_ = false;
                 return (this->*a.做)();
             }
             n -= 權重(a);
@@ -352,18 +369,21 @@ class 工作站 {
         return e;
     }
 
+    // A product of the lines: K too, but not on a sales slip of the history
+    // month.
+    QString 亂產品() { return 產品們[亂(產品們.size() - (無組合_ ? 1 : 0))]; }
     // 1 to 3 lines of 1 to 5 units at 100 each.
     QVector<QPair<QString, int>> 亂明細() {
         QVector<QPair<QString, int>> r;
         const int n = 1 + 亂(3);
-        for (int i = 0; i < n; ++i) r.append({產品們[亂(產品們.size())], 1 + 亂(5)});
+        for (int i = 0; i < n; ++i) r.append({亂產品(), 1 + 亂(5)});
         return r;
     }
     // 5 to 9 lines: a slip the invoice split issues over two or three
     // invoices, lines repeating now and then.
     QVector<QPair<QString, int>> 長明細() {
         QVector<QPair<QString, int>> r;
-        for (int n = 5 + 亂(5); n > 0; --n) r.append({產品們[亂(產品們.size())], 1 + 亂(2)});
+        for (int n = 5 + 亂(5); n > 0; --n) r.append({亂產品(), 1 + 亂(2)});
         return r;
     }
     // The same total quantity spread over other products: the slip's amount
@@ -372,7 +392,7 @@ class 工作站 {
         QVector<QPair<QString, int>> r;
         while (總量 > 0) {
             const int q = 1 + 亂(總量);
-            r.append({產品們[亂(產品們.size())], q});
+            r.append({亂產品(), q});
             總量 -= q;
         }
         return r;
@@ -417,7 +437,7 @@ class 工作站 {
         static const int 單價們[] = {40, 80, 120, 150, 250};
         const int 如何 = 明細.isEmpty() ? 0 : 明細.size() > 1 ? 亂(3) : 2 * 亂(2);
         if (如何 == 0)
-            明細.append(一列<列>(0, 產品們[亂(產品們.size())], 1 + 亂(3), 100));
+            明細.append(一列<列>(0, 亂產品(), 1 + 亂(3), 100));
         else if (如何 == 1)
             明細.removeAt(亂(明細.size()));
         else
@@ -528,6 +548,7 @@ class 工作站 {
         q.種類 = 銷貨儲存種類::新增;
         銷貨表頭& h = q.表頭;
         h.異動日期 = 日期();
+        無組合_ = 歷史月(h.異動日期);
         h.單別 = 亂(6) == 0 ? QStringLiteral("退貨") : QStringLiteral("銷貨");
         h.客戶代號 = 客戶們[亂(客戶們.size())];
         h.稅率別 = 稅率別們.value(h.客戶代號);
@@ -549,6 +570,7 @@ class 工作站 {
         if (號.isEmpty()) 號 = 挑銷貨(cn);
         銷貨單 單;
         if (號.isEmpty() || !銷貨資料::讀取(cn, 號, &單)) return false;
+        無組合_ = 歷史月(單.表頭.異動日期);
         int 量 = 0;
         for (const auto& l : 單.明細) 量 += static_cast<int>(資料庫::val(l.數量));
         銷貨儲存要求 q;
@@ -613,8 +635,13 @@ class 工作站 {
         if (如何 == 1) q.表頭.進貨單號 = 打號('Q');
         if (如何 == 2) {
             if (q.表頭.帳款確認.trimmed().isEmpty()) {
-                q.表頭.帳款確認 = 日期();
-                q.表頭.請款年月 = 日期().left(5);
+                // A slip of the history month is received within it: the
+                // deletion takes a slip by its date, and its voucher, dated
+                // by a later receipt, would stay behind.
+                q.表頭.帳款確認 = 歷史月(q.表頭.異動日期) && !歷史月(日期())
+                                      ? q.表頭.異動日期.trimmed()
+                                      : 日期();
+                q.表頭.請款年月 = q.表頭.帳款確認.left(5);
             } else {
                 q.表頭.帳款確認.clear();
                 q.表頭.請款年月.clear();
@@ -733,7 +760,8 @@ class 工作站 {
         t.表頭 = 表頭;
         t.明細 = 明細;
         t.顯示影像 = 影像;
-        t.日期 = 日期();
+        // Its lines may sell K: the slip is dated after the history month.
+        t.日期 = 歷史月(日期()) ? 單據編號::民國日期(首日.addDays(15)) : 日期();
         {
             資料庫連線 cn(字串_);
             t.建議單號 = 銷貨資料::下一單號(cn, 單據編號::前置(t.日期, true, false, 日_), false);
@@ -750,7 +778,10 @@ class 工作站 {
         報價儲存要求 q;
         q.種類 = 報價儲存種類::新增;
         報價表頭& h = q.表頭;
-        h.報價日期 = 日期();
+        // After the history month: a deletion takes its quotations but not
+        // the links of the later slips made from them (numbers a later
+        // quotation of the month takes again).
+        h.報價日期 = 歷史月(日期()) ? 單據編號::民國日期(首日.addDays(15)) : 日期();
         h.客戶代號 = 客戶們[亂(客戶們.size())];
         h.稅率別 = 稅率別們.value(h.客戶代號);
         h.業務員代號 = 亂業務(h.客戶代號);
@@ -1410,6 +1441,59 @@ class 工作站 {
         return 看(r.成功, r.訊息);
     }
 
+    // What the stored lines move, by product, as the books check counts it
+    // (帳冊不變量.h), "2" lines left out: the stress run's own count of what
+    // a history deletion takes, which the deletion's transaction keeps in
+    // 壓力歷史調整 for the check's opening stock. The deletion takes no "2"
+    // line (none is dated in its month); *元件行 counts those there are.
+    QHash<QString, double> 明細移動(資料庫連線& cn, int* 元件行) {
+        QHash<QString, double> m;
+        const char* const 移動[] = {
+            "SELECT trim(d.產品代號), total(CASE WHEN trim(h.單別) = '銷貨' THEN -val(d.數量) "
+            "ELSE val(d.數量) END) FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
+            "WHERE trim(coalesce(d.BOM扣庫存, '')) <> '2' GROUP BY 1",
+            "SELECT trim(d.產品代號), total(val(d.數量)) FROM 進貨明細 d JOIN 進貨資料 h ON "
+            "h.進貨單號 = d.進貨單號 WHERE trim(coalesce(h.帳款確認, '')) <> '' GROUP BY 1",
+            "SELECT trim(d.產品代號), total(val(d.數量)) FROM 入庫明細 d JOIN 入庫作業 h ON "
+            "h.單號 = d.單號 GROUP BY 1",
+            "SELECT trim(d.產品代號), -total(val(d.數量)) FROM 出庫明細 d JOIN 出庫作業 h ON "
+            "h.單號 = d.單號 GROUP BY 1"};
+        for (const char* sql : 移動)
+            for (資料集 rs = cn.查詢(QString::fromUtf8(sql)); !rs.eof(); rs.MoveNext())
+                m[rs.文字(0)] += 資料庫::val(rs.文字(1));
+        *元件行 = cn.單值(QStringLiteral("SELECT count(*) FROM 銷貨明細 d JOIN 銷貨資料 h ON "
+                                         "h.銷貨單號 = d.銷貨單號 WHERE "
+                                         "trim(coalesce(d.BOM扣庫存, '')) = '2'"))
+                      .toInt();
+        return m;
+    }
+    // The history deletion of the first month, as the maintenance form runs
+    // it (a backup taken under the write lock, the run in that transaction),
+    // while the other stations write off, cash and change what it keeps and
+    // takes. What it took from the stock's movements goes into
+    // 壓力歷史調整 in the same transaction.
+    bool 歷史刪除() {
+        const auto r = 維護::安全執行(
+            字串_, 資料夾_, QStringLiteral("刪除"),
+            [&](資料庫連線& cn) {
+                int 前元件 = 0, 後元件 = 0;
+                const auto 前 = 明細移動(cn, &前元件);
+                維護::刪除歷史資料(cn, 歷史年月);
+                const auto 後 = 明細移動(cn, &後元件);
+                if (前元件 != 後元件)
+                    throw std::runtime_error(
+                        QStringLiteral("歷史資料刪除刪去了以元件扣庫存 (BOM扣庫存 2) 的明細")
+                            .toStdString());
+                for (auto it = 前.begin(); it != 前.end(); ++it)
+                    if (std::fabs(it.value() - 後.value(it.key())) > 0.005)
+                        cn.執行(QStringLiteral("INSERT INTO 壓力歷史調整 (產品代號, 數量) "
+                                               "VALUES (?, ?)"),
+                                {it.key(), it.value() - 後.value(it.key())});
+            });
+        if (r.成功) QFile::remove(r.備份檔);
+        return 看(r.成功, r.訊息);
+    }
+
     // The bill of materials of K edited as the product master edits it: one
     // or two lines of other components and usages (never none: a "2" line
     // moves its components). Sales of K before it moved the list of their
@@ -1466,6 +1550,7 @@ class 工作站 {
     QDate 日_ = 首日;
     const char* 種_ = "";
     const char* 鎖們_ = "";  // the locks that explain a refusal of 種_
+    bool 無組合_ = false;    // the lines drawn leave K out (a sale of the history month)
 };
 
 // ---- The parent ---------------------------------------------------------------------
@@ -1698,6 +1783,9 @@ QHash<QString, double> 準備(const QString& 檔案) {
         cn.執行(QStringLiteral(
             "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量) "
             "VALUES ('K', 1, 'P1', 'P1名', 2), ('K', 2, 'P2', 'P2名', 1)"));
+        // What the history deletions took from the stock's movements (the
+        // run's own table): the opening stock of what they kept.
+        cn.執行(QStringLiteral("CREATE TABLE 壓力歷史調整 (產品代號 TEXT, 數量 REAL)"));
         cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 戶名, 帳號, 會計科目代號) "
                                "VALUES (?, ?, ?, ?, '1102')"),
                 {銀行代號, 銀行名稱, QStringLiteral("壓力公司"), 銀行帳號});
@@ -1736,7 +1824,7 @@ QHash<QString, double> 準備(const QString& 檔案) {
     // the stock as any stock slip's line does.
     for (int i = 0; i < 8; ++i) {
         const bool 銷 = i % 2 == 0;
-        const QString 日期 = 單據編號::民國日期(首日.addDays(i * 13));
+        const QString 日期 = 單據編號::民國日期(首日.addDays(15 + i * 13));
         const QString 號 = 備單(字串, 銷, 銷 ? 客戶們[i % 客戶們.size()] : 廠商們[i % 廠商們.size()],
                                 日期);
         if (號.isEmpty()) {
@@ -1784,6 +1872,17 @@ QStringList 轉單檢查(const QString& 字串) {
         違反 << QStringLiteral("報價作業 %1: 沒有再次轉單, 卻轉成 %2 張銷貨單 (%3)")
                     .arg(rs.文字(0), rs.文字(1), rs.文字(2));
     return 違反;
+}
+
+// The opening stock of the books as they stand: the preparation's, plus what
+// the history deletions took from the movements.
+QHash<QString, double> 期初及歷史(const QString& 字串, QHash<QString, double> 期初) {
+    資料庫連線 cn(字串);
+    for (資料集 rs = cn.查詢(QStringLiteral("SELECT 產品代號, total(數量) FROM 壓力歷史調整 "
+                                            "GROUP BY 產品代號"));
+         !rs.eof(); rs.MoveNext())
+        期初[rs.文字(0)] += 資料庫::val(rs.文字(1));
+    return 期初;
 }
 
 // The bank file the children write is whole whatever kill met its export:
@@ -1898,7 +1997,7 @@ int 父行程(const QString& 程式, const QStringList& a) {
             int st = 0;
             if (!殺(子[i], 檔, nullptr, &st)) 報結束(i, st);
         }
-        const QStringList v = 帳冊不變量::檢查(字串, 期初) + 轉單檢查(字串) +
+        const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 轉單檢查(字串) +
                               媒體檔檢查(資料夾) + 未解釋拒絕();
         資料庫::清空連線池();
         std::printf("check after %d kills: %d saves committed, %lld violations\n", 已殺,

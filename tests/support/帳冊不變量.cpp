@@ -1,6 +1,7 @@
 #include "support/帳冊不變量.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -207,6 +208,21 @@ void 檢查銷帳(資料庫連線& cn, 銷帳::種類 k, const QString& 應額�
     }
 }
 
+// The last day the history deletion reached ("yyyMM31" of the month the
+// maintenance stamp 系統資料.刪除時間 ends with, "(yyyMM)"), "" when it never
+// ran: every voucher dated up to it went with the history, while the slips,
+// receipts and payments that kept write-offs still name, and the cashing
+// slips, stay.
+QString 歷史截止(資料庫連線& cn) {
+    if (!cn.資料表存在(QStringLiteral("系統資料"))) return {};
+    static const QRegularExpression 年月(QStringLiteral("\\((\\d{5})\\)\\s*$"));
+    const auto m = 年月.match(
+        cn.單值(QStringLiteral("SELECT coalesce(刪除時間, '') FROM 系統資料 WHERE rowid = "
+                               "(SELECT min(rowid) FROM 系統資料)"))
+            .toString());
+    return m.hasMatch() ? m.captured(1) + QStringLiteral("31") : QString();
+}
+
 void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票, QStringList& 違反) {
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT h.ID, h.單號, sum(val(d.借方金額)), sum(val(d.貸方金額)), "
@@ -225,20 +241,37 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票
     // The vouchers each posting slip and each cashed cheque should have, by
     // reference (those of receipts, payments and cheques come in 其他傳票).
     QHash<QString, QString> 應有;  // reference -> the record it belongs to
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT 單別, trim(銷貨單號) FROM 銷貨資料 "
-                                                 "WHERE val(總計) <> 0")))
-        應有.insert(銷貨資料::傳票參考(r[0], r[1]), QStringLiteral("銷貨資料 ") + r[1]);
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料 WHERE "
-                                                 "val(總計) <> 0 AND "
-                                                 "trim(coalesce(帳款確認, '')) <> ''")))
+    QHash<QString, QString> 日期;  // reference -> the date its voucher is dated by
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT 單別, trim(銷貨單號), trim(coalesce(異動日期, "
+                                 "'')) FROM 銷貨資料 WHERE val(總計) <> 0"))) {
+        const QString 參 = 銷貨資料::傳票參考(r[0], r[1]);
+        應有.insert(參, QStringLiteral("銷貨資料 ") + r[1]);
+        日期.insert(參, r[2]);
+    }
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(進貨單號), trim(帳款確認) FROM 進貨資料 "
+                                 "WHERE val(總計) <> 0 AND "
+                                 "trim(coalesce(帳款確認, '')) <> ''"))) {
         應有.insert(進貨資料::傳票參考(r[0]), QStringLiteral("進貨資料 ") + r[0]);
-    for (const auto& e : 其他傳票) 應有.insert(e.參, e.誰);
+        日期.insert(進貨資料::傳票參考(r[0]), r[1]);
+    }
+    for (const auto& e : 其他傳票) {
+        應有.insert(e.參, e.誰);
+        日期.insert(e.參, e.日期.trimmed());
+    }
+    // A record dated within the deleted history has lost its voucher with
+    // it; one it still has is checked as any.
+    const QString 截止 = 歷史截止(cn);
     QHash<QString, int> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(單號), count(*) FROM 轉帳傳票作業 "
                                                  "GROUP BY trim(單號)")))
         現有.insert(r[0], r[1].toInt());
     for (auto it = 應有.begin(); it != 應有.end(); ++it) {
         const int n = 現有.value(it.key());
+        if (n == 0 && !截止.isEmpty() && !日期.value(it.key()).isEmpty() &&
+            日期.value(it.key()) <= 截止)
+            continue;
         if (n != 1)
             違反 << QStringLiteral("%1: 傳票 %2 張 (參考 %3)").arg(it.value()).arg(n).arg(it.key());
     }

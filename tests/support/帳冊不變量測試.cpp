@@ -20,6 +20,7 @@
 #include "stock/庫存調整.h"
 #include "support/帳冊不變量.h"
 #include "support/暫存資料庫.h"
+#include "transfer/maintenance/歷史資料刪除.h"
 
 namespace {
 
@@ -1122,6 +1123,58 @@ TEST(帳冊不變量, 刪除已付為零的進貨單後付款單仍相符) {
     }
     const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
+// The history deletion of a month takes its vouchers and the records no
+// kept write-off names, and keeps a receipt of the month that writes off a
+// later slip: the receipt has lost its voucher with the month, and the books
+// stand. Without the deletion's stamp the same file is a receipt without its
+// voucher; a later slip's voucher lost is reported whatever the stamp.
+TEST(帳冊不變量, 歷史資料刪除後保留的收款不報傳票) {
+    暫存資料庫 db;
+    資料庫連線 cn(db.連線字串());
+    cn.執行腳本(
+        "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '9');"
+        "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲公司');"
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 稅率別, 合計, 稅額, 總計, "
+        "應收合計, 應收稅額, 應收總計, 已收金額, 請款) VALUES ('S2', '1140610', '銷貨', 'C1', "
+        "'外稅', '100', '5', '105', '100', '5', '105', '105', 'Y');"
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 小計, 應收數量, 應收小計, BOM扣庫存) "
+        "VALUES ('S2', 1, 'P1', '1', '100', '1', '100', '1');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T1', '1140610', '銷貨S2');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T1', 1, '1201', '105', '銷貨S2', '4101', '100', '銷貨S2'), "
+        "('T1', 2, NULL, NULL, NULL, '2301', '5', '銷貨S2');"
+        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 現金, 支票金額, 合計, 收款未銷) "
+        "VALUES ('R3', 'C1', '1140520', '105', '0', '105', '0');"
+        "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
+        "('R3', 1, 'S2', '105', '0');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T2', '1140520', '收R3');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T2', 1, '1101', '105', '收R3', '1201', '105', '收R3');");
+    const QHash<QString, double> 初{{"P1", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    {
+        交易 t(cn);
+        維護::刪除歷史資料(cn, QStringLiteral("11405"));
+        t.認可();
+    }
+    ASSERT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = 'R3'").toInt(), 1);
+    ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '收R3'").toInt(), 0);
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    cn.執行("UPDATE 系統資料 SET 刪除時間 = NULL");
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_EQ(v, QStringList({"收款銷帳資料 R3: 傳票 0 張 (參考 收R3)"}));
+    {
+        交易 t(cn);
+        維護::刪除歷史資料(cn, QStringLiteral("11405"));
+        t.認可();
+    }
+    cn.執行("DELETE FROM 轉帳傳票作業 WHERE 單號 = '銷貨S2'");
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.join('\n').contains(QStringLiteral("銷貨資料 S2: 傳票 0 張")))
+        << v.join('\n').toStdString();
 }
 
 }  // namespace
