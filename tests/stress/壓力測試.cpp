@@ -119,6 +119,7 @@
 #include "support/帳冊不變量.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/歷史資料刪除.h"
+#include "媒體檔檢查.h"
 #include "寫鎖階段.h"
 #include "拒絕理由.h"
 
@@ -1885,23 +1886,6 @@ QHash<QString, double> 期初及歷史(const QString& 字串, QHash<QString, dou
     return 期初;
 }
 
-// The bank file the children write is whole whatever kill met its export:
-// records of 75 bytes, each closed by CR LF, none cut short (the export writes
-// a temporary file and renames it over the old one).
-QStringList 媒體檔檢查(const QString& 資料夾) {
-    QFile f(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名());
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray b = f.readAll();
-    constexpr int 長 = 75 + 2;
-    bool 整 = !b.isEmpty() && b.size() % 長 == 0;
-    for (qsizetype i = 長 - 2; 整 && i < b.size(); i += 長) 整 = b[i] == '\r' && b[i + 1] == '\n';
-    if (整) return {};
-    return {QStringLiteral("%1: %2 bytes, not whole records of %3 bytes with CR LF")
-                .arg(薪資媒體檔::檔名())
-                .arg(b.size())
-                .arg(長)};
-}
-
 int 父行程(const QString& 程式, const QStringList& a) {
     const int 行程數 =
         qBound(1, 參數(a, QStringLiteral("--procs"), QStringLiteral("2")).toInt(), 8);
@@ -1998,7 +1982,8 @@ int 父行程(const QString& 程式, const QStringList& a) {
             if (!殺(子[i], 檔, nullptr, &st)) 報結束(i, st);
         }
         const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 轉單檢查(字串) +
-                              媒體檔檢查(資料夾) + 未解釋拒絕();
+                              媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) +
+                              未解釋拒絕();
         資料庫::清空連線池();
         std::printf("check after %d kills: %d saves committed, %lld violations\n", 已殺,
                     合計(已存筆數(資料夾)), static_cast<long long>(v.size()));

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "slips/子行程.h"
 #include "support/帳冊不變量.h"
 #include "support/暫存資料庫.h"
+#include "媒體檔檢查.h"
 #include "寫鎖階段.h"
 #include "拒絕理由.h"
 
@@ -163,6 +165,33 @@ TEST(拒絕理由, 由鎖解釋的拒絕) {
         const QString 鎖 = 拒絕理由::鎖(QString::fromUtf8(e.訊息));
         EXPECT_EQ(鎖, QString::fromUtf8(e.鎖)) << e.訊息;
         EXPECT_EQ(拒絕理由::可解釋(鎖, QString::fromUtf8(e.可遇)), e.解釋) << e.訊息;
+    }
+}
+
+// The bank file is whole when it is records of 75 bytes each closed by CR
+// LF; one cut short, or a record without its line end, is reported; no file
+// is nothing to report.
+TEST(媒體檔檢查, 不完整的媒體檔被指出) {
+    const QByteArray 一筆 = QByteArray(75, 'x') + "\r\n";
+    const struct {
+        const char* 說明;
+        QByteArray 內容;
+        bool 整;
+    } 例表[] = {
+        {"two records", 一筆 + 一筆, true},
+        {"cut in the second record", 一筆 + 一筆.left(40), false},
+        {"a record without its CR LF", QByteArray(77, 'x'), false},
+        {"empty", QByteArray(), false},
+    };
+    QTemporaryDir 夾;
+    const QString 路徑 = 夾.path() + "/MEDIA8.DAT";
+    EXPECT_EQ(媒體檔檢查::檢查(路徑), QStringList());
+    for (const auto& e : 例表) {
+        QFile f(路徑);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(e.內容);
+        f.close();
+        EXPECT_EQ(媒體檔檢查::檢查(路徑).isEmpty(), e.整) << e.說明;
     }
 }
 
