@@ -47,7 +47,8 @@ inline bool 號碼用完(const QString& 訊息) {
 //   成交        a quotation closed or converted
 //   列印        a printed invoice
 //   重複        a key taken: a typed number, the employee's pay slip of the date
-//   異動        a record changed, taken or gone since the screen read it
+//   異動        a record changed, taken or gone since the screen read it (a
+//               slip's number taken again by another partner's slip)
 //   忙碌        the file's write lock held past the busy time-out
 inline QString 鎖(const QString& 訊息) {
     static const struct {
@@ -66,7 +67,7 @@ inline QString 鎖(const QString& 訊息) {
         {u"重複", {u"單號重複", u"單號或序號重複", u"員工重複"}},
         {u"異動",
          {u"已被其他使用者異動", u"已被其他使用者刪除", u"已不存在", u"不存在, 不可開立發票",
-          u"超過未收金額", u"超過未付金額"}},
+          u"超過未收金額", u"超過未付金額", u"不是此客戶的單據", u"不是此廠商的單據"}},
         {u"忙碌", {u"其他工作站使用中"}},
     };
     const QString 因 = 理由(訊息);
