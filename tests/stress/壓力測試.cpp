@@ -1981,6 +1981,10 @@ int 父行程(const QString& 程式, const QStringList& a) {
             int st = 0;
             if (!殺(子[i], 檔, nullptr, &st)) 報結束(i, st);
         }
+        // The backups the history deletions took (those a kill left behind
+        // too): the run never reads them.
+        for (const QString& f : QDir(資料夾).entryList({QStringLiteral("Tallyforge-*前-*.mdb*")}))
+            QFile::remove(資料夾 + QLatin1Char('/') + f);
         const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 轉單檢查(字串) +
                               媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) +
                               未解釋拒絕();

@@ -48,7 +48,8 @@
 //     and every cash voucher line names an account of the chart that is not
 //     cash (1101); no line of either is on 3213, the profit of the period
 //     that the statements compute. Every posting has exactly the vouchers it
-//     writes (a sales slip with a total, a purchase slip with a total once
+//     writes (none left for one dated within a history the deletion took,
+//     系統資料.刪除時間 "(yyyMM)": its vouchers went with the month) (a sales slip with a total, a purchase slip with a total once
 //     received, a receipt or payment whose entries from the write-off
 //     service's own builder carry an amount, a cashed cheque), none
 //     orphaned, each dated as its record (a sales slip's 異動日期, a purchase
