@@ -1293,6 +1293,9 @@ class 工作站 {
         q.表頭.傳票單號 = 亂(4) == 0 ? 打傳票號() : QString();
         q.表頭.異動日期 = 日期();
         q.明細 = 現金明細();
+        // A line without its account, on purpose, to show the run reports a
+        // refusal no lock explains.
+        if (qEnvironmentVariableIsSet("TALLYFORGE_STRESS_REFUSAL_FAULT")) q.明細[0].會計科目.clear();
         if (const auto c = 現金傳票::檢查(q, QString()); !c.通過()) return 看(false, c.訊息);
         const auto r = 現金傳票::儲存(環境(), 種類, q);
         return 看(r.成功, r.訊息);

@@ -266,4 +266,23 @@ TEST(壓力測試, 子行程自行結束則失敗並顯示輸出) {
     EXPECT_TRUE(輸出.contains("failing on purpose")) << 輸出.toStdString();
 }
 
+// A refusal that no lock of its work explains fails the run with its text:
+// here a cash voucher line handed without its account.
+TEST(壓力測試, 無鎖可解釋的拒絕算作違反) {
+    QProcess p;
+    auto 環境 = QProcessEnvironment::systemEnvironment();
+    環境.insert("TALLYFORGE_STRESS_REFUSAL_FAULT", "1");
+    環境.insert("TALLYFORGE_STRESS_ONLY", "新現金傳票,新銷貨");
+    p.setProcessEnvironment(環境);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TF_STRESS_PROGRAM), {"--procs", "2", "--kills", "3", "--every", "3"});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString 輸出 = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 1) << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains(QStringLiteral("VIOLATION 新現金傳票 refused")) &&
+                輸出.contains(QStringLiteral("no lock explains it: ")))
+        << 輸出.toStdString();
+    EXPECT_FALSE(輸出.contains(QStringLiteral("VIOLATION 新銷貨"))) << 輸出.toStdString();
+}
+
 }  // namespace
