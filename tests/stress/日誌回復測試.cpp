@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <initializer_list>
+#include <utility>
 
 #include "slips/子行程.h"
 #include "support/帳冊不變量.h"
@@ -196,27 +198,37 @@ TEST(媒體檔檢查, 不完整的媒體檔被指出) {
     }
 }
 
+// Runs the stress program with 參數 and the variables 加環境 beside the
+// environment; its exit code (-1 when it did not exit), its output into
+// *輸出.
+int 執行壓力(std::initializer_list<std::pair<const char*, const char*>> 加環境,
+             const QStringList& 參數, QString* 輸出) {
+    QProcess p;
+    auto 環境 = QProcessEnvironment::systemEnvironment();
+    for (const auto& [名, 值] : 加環境) 環境.insert(QString::fromUtf8(名), QString::fromUtf8(值));
+    p.setProcessEnvironment(環境);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TF_STRESS_PROGRAM), 參數);
+    const bool 完 = p.waitForFinished(-1);
+    *輸出 = QString::fromUtf8(p.readAll());
+    return 完 && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 // A short stress run in CI: two workstations, a few kills, the books checked
 // after every few; 加 goes to the run, its output to *輸出出. The run ends
 // well, names every kill and its figures, and most kills land inside a write
 // transaction.
 void 短程(const QStringList& 加, int 殺, QString* 輸出出) {
-    QProcess p;
     // The bill of materials is edited by hand runs only: a sales slip
     // changed or deleted after it undoes its component lines by today's
     // list, not by what they moved, until the sales save keeps that.
-    auto 環境 = QProcessEnvironment::systemEnvironment();
-    環境.insert("TALLYFORGE_STRESS_SKIP", "改產品明細");
-    p.setProcessEnvironment(環境);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(TF_STRESS_PROGRAM),
-            QStringList{"--procs", "2", "--kills", QString::number(殺), "--every", "10",
-                        "--max-delay-ms", "250"} +
-                加);
-    ASSERT_TRUE(p.waitForFinished(-1));
-    const QString 輸出 = QString::fromUtf8(p.readAll());
-    *輸出出 = 輸出;
-    EXPECT_EQ(p.exitCode(), 0) << 輸出.toStdString();
+    const int 結束 = 執行壓力({{"TALLYFORGE_STRESS_SKIP", "改產品明細"}},
+                              QStringList{"--procs", "2", "--kills", QString::number(殺),
+                                          "--every", "10", "--max-delay-ms", "250"} +
+                                  加,
+                              輸出出);
+    const QString 輸出 = *輸出出;
+    EXPECT_EQ(結束, 0) << 輸出.toStdString();
     EXPECT_FALSE(輸出.contains("VIOLATION")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("%1 kills").arg(殺))) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("saves per kind: ")) && 輸出.contains("新銷貨"))
@@ -253,15 +265,11 @@ TEST(壓力測試, 設定4下短程殺行程後帳冊相符) {
 // A workstation that ends by itself (a crash, a refused number) fails the run
 // and its output is shown: the run would otherwise go on without it.
 TEST(壓力測試, 子行程自行結束則失敗並顯示輸出) {
-    QProcess p;
-    auto 環境 = QProcessEnvironment::systemEnvironment();
-    環境.insert("TALLYFORGE_STRESS_CHILD_FAULT", "1");
-    p.setProcessEnvironment(環境);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(TF_STRESS_PROGRAM), {"--procs", "2", "--kills", "3", "--every", "10"});
-    ASSERT_TRUE(p.waitForFinished(-1));
-    const QString 輸出 = QString::fromUtf8(p.readAll());
-    EXPECT_EQ(p.exitCode(), 1) << 輸出.toStdString();
+    QString 輸出;
+    EXPECT_EQ(執行壓力({{"TALLYFORGE_STRESS_CHILD_FAULT", "1"}},
+                       {"--procs", "2", "--kills", "3", "--every", "10"}, &輸出),
+              1)
+        << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains("ended by itself: exit status 5")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains("failing on purpose")) << 輸出.toStdString();
 }
@@ -269,16 +277,12 @@ TEST(壓力測試, 子行程自行結束則失敗並顯示輸出) {
 // A refusal that no lock of its work explains fails the run with its text:
 // here a cash voucher line handed without its account.
 TEST(壓力測試, 無鎖可解釋的拒絕算作違反) {
-    QProcess p;
-    auto 環境 = QProcessEnvironment::systemEnvironment();
-    環境.insert("TALLYFORGE_STRESS_REFUSAL_FAULT", "1");
-    環境.insert("TALLYFORGE_STRESS_ONLY", "新現金傳票,新銷貨");
-    p.setProcessEnvironment(環境);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(TF_STRESS_PROGRAM), {"--procs", "2", "--kills", "3", "--every", "3"});
-    ASSERT_TRUE(p.waitForFinished(-1));
-    const QString 輸出 = QString::fromUtf8(p.readAll());
-    EXPECT_EQ(p.exitCode(), 1) << 輸出.toStdString();
+    QString 輸出;
+    EXPECT_EQ(執行壓力({{"TALLYFORGE_STRESS_REFUSAL_FAULT", "1"},
+                        {"TALLYFORGE_STRESS_ONLY", "新現金傳票,新銷貨"}},
+                       {"--procs", "2", "--kills", "3", "--every", "3"}, &輸出),
+              1)
+        << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("VIOLATION 新現金傳票 refused")) &&
                 輸出.contains(QStringLiteral("no lock explains it: ")))
         << 輸出.toStdString();
