@@ -35,6 +35,7 @@
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/字型對應.h"
+#include "support/另一站寫鎖.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 #include "support/版面檢查.h"
@@ -811,15 +812,47 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
     void marginSettingsAreKept() {
         frm發票列印作業_邊界設定 d;
         d.show();
-        QTRY_COMPARE(d.txt上邊界->text(), QString("400"));
-        QCOMPARE(d.txt左邊界->text(), QString("0"));
+        QTRY_COMPARE(d.txt上->text(), QString("400"));
+        QCOMPARE(d.txt左->text(), QString("0"));
         QVERIFY(d.opt作業系統[0]->isChecked());
-        d.txt上邊界->setText("");
-        d.txt左邊界->setText("250");
+        QCOMPARE(d.scmd確定->text(), QString(" 確 定"));
+        QCOMPARE(d.scmd取消->text(), QString(" 取 消     "));
+        // Digits only, at most eight; the whole text selected on focus.
+        d.txt左->clear();
+        QTest::keyClicks(d.txt左, "1a23456789");
+        QCOMPARE(d.txt左->text(), QString("12345678"));
+        d.txt上->setFocus();
+        QTRY_COMPARE(d.txt上->selectedText(), QString("400"));
+        // An empty margin is stored empty.
+        d.txt上->setText("");
+        d.txt左->setText("250");
         d.opt作業系統[1]->setChecked(true);
         d.scmd確定->click();
         QCOMPARE(單值("SELECT 上邊界 || '/' || 左邊界 || '/' || 作業系統 FROM 發票設定"),
-                 QString("400/250/2"));
+                 QString("/250/2"));
+        frm發票列印作業_邊界設定 再開;
+        再開.show();
+        QTRY_COMPARE(再開.txt上->text(), QString("400"));
+        QCOMPARE(再開.txt左->text(), QString("250"));
+        QVERIFY(再開.opt作業系統[1]->isChecked());
+    }
+
+    // Another station's write holds the file while the dialog reads: the
+    // read fails under "取得資料錯誤" and 確定 stores nothing over the row.
+    void marginSettingsAfterAFailedReadAreNotStored() {
+        執行("DELETE FROM 發票設定");
+        執行("INSERT INTO 發票設定 (上邊界, 左邊界, 作業系統) VALUES ('600', '120', '2')");
+        另一站寫鎖 另一站(g().g連線字串);
+        frm發票列印作業_邊界設定 d;
+        d.show();
+        QTRY_COMPARE(記錄->最後標題(), QString("取得資料錯誤"));
+        另一站.放開();
+        d.scmd確定->click();
+        QCOMPARE(記錄->最後標題(), QString("儲存資料錯誤"));
+        QVERIFY(d.isVisible());
+        QCOMPARE(單值("SELECT 上邊界 || '/' || 左邊界 || '/' || 作業系統 FROM 發票設定"),
+                 QString("600/120/2"));
+        QCOMPARE(單值("SELECT count(*) FROM 發票設定"), QString("1"));
     }
 };
 
