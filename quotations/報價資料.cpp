@@ -312,7 +312,8 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 }
 
 單據交易::結果 設定成交(const 報價作業環境& 環境, const QString& 單號, const QString& 顯示影像,
-                        bool 成交, QString* 結果成交) {
+                        bool 成交, QString* 結果成交, QString* 新影像) {
+    if (新影像) 新影像->clear();
     auto r =
         單據交易::執行(環境.連線字串, {重複訊息, QStringLiteral("成交錯誤")}, [&](資料庫連線& cn) {
             auto rs = cn.查詢(QStringLiteral("SELECT trim(coalesce(銷貨單號, '')), "
@@ -327,7 +328,11 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
             確認未變(cn, 單號, 顯示影像, {});
             cn.執行(QStringLiteral("UPDATE 報價作業 SET 成交 = ? WHERE 報價單號 = ?"),
                     {成交 ? Y() : QStringLiteral("N"), 單號});
+            // Read inside the transaction: nothing but the flag differs from
+            // what the screen was filled with.
+            if (新影像) *新影像 = 影像(cn, 單號);
         });
+    if (!r.成功 && 新影像) 新影像->clear();
     if (結果成交) {
         try {
             資料庫連線 cn(環境.連線字串);

@@ -112,9 +112,11 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 
 // The deal flag: refused while the stored quotation has a slip (已轉單訊息)
 // or changed since shown; *成交 gets the stored flag afterwards ("" when the
-// quotation is gone, with a message saying so).
+// quotation is gone, with a message saying so). *新影像 gets the image the
+// stored quotation has after the flag was written, read in the same
+// transaction (what the form shows from then on); "" when refused.
 單據交易::結果 設定成交(const 報價作業環境& 環境, const QString& 單號, const QString& 顯示影像,
-                        bool 成交, QString* 結果成交);
+                        bool 成交, QString* 結果成交, QString* 新影像 = nullptr);
 
 // A customer's mobile phone ("" when none).
 QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號);
