@@ -368,11 +368,9 @@ struct 單據合計欄 {
     QLineEdit *合計, *稅額, *總計;
     std::function<std::optional<double>()> 稅率;
     std::function<void()> 之後 = {};
-    // 稅額 typed: 總計 rounded to a whole number (false: the sum as it is).
-    bool 總計取整 = true;
     // Every change of the boxes' text runs the steps, not only typing (the
     // form writes the three under a QSignalBlocker where they must not
-    // follow), and 合計 gives 總計 rounded to a whole number too.
+    // follow).
     bool 隨寫入 = false;
 };
 

@@ -240,14 +240,19 @@ class QuotationFormTest : public QObject, public QuoteFixture {
 
     void typedTotalsFollowTheTaxKind_data() {
         QTest::addColumn<QString>("稅率別");
+        QTest::addColumn<QString>("合計");
         QTest::addColumn<QString>("稅額");
         QTest::addColumn<QString>("總計");
-        QTest::newRow("外稅") << "外稅" << "5" << "105";
-        QTest::newRow("內稅") << "內稅" << "5" << "105";
-        QTest::newRow("零稅") << "零稅" << "0" << "100";
+        QTest::newRow("外稅") << "外稅" << "100" << "5" << "105";
+        QTest::newRow("內稅") << "內稅" << "100" << "5" << "105";
+        QTest::newRow("零稅") << "零稅" << "100" << "0" << "100";
+        // A fraction: the tax and the total whole numbers, rounded once.
+        QTest::newRow("外稅 of a fraction") << "外稅" << "100.5" << "5" << "106";
+        QTest::newRow("零稅 of a fraction") << "零稅" << "100.5" << "0" << "101";
     }
     void typedTotalsFollowTheTaxKind() {
         QFETCH(QString, 稅率別);
+        QFETCH(QString, 合計);
         QFETCH(QString, 稅額);
         QFETCH(QString, 總計);
         auto* f = 開啟();
@@ -256,10 +261,10 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         f->cbo稅率別->setCurrentText(稅率別);
         f->txt合計->setFocus();
         f->txt合計->selectAll();
-        QTest::keyClicks(f->txt合計, "100");
+        QTest::keyClicks(f->txt合計, 合計);
         QCOMPARE(f->txt稅額->text(), 稅額);
         QCOMPARE(f->txt總計->text(), 總計);
-        QCOMPARE(f->lbl毛利->text(), QString("100"));
+        QCOMPARE(f->lbl毛利->text(), 合計);
         f->txt數量->setText("4");
         f->txt成交單價->setFocus();
         QTest::keyClicks(f->txt成交單價, "2.5");
