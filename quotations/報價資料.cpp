@@ -94,6 +94,9 @@ QString 轉單檢查(const 轉單要求& q, bool 銷貨) {
     if (!可轉單(q.管理者, q.細部, 銷貨)) return 權限不足;
     if (q.單號.trimmed().isEmpty() || q.日期.trimmed().isEmpty())
         return QStringLiteral("「單號」、「日期」欄位不可為空白!");
+    // The number as the dialogs let it be typed: the slip's own form would
+    // otherwise renumber it at its next save.
+    if (const QString 號 = q.單號.trimmed(); 號.size() > 9 || 號 != 號.toUpper()) return 轉單單號訊息;
     if (!日期有效(q.日期.trimmed())) return QStringLiteral("「日期」輸入錯誤!");
     if (q.明細.isEmpty()) return QStringLiteral("此筆報價單沒有明細, 無法轉單!");
     return {};

@@ -78,6 +78,8 @@ inline const QString 成交不可修改 = QStringLiteral("此筆報價單已成�
 inline const QString 成交不可刪除 = QStringLiteral("此筆報價單已成交故不可刪除！");
 inline const QString 已轉單訊息 = QStringLiteral("此筆報價單已轉銷貨單或採購單, 故不可取消成交!");
 inline const QString 權限不足 = QStringLiteral("你的權限無法使用該項功能!");
+// A conversion's number longer than 9 characters or with lower-case letters.
+inline const QString 轉單單號訊息 = QStringLiteral("「單號」最多9個字元, 英文字母須為大寫!");
 
 // Reads a quotation with its customer's short name (inner join: a quotation
 // whose customer is gone reads as missing); false when there is none.
