@@ -445,8 +445,8 @@ class QuotationSideTest : public QObject {
         QCOMPARE(交接區().g視窗模式, QString("全部報價"));
         QCOMPARE(f->m明細筆數, 3);
         auto* t = f->fml明細;
-        QCOMPARE(t->文字(2, 1), QString("3"));
-        QCOMPARE(t->文字(3, 1), QString("4"));
+        QCOMPARE(t->文字(2, 1), QString("3.0"));
+        QCOMPARE(t->文字(3, 1), QString("4.0"));
         QStringList 代號{t->文字(2, 2), t->文字(3, 2)};
         代號.sort();
         QCOMPARE(代號, (QStringList{"P1", "P2"}));
