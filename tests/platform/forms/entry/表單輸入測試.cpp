@@ -116,7 +116,7 @@ class FormEntryTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("「數量」欄位必須輸入數字!"));
         QCOMPARE(記錄->紀錄().size(), 1);
         QCOMPARE(單值("SELECT COUNT(*) FROM 報價作業"), QString("0"));
-        QCOMPARE(f->fml明細->文字(1, 5), QString("12.5"));
+        QCOMPARE(f->fml明細->數值(1, 5), 12.5);
     }
 
     // The stock-in grid once made "１２" 0 and refused the slip for it.
