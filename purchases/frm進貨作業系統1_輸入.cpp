@@ -70,8 +70,8 @@ void frm進貨作業系統1::建立表頭規則() {
         if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly()) txt帳款確認->setText(今日民國日期());
     });
     變更時([this] { 重算合計(); }, {cbo稅率別});
-    // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
-    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [this] { return m發票稅率; }), {}, false});
+    // Typed totals: no tax under 零稅; 總計 a whole number.
+    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [this] { return m發票稅率; })});
 }
 
 void frm進貨作業系統1::取得特別注意(const QString& 廠商代號) {

@@ -322,7 +322,7 @@ void frm銷貨作業系統::建立周邊() {
              // The dialog writes the stored flag: the box mirrors it, the slip
              // on the screen is no more edited than it was.
              載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
-             if (已儲存) 更新顯示影像();
+             if (已儲存) 更新顯示影像({&銷貨表頭::審單});
          }, &scmd審單},
         {"複製", "複製", "複製", 1, 2, [this] {
              複製單據(*this, {.種類 = QStringLiteral("銷貨"),

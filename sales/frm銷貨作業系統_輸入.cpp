@@ -65,6 +65,7 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d) {
     }
     m發票稅率 = 客戶.發票稅率;  // the customer's rate and closing day for the slip shown
     m結帳日 = 客戶.結帳日;
+    m顯示單 = d.單;
     m顯示影像 = 銷貨資料::影像(d.單);
     // The customer's addresses first: the stored one is then chosen among them.
     cbo送貨地址->addItems(銷貨輸入::送貨地址(客戶));

@@ -373,11 +373,9 @@ struct 單據合計欄 {
     QLineEdit *合計, *稅額, *總計;
     std::function<std::optional<double>()> 稅率;
     std::function<void()> 之後 = {};
-    // 稅額 typed: 總計 rounded to a whole number (false: the sum as it is).
-    bool 總計取整 = true;
     // Every change of the boxes' text runs the steps, not only typing (the
     // form writes the three under a QSignalBlocker where they must not
-    // follow), and 合計 gives 總計 rounded to a whole number too.
+    // follow).
     bool 隨寫入 = false;
 };
 
@@ -1318,13 +1316,17 @@ class 單據表單 : public 記錄表單 {
         });
     }
 
-    // m顯示影像 read again (讀(cn, m目前單號)) after a side step changed the
-    // stored slip (a deal flag, an approval), so that the save that follows
-    // is not refused as changed elsewhere; a failed read keeps it, saying
-    // nothing.
+    // After a side step wrote columns of the stored slip (an approval flag,
+    // an invoice number): 讀(cn, m目前單號) answers the image the slip has now
+    // when nothing but what the step wrote changed since it was shown, none
+    // when anything else did, and m顯示影像 takes that answer. Otherwise, and
+    // after a failed read (saying nothing), the image stays as shown, so that
+    // the save that follows refuses the other station's change instead of
+    // taking it as seen.
     template <class F>
-    void 重讀顯示影像(F&& 讀) {
-        if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); })) m顯示影像 = *影像;
+    void 側邊後更新影像(F&& 讀) {
+        const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); });
+        if (影像 && *影像) m顯示影像 = **影像;
     }
 
     // ---- Steps that follow the user's changes (單據表單_宣告變更時.cpp; the

@@ -212,6 +212,16 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QTest::keyClicks(f->txt合計, "200");
         QCOMPARE(f->txt稅額->text(), QString("0"));
         QCOMPARE(f->txt總計->text(), QString("200"));
+        // A typed fraction: the total a whole number under either rule.
+        f->cbo稅率別->setCurrentText("外稅");
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "100.5");
+        QCOMPARE(f->txt稅額->text(), QString("5"));
+        QCOMPARE(f->txt總計->text(), QString("106"));
+        f->txt稅額->setFocus();
+        f->txt稅額->selectAll();
+        QTest::keyClicks(f->txt稅額, "4.4");
+        QCOMPARE(f->txt總計->text(), QString("105"));
     }
 
     void saveANewSlipThroughTheWidgets() {
