@@ -43,8 +43,7 @@ frm薪資轉帳明細::frm薪資轉帳明細(QWidget* 父) : 報表條件對話�
 void frm薪資轉帳明細::條件已載入() {
     // The run about to be transferred: this month's pay day, or the month's
     // last day when pay is at the month's end.
-    txt薪資月份->setText(g().g發薪方式 == QStringLiteral("1") ? 今日民國日期().left(5) + g().g發薪日期
-                                                             : 本月最後一天());
+    txt薪資月份->setText(發薪日期條件::本月發薪日(g().g發薪方式, g().g發薪日期));
     txt薪資月份->setFocus();
     全選文字(txt薪資月份);
 }

@@ -319,7 +319,9 @@ class PayrollReportsTest : public QObject {
             const char* 方式;
             const char* 起;
             const char* 月;
-        } 例[] = {{"1", "1140405", "11403"}, {"2", "1140331", "11403"}};  // March's work
+        // This month's run (5 March): on the 5th for the month 30 days back,
+        // or at the end of March for March.
+        } 例[] = {{"1", "1140305", "11402"}, {"2", "1140331", "11403"}};
         for (const auto& e : 例) {
             g().g發薪方式 = e.方式;
             g().g發薪日期 = "05";
