@@ -420,10 +420,17 @@ std::optional<記錄> frm人事管理系統::讀取記錄(const QString& 鍵) {
 }
 
 void frm人事管理系統::記錄已顯示(const 記錄& r) {
+    顯示標記(r.value(QStringLiteral("員工代號")).toString());
+}
+
+void frm人事管理系統::顯示標記(const QString& 代號) {
     員工資料::附屬狀態 s;
     try {
-        s = 員工資料::讀取附屬狀態(連線字串(), r.value(QStringLiteral("員工代號")).toString());
+        s = 員工資料::讀取附屬狀態(連線字串(), 代號);
     } catch (const 資料庫錯誤&) {
+        // The markers stay hidden: said, never shown as "no data".
+        隱藏標記();
+        錯誤訊息(顯示錯誤文字, QStringLiteral("錯誤"), this);
         return;
     }
     QWidget* 清單[] = {lne學歷, lne經歷, lne特休, lne家庭, lne調薪};
@@ -469,8 +476,11 @@ void frm人事管理系統::儲存後(bool 新增, bool 改名, const QString& �
         return;
     }
     if (!新增) {
-        // What was written is what is stored now.
+        // What was written is what is stored now. The kit read the record
+        // back through 讀取記錄, which hides the markers: shown again from
+        // the lists.
         原值_ = 組成記錄(鍵);
+        顯示標記(鍵);
         return;
     }
     主檔表單::儲存後(新增, 改名, 鍵);
