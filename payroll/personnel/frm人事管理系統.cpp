@@ -363,10 +363,9 @@ void frm人事管理系統::準備列印面板() {
 }
 
 void frm人事管理系統::取得加減項名稱() {
+    // The additions read stand when the deductions' read fails.
     員工資料::加減項名稱 n;
-    const bool 成功 = 試行(QStringLiteral("取得加減項名稱錯誤"),
-                           [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
-    if (!成功) n = {};
+    試行(QStringLiteral("取得加減項名稱錯誤"), [&] { 員工資料::讀取加減項名稱(連線字串(), &n); });
     auto 套用 = [](const QStringList& 名稱, const QVector<QLabel*>& 標籤,
                    const QVector<QLineEdit*>& 方塊) {
         for (int i = 0; i < 名稱.size(); ++i) {
@@ -377,7 +376,7 @@ void frm人事管理系統::取得加減項名稱() {
     };
     套用(n.加項, lbl加項, txt加項);
     套用(n.減項, lbl減項, txt減項);
-    // The captions go to the session as well (none after a failed read).
+    // The captions go to the session as well (those not read are empty).
     交接區().交付加減項名稱(n.加項, n.減項);
 }
 

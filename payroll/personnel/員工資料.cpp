@@ -195,6 +195,13 @@ void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, con
 
 加減項名稱 讀取加減項名稱(const QString& 連線字串) {
     加減項名稱 n;
+    讀取加減項名稱(連線字串, &n);
+    return n;
+}
+
+void 讀取加減項名稱(const QString& 連線字串, 加減項名稱* 名稱) {
+    加減項名稱& n = *名稱;
+    n = {};
     資料庫連線 cn(連線字串);
     const 資料集 加 = cn.查詢(QStringLiteral("SELECT * FROM 自訂加項 LIMIT 1"));
     if (!加.空的())
@@ -202,7 +209,6 @@ void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, con
     const 資料集 減 = cn.查詢(QStringLiteral("SELECT * FROM 自訂減項 LIMIT 1"));
     if (!減.空的())
         for (int i = 0; i < 4; ++i) n.減項[i] = 文字(減.值(QStringLiteral("減項%1").arg(i + 1)));
-    return n;
 }
 
 const 查詢定義& 查詢() {

@@ -89,6 +89,9 @@ struct 加減項名稱 {
     QStringList 減項 = QStringList(4);
 };
 加減項名稱 讀取加減項名稱(const QString& 連線字串);
+// The same into *名稱 as each table is read: a failure reading 自訂減項
+// (thrown) leaves the additions read before it.
+void 讀取加減項名稱(const QString& 連線字串, 加減項名稱* 名稱);
 
 // The query panel: 員工代號, 員工姓名, 身份證號, 聯絡電話, 行動電話, 通訊地址,
 // each contains the text; 8 columns, the hidden H員工代號 last; code order.

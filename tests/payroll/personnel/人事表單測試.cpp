@@ -89,6 +89,21 @@ class PersonnelFormTest : public QObject {
         QCOMPARE(f->txt加項[0]->text(), QString("500"));
     }
 
+    // The deductions' table cannot be read: said under its title, and the
+    // additions read before it still show under their captions.
+    void aFailedDeductionsReadKeepsTheAdditions() {
+        執行("INSERT INTO 自訂加項 (加項2) VALUES ('交通費')");
+        執行("ALTER TABLE 自訂減項 RENAME TO 自訂減項_移開");
+        員工("A1", "甲");
+        auto* f = 開啟();
+        QCOMPARE(記錄->紀錄().value(0).標題, QString("取得加減項名稱錯誤"));
+        QVERIFY(f->txt加項[1]->isVisible());
+        QCOMPARE(f->lbl加項[1]->text(), QString("交通費:"));
+        QCOMPARE(交接區().g加項名稱2, QString("交通費"));
+        for (QLineEdit* t : f->txt減項) QVERIFY(!t->isVisible());
+        執行("ALTER TABLE 自訂減項_移開 RENAME TO 自訂減項");
+    }
+
     void payProposedAsTyped() {
         員工("A1", "甲", {{"月薪", "3000"}, {"日薪", "150"}, {"時薪", "20"}});
         auto* f = 開啟();
