@@ -2,7 +2,8 @@
 // The invoice entry form, declared on the slip-form kit: the header (number,
 // creation date and time, period, buyer, tax kind, void flag, remarks, the
 // linked slip, the billing fill), the four-line grid with its totals at the
-// fixed rate, the display, save and delete around the invoice service, the
+// fixed rate (a stored invoice's at the rate it carries), the display, save
+// and delete around the invoice service, the
 // fill from a handed-over sales slip on the first activation, and printing
 // on the invoice form (frm發票列印作業_列印.cpp).
 

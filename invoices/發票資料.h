@@ -1,7 +1,7 @@
 #pragma once
 // Uniform invoices without widgets: the numbering of a two-month period, the
 // invoice's read, save and delete with the sales slip's link, the totals at
-// the fixed rate, the split of a slip over invoices of four lines, the print
+// the fixed rate (or the rate a stored invoice carries), the split of a slip over invoices of four lines, the print
 // work rows and marking, the number usage walk, the number ranges and the
 // print settings. Every write runs in one IMMEDIATE transaction; numbers are
 // drawn inside it.
