@@ -1,11 +1,13 @@
 #include "invoices/frm發票列印作業.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "core/工作階段.h"
@@ -40,6 +42,15 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     宣告工具鈕({{"設定", "設定", "設定", "print", [this] {
                      顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
                  }}});
+    // "設定" opens the group after the separator that follows "print".
+    if (QAction* 設 = 按鈕(QStringLiteral("設定"))) {
+        const QList<QAction*> 全部 = Toolbar1->actions();
+        const int i = 全部.indexOf(設);
+        if (i + 1 < 全部.size() && 全部.at(i + 1)->isSeparator()) {
+            Toolbar1->removeAction(設);
+            Toolbar1->insertAction(全部.value(i + 2), 設);
+        }
+    }
     using K = 欄位種類;
     using H = 發票表頭;
     // Each header field with the member it shows and saves (trimmed as the

@@ -512,9 +512,8 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
     void frameCaptionsFocusAndPadding() {
         auto* f = 開啟<frm發票列印作業>();
         QStringList 鍵;
-        for (QAction* a : f->Toolbar1->actions())
-            if (!a->isSeparator()) 鍵 << a->objectName();
-        QCOMPARE(鍵.value(鍵.indexOf("print") + 1), QString("設定"));
+        for (QAction* a : f->Toolbar1->actions()) 鍵 << (a->isSeparator() ? QString("|") : a->objectName());
+        QCOMPARE(鍵.mid(鍵.indexOf("print"), 4), (QStringList{"print", "|", "設定", "reload"}));
         QCOMPARE(f->按鈕("設定")->toolTip(), QString("設定"));
         f->txt請款年月->setFocus();
         f->txt請款年月->setText("9803");
