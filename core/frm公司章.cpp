@@ -93,6 +93,8 @@ void frm公司章::首次啟動() {
 
 void frm公司章::讀取公司章() {
     公司章::讀取結果 r;
+    讀取失敗_ = true;
+    已變更_ = false;
     {
         忙碌游標 游標;
         try {
@@ -102,6 +104,7 @@ void frm公司章::讀取公司章() {
             return;
         }
     }
+    讀取失敗_ = false;
     if (!r.有列) return;  // no row: nothing to show, no seal
     if (!r.圖) {
         有章_ = false;
@@ -114,6 +117,7 @@ void frm公司章::讀取公司章() {
     const bool 已寫入 =
         f.open(QIODevice::WriteOnly) && f.write(*r.圖) == r.圖->size() && f.commit();
     if (!已寫入) {
+        讀取失敗_ = true;
         有章_ = false;
         imgView1->hide();
         錯誤訊息(QStringLiteral("無法寫入圖檔: ") + 工作檔_, QStringLiteral("顯示資料錯誤"), this);
@@ -168,6 +172,7 @@ bool frm公司章::指定圖檔(const QString& 路徑) {
     }
     圖片來源_ = 路徑;
     有章_ = true;
+    已變更_ = true;
     顯示公司章();
     return true;
 }
@@ -175,6 +180,7 @@ bool frm公司章::指定圖檔(const QString& 路徑) {
 void frm公司章::清除內容() {
     imgView1->hide();
     有章_ = false;
+    已變更_ = true;
 }
 
 void frm公司章::詳細檢視() {
@@ -182,6 +188,11 @@ void frm公司章::詳細檢視() {
 }
 
 bool frm公司章::儲存公司章() {
+    // What the form shows is not the stored seal: nothing to store.
+    if (讀取失敗_ && !已變更_) {
+        accept();
+        return true;
+    }
     try {
         忙碌游標 游標;
         公司章::儲存(g().g連線字串, 公司章::儲存用圖檔(有章_, 工作檔_));

@@ -28,7 +28,9 @@ class frm公司章 : public 核心對話框 {
     bool 指定圖檔(const QString& 路徑);
     void 清除內容();
     void 詳細檢視();
-    // Stores the seal; on success the form closes.
+    // Stores the seal; on success the form closes. After a read that failed
+    // (the database, or the work file not written) the stored seal is kept
+    // unless a new one was chosen or the seal removed.
     bool 儲存公司章();
 
     bool 有章() const { return 有章_; }
@@ -54,4 +56,6 @@ class frm公司章 : public 核心對話框 {
     QString 工作檔_;
     QString 圖片來源_;
     bool 有章_ = false;
+    bool 讀取失敗_ = false;  // the stored seal is not what the form holds
+    bool 已變更_ = false;    // a seal chosen or removed since the read
 };

@@ -34,17 +34,7 @@ void 儲存(const QString& 連線字串, const std::optional<QByteArray>& 圖) {
 }
 
 std::optional<QByteArray> 儲存用圖檔(bool 有章, const QString& 工作檔) {
-    if (!有章 || 工作檔.isEmpty()) return std::nullopt;
-    QFile f(工作檔);
-    if (!f.exists() || f.size() <= 0) return std::nullopt;
-    // A seal that is there but cannot be read is an error, never a Null that
-    // would quietly remove the stored seal.
-    const qint64 長度 = f.size();
-    QByteArray b;
-    if (f.open(QIODevice::ReadOnly)) b = f.readAll();
-    if (b.size() != 長度)
-        throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("無法讀取圖檔: ") + 工作檔);
-    return b;
+    return 工作檔圖片(有章, 工作檔);
 }
 
 QString 工作檔路徑(const QString& 程式資料夾) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include "core/工作檔.h"
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
 
@@ -75,12 +76,7 @@ void 儲存(const QString& 連線字串, const 記錄& r) {
 }
 
 std::optional<QByteArray> 儲存用商標(bool 有商標, const QString& 工作檔) {
-    if (!有商標 || 工作檔.isEmpty()) return std::nullopt;
-    QFile f(工作檔);
-    if (!f.exists() || f.size() <= 0 || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray b = f.readAll();
-    if (b.isEmpty()) return std::nullopt;
-    return b;
+    return 工作檔圖片(有商標, 工作檔);
 }
 
 QString 信用文字() { return QStringLiteral("軟體設計：Tallyforge 開發團隊"); }

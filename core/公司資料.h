@@ -29,6 +29,7 @@ void 儲存(const QString& 連線字串, const 記錄& r);
 
 // The logo a save stores: the bytes of the work file when the logo flag is
 // set and the file holds at least one byte; nothing (Null) otherwise.
+// Throws 資料庫錯誤 (其他) when the file is there but cannot be read whole.
 std::optional<QByteArray> 儲存用商標(bool 有商標, const QString& 工作檔);
 
 // The fixed credit line that the billing statements print at their foot.

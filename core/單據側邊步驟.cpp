@@ -11,19 +11,30 @@
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表資料來源.h"
 
-bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告) {
-    QString 提案;
+QString 提議單號(const QString& 連線字串, const std::function<QString(資料庫連線&)>& 提案,
+                 const QString& 錯誤標題, const QString& 用完標題, QWidget* 父視窗, bool* 用完) {
+    if (用完) *用完 = false;
+    if (!提案) return {};
+    std::optional<忙碌游標> 忙(std::in_place);
     try {
-        資料庫連線 cn(表單.單據連線字串());
-        if (宣告.提案) 提案 = 宣告.提案(cn);
+        資料庫連線 cn(連線字串);
+        return 提案(cn);
     } catch (const 單據失敗& e) {
-        警告訊息(e.訊息(), 宣告.用完標題.isEmpty() ? 宣告.錯誤標題 : 宣告.用完標題, &表單);
-        if (宣告.用完停止) return false;
-        提案.clear();
+        忙.reset();
+        if (用完) *用完 = true;
+        警告訊息(e.訊息(), 用完標題.isEmpty() ? 錯誤標題 : 用完標題, 父視窗);
     } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), 宣告.錯誤標題, &表單);
-        提案.clear();
+        忙.reset();
+        錯誤訊息(e.訊息(), 錯誤標題, 父視窗);
     }
+    return {};
+}
+
+bool 複製單據(單據表單& 表單, const 單據複製宣告& 宣告) {
+    bool 用完 = false;
+    const QString 提案 =
+        提議單號(表單.單據連線字串(), 宣告.提案, 宣告.錯誤標題, 宣告.用完標題, &表單, &用完);
+    if (用完 && 宣告.用完停止) return false;
     表單.複製提案單號 = 提案;
     auto& 交接 = 交接區();
     交接.g複製確定 = false;

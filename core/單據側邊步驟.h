@@ -27,6 +27,17 @@ class 資料集;
 class 單據表單;
 class 報表版面;
 
+class QWidget;
+
+// A slip number proposed by 提案 on a connection of 連線字串, the busy cursor
+// up meanwhile: a refusal of the proposal (the serials used up) is said under
+// 用完標題 ("" the 錯誤標題) with the exclamation icon and sets *用完, a
+// database failure is said under 錯誤標題 with the critical icon; either
+// gives "".
+QString 提議單號(const QString& 連線字串, const std::function<QString(資料庫連線&)>& 提案,
+                 const QString& 錯誤標題, const QString& 用完標題, QWidget* 父視窗,
+                 bool* 用完 = nullptr);
+
 struct 單據複製宣告 {
     QString 種類;      // the copy dialog's kind: "銷貨", "進貨", "報價", "傳票"
     QString 錯誤標題;  // a failed proposal: "取得銷貨單號流水號錯誤"

@@ -89,15 +89,14 @@ bool 像UTF16(const QByteArray& 位元組) {
 }
 
 // The file's text: UTF-8 (a BOM allowed), or Big5 as an editor saves it in
-// the system code page, decided by what the lines prove, judged as the
-// conversions judge a record (文字編碼::判讀文字). A line that only UTF-8
-// reads, or that reads both ways and leans to UTF-8 (Chinese in three bytes,
-// accented Latin in words: "José"), proves UTF-8; a line that only Big5 reads
-// proves Big5; a line that reads both ways as stray letters ("Name=蘇羅簡" in
-// Big5 is valid UTF-8 "Ĭù²") proves nothing and follows the others, and when
-// no line proves either it is Big5. A line neither reads, or one of a file
-// the others prove otherwise, is named. A UTF-16 file is named as such.
-// Nothing is ever replaced by U+FFFD.
+// the system code page. Its lines are judged together as the conversions
+// judge a file's records (文字編碼::判定): a line that only one encoding
+// reads proves it; a line that reads both ways follows the lines that prove
+// (the BOM proves UTF-8), and when none proves, the way most such lines lean
+// ("Name=José" UTF-8, "Name=蘇K Trading" in Big5 Big5). A line neither
+// reads, or a Big5 line in a file that other lines (or the BOM) prove UTF-8,
+// is named. A UTF-16 file is named as such. Nothing is ever replaced by
+// U+FFFD.
 QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
     if (像UTF16(位元組))
         throw 安裝設定錯誤(
@@ -106,32 +105,29 @@ QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
         throw 安裝設定錯誤(QStringLiteral("安裝設定檔 %1 含有 NUL 位元組，不是文字檔").arg(路徑));
     const bool 有BOM = 位元組.startsWith("\xEF\xBB\xBF");
     if (有BOM) 位元組.remove(0, 3);
-    const QList<QByteArray> 行列 = 位元組.split('\n');
-    int 首個非UTF8 = 0, 首個皆非 = 0;
-    bool 有非ASCII = false, 證明UTF8 = false;
-    for (int i = 0; i < 行列.size(); ++i) {
-        using 文字編碼::判讀;
-        const 判讀 r = 文字編碼::判讀文字(行列[i]);
-        if (r == 判讀::ASCII) continue;
-        有非ASCII = true;
-        const bool 是UTF8 = r == 判讀::只UTF8 || 文字編碼::兩可(r);
-        if (!是UTF8 && 首個非UTF8 == 0) 首個非UTF8 = i + 1;
-        if (r == 判讀::皆非 && 首個皆非 == 0) 首個皆非 = i + 1;
-        if (r == 判讀::只UTF8 || r == 判讀::兩可似UTF8) 證明UTF8 = true;
-    }
     const auto 不是UTF8 = [&](int 行) {
         return 安裝設定錯誤(
             QStringLiteral("安裝設定檔 %1 第 %2 行不是 UTF-8 文字，請以 UTF-8 編碼存檔")
                 .arg(路徑)
                 .arg(行));
     };
-    if (!有非ASCII) return QString::fromLatin1(位元組);
-    if (有BOM || 證明UTF8) {
-        if (首個非UTF8 != 0) throw 不是UTF8(首個非UTF8);
-        return QString::fromUtf8(位元組);
+    using 文字編碼::判讀;
+    using 文字編碼::編碼;
+    文字編碼::判定 判(有BOM);
+    bool 有非ASCII = false;
+    const QList<QByteArray> 行列 = 位元組.split('\n');
+    for (int i = 0; i < 行列.size(); ++i) {
+        const 判讀 r = 文字編碼::判讀文字(行列[i]);
+        if (r == 判讀::ASCII) continue;
+        if (r == 判讀::皆非) throw 不是UTF8(i + 1);
+        有非ASCII = true;
+        判.加入(i + 1, {行列[i]}, r);
     }
-    // Every line that is not ASCII reads as Big5 (or the first that does not is named).
-    if (首個皆非 != 0) throw 不是UTF8(首個皆非);
+    if (!有非ASCII) return QString::fromLatin1(位元組);
+    if (判.不一致()) throw 不是UTF8(判.只能樣本(編碼::Big5).first().序號);
+    編碼 e = 判.檔案編碼();
+    if (e == 編碼::未定) e = 判.建議();
+    if (e == 編碼::UTF8) return QString::fromUtf8(位元組);
     return Big5::嚴格解碼(位元組).文字;
 }
 
@@ -307,14 +303,17 @@ void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, b
         throw 安裝設定錯誤(QStringLiteral("無法讀取安裝設定檔 %1").arg(路徑));
     QByteArray 內容 = 原檔.readAll();
     原檔.close();
-    if (!內容.isEmpty() && !內容.endsWith('\n')) 內容 += '\n';
+    // The lines added end as the file's own do (its first line's ending).
+    const qsizetype 首行末 = 內容.indexOf('\n');
+    const QByteArray 行尾 = 首行末 > 0 && 內容[首行末 - 1] == '\r' ? "\r\n" : "\n";
+    if (!內容.isEmpty() && !內容.endsWith('\n')) 內容 += 行尾;
     QString 補 = QStringLiteral(
         "\n# Added by the first start: keep this file private, it holds the\n"
         "# database password and the initial administrator password.\n");
     for (const 鍵* k : 缺)
         補 += QStringLiteral("[%1]\n%2=%3\n").arg(QLatin1String(k->段), QLatin1String(k->名),
                                                   跳脫(新.*(k->欄)));
-    內容 += 補.toUtf8();
+    內容 += 補.toUtf8().replace("\n", 行尾);
     // What the next start reads must stay within what it accepts.
     if (內容.size() > 檔案上限)
         throw 安裝設定錯誤(

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "core/通用工具.h"
+#include "platform/database/資料庫.h"
 
 QString 檔名用文字(const QString& 名稱) {
     QString r;
@@ -30,4 +31,16 @@ bool 複製為工作檔(const QString& 來源, const QString& 工作檔) {
         return false;
     }
     return true;
+}
+
+std::optional<QByteArray> 工作檔圖片(bool 有圖, const QString& 工作檔) {
+    if (!有圖 || 工作檔.isEmpty()) return std::nullopt;
+    QFile f(工作檔);
+    if (!f.exists() || f.size() <= 0) return std::nullopt;
+    const qint64 長度 = f.size();
+    QByteArray b;
+    if (f.open(QIODevice::ReadOnly)) b = f.readAll();
+    if (b.size() != 長度)
+        throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("無法讀取圖檔: ") + 工作檔);
+    return b;
 }

@@ -6,7 +6,9 @@
 // chosen by one account on one workstation never becomes the picture that
 // another saves, and no account meets a work file another one owns.
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The path of the work file named 名稱 (e.g. "公司章_電子章") of this account
 // on this computer in the program folder (the temporary folder when none is
@@ -20,3 +22,10 @@ QString 檔名用文字(const QString& 名稱);
 // the rights a new file gets (never the source file's, which may let others
 // read it), so that in a folder shared by a group it is the group's alone.
 bool 複製為工作檔(const QString& 來源, const QString& 工作檔);
+
+// What a save of a picture stores from its work file: the file's bytes when
+// 有圖 is set and the file holds at least one byte; nothing (Null) when the
+// flag is cleared or there is no such file or it is empty. A file that is
+// there but cannot be read whole throws 資料庫錯誤 (其他, "無法讀取圖檔: "
+// and the path): never a Null that would quietly remove the stored picture.
+std::optional<QByteArray> 工作檔圖片(bool 有圖, const QString& 工作檔);

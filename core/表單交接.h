@@ -44,8 +44,9 @@ struct 表單交接 {
     QString g單據種類;
     QString g單據號碼;
     QVector<QVariant> g簡訊資料;
+    // The invoice forms' customer rate; a slip form keeps its partner's rate
+    // and closing day itself (單據表單::m發票稅率, m結帳日).
     double g發票稅率 = 0;
-    QString g結帳日;
     double g查詢單價 = 0;
     QString g視窗模式;
     QString g傳遞參數;

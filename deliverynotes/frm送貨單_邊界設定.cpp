@@ -11,6 +11,7 @@
 #include "core/工作階段.h"
 #include "deliverynotes/送貨單列印.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/單列設定.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/全文顯示.h"
 #include "platform/forms/欄位工具.h"
@@ -120,10 +121,16 @@ bool frm送貨單_邊界設定::取得資料() {
     }
     for (QLineEdit* t : {txt上, txt左})
         if (t->text().trimmed().isEmpty()) t->setText(QStringLiteral("200"));
+    已讀取_ = 成功;
     return 成功;
 }
 
 bool frm送貨單_邊界設定::儲存資料(const QString& 半張紙) {
+    // After a failed read the boxes hold the defaults, not the stored row.
+    if (!已讀取_) {
+        錯誤訊息(單列設定::讀取失敗訊息(), QStringLiteral("儲存資料錯誤"), this);
+        return false;
+    }
     auto 邊界 = [](QLineEdit* t) {
         const QString v = t->text().trimmed();
         return v.isEmpty() ? QStringLiteral("200") : v;

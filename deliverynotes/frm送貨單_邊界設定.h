@@ -34,7 +34,8 @@ class frm送貨單_邊界設定 : public QDialog {
     QLabel* Label1;
     QLabel* Image1;
 
-    // False (after the message) when the row could not be read or written.
+    // False (after the message) when the row could not be read or written;
+    // after a failed read nothing is written until a read succeeds.
     bool 取得資料();
     bool 儲存資料(const QString& 半張紙);
 
@@ -44,4 +45,7 @@ class frm送貨單_邊界設定 : public QDialog {
 
     // The page set-up in use (default: the printer dialog).
     static inline std::function<半張紙設定介面&()> 頁面設定 = {};
+
+  private:
+    bool 已讀取_ = false;
 };

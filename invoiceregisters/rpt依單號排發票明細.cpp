@@ -169,9 +169,10 @@ void rpt依單號排發票明細::Detail_Format() {
 }
 
 void rpt依單號排發票明細::GroupFooter1_Format() {
+    // Formatted as the lines are: the format first, then the value.
+    for (auto* f : {txt合計1, txt稅額1, txt總計1}) f->輸出格式 = QStringLiteral("#,##0");
     txt合計1->設定值(m合計);
     txt稅額1->設定值(m稅額);
     txt總計1->設定值(m總計);
-    for (auto* f : {txt合計1, txt稅額1, txt總計1}) f->輸出格式 = QStringLiteral("#,##0");
     txt筆數->設定文字(QString::number(m筆數));
 }

@@ -1,13 +1,17 @@
 #include "invoices/frm發票列印作業.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "core/工作階段.h"
+#include "core/日期欄位.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
@@ -15,6 +19,7 @@
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/忙碌游標.h"
+#include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/formats/十進位.h"
@@ -34,9 +39,18 @@ const QString 應稅 = QStringLiteral("應稅");
 
 frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     宣告單據名稱({"frm發票列印作業", "發票列印作業", "確定離開發票列印作業嗎？", "依發票號碼顯示資料發生錯誤!", "發票"});
-    宣告工具鈕({{"設定", "設定", "邊界設定", "last", [this] {
+    宣告工具鈕({{"設定", "設定", "設定", "print", [this] {
                      顯示註冊表單(QStringLiteral("frm發票列印作業_邊界設定"), QStringLiteral("邊界設定"), this);
                  }}});
+    // "設定" opens the group after the separator that follows "print".
+    if (QAction* 設 = 按鈕(QStringLiteral("設定"))) {
+        const QList<QAction*> 全部 = Toolbar1->actions();
+        const int i = 全部.indexOf(設);
+        if (i + 1 < 全部.size() && 全部.at(i + 1)->isSeparator()) {
+            Toolbar1->removeAction(設);
+            Toolbar1->insertAction(全部.value(i + 2), 設);
+        }
+    }
     using K = 欄位種類;
     using H = 發票表頭;
     // Each header field with the member it shows and saves (trimmed as the
@@ -113,6 +127,7 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
     設定最少可見列數(發票資料::每張明細);
     新增焦點 = txt發票號碼;
     新增焦點全選 = true;
+    新增完畢標題 = QStringLiteral("資料儲存");
     std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕(
         QStringLiteral("scmd客戶代號"), QStringLiteral("客戶視窗"), QStringLiteral("lbl客戶簡稱"), 1, 2);
     lbl建檔時間 = 加入表頭標籤(QStringLiteral("lbl建檔時間"), 0, 6);
@@ -152,6 +167,22 @@ frm發票列印作業::frm發票列印作業(QWidget* 父) : 單據表單(父) {
         txt統一編號->clear();
     });
     connect(txt建檔日期, &QLineEdit::returnPressed, this, [this] { 建檔日期輸入(); });
+    // Once "確定修改發票號碼?" is answered Yes the focus goes on to the tax
+    // kind: the unlock focuses the number box, and when the press that
+    // asked is done the focus moves (once per unlock).
+    new 欄位事件監看(txt發票號碼, QEvent::FocusIn, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!m單號可修改) {
+                m解鎖已移焦 = false;
+            } else if (!m解鎖已移焦) {
+                m解鎖已移焦 = true;
+                cbo課稅別->setFocus();
+            }
+        });
+    });
+    // A billing month of four digits (a year below 100) gets its leading 0
+    // once the box is left.
+    離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
     // The billing month and the slip number are two ways of one fill.
     互斥欄位({txt請款年月, txt篩選銷貨單號});
     connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 帶入請款(); });
@@ -166,7 +197,7 @@ frm發票列印作業::~frm發票列印作業() { 交接區().g視窗模式.clea
 
 void frm發票列印作業::宣告單據步驟() {
     宣告移動(鄰近單號移動(
-        QStringLiteral("取得最新發票號碼錯誤"), [](資料庫連線& cn) { return 發票資料::最新發票號碼(cn); },
+        QStringLiteral("取得所有發票號碼錯誤"), [](資料庫連線& cn) { return 發票資料::最新發票號碼(cn); },
         [](資料庫連線& cn, const QString& 方向, const QString& 從) {
             return 發票資料::相鄰發票(cn, 從, QStringList{"第一筆", "上一筆", "下一筆", "最末筆"}.indexOf(方向));
         },
@@ -174,10 +205,13 @@ void frm發票列印作業::宣告單據步驟() {
     宣告顯示<發票, 發票資料::發票顯示列>({
         .讀取 = 選用讀取<發票>([](資料庫連線& cn, const QString& 號碼) { return 發票資料::讀取(cn, 號碼); }),
         .填入 = [this](const 發票& f) {
+            m原內容.reset();
+            m解鎖已移焦 = false;
             表頭顯示(pic表頭, f.表頭, 表頭對應_);
             if (f.表頭.作廢.isEmpty()) cbo作廢->setCurrentText(QStringLiteral("N"));
             lbl客戶簡稱->setText(f.客戶簡稱);
             交接區().g發票稅率 = f.發票稅率;
+            m稅率 = f.稅率;
             m原戳記 = f.戳記;
             m原號碼 = f.表頭.發票號碼;
             m銷貨影像 = f.銷貨影像;
@@ -185,8 +219,11 @@ void frm發票列印作業::宣告單據步驟() {
         .明細 = [](const 發票& f) { return 發票資料::顯示列(f.明細); },
         .欄 = 發票資料::顯示欄(),
         .顯示後 = [this](const 發票& f) {
-            // The stored totals as they are, not recomputed.
+            // The stored totals as they are, not recomputed: they stand
+            // until the clerk changes a line, the tax kind or 內稅.
             顯示金額(f.表頭.合計, f.表頭.稅額, f.表頭.總計);
+            m原內容 = 金額來源{畫面明細(), cbo課稅別->currentText().trimmed(), chk內稅->isChecked(),
+                               {f.表頭.合計, f.表頭.稅額, f.表頭.總計}};
             // A printed invoice keeps all but its void flag, which gets the
             // focus; else the creation date, its text selected.
             const bool 可 = f.表頭.列印 != QStringLiteral("Y");
@@ -198,17 +235,22 @@ void frm發票列印作業::宣告單據步驟() {
         .新單據 = false,
     });
     宣告儲存({
+        // The totals rule; the empty fields and the creation date; the
+        // period and tax number questions; the line check. The kit asks
+        // "確定更新此筆資料?" in 修改 after all of them.
         .準備 = [this](單據儲存種類) {
             計算合計();
-            return true;
-        },
-        .檢查 = [this](單據儲存種類) { return 儲存檢查(); },
-        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
+            QVector<欄位檢查> c = 儲存檢查();
+            const 欄位檢查 明細 = c.takeLast();
+            if (!通過檢查(c, this)) return false;
             for (const auto& a : 發票資料::儲存詢問(txt建檔日期->text(), txt發票月份->text(), txt統一編號->text()))
                 if (!詢問訊息(a.訊息, a.標題, this)) {
                     聚焦欄位(a.焦點, a.全選);
-                    return 單據存檔::已說明失敗();
+                    return false;
                 }
+            return 通過檢查({明細}, this);
+        },
+        .呼叫 = [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
             發票表頭 頭;
             表頭修剪讀出(pic表頭, 表頭對應_, &頭);
             const 發票資料::儲存要求 q{
@@ -264,7 +306,15 @@ void frm發票列印作業::計算合計() {
     if (cbo課稅別->currentText().trimmed() != 應稅) chk內稅->setChecked(false);
     if (g().g設定4 == QStringLiteral("1"))
         for (int 列 = 1; 列 <= m明細筆數; ++列) 重算金額(列);
-    const auto 金 = 發票資料::計算金額(畫面明細(), cbo課稅別->currentText(), chk內稅->isChecked());
+    const QVector<發票明細列> 明細 = 畫面明細();
+    // A stored invoice whose lines and tax the clerk left as shown keeps its
+    // stored totals (a remark, the void flag); a change is reckoned at the
+    // rate the invoice carries.
+    if (m原內容 && 發票資料::相同明細(明細, m原內容->明細) &&
+        cbo課稅別->currentText().trimmed() == m原內容->課稅別 &&
+        chk內稅->isChecked() == m原內容->內稅)
+        return 顯示金額(m原內容->金額.合計, m原內容->金額.稅額, m原內容->金額.總計);
+    const auto 金 = 發票資料::計算金額(明細, cbo課稅別->currentText(), chk內稅->isChecked(), m稅率);
     顯示金額(金.合計, 金.稅額, 金.總計);
 }
 
@@ -317,6 +367,8 @@ void frm發票列印作業::新單據() {
     m原戳記.clear();
     m原號碼.clear();
     m銷貨影像.clear();
+    m原內容.reset();
+    m稅率 = 發票資料::固定稅率;
     設定表頭可編輯(true);
     設定欄位可編輯({txt請款年月, txt篩選銷貨單號}, true);
     scmd確定請款年月->setEnabled(true);

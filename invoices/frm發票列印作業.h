@@ -2,7 +2,8 @@
 // The invoice entry form, declared on the slip-form kit: the header (number,
 // creation date and time, period, buyer, tax kind, void flag, remarks, the
 // linked slip, the billing fill), the four-line grid with its totals at the
-// fixed rate, the display, save and delete around the invoice service, the
+// fixed rate (a stored invoice's at the rate it carries), the display, save
+// and delete around the invoice service, the
 // fill from a handed-over sales slip on the first activation, and printing
 // on the invoice form (frm發票列印作業_列印.cpp).
 
@@ -35,8 +36,9 @@ class frm發票列印作業 : public 單據表單 {
 
     bool 明細可編輯() const { return m明細可編輯; }
 
-    // The totals rule: 合計, 稅額, 總計 from the counted lines at 5%; a kind
-    // other than 應稅 clears 內稅.
+    // The totals rule: 合計, 稅額, 總計 from the counted lines at 5% (a shown
+    // invoice at the rate it carries, its stored totals while its lines and
+    // tax are as shown); a kind other than 應稅 clears 內稅.
     void 計算合計();
     // The three totals into their labels.
     void 顯示金額(double 合計, double 稅額, double 總計);
@@ -85,5 +87,19 @@ class frm發票列印作業 : public 單據表單 {
     QString m原號碼;
     // The slip the invoice is filled from or shown with, as read then.
     QString m銷貨影像;
+    // What the shown invoice's stored totals were made of, as the screen
+    // showed it; none on a new invoice.
+    struct 金額來源 {
+        QVector<發票明細列> 明細;
+        QString 課稅別;
+        bool 內稅 = false;
+        發票金額 金額;
+    };
+    std::optional<金額來源> m原內容;
+    // The rate the totals are reckoned at: 5% on a new invoice, the rate a
+    // shown invoice carries.
+    double m稅率 = 發票資料::固定稅率;
+    // The focus went on to the tax kind after the number was unlocked.
+    bool m解鎖已移焦 = false;
     bool m明細可編輯 = true;
 };

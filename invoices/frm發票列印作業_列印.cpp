@@ -15,11 +15,12 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 
-// The panel opens on the invoice shown (or the number typed on a new one),
-// the range from it to "zzzzzzzzzz"; the range boxes stay editable.
+// The panel opens on the stored invoice shown, the range from it to
+// "zzzzzzzzzz"; with none shown (a new invoice, its number only proposed)
+// both stay empty. The range boxes stay editable.
 void frm發票列印作業::建立列印面板() {
     宣告單據列印({.範圍 = {{10, false, true}, {10, false, true}}, .開啟時 = [this] {
-                      const QString 號碼 = m目前單號.isEmpty() ? txt發票號碼->text().trimmed() : m目前單號;
+                      const QString& 號碼 = m目前單號;
                       pic列印->lbl列印單筆->setText(號碼);
                       放入原文(pic列印->txt列印範圍[0], 號碼);
                       放入原文(pic列印->txt列印範圍[1], QStringLiteral("zzzzzzzzzz"));

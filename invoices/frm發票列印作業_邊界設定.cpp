@@ -5,13 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 #include "invoices/發票資料.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/單列設定.h"
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/單據表單.h"
+#include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
 
 註冊功能表單類別(frm發票列印作業_邊界設定);
 
@@ -24,13 +26,14 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
         auto* e = new QLineEdit(框);
         e->setObjectName(QString::fromUtf8(名稱));
         e->setMaxLength(8);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+        安裝按鍵過濾(e, 1);
+        安裝選取全文(e);
         return e;
     };
-    txt上邊界 = 數字框("txt上邊界");
-    txt左邊界 = 數字框("txt左邊界");
-    版->addRow(QStringLiteral("上邊界:"), txt上邊界);
-    版->addRow(QStringLiteral("左邊界:"), txt左邊界);
+    txt上 = 數字框("txt上");
+    txt左 = 數字框("txt左");
+    版->addRow(QStringLiteral("上:"), txt上);
+    版->addRow(QStringLiteral("左:"), txt左);
     const struct {
         const char *名稱, *標題;
     } 選項[] = {{"opt作業系統(0)", "Win 2000"}, {"opt作業系統(1)", "Win XP"}};
@@ -39,31 +42,50 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
         opt作業系統[i]->setObjectName(QString::fromUtf8(選項[i].名稱));
         版->addRow(i == 0 ? QStringLiteral("作業系統:") : QString(), opt作業系統[i]);
     }
-    scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"));
-    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取 消"));
+    scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral(" 確 定"));
+    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral(" 取 消     "));
     框與按鈕版面(框, {scmd確定, scmd取消});
-    connect(scmd確定, &QPushButton::clicked, this, [this] { 儲存(); });
+    connect(scmd確定, &QPushButton::clicked, this, [this] { 確定(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] { 取消結束(); });
     安裝按鍵預覽();
 }
 
-void frm發票列印作業_邊界設定::首次啟動() {
-    // A failed read is said and the boxes stay empty.
+void frm發票列印作業_邊界設定::首次啟動() { 取得資料(); }
+
+bool frm發票列印作業_邊界設定::取得資料() {
+    opt作業系統[0]->setChecked(true);
+    // The defaults stand in the boxes for a row that holds none; after a
+    // failed read the dialog keeps what it has.
     發票資料::發票設定值 s;
-    連線試行(發票資料::目前環境().連線字串, QStringLiteral("錯誤"), this,
-             [&](資料庫連線& cn) { s = 發票資料::讀取設定(cn); });
-    txt上邊界->setText(s.上邊界);
-    txt左邊界->setText(s.左邊界);
-    opt作業系統[s.作業系統 == QStringLiteral("2") ? 1 : 0]->setChecked(true);
+    已讀取_ = 連線試行(發票資料::目前環境().連線字串, QStringLiteral("取得資料錯誤"), this,
+                       [&](資料庫連線& cn) { s = 發票資料::讀取設定(cn); });
+    txt上->setText(s.上邊界);
+    txt左->setText(s.左邊界);
+    if (s.作業系統 == QStringLiteral("2")) opt作業系統[1]->setChecked(true);
+    return 已讀取_;
 }
 
-void frm發票列印作業_邊界設定::儲存() {
+bool frm發票列印作業_邊界設定::儲存資料() {
+    if (!已讀取_) {
+        錯誤訊息(單列設定::讀取失敗訊息(), QStringLiteral("儲存資料錯誤"), this);
+        return false;
+    }
+    // No value is checked beyond the key filter: an empty margin is stored
+    // empty (the print and the next opening read it as the default).
     發票資料::發票設定值 s;
-    s.上邊界 = txt上邊界->text().trimmed().isEmpty() ? QStringLiteral("400") : txt上邊界->text().trimmed();
-    s.左邊界 = txt左邊界->text().trimmed().isEmpty() ? QStringLiteral("0") : txt左邊界->text().trimmed();
+    s.上邊界 = txt上->text().trimmed();
+    s.左邊界 = txt左->text().trimmed();
     s.作業系統 = opt作業系統[1]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
-    if (!資料庫試行(QStringLiteral("儲存錯誤"), this,
-                    [&] { 發票資料::儲存設定(發票資料::目前環境(), s); }))
+    return 資料庫試行(QStringLiteral("儲存資料錯誤"), this,
+                      [&] { 發票資料::儲存設定(發票資料::目前環境(), s); });
+}
+
+void frm發票列印作業_邊界設定::確定() {
+    // A failed read keeps the dialog open (nothing was stored); a failed
+    // store is said and the dialog closes, the old row kept.
+    if (!已讀取_) {
+        儲存資料();
         return;
-    確認結束();
+    }
+    儲存資料() ? 確認結束() : 取消結束();
 }

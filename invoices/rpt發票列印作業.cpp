@@ -3,9 +3,11 @@
 #include "core/通用工具.h"
 #include "invoices/發票輸入規則.h"
 #include "platform/reporting/報表控制項.h"
+#include "platform/reporting/報表繪製.h"
 
 namespace {
 constexpr int 一般高度 = 630;
+constexpr int 統編間隔 = 60;
 QString 金額文字(const QString& v) { return v.isEmpty() ? QString() : 數字格式化(v); }
 }  // namespace
 
@@ -29,8 +31,11 @@ QString 金額文字(const QString& v) { return v.isEmpty() ? QString() : 數字
     fld公司名稱 = 欄位("fld公司名稱", 90, 兩行 ? 495 : 540, 3600, 兩行 ? 435 : 255);
     fld公司名稱->對齊 = 水平對齊::置中;
     標籤(xp ? "Label1" : "lbl公司統編", "統編:", 630, 行二, 720, 225);
-    fld統一編號 = 欄位("fld統一編號", 1080, 行二, 900, 225);
-    標籤(xp ? "Label2" : "Label11", "TEL:", !xp && 兩行 ? 1870 : 1875, 行二, 630, 225);
+    // The firm's number ends a little short of "TEL:" (a longer one prints
+    // in a smaller type), so that the two never run together.
+    const int 電話左 = !xp && 兩行 ? 1870 : 1875;
+    fld統一編號 = 欄位("fld統一編號", 1080, 行二, 電話左 - 1080 - 統編間隔, 225);
+    標籤(xp ? "Label2" : "Label11", "TEL:", 電話左, 行二, 630, 225);
     fld電話 = 欄位("fld電話", 2295, 行二, 1395, 225);
     fld公司地址 = 欄位("fld公司地址", 90, 兩行 ? 1140 : 960, 3600, 255);
     fld公司地址->對齊 = 水平對齊::置中;
@@ -70,6 +75,7 @@ QString 金額文字(const QString& v) { return v.isEmpty() ? QString() : 數字
     lbl金額 = 明細標籤("lbl金額", "金額:", 1710, 420, xp ? 630 : 645, 明細點);
     fld金額 = 明細欄位("fld金額", 2160, 420, xp ? 1095 : 1080, 明細點);
     lbl元 = 明細標籤("lbl元", "元", 3240, 420, xp ? 285 : 270, 明細點);
+    if (!xp) lbl元->對齊 = 水平對齊::置中;
     for (auto* f : {fld數量, fld單價, fld金額}) f->對齊 = 水平對齊::靠右;
     頁末控制項_ << 明細標籤("Label8", "備註:", 左, 810, 630, 明細點);
     for (int i = 0; i < 3; ++i) {
@@ -84,7 +90,9 @@ QString 金額文字(const QString& v) { return v.isEmpty() ? QString() : 數字
     for (int i = 0; i < 3; ++i) {
         *合[i] = 明細欄位(合名[i], 1710, 1575 + 210 * i, 1530, 合計點);
         (*合[i])->對齊 = 水平對齊::靠右;
-        頁末控制項_ << *合[i] << 明細標籤(元名[i], "元", 3240, 1575 + 210 * i, xp ? 285 : 270, 合計點);
+        auto* 元 = 明細標籤(元名[i], "元", 3240, 1575 + 210 * i, xp ? 285 : 270, 合計點);
+        if (!xp) 元->對齊 = 水平對齊::置中;
+        頁末控制項_ << *合[i] << 元;
     }
 }
 
@@ -102,6 +110,7 @@ void 發票版面::套用設定(bool 頁末) {
 void 發票版面::填入明細(int r) {
     fld公司名稱->設定文字(抬頭_.公司名稱);
     fld統一編號->設定文字(抬頭_.公司統一編號);
+    容納文字(fld統一編號, 預設字型.大小);
     fld電話->設定文字(抬頭_.公司電話);
     fld公司地址->設定文字(抬頭_.公司地址);
     fld建檔日期->設定文字(值(欄日期, r));
@@ -109,17 +118,18 @@ void 發票版面::填入明細(int r) {
     fld客戶統一編號->設定文字(值(欄統編, r));
     fld課稅別->設定文字(值(欄課稅別, r));
     fld客戶全銜->設定文字(值(欄全銜, r));
-    // A blank row: nothing at all, captions and "$ " included.
-    const bool 空列 = 值(欄品名, r).isEmpty() && 值(欄數量, r).isEmpty() &&
-                      值(欄單價, r).isEmpty() && 值(欄金額, r).isEmpty();
+    // A row without an item name is blank: no captions, no "元", no "$ "
+    // amount.
+    const bool 空列 = 值(欄品名, r).trimmed().isEmpty();
     for (報表控制項* c : {static_cast<報表控制項*>(lbl數量), static_cast<報表控制項*>(lbl單價),
-                          static_cast<報表控制項*>(lbl金額), static_cast<報表控制項*>(lbl元)})
+                          static_cast<報表控制項*>(lbl金額), static_cast<報表控制項*>(lbl元),
+                          static_cast<報表控制項*>(fld金額)})
         c->可見 = !空列;
     if (lblTXTZ) lblTXTZ->可見 = !空列;
     fld發票品名->設定文字(值(欄品名, r));
     fld數量->設定文字(金額文字(值(欄數量, r)));
     fld單價->設定文字(金額文字(值(欄單價, r)));
-    fld金額->設定文字(空列 ? QString() : QStringLiteral("$ ") + 金額文字(值(欄金額, r)));
+    fld金額->設定文字(QStringLiteral("$ ") + 金額文字(值(欄金額, r)));
 }
 
 void 發票版面::填入單據值(int r) {

@@ -222,44 +222,52 @@ bool 相同金額(const 發票金額& a, const 發票表頭& h) {
            傳票過帳::入帳金額(a.總計) == h.總計;
 }
 
-bool 相同明細(const QVector<發票明細列>& a, const QVector<發票明細列>& b) {
-    if (a.size() != b.size()) return false;
-    for (int i = 0; i < a.size(); ++i)
-        if (a[i].品名代號.trimmed() != b[i].品名代號.trimmed() ||
-            a[i].發票品名.trimmed() != b[i].發票品名.trimmed() || a[i].數量 != b[i].數量 ||
-            a[i].單價 != b[i].單價 || a[i].金額 != b[i].金額)
-            return false;
-    return true;
+// The stored lines of an invoice, in the order of 序.
+QVector<發票明細列> 存著明細(資料庫連線& cn, const QString& 號碼) {
+    QVector<發票明細列> r;
+    for (auto d = cn.查詢(QStringLiteral("SELECT 品名代號, 發票品名, 數量, 單價, 金額 FROM "
+                                         "發票明細 WHERE 發票號碼 = ? ORDER BY 序"),
+                          {號碼});
+         !d.eof(); d.MoveNext())
+        r.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(), d.數值(QStringLiteral("數量")),
+                     d.數值(QStringLiteral("單價")), d.數值(QStringLiteral("金額"))});
+    return r;
 }
 
-// What the save writes must be what the totals rule makes of the lines, or,
-// for a stored invoice saved again with its lines and totals untouched
-// (voided, remarks changed), what it holds (a split's invoice carries its
-// customer's rate); and the buyer must be on record.
+// What the save writes must be what the totals rule makes of the lines at
+// the rate the invoice carries (a new one 5%; a stored one the rate its
+// stored totals were made at: a split's invoice its customer's), or, for a
+// stored invoice saved again with its lines and totals untouched (voided,
+// remarks changed), what it holds; and the buyer must be on record.
 void 確認表頭(資料庫連線& cn, 發票表頭& h, const QVector<發票明細列>& 明細,
               const QString& 原號 = {}) {
-    const 發票金額 應 = 計算金額(帳冊明細(明細), h.課稅別, h.內稅.trimmed() == QStringLiteral("1"));
+    std::optional<發票> 存;
+    if (!原號.isEmpty()) {
+        auto rs = cn.查詢(QStringLiteral("SELECT h.課稅別, h.內稅, h.合計, h.稅額, h.總計, "
+                                         "c.發票稅率 FROM 發票列印作業 h LEFT JOIN 客戶資料 c ON "
+                                         "c.客戶代號 = h.客戶代號 WHERE h.發票號碼 = ?"),
+                          {原號});
+        if (!rs.空的()) {
+            存.emplace();
+            存->表頭.課稅別 = rs.文字(0).trimmed();
+            存->表頭.內稅 = rs.文字(1).trimmed();
+            存->表頭.合計 = rs.數值(QStringLiteral("合計"));
+            存->表頭.稅額 = rs.數值(QStringLiteral("稅額"));
+            存->表頭.總計 = rs.數值(QStringLiteral("總計"));
+            存->發票稅率 = rs.數值(QStringLiteral("發票稅率"));
+            存->明細 = 存著明細(cn, 原號);
+        }
+    }
+    const double 率 = 存 ? 所帶稅率(存->表頭, 存->明細, 存->發票稅率) : 固定稅率;
+    const 發票金額 應 =
+        計算金額(帳冊明細(明細), h.課稅別, h.內稅.trimmed() == QStringLiteral("1"), 率);
     h.合計 = 傳票過帳::入帳金額(h.合計);
     h.稅額 = 傳票過帳::入帳金額(h.稅額);
     h.總計 = 傳票過帳::入帳金額(h.總計);
-    const auto 存著 = [&] {
-        if (原號.isEmpty()) return false;
-        auto rs = cn.查詢(QStringLiteral("SELECT 合計, 稅額, 總計 FROM 發票列印作業 WHERE "
-                                         "發票號碼 = ?"),
-                          {原號});
-        if (rs.空的()) return false;
-        const 發票金額 存{rs.數值(QStringLiteral("合計")), rs.數值(QStringLiteral("稅額")),
-                          rs.數值(QStringLiteral("總計"))};
-        QVector<發票明細列> 存明細;
-        for (auto d = cn.查詢(QStringLiteral("SELECT 品名代號, 發票品名, 數量, 單價, 金額 FROM "
-                                             "發票明細 WHERE 發票號碼 = ? ORDER BY 序"),
-                              {原號});
-             !d.eof(); d.MoveNext())
-            存明細.push_back({d.文字(0), d.文字(1), d.數值(QStringLiteral("數量")),
-                              d.數值(QStringLiteral("單價")), d.數值(QStringLiteral("金額"))});
-        return 相同金額(存, h) && 相同明細(存明細, 明細);
-    };
-    if (!相同金額(應, h) && !存著()) throw 單據失敗(金額不符訊息);
+    const bool 原樣 = 存 &&
+                      相同金額({存->表頭.合計, 存->表頭.稅額, 存->表頭.總計}, h) &&
+                      相同明細(存->明細, 明細);
+    if (!相同金額(應, h) && !原樣) throw 單據失敗(金額不符訊息);
     if (cn.單值(QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號.trimmed()})
             .isNull())
         throw 單據失敗(客戶不存在訊息.arg(h.客戶代號.trimmed()));
@@ -284,7 +292,7 @@ QString 下一發票號碼(資料庫連線& cn, const QString& 期別) {
 
 double 明細金額(double 數量, double 單價) { return 整數(數量 * 單價); }
 
-發票金額 計算金額(const QVector<發票明細列>& 明細, const QString& 課稅別, bool 內稅) {
+發票金額 計算金額(const QVector<發票明細列>& 明細, const QString& 課稅別, bool 內稅, double 稅率) {
     double 和 = 0;
     for (const auto& l : 明細) 和 += l.金額;
     發票金額 r;
@@ -294,14 +302,38 @@ double 明細金額(double 數量, double 單價) { return 整數(數量 * 單�
     }
     if (內稅) {
         r.總計 = 整數(和);
-        r.合計 = 整數(r.總計 / 1.05);
+        r.合計 = 整數(r.總計 / (稅率 / 100 + 1));
         r.稅額 = r.總計 - r.合計;
     } else {
         r.合計 = 整數(和);
-        r.稅額 = 整數(r.合計 * 0.05);
+        r.稅額 = 整數(r.合計 * 稅率 / 100);
         r.總計 = r.合計 + r.稅額;
     }
     return r;
+}
+
+bool 相同明細(const QVector<發票明細列>& a, const QVector<發票明細列>& b) {
+    if (a.size() != b.size()) return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].品名代號.trimmed() != b[i].品名代號.trimmed() ||
+            a[i].發票品名.trimmed() != b[i].發票品名.trimmed() || a[i].數量 != b[i].數量 ||
+            a[i].單價 != b[i].單價 || a[i].金額 != b[i].金額)
+            return false;
+    return true;
+}
+
+double 所帶稅率(const 發票表頭& 存, const QVector<發票明細列>& 明細, double 客戶稅率) {
+    const bool 內 = 存.內稅.trimmed() == QStringLiteral("1");
+    QVector<double> 候選{固定稅率};
+    if (客戶稅率 > 0) 候選 << 客戶稅率;
+    // The rate the stored figures show, for a customer whose rate changed
+    // since the split.
+    if (存.合計 > 0 && 存.稅額 > 0) 候選 << 整數(存.稅額 * 100 / 存.合計);
+    for (double 率 : 候選) {
+        const 發票金額 m = 計算金額(明細, 存.課稅別, 內, 率);
+        if (率 > 0 && 相同金額(m, 存)) return 率;
+    }
+    return 固定稅率;
 }
 
 bool 明細完整(const QStringList& 品名, const QStringList& 數量, const QStringList& 單價) {
@@ -365,6 +397,7 @@ std::optional<發票> 讀取(資料庫連線& cn, const QString& 號碼) {
     for (; !d.eof(); d.MoveNext())
         f.明細.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(), d.數值(QStringLiteral("數量")),
                           d.數值(QStringLiteral("單價")), d.數值(QStringLiteral("金額"))});
+    f.稅率 = 所帶稅率(h, f.明細, f.發票稅率);
     f.戳記 = 戳記(cn, n);
     if (!h.銷貨單號.isEmpty()) f.銷貨影像 = 銷貨影像(cn, h.銷貨單號);
     return f;
@@ -375,10 +408,7 @@ QString 銷貨影像(資料庫連線& cn, const QString& 銷貨單號) {
     return 銷貨資料::讀取(cn, 銷貨單號.trimmed(), &單) ? 影像之(單) : QString();
 }
 
-QString 最新發票號碼(資料庫連線& cn) {
-    return 文字(cn.單值(QStringLiteral("SELECT 發票號碼 FROM 發票列印作業 ORDER BY 建檔日期 DESC, "
-                                       "建檔時間 DESC, 發票月份 DESC, 發票號碼 DESC LIMIT 1")));
-}
+QString 最新發票號碼(資料庫連線& cn) { return 相鄰發票(cn, {}, 3); }
 
 void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) {
     const QString s = 銷貨單號.trimmed();
@@ -921,14 +951,39 @@ std::optional<產品查找> 查產品(資料庫連線& cn, const QString& 文字
 }
 
 QString 相鄰發票(資料庫連線& cn, const QString& 號碼, int 方向) {
-    // 方向: 0 first, 1 previous, 2 next, 3 last.
-    const QString sql[] = {
-        QStringLiteral("SELECT min(發票號碼) FROM 發票列印作業"),
-        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票號碼 < ?"),
-        QStringLiteral("SELECT min(發票號碼) FROM 發票列印作業 WHERE 發票號碼 > ?"),
-        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業")};
+    // 方向: 0 first, 1 previous, 2 next, 3 last, in the order of creation:
+    // 建檔日期, 建檔時間, 發票月份, 發票號碼 (a missing value first).
+    const QString 鍵 = QStringLiteral("coalesce(建檔日期, ''), coalesce(建檔時間, ''), "
+                                     "coalesce(發票月份, ''), 發票號碼");
+    const QString 升 = QStringLiteral(" ORDER BY coalesce(建檔日期, ''), coalesce(建檔時間, ''), "
+                                     "coalesce(發票月份, ''), 發票號碼 LIMIT 1");
+    const QString 降 = QStringLiteral(" ORDER BY coalesce(建檔日期, '') DESC, coalesce(建檔時間, '') "
+                                     "DESC, coalesce(發票月份, '') DESC, 發票號碼 DESC LIMIT 1");
+    const QString 全部 = QStringLiteral("SELECT 發票號碼 FROM 發票列印作業");
     const int d = std::clamp(方向, 0, 3);
-    return 文字(cn.單值(sql[d], d == 1 || d == 2 ? QVariantList{號碼.trimmed()} : QVariantList{}));
+    if (d == 0) return 文字(cn.單值(全部 + 升));
+    if (d == 3) return 文字(cn.單值(全部 + 降));
+    auto rs = cn.查詢(QStringLiteral("SELECT ") + 鍵 +
+                          QStringLiteral(" FROM 發票列印作業 WHERE 發票號碼 = ?"),
+                      {號碼.trimmed()});
+    if (rs.空的()) {
+        // Removed at another station: searched past the last row, previous
+        // reaches the last invoice and next has none to go from.
+        if (d == 1) return 文字(cn.單值(全部 + 降));
+        throw 資料庫錯誤(錯誤種類::其他, 0,
+                         QStringLiteral("發票「%1」已被其他使用者刪除!").arg(號碼.trimmed()));
+    }
+    const QVariantList k{rs.文字(0), rs.文字(1), rs.文字(2), rs.文字(3)};
+    // The rows before (or after) the current one in that order.
+    const QString 比 = d == 1 ? QStringLiteral("<") : QStringLiteral(">");
+    const QString 條件 =
+        QStringLiteral(" WHERE coalesce(建檔日期, '') %1 ? OR (coalesce(建檔日期, '') = ? AND "
+                       "(coalesce(建檔時間, '') %1 ? OR (coalesce(建檔時間, '') = ? AND "
+                       "(coalesce(發票月份, '') %1 ? OR (coalesce(發票月份, '') = ? AND 發票號碼 %1 "
+                       "?)))))")
+            .arg(比);
+    return 文字(cn.單值(全部 + 條件 + (d == 1 ? 降 : 升),
+                         {k[0], k[0], k[1], k[1], k[2], k[2], k[3]}));
 }
 
 查詢語法 清單語法(int 條件, const QString& 內容, const QString& 起, const QString& 迄,

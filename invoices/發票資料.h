@@ -1,7 +1,7 @@
 #pragma once
 // Uniform invoices without widgets: the numbering of a two-month period, the
 // invoice's read, save and delete with the sales slip's link, the totals at
-// the fixed rate, the split of a slip over invoices of four lines, the print
+// the fixed rate (or the rate a stored invoice carries), the split of a slip over invoices of four lines, the print
 // work rows and marking, the number usage walk, the number ranges and the
 // print settings. Every write runs in one IMMEDIATE transaction; numbers are
 // drawn inside it.
@@ -41,6 +41,8 @@ struct 發票 {
     QVector<發票明細列> 明細;
     QString 客戶簡稱;
     double 發票稅率 = 0;
+    // The rate (percent) its stored totals were made at (所帶稅率).
+    double 稅率 = 5;
     // What another workstation must not have changed since this was read.
     QString 戳記;
     // The slip the invoice names as it was read with it (銷貨影像).
@@ -101,9 +103,23 @@ QString 下一號碼(const QString& 號碼);
 // ranges are used up (or no invoice and no range).
 QString 下一發票號碼(資料庫連線& cn, const QString& 期別);
 
-// The totals at 5%: 內稅 "1" takes the tax out of the line amounts; 零稅率
-// and 免稅 carry no tax.
-發票金額 計算金額(const QVector<發票明細列>& 明細, const QString& 課稅別, bool 內稅);
+// The rate of an invoice typed or filled on the form, in percent.
+constexpr double 固定稅率 = 5;
+
+// The totals at 稅率 percent (the form's 5%, or the rate a stored invoice
+// carries): 內稅 "1" takes the tax out of the line amounts; 零稅率 and 免稅
+// carry no tax.
+發票金額 計算金額(const QVector<發票明細列>& 明細, const QString& 課稅別, bool 內稅,
+                  double 稅率 = 固定稅率);
+
+// The same lines: codes and names trimmed, figures equal.
+bool 相同明細(const QVector<發票明細列>& a, const QVector<發票明細列>& b);
+
+// The rate a stored invoice carries: the one of 5%, the customer's rate and
+// the rate its tax shows of its net amount whose totals rule makes its stored
+// totals of its stored lines (a split's invoice carries its customer's rate);
+// 5% when none does (totals typed or converted).
+double 所帶稅率(const 發票表頭& 存, const QVector<發票明細列>& 明細, double 客戶稅率);
 
 // A line amount: quantity times price, rounded to whole units.
 double 明細金額(double 數量, double 單價);
@@ -328,8 +344,10 @@ struct 產品查找 {
 };
 // A product (deactivated too) whose code or name is exactly 文字.
 std::optional<產品查找> 查產品(資料庫連線& cn, const QString& 文字);
-// The invoice after 號碼 in number order (上一 = before it), or the first /
-// last one; "" when none.
+// 方向 0 the first invoice, 3 the last, 1 the one before 號碼, 2 the one
+// after it, in the order of creation (建檔日期, 建檔時間, 發票月份, 發票號碼;
+// the newest last); "" when none. An 號碼 no longer stored: before it is
+// the last invoice, after it throws 資料庫錯誤 (the move fails).
 QString 相鄰發票(資料庫連線& cn, const QString& 號碼, int 方向);
 
 // The ROC creation date YYY-MM-DD and time HH:MM of a moment.

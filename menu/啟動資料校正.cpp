@@ -178,11 +178,22 @@ void 寫入待校正(資料庫連線& cn, const 待校正段& d, const QVariant&
                      非空白(系統, QStringLiteral("產品歸零時間")) ||
                      非空白(系統, QStringLiteral("產品歸零含異動時間"));
     }
-    bool 有元件 = cn.單值(QStringLiteral("SELECT 1 FROM 產品明細 LIMIT 1")).isValid();
+    const bool 有元件 = cn.單值(QStringLiteral("SELECT 1 FROM 產品明細 LIMIT 1")).isValid();
+    // The movements cannot tell what a line flagged "2" moved when its save
+    // kept nothing of it (saved before the sales save kept its components'
+    // movements): the product's list may have changed since. Asked only of
+    // a firm whose stock is corrected (it reads every sales line).
+    const auto 有未記元件行 = [&] {
+        return cn
+            .單值(QStringLiteral("SELECT 1 FROM 銷貨明細 d WHERE trim(coalesce(d.BOM扣庫存, '')) "
+                                 "= '2' AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k WHERE "
+                                 "k.銷貨單號 = d.銷貨單號 AND k.序 = d.序) LIMIT 1"))
+            .isValid();
+    };
 
     // Each product with its right stock and the stock it had when read.
     QVector<QVariantList> 產品;
-    if (!歷史已變更 && !有元件 && 適用庫存校正(公司名稱)) {
+    if (!歷史已變更 && !有元件 && 適用庫存校正(公司名稱) && !有未記元件行()) {
         r.校正庫存 = true;
         for (auto rs = cn.查詢(QStringLiteral(
                  "SELECT 產品代號, 正確庫存數量, 庫存數量 FROM 產品庫存數量不符合"));

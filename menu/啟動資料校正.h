@@ -3,8 +3,10 @@
 // activation: the received amounts of the sales slips and the paid amounts of
 // the purchase slips are brought back in line with their write-off lines, the
 // company name is loaded, and, for three firms and only while no history was
-// deleted, no stock zeroed and no bill of materials exists, the stock of every
-// product is brought in line with its recorded movements.
+// deleted, no stock zeroed, no bill of materials exists and every sales line
+// that moved its components kept what it moved, the stock of every product is
+// brought in line with its recorded movements (rounded to the postings' two
+// decimals).
 //
 // The mismatches are read first, without a write transaction, from the saved
 // queries 銷貨收款金額不符合, 進貨付款金額不符合 and 產品庫存數量不符合. The

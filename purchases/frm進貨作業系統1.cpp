@@ -50,7 +50,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         文(&H::異動日期, "txt異動日期", K::民國日期, "採購日期:", 0, 1, 綁定(txt異動日期)),
         文(&H::帳款確認, "txt帳款確認", K::民國日期, "入庫確認:", 0, 2, 綁定(txt帳款確認)),
         文(&H::發票號碼, "txt發票號碼", K::文字, "發票號碼:", 0, 3, 綁定(txt發票號碼)),
-        {定長表頭欄("txt廠商代號", K::代號, "廠商代號:", 1, 0, 綁定(txt廠商代號)), &H::廠商代號},
+        {定長表頭欄("txt廠商代號", K::代號, "廠商名稱:", 1, 0, 綁定(txt廠商代號)), &H::廠商代號},
         {稅率別表頭欄(1, 2, 綁定(cbo稅率別)), &H::稅率別, true},
         文(&H::報價單號, "txt報價單號", K::文字, "報價單號:", 1, 3, 綁定(txt報價單號)),
         文(&H::聯絡電話, "txt聯絡電話", K::文字, "聯絡電話:", 2, 0, 綁定(txt聯絡電話)),
@@ -60,9 +60,9 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
         文(&H::申購人員代號, "txt申購人員代號", K::代號, "申購人員:", 3, 0, 綁定(txt申購人員代號)),
         文(&H::採購人員代號, "txt採購人員代號", K::代號, "採購人員:", 3, 2, 綁定(txt採購人員代號)),
         {備註表頭欄("txt備註", "備　　註:", 4, 0, 7, 綁定(txt備註)), &H::備註, true},
-        {定長表頭欄("txt合計", K::數字, "合　　計:", 5, 1, 綁定(txt合計)), &H::合計},
-        {定長表頭欄("txt稅額", K::數字, "稅　　額:", 5, 2, 綁定(txt稅額)), &H::稅額},
-        {定長表頭欄("txt總計", K::數字, "總　　計:", 5, 3, 綁定(txt總計)), &H::總計},
+        {定長表頭欄("txt合計", K::數字, "合計:", 5, 1, 綁定(txt合計)), &H::合計},
+        {定長表頭欄("txt稅額", K::數字, "稅額:", 5, 2, 綁定(txt稅額)), &H::稅額},
+        {定長表頭欄("txt總計", K::數字, "總計:", 5, 3, 綁定(txt總計)), &H::總計},
         {定長表頭欄("txt成本", K::數字, "", 5, 0, 綁定(txt成本), 0, true), &H::成本},
     };
     // The staff's names the display fills follow the fields in its map.
@@ -105,7 +105,7 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
     });
     fml明細 = 表格_;
     宣告片語挑選(開啟片語輔助視窗);
-    pic成本 = 加入表頭列(QStringLiteral("pic成本"), 5, 0, 2, QStringLiteral("成　　本:"), {txt成本}, false);
+    pic成本 = 加入表頭列(QStringLiteral("pic成本"), 5, 0, 2, QStringLiteral("成本:"), {txt成本}, false);
     std::tie(scmd廠商代號, lbl廠商簡稱) = 加入對象挑選鈕("scmd廠商代號", "廠商視窗", "lbl廠商簡稱", 1, 2, 2);
     scmd廠商代號->setText(QStringLiteral("…"));
     std::tie(scmd申購人員, lbl申購人員) = 加入對象挑選鈕("scmd申購人員", "員工視窗", "lbl申購人員", 3, 2, 2);
@@ -203,7 +203,6 @@ frm進貨作業系統1::frm進貨作業系統1(QWidget* 父, bool 寬版) : 單�
 }
 
 void frm進貨作業系統1::新單據() {
-    交接區().g發票稅率 = 0;
     交接區().g產品視窗範圍.clear();
     付款鎖定 = false;
     pic付款紀錄->hide();
@@ -232,7 +231,8 @@ void frm進貨作業系統1::宣告單據步驟(const QVector<表頭對應<進�
         .填入 = [this, 對應](const 進貨顯示& d) {
             m顯示影像 = d.戳記;
             lbl廠商簡稱->setText(d.廠商.廠商簡稱);
-            交接區().g發票稅率 = d.廠商.發票稅率;
+            m發票稅率 = d.廠商.發票稅率;
+            m結帳日 = d.廠商.結帳日;
             txt廠商產品->setText(d.廠商.廠商產品);
             txt特別注意->setPlainText(d.廠商.特別注意);
             表頭顯示(pic表頭, d.單.表頭, 對應);
@@ -258,21 +258,16 @@ void frm進貨作業系統1::宣告單據步驟(const QVector<表頭對應<進�
                                           .錯誤標題 = "依廠商代號取得廠商資料錯誤",
                                           .讀取 = [this](資料庫連線& cn) {
                                               if (const auto 率 = 進貨輸入規則::發票稅率(cn, txt廠商代號->text()))
-                                                  交接區().g發票稅率 = *率;
+                                                  m發票稅率 = *率;
                                           },
                                           .重算 = [this] { 重算合計(); }, .失敗停止 = true});
         },
         .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
         .呼叫 = [this, 對應](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             進貨儲存要求 q = 畫面要求(種類, 對應, 進貨明細欄());
-            進貨表頭& h = q.表頭;
             複製要求(*this, q, &進貨表頭::進貨單號, &進貨表頭::異動日期);
-            // The billing month comes from the vendor's closing day: a look-up
-            // that fails ends the save with its message before anything is
-            // written.
-            if (!連線試行(g().g連線字串, 標題, this,
-                          [&](資料庫連線& cn) { h.請款年月 = 進貨輸入規則::請款年月(cn, h.廠商代號, h.帳款確認); }))
-                return 單據存檔::已說明失敗();
+            // The service works the payable month out from the vendor's
+            // closing day.
             return 進貨資料::儲存(單據環境(g()), q, 標題);
         },
     });

@@ -70,8 +70,8 @@ void frm進貨作業系統1::建立表頭規則() {
         if (txt帳款確認->isEnabled() && !txt帳款確認->isReadOnly()) txt帳款確認->setText(今日民國日期());
     });
     變更時([this] { 重算合計(); }, {cbo稅率別});
-    // Typed totals: no tax under 零稅; a typed tax gives the plain sum.
-    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }), {}, false});
+    // Typed totals: no tax under 零稅; 總計 a whole number.
+    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [this] { return m發票稅率; })});
 }
 
 void frm進貨作業系統1::取得特別注意(const QString& 廠商代號) {
@@ -101,7 +101,8 @@ void frm進貨作業系統1::依廠商代號填入(const QString& 代號) {
     txt傳真號碼->setText(v.傳真號碼);
     txt廠商產品->setText(v.廠商產品);
     txt特別注意->setPlainText(v.特別注意);
-    交接區().g發票稅率 = v.發票稅率;
+    m發票稅率 = v.發票稅率;
+    m結帳日 = v.結帳日;
     if (!v.稅率別.isEmpty()) cbo稅率別->setCurrentText(v.稅率別);
     重算合計();
 }
@@ -216,7 +217,7 @@ void frm進貨作業系統1::明細重算() {
 void frm進貨作業系統1::重算合計() {
     QVector<進貨明細列> 明細 = 表格轉明細(進貨明細欄(), m明細筆數);
     const bool 設定4 = g().g設定4 == QLatin1String("1");
-    const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 設定4);
+    const auto t = 進貨資料::重算合計(明細, cbo稅率別->currentText(), m發票稅率, 設定4);
     // With fixed totals the lines' amounts are recomputed too.
     if (設定4) 寫回明細欄(明細, 進貨明細欄(), {欄小計});
     載入([&] {

@@ -6,16 +6,14 @@ namespace 進貨查詢 {
 
 namespace {
 const QString 有效 = QStringLiteral(" AND trim(coalesce(停用日期, '')) = ''");
-}
 
-bool 廠商(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, 進貨廠商* 結果) {
-    const QString 鍵 = 代號或簡稱.trimmed();
+// The first vendor the condition finds, with what the slip takes from it.
+bool 讀取廠商(資料庫連線& cn, const QString& 條件, const QVariantList& 參, 進貨廠商* 結果) {
     auto rs = cn.查詢(
         QStringLiteral("SELECT 廠商代號, 廠商簡稱, 電話1, 發票稅率, 傳真號碼, 稅率別, 結帳日, "
-                       "聯絡人, 廠商產品, 特別注意 FROM 廠商資料 "
-                       "WHERE (廠商代號 = ? OR 廠商簡稱 = ?)") +
-            (含停用 ? QString() : 有效) + QStringLiteral(" ORDER BY 廠商代號 LIMIT 1"),
-        {鍵, 鍵});
+                       "聯絡人, 廠商產品, 特別注意 FROM 廠商資料 WHERE ") +
+            條件,
+        參);
     if (rs.空的()) return false;
     進貨廠商& v = *結果;
     v.廠商代號 = rs.文字(0).trimmed();
@@ -29,6 +27,21 @@ bool 廠商(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用,
     v.廠商產品 = rs.文字(8).trimmed();
     v.特別注意 = rs.文字(9);  // shown untrimmed
     return true;
+}
+
+}  // namespace
+
+bool 廠商(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, 進貨廠商* 結果) {
+    const QString 鍵 = 代號或簡稱.trimmed();
+    // A vendor whose code is the text comes before one whose short name is.
+    return 讀取廠商(cn,
+                    QStringLiteral("(廠商代號 = ? OR 廠商簡稱 = ?)") + (含停用 ? QString() : 有效) +
+                        QStringLiteral(" ORDER BY 廠商代號 = ? DESC, 廠商代號 LIMIT 1"),
+                    {鍵, 鍵, 鍵}, 結果);
+}
+
+bool 廠商依代號(資料庫連線& cn, const QString& 代號, 進貨廠商* 結果) {
+    return 讀取廠商(cn, QStringLiteral("廠商代號 = ?"), {代號.trimmed()}, 結果);
 }
 
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 進貨產品* 結果) {

@@ -20,9 +20,14 @@ struct 進貨產品 {
 
 namespace 進貨查詢 {
 
-// The first vendor whose code or short name equals the text (trimmed);
-// deactivated ones only with 含停用.
+// The vendor a clerk's text (trimmed) names: the one whose code equals it,
+// else the first (by code) whose short name does; deactivated ones only
+// with 含停用.
 bool 廠商(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, 進貨廠商* 結果);
+// The vendor of a stored code (trimmed), by its code alone, deactivated ones
+// too: what a stored slip names, never another vendor whose short name
+// happens to be that code.
+bool 廠商依代號(資料庫連線& cn, const QString& 代號, 進貨廠商* 結果);
 // The first product whose code or name equals the text (trimmed).
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 進貨產品* 結果);
 // A staff member whose code or name equals the text: true with the code and

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "slips/傳票過帳.h"
@@ -60,13 +61,15 @@ bool 有付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號)
            單據記錄::有銷帳(cn, 單據記錄::付款沖帳(), 單號, 舊.表頭.廠商代號);
 }
 
-// A changed slip that payments write off stays a payable: received (clearing
-// 帳款確認 takes the payable away under them), the same vendor's (the
+// A changed slip that payments write off stays a payable: received on the
+// same date (clearing 帳款確認 takes the payable away under them, another
+// date moves its voucher and payable month), the same vendor's (the
 // payments are that vendor's) under the same tax kind, with a total its paid
 // amount does not lie past.
 void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號, const 進貨表頭& 新) {
     if (!有付款(cn, 舊, 單號)) return;
     if (!已入庫(新)) throw 單據失敗(確認付款訊息);
+    if (新.帳款確認.trimmed() != 舊.表頭.帳款確認.trimmed()) throw 單據失敗(確認日期付款訊息);
     if (新.廠商代號.trimmed() != 舊.表頭.廠商代號.trimmed()) throw 單據失敗(廠商付款訊息);
     if (新.稅率別.trimmed() != 舊.表頭.稅率別.trimmed()) throw 單據失敗(稅率別付款訊息);
     if (總計低於已額(舊.表頭.總計, 新.總計, val(舊.已付金額))) throw 單據失敗(總計付款訊息);
@@ -201,6 +204,15 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單) {
     return true;
 }
 
+QString 請款年月(資料庫連線& cn, const QString& 廠商代號, const QString& 帳款確認) {
+    const QString 日期 = 帳款確認.trimmed();
+    if (日期.isEmpty()) return {};
+    auto rs = cn.查詢(QStringLiteral("SELECT 結帳日 FROM 廠商資料 WHERE 廠商代號 = ?"),
+                      {廠商代號.trimmed()});
+    if (rs.空的()) return {};
+    return 取得請款年月(rs.文字(0).trimmed(), 日期);
+}
+
 QString 戳記(資料庫連線& cn, const QString& 單號) {
     進貨單 單;
     if (!讀取(cn, 單號, &單)) return {};
@@ -249,7 +261,6 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             h.報價單號.clear();
             for (int i = 0; i < 明細.size(); ++i) 明細[i].序 = QString::number(i + 1);
         }
-        if (!已入庫(h)) h.請款年月.clear();
         if (要求.交易前工作) 要求.交易前工作(cn, h);
         // The vendor is on record as the slip was shown (another station may
         // have deleted it since).
@@ -258,6 +269,10 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             結果.焦點 = QStringLiteral("txt廠商代號");
             throw 單據失敗(廠商不存在訊息.arg(h.廠商代號), QStringLiteral("錯誤"));
         }
+        // The payable month follows the receipt date and the vendor whoever
+        // the caller: a received slip without one would be posted to 2201 and
+        // left off the open payables list.
+        h.請款年月 = 請款年月(cn, h.廠商代號, h.帳款確認);
         if (環境.固定金額) 依明細計算(cn, h, 明細);
         if (!總計相符(h)) {
             結果.焦點 = QStringLiteral("txt總計");

@@ -25,8 +25,8 @@ struct 進貨表頭 {
         採購人員, 發票號碼, 帳款確認, 稅率別, 備註;
     double 成本 = 0, 合計 = 0, 稅額 = 0, 總計 = 0;
     QString 報價單號;
-    // The payable month of the receipt date by the vendor's closing day (the
-    // caller's); stored only while the slip is received.
+    // The payable month of the receipt date by the vendor's closing day:
+    // the save works it out itself (請款年月 below), whatever was handed.
     QString 請款年月;
 };
 
@@ -61,6 +61,9 @@ inline const QString 付款訊息 = QStringLiteral("此筆資料已有相關付�
 // smaller than what it has paid.
 inline const QString 確認付款訊息 =
     QStringLiteral("此筆資料已有相關付款資料, 「帳款確認」不可清除!");
+// ... and its receipt date, which dates its voucher and sets its payable month.
+inline const QString 確認日期付款訊息 =
+    QStringLiteral("此筆資料已有相關付款資料, 「帳款確認」不可變更!");
 inline const QString 總計付款訊息 =
     QStringLiteral("此筆資料已有相關付款資料, 總計不可小於已付金額!");
 // ... and its vendor and tax kind, the boxes the form locks.
@@ -73,13 +76,20 @@ inline const QString 權限訊息 = QStringLiteral("您的權限不可以刪除�
 
 // Reads a slip; false when there is none.
 bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單);
+// The payable month (yyyMM) of a slip received on 帳款確認 from the closing
+// day of the vendor whose code is 廠商代號 (trimmed, exactly; deactivated
+// ones too): the month of the date, the next one when the date lies after a
+// closing day above 0 (取得請款年月). "" for a slip not received (帳款確認
+// blank) and for a vendor not on record. The save stores this one.
+QString 請款年月(資料庫連線& cn, const QString& 廠商代號, const QString& 帳款確認);
 // What says whether a slip was saved, paid or otherwise changed elsewhere
 // since it was shown: its change-log count, its paid amount, its stored
 // header and lines, as one text; "" when there is no such slip.
 QString 戳記(資料庫連線& cn, const QString& 單號);
 
 // Saves a slip with every posting in one transaction, its money stored to
-// the places the books keep (傳票過帳::入帳金額). With 固定金額 (設定4) the
+// the places the books keep (傳票過帳::入帳金額), its payable month worked
+// out inside the transaction from the vendor's closing day (請款年月). With 固定金額 (設定4) the
 // service computes the amounts itself inside the transaction: each line's 小計
 // is 數量 × 單價 rounded to a whole number and 成本 and the totals follow the
 // lines under the tax kind at the vendor's 發票稅率 (重算合計), whatever the
@@ -90,7 +100,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號);
 // 廠商不存在訊息 inside the transaction, both under "錯誤". A changed slip that
 // payments write off (a paid amount, or a payment line with an amount naming
 // it) is refused with 確認付款訊息 when its 帳款確認 is cleared, with
-// 廠商付款訊息 or 稅率別付款訊息 when its vendor or tax kind changes, and with
+// 確認日期付款訊息 when it changes to another date, with 廠商付款訊息 or 稅率別付款訊息 when its vendor or tax kind changes, and with
 // 總計付款訊息 when its new total falls below the paid amount (總計低於已額),
 // under 錯誤標題 and checked inside the transaction against the stored
 // slip. On failure nothing is kept and the result carries "採購單號或序號重複!"

@@ -9,7 +9,7 @@
 namespace 進貨輸入規則 {
 
 bool 讀取顯示(資料庫連線& cn, const QString& 單號, 進貨顯示* d) {
-    if (!進貨資料::讀取(cn, 單號, &d->單) || !進貨查詢::廠商(cn, d->單.表頭.廠商代號, true, &d->廠商))
+    if (!進貨資料::讀取(cn, 單號, &d->單) || !進貨查詢::廠商依代號(cn, d->單.表頭.廠商代號, &d->廠商))
         return false;
     d->單.表頭.廠商代號 = d->廠商.廠商代號;
     d->傳票ID = 傳票過帳::讀取ID(cn, QStringLiteral("進") + 單號);
@@ -28,14 +28,9 @@ QString 刪除拒絕(bool 管理者, const QString& 進貨作業細部, bool 付
     return 付款鎖定 ? 進貨資料::付款訊息 : QString();
 }
 
-QString 請款年月(資料庫連線& cn, const QString& 廠商代號, const QString& 帳款確認) {
-    進貨廠商 v;
-    return 進貨查詢::廠商(cn, 廠商代號, true, &v) ? 取得請款年月(v.結帳日, 帳款確認.trimmed()) : QString();
-}
-
 std::optional<double> 發票稅率(資料庫連線& cn, const QString& 廠商代號) {
     進貨廠商 v;
-    return 進貨查詢::廠商(cn, 廠商代號, true, &v) ? std::optional(v.發票稅率) : std::nullopt;
+    return 進貨查詢::廠商依代號(cn, 廠商代號, &v) ? std::optional(v.發票稅率) : std::nullopt;
 }
 
 QVector<命名檢查> 儲存檢查(const 畫面內容& v) {

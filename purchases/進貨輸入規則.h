@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the purchase slip form that are not about widgets, as what
 // the form shows: the slip shown with its vendor, voucher and stamp; a paid
-// slip's lock and its paid label; the delete's refusal; the billing month and
-// the tax rate read from the vendor at the save; the save's checks naming
+// slip's lock and its paid label; the delete's refusal; the tax rate read
+// from the vendor at the save; the save's checks naming
 // their boxes; a product proposed for a line with its price, the price
 // warning, a line's amounts and the product's description. The form names
 // its boxes by objectName.
@@ -48,11 +48,8 @@ inline const QStringList 付款鎖定欄{"txt廠商代號", "txt帳款確認", "
 // first, then a paid slip (checked again by the service's delete).
 QString 刪除拒絕(bool 管理者, const QString& 進貨作業細部, bool 付款鎖定);
 
-// The billing month (yyyMM) of a receipt date from the closing day of the
-// vendor (deactivated ones too), "" when the vendor is not found. Throws
-// 資料庫錯誤.
-QString 請款年月(資料庫連線& cn, const QString& 廠商代號, const QString& 帳款確認);
-// The vendor's invoice tax rate, none when the vendor is not found.
+// The invoice tax rate of the vendor of the code (the save stores the slip
+// under it), none when the vendor is not found.
 std::optional<double> 發票稅率(資料庫連線& cn, const QString& 廠商代號);
 
 // The purchase slip on the screen as the save's checks read it: the texts

@@ -68,26 +68,28 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     // 序, rounds, offers the unit phrases, runs F9 and looks the code up.
     // Delete leaves 序, the code and a coded line's name; a code not found
     // opens the product list.
+    // The specification, the cost price, the cost and the last column (the
+    // line's quotation number on display) are kept out of sight.
     QVector<明細欄位> 明細欄{
-        {.標題 = "序", .寬 = 4, .位元組 = 10, .過濾 = 數字點, .重複訊息 = "序號重複, 請重新輸入!",
-         .可清除 = [](int) { return false; }, .小數位 = 1},
-        {.標題 = "產品代號", .寬 = 15, .位元組 = 15, .過濾 = 轉大寫,
+        {.標題 = "序", .寬 = 5, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .過濾 = 數字點,
+         .重複訊息 = "序號重複, 請重新輸入!", .可清除 = [](int) { return false; }, .小數位 = 1},
+        {.標題 = "產品代號", .寬 = 18, .位元組 = 15, .過濾 = 轉大寫,
          .F9 = [this](int 列) { 產品挑選(fml明細->文字(列, 2)); }, .續寫 = true,
          .可清除 = [](int) { return false; },
          .查找 = [this](int 列, const QString& 文字) { return 填入產品(列, 文字); },
          .找不到 = [this](const QString& 文字) { return 產品挑選(文字); }},
-        {.標題 = "產品名稱", .寬 = 24, .位元組 = 50, .續寫 = true,
+        {.標題 = "產品名稱", .寬 = 40.6, .位元組 = 50, .續寫 = true,
          .可清除 = [this](int 列) { return fml明細->文字(列, 2).trimmed().isEmpty(); }},
-        {.標題 = "規格", .寬 = 12, .位元組 = 20, .續寫 = true},
-        {.標題 = "數量", .寬 = 8, .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 2},
-        {.標題 = "單位", .寬 = 7, .位元組 = 4, .片語類別 = "A-單位"},
-        {.標題 = "單價", .寬 = 9, .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 4},
-        {.標題 = "金額", .寬 = 10, .位元組 = 10, .對齊 = 右,
+        {.標題 = "規格", .寬 = 12, .位元組 = 20, .隱藏 = true, .續寫 = true},
+        {.標題 = "數量", .寬 = 10, .格式 = "0.00", .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 2},
+        {.標題 = "單位", .寬 = 6, .位元組 = 4, .片語類別 = "A-單位"},
+        {.標題 = "單價", .寬 = 10, .格式 = "0.0000", .位元組 = 10, .對齊 = 右, .過濾 = 數字點, .小數位 = 4},
+        {.標題 = "金額", .寬 = 10, .格式 = "0", .位元組 = 10, .對齊 = 右,
          .過濾 = [](int k) { return 按鍵過濾(k, 1); }, .小數位 = 0},
-        {.標題 = "成本價格", .寬 = 9, .對齊 = 右},
-        {.標題 = "成本", .寬 = 9, .對齊 = 右},
-        {.標題 = "備註", .寬 = 16, .位元組 = 50, .續寫 = true},
-        {.標題 = "BOM扣庫存", .寬 = 11, .鎖定 = true},
+        {.標題 = "成本價格", .寬 = 12, .格式 = "0.0000", .隱藏 = true, .對齊 = 右},
+        {.標題 = "成本", .寬 = 12, .格式 = "0", .隱藏 = true, .對齊 = 右},
+        {.標題 = "備註", .寬 = 20, .位元組 = 50, .續寫 = true},
+        {.標題 = "BOM扣庫存", .寬 = 15, .隱藏 = true, .鎖定 = true},
     };
     建立單據(存放表頭欄位(表頭欄位), QStringLiteral("fml明細"), 明細欄);
     fml明細 = 表格_;
@@ -140,18 +142,25 @@ void frm報價作業系統::宣告單據步驟() {
         .讀取 = 報價輸入規則::讀取顯示,
         .填入 = [this](const 顯示& d) {
             // The customer's rate and closing day for the quotation shown.
-            if (d.客戶) 交接區().g發票稅率 = d.客戶->發票稅率, 交接區().g結帳日 = d.客戶->結帳日;
+            if (d.客戶) m發票稅率 = d.客戶->發票稅率, m結帳日 = d.客戶->結帳日;
             lbl業務名稱->setText(d.單.表頭.業務員名稱);
             m顯示影像 = d.影像;
             表頭顯示(pic表頭, d.單.表頭, 表頭對應_);
             lbl客戶簡稱->setText(d.單.客戶簡稱);
             更新毛利();
         },
-        .明細 = [](const 顯示& d) { return d.單.明細; },
+        // The last column holds each line's quotation number (the save
+        // does not read it back).
+        .明細 =
+            [](const 顯示& d) {
+                QVector<報價明細列> 明細 = d.單.明細;
+                for (報價明細列& 列 : 明細) 列.BOM扣庫存 = d.單.表頭.報價單號.trimmed();
+                return 明細;
+            },
         .欄 = 報價明細欄(),
         .顯示後 = [this](const 顯示& d) { 顯示後(d.單); },
         .新單據 = false,
-        .讀取錯誤標題 = QStringLiteral("依報價單號顯示資料錯誤"),
+        // A failed read is said once, by the display's caller.
     });
     宣告儲存({
         // An accepted quotation is refused before its lines are recomputed

@@ -34,13 +34,16 @@ void frm報價作業系統::成交按鈕() {
 }
 
 void frm報價作業系統::成交(bool 是) {
-    QString 現在;
-    const auto r = 報價資料::設定成交(單據環境(g()), m目前單號, m顯示影像, 是, &現在);
+    QString 現在, 影像;
+    const auto r = 報價資料::設定成交(單據環境(g()), m目前單號, m顯示影像, 是, &現在, &影像);
     if (!r.成功) 錯誤訊息(r.訊息, r.標題, this);
     txt成交->setText(現在);
     txt客戶代號->setReadOnly(現在 == QLatin1String("Y"));
     scmd客戶代號->setEnabled(現在 != QLatin1String("Y"));
-    重讀顯示影像(報價資料::影像);
+    // Only the flag this step wrote is taken as seen: a refusal (another
+    // station changed the quotation) keeps the image shown, so that the save
+    // that follows is refused too.
+    if (r.成功) m顯示影像 = 影像;
 }
 
 void frm報價作業系統::複製() {

@@ -36,7 +36,7 @@ void frm報價作業系統::建立表頭規則() {
     // The lines and the tax kind give the totals again.
     變更時([this] { 明細重算(); }, {cbo稅率別}, true);
     // Typed totals: no tax under 零稅.
-    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [] { return 交接區().g發票稅率; }),
+    宣告合計欄({txt合計, txt稅額, txt總計, 依稅率別(cbo稅率別, [this] { return m發票稅率; }),
                 [this] { 更新毛利(); }});
     變更時([this] { txt成交總價->setText(報價輸入規則::金額(txt數量->text(), txt成交單價->text())); }, {txt成交單價});
     安裝按鍵過濾(txt數量, 1);
@@ -45,7 +45,7 @@ void frm報價作業系統::建立表頭規則() {
 
 void frm報價作業系統::重算合計() {
     auto 明細 = 表格轉明細(報價明細欄(), m明細筆數);
-    const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率,
+    const auto t = 報價資料::重算合計(明細, cbo稅率別->currentText(), m發票稅率,
                                       g().g設定4 == QLatin1String("1"));
     寫回明細欄(明細, 報價明細欄(), {8, 10});  // 金額, 成本
     lbl成本->setText(資料庫::數字文字(t.成本));
@@ -80,8 +80,8 @@ void frm報價作業系統::填入客戶(const 報價輸入規則::客戶表頭&
         {"txt傳真電話", &C::傳真電話}, {"txt行動電話", &C::行動電話}, {"txt聯絡人", &C::聯絡人},
         {"txt業務代號", &C::業務員代號}, {"lbl業務名稱", &C::業務員名稱}};
     表頭顯示(pic表頭, c, 對應);
-    交接區().g發票稅率 = c.發票稅率;
-    交接區().g結帳日 = c.結帳日;
+    m發票稅率 = c.發票稅率;
+    m結帳日 = c.結帳日;
     if (!c.稅率別.isEmpty()) cbo稅率別->setCurrentText(c.稅率別);
 }
 

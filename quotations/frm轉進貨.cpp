@@ -7,48 +7,67 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/單據側邊步驟.h"
 #include "core/工作階段.h"
+#include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/欄位事件.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/單據表單.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
-#include "core/表單交接.h"
 
 frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm轉進貨"));
     setWindowTitle(QStringLiteral("轉採購"));
     auto* 框 = new QFrame(this);
+    框->setObjectName(QStringLiteral("Frame1"));
     auto* 版 = new QGridLayout(框);
-    auto 欄 = [&](const char* 名, const char* 標, int 列) {
+    auto 欄 = [&](const char* 名, const char* 標, int 列, int 長度) {
         auto* e = new QLineEdit(框);
         e->setObjectName(QString::fromUtf8(名));
-        版->addWidget(new QLabel(QString::fromUtf8(標), 框), 列, 0, Qt::AlignRight);
+        e->setMaxLength(長度);
+        auto* l = new QLabel(QString::fromUtf8(標), 框);
+        l->setObjectName(QStringLiteral("Label1(%1)").arg(列));
+        版->addWidget(l, 列, 0, Qt::AlignRight);
         版->addWidget(e, 列, 1);
         return e;
     };
-    txt單號 = 欄("txt單號", "採購單號:", 0);
-    txt日期 = 欄("txt日期", "採購日期:", 1);
-    txt廠商代號 = 欄("txt廠商代號", "廠商代號:", 2);
+    txt單號 = 欄("txt單號", "新採購單號:", 0, 9);
+    txt日期 = 欄("txt日期", "新採購日期:", 1, 7);
+    txt廠商代號 = 欄("txt廠商代號", "廠商名稱:", 2, 10);
+    for (QLineEdit* e : {txt單號, txt廠商代號}) {
+        安裝轉大寫(e);
+        安裝選取全文(e);
+    }
     設為日期欄位(txt日期);
-    scmd廠商 = new QPushButton(QStringLiteral("..."), 框);
-    scmd廠商->setObjectName(QStringLiteral("scmd廠商"));
-    版->addWidget(scmd廠商, 2, 2);
+    scmd廠商代號 = new QPushButton(QStringLiteral("廠商視窗"), 框);
+    scmd廠商代號->setObjectName(QStringLiteral("scmd廠商代號"));
+    版->addWidget(scmd廠商代號, 2, 2);
     lbl廠商簡稱 = new QLabel(框);
     lbl廠商簡稱->setObjectName(QStringLiteral("lbl廠商簡稱"));
     版->addWidget(lbl廠商簡稱, 2, 3);
-    scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral("確定"));
-    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取消"));
+    scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"));
+    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取 消"));
     框與按鈕版面(框, {scmd確定, scmd取消});
+    setTabOrder(txt單號, txt日期);
+    setTabOrder(txt日期, txt廠商代號);
+    setTabOrder(txt廠商代號, scmd確定);
+    setTabOrder(scmd確定, scmd取消);
+    setTabOrder(scmd取消, scmd廠商代號);
     安裝按鍵預覽();
     隨改清除(txt廠商代號, {lbl廠商簡稱});
-    connect(scmd廠商, &QPushButton::clicked, this, [this] {
-        const 挑選結果 r = 開啟廠商輔助視窗(txt廠商代號->text().trimmed(), this);
-        if (r.isEmpty() || r[0].toString().isEmpty()) return;
-        txt廠商代號->setText(r[0].toString().trimmed());
+    // Every active vendor, whatever the box holds; a cancelled pick changes
+    // nothing.
+    connect(scmd廠商代號, &QPushButton::clicked, this, [this] {
+        const 挑選結果 r = 開啟廠商輔助視窗(QString(), this);
+        if (r.value(0).toString().trimmed().isEmpty()) return;
+        txt廠商代號->setText(r.value(0).toString().trimmed());
         lbl廠商簡稱->setText(r.value(1).toString().trimmed());
+        txt廠商代號->setFocus();
     });
     connect(scmd確定, &QPushButton::clicked, this, [this] { 確定(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] {
@@ -58,16 +77,16 @@ frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
 }
 
 void frm轉進貨::首次啟動() {
-    const QDate 今天 = 系統時鐘::今天();
     const bool 依日 = g().g設定1 == QLatin1String("1");
-    try {
-        資料庫連線 cn(g().g連線字串);
-        建議單號 = 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 今天), 依日);
-    } catch (const std::exception&) {
-        建議單號.clear();
-    }
+    // Today's prefix, never the date box's.
+    建議單號 = 提議單號(
+        g().g連線字串,
+        [依日](資料庫連線& cn) {
+            return 進貨資料::下一單號(cn, 進貨資料::前置({}, false, 依日, 系統時鐘::今天()), 依日);
+        },
+        QStringLiteral("取得進貨單號流水號錯誤"), QStringLiteral("訊息"), this);
     txt單號->setText(建議單號);
-    txt日期->setText(日期轉民國日期(今天));
+    txt日期->setText(日期轉民國日期(系統時鐘::今天()));
     txt廠商代號->setFocus();
 }
 
@@ -82,34 +101,35 @@ bool frm轉進貨::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
 
 void frm轉進貨::查廠商() {
     const QString 鍵 = txt廠商代號->text().trimmed();
-    if (鍵.isEmpty()) return;
+    // An empty box looks up nothing a vendor has, and the pick-list lists
+    // them all.
+    挑選結果 r;
     try {
         資料庫連線 cn(g().g連線字串);
         auto rs = cn.查詢(QStringLiteral("SELECT 廠商代號, 廠商簡稱 FROM 廠商資料 "
                                          "WHERE 廠商代號 = ? OR 廠商簡稱 = ? ORDER BY 廠商代號"),
                           {鍵, 鍵});
-        if (!rs.空的()) {
-            txt廠商代號->setText(rs.文字(0).trimmed());
-            lbl廠商簡稱->setText(rs.文字(1).trimmed());
-            scmd確定->setFocus();
-            return;
-        }
+        if (!rs.空的()) r = {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依廠商代號取得廠商資料錯誤"), this);
-        return;
     }
-    scmd廠商->click();
+    if (r.value(0).toString().isEmpty()) r = 開啟廠商輔助視窗(鍵, this);
+    txt廠商代號->setText(r.value(0).toString().trimmed());
+    lbl廠商簡稱->setText(r.value(1).toString().trimmed());
+    scmd確定->setFocus();
 }
 
 bool frm轉進貨::確定() {
-    if (lbl廠商簡稱->text().trimmed().isEmpty()) 查廠商();
     auto 拒絕 = [this](const QString& 訊息, QLineEdit* 焦點) {
         錯誤訊息(訊息, QStringLiteral("錯誤"), this);
         焦點->setFocus();
         return false;
     };
-    if (lbl廠商簡稱->text().trimmed().isEmpty())
+    // A vendor counts as found only while the label names it.
+    if (lbl廠商簡稱->text().trimmed().isEmpty()) {
+        txt廠商代號->clear();
         return 拒絕(QStringLiteral("「廠商」欄位不可為空白!"), txt廠商代號);
+    }
     if (txt單號->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty())
         return 拒絕(QStringLiteral("「單號」、「日期」欄位不可為空白!"), txt單號);
     if (!檢查日期欄位(txt日期, QStringLiteral("「日期」輸入錯誤!"))) return false;

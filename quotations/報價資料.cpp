@@ -94,6 +94,9 @@ QString 轉單檢查(const 轉單要求& q, bool 銷貨) {
     if (!可轉單(q.管理者, q.細部, 銷貨)) return 權限不足;
     if (q.單號.trimmed().isEmpty() || q.日期.trimmed().isEmpty())
         return QStringLiteral("「單號」、「日期」欄位不可為空白!");
+    // The number as the dialogs let it be typed: the slip's own form would
+    // otherwise renumber it at its next save.
+    if (const QString 號 = q.單號.trimmed(); 號.size() > 9 || 號 != 號.toUpper()) return 轉單單號訊息;
     if (!日期有效(q.日期.trimmed())) return QStringLiteral("「日期」輸入錯誤!");
     if (q.明細.isEmpty()) return QStringLiteral("此筆報價單沒有明細, 無法轉單!");
     return {};
@@ -312,7 +315,8 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 }
 
 單據交易::結果 設定成交(const 報價作業環境& 環境, const QString& 單號, const QString& 顯示影像,
-                        bool 成交, QString* 結果成交) {
+                        bool 成交, QString* 結果成交, QString* 新影像) {
+    if (新影像) 新影像->clear();
     auto r =
         單據交易::執行(環境.連線字串, {重複訊息, QStringLiteral("成交錯誤")}, [&](資料庫連線& cn) {
             auto rs = cn.查詢(QStringLiteral("SELECT trim(coalesce(銷貨單號, '')), "
@@ -327,7 +331,11 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
             確認未變(cn, 單號, 顯示影像, {});
             cn.執行(QStringLiteral("UPDATE 報價作業 SET 成交 = ? WHERE 報價單號 = ?"),
                     {成交 ? Y() : QStringLiteral("N"), 單號});
+            // Read inside the transaction: nothing but the flag differs from
+            // what the screen was filled with.
+            if (新影像) *新影像 = 影像(cn, 單號);
         });
+    if (!r.成功 && 新影像) 新影像->clear();
     if (結果成交) {
         try {
             資料庫連線 cn(環境.連線字串);

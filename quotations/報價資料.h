@@ -78,6 +78,8 @@ inline const QString 成交不可修改 = QStringLiteral("此筆報價單已成�
 inline const QString 成交不可刪除 = QStringLiteral("此筆報價單已成交故不可刪除！");
 inline const QString 已轉單訊息 = QStringLiteral("此筆報價單已轉銷貨單或採購單, 故不可取消成交!");
 inline const QString 權限不足 = QStringLiteral("你的權限無法使用該項功能!");
+// A conversion's number longer than 9 characters or with lower-case letters.
+inline const QString 轉單單號訊息 = QStringLiteral("「單號」最多9個字元, 英文字母須為大寫!");
 
 // Reads a quotation with its customer's short name (inner join: a quotation
 // whose customer is gone reads as missing); false when there is none.
@@ -112,9 +114,11 @@ QString 刪除檢查(bool 管理者, const QString& 細部, const QString& 成�
 
 // The deal flag: refused while the stored quotation has a slip (已轉單訊息)
 // or changed since shown; *成交 gets the stored flag afterwards ("" when the
-// quotation is gone, with a message saying so).
+// quotation is gone, with a message saying so). *新影像 gets the image the
+// stored quotation has after the flag was written, read in the same
+// transaction (what the form shows from then on); "" when refused.
 單據交易::結果 設定成交(const 報價作業環境& 環境, const QString& 單號, const QString& 顯示影像,
-                        bool 成交, QString* 結果成交);
+                        bool 成交, QString* 結果成交, QString* 新影像 = nullptr);
 
 // A customer's mobile phone ("" when none).
 QString 客戶行動電話(資料庫連線& cn, const QString& 客戶代號);

@@ -15,7 +15,7 @@ double val(const QString& s) { return 資料庫::val(s); }
 bool 讀取顯示(資料庫連線& cn, const QString& 單號, 報價顯示* d) {
     if (!報價資料::讀取(cn, 單號, &d->單)) return false;
     銷貨客戶 c;
-    d->客戶 = 銷貨查詢::客戶(cn, d->單.表頭.客戶代號, true, {}, &c) ? std::optional(c) : std::nullopt;
+    d->客戶 = 銷貨查詢::客戶依代號(cn, d->單.表頭.客戶代號, &c) ? std::optional(c) : std::nullopt;
     d->影像 = 報價資料::影像(cn, 單號);
     return true;
 }

@@ -320,6 +320,9 @@ void 銷帳表單::宣告單據步驟() {
                 全選文字(txt日期);
             },
         .新單據 = false,
+        // A write-off whose partner row is missing is not shown, and not
+        // taken for one deleted: the screen stays cleared and locked.
+        .仍存 = [this](資料庫連線& cn, const QString& 單號) { return 銷帳::已存(cn, 設定(), 單號); },
     });
 
     // The save: the stamps' refusal (as the screen shows them; the posting

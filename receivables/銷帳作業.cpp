@@ -244,6 +244,12 @@ std::optional<銷帳單> 讀取(資料庫連線& cn, const 銷帳設定& s, cons
     return r;
 }
 
+bool 已存(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
+    return cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(名(s.表頭表), 名(s.單號欄)),
+                   {單號.trimmed()})
+        .isValid();
+}
+
 QString 最高單號(資料庫連線& cn, const 銷帳設定& s) {
     return 單一(cn, QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1").arg(名(s.表頭表), 名(s.單號欄)));
 }

@@ -139,6 +139,9 @@ QString 下一單號(資料庫連線& cn, const 銷帳設定& s, const QString& 
 // ---- Reading ------------------------------------------------------------------------
 // The write-off with that number, nullopt when it or its partner row is missing.
 std::optional<銷帳單> 讀取(資料庫連線& cn, const 銷帳設定& s, const QString& 單號);
+// Whether a write-off is stored under the number (trimmed), its partner row
+// there or not: one 讀取 does not show is stored but cannot be shown.
+bool 已存(資料庫連線& cn, const 銷帳設定& s, const QString& 單號);
 // Keyset moves: the highest and lowest number, the neighbour above and below
 // a number (it need not exist any more); "" when none.
 QString 最高單號(資料庫連線& cn, const 銷帳設定& s);

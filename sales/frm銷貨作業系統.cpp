@@ -225,7 +225,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
                 .稅額 = txt稅額,
                 .總計 = txt總計,
                 .稅率 = [this]() -> std::optional<double> {
-                    return 銷貨輸入::合計稅率(cbo稅率別->currentText(), 交接區().g發票稅率);
+                    return 銷貨輸入::合計稅率(cbo稅率別->currentText(), m發票稅率);
                 },
                 .之後 = [this] { 更新毛利(); },
                 .隨寫入 = true});
@@ -322,7 +322,7 @@ void frm銷貨作業系統::建立周邊() {
              // The dialog writes the stored flag: the box mirrors it, the slip
              // on the screen is no more edited than it was.
              載入([&] { 已儲存 = frm審單(txt審單, this).exec() == QDialog::Accepted; });
-             if (已儲存) 更新顯示影像();
+             if (已儲存) 更新顯示影像({&銷貨表頭::審單});
          }, &scmd審單},
         {"複製", "複製", "複製", 1, 2, [this] {
              複製單據(*this, {.種類 = QStringLiteral("銷貨"),
@@ -453,6 +453,7 @@ void frm銷貨作業系統::宣告步驟() {
         },
         .新單據 = false,
         .讀取錯誤標題 = QStringLiteral("依銷貨單號顯示資料錯誤"),
+        .有效 = [](const 銷貨顯示資料& d) { return d.有客戶; },
     });
     宣告儲存({
         .拒絕 = [](單據儲存種類 種類) {
@@ -468,28 +469,33 @@ void frm銷貨作業系統::宣告步驟() {
                                                  [this](資料庫連線& cn) {
                                                      const QString 代號 = txt客戶代號->text().trimmed();
                                                      if (const auto 率 = 銷貨輸入::客戶發票稅率(cn, 代號))
-                                                         交接區().g發票稅率 = *率;
+                                                         m發票稅率 = *率;
                                                  },
                                              .重算 = [this] { 計算合計金額(); }});
             },
         // The checks of a save in their order, after the boxes are tidied: the
-        // billing month padded, a code whose name was not found emptied.
+        // billing month padded, a customer code left without its look-up (Tab)
+        // looked up now as Enter would (one that names none is refused as it
+        // stands), a salesperson's or driver's code whose name was not found
+        // emptied.
         .檢查 = [this](單據儲存種類 種類) {
             補零日期欄位(txt請款年月, 5);
-            if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+            const QString 客戶鍵 = txt客戶代號->text().trimmed();
+            if (lbl客戶簡稱->text().isEmpty() && !客戶鍵.isEmpty() && !txt客戶代號->isReadOnly())
+                依客戶代號填入(客戶鍵, false);
             if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
             if (txt司機代號->text().isEmpty()) txt司機->clear();
             return 命名檢查表(銷貨輸入::儲存檢查(
                 {.修改 = 種類 == 單據儲存種類::修改, .銷貨單號 = txt銷貨單號->text(),
                  .客戶簡稱 = lbl客戶簡稱->text(), .異動日期 = txt異動日期->text(),
                  .回簽日期 = txt回簽日期->text(), .請款年月 = txt請款年月->text(),
+                 .客戶代號 = txt客戶代號->text(),
                  .合計 = txt合計->text(), .稅額 = txt稅額->text(), .總計 = txt總計->text()}));
         },
         .呼叫 = [this](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             銷貨儲存要求 q = 畫面要求(種類, 表頭對應_, 銷貨明細欄());
-            // A copy's billing month follows its new date.
-            if (複製要求(*this, q, &銷貨表頭::銷貨單號, &銷貨表頭::異動日期))
-                q.表頭.請款年月 = 取得請款年月(交接區().g結帳日, q.表頭.異動日期);
+            // A copy's billing month follows its new date (the service's).
+            複製要求(*this, q, &銷貨表頭::銷貨單號, &銷貨表頭::異動日期);
             return 銷貨資料::儲存(單據環境(g()), q, 標題);
         },
         .一律嚴重 = true,

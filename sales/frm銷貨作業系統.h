@@ -64,10 +64,13 @@ class frm銷貨作業系統 : public 單據表單 {
     // The save: "" for 新增 and 修改, "複製" for a copy (g傳回單號, g傳回日期).
     void 儲存銷貨資料(const QString& 種類) { 儲存單據(種類 == QStringLiteral("複製")); }
     bool 依銷貨單號顯示資料(const QString& 單號) { return 依單號顯示(單號.trimmed()); }
-    // The stored image taken again (after this form's own writes).
-    void 更新顯示影像() {
-        重讀顯示影像([](資料庫連線& cn, const QString& 單號) { return 銷貨資料::影像(cn, 單號); });
-    }
+    // After a side step wrote the stored slip's columns 欄 alone (the approval
+    // flag, the invoice number): the image follows the stored slip only while
+    // nothing else of it changed since shown (銷貨周邊::側邊後存單); otherwise,
+    // or when the read fails, the shown image stays and the next save is
+    // refused as changed by another user.
+    void 更新顯示影像(const QVector<QString 銷貨表頭::*>& 欄);
+    銷貨單 m顯示單;  // the stored slip m顯示影像 is the image of
     void 計算合計金額();
     void 明細選取變更();
     // The unit price of a product, and of a line's quantity, into g查詢單價

@@ -109,7 +109,7 @@ void frm銷貨作業系統::轉發票() {
             return;
         // The split dialog stored the last invoice number on the slip.
         載入([&] { txt發票號碼->setText(交接區().g主檔代號); });
-        更新顯示影像();
+        更新顯示影像({&銷貨表頭::發票號碼});
     }
     銷貨周邊::交給發票(交接區(), {txt銷貨單號->text(), cbo稅率別->currentText(), txt發票號碼->text(),
                                   txt合計->text(), txt稅額->text(), txt總計->text()});
@@ -135,7 +135,16 @@ void frm銷貨作業系統::發票號碼輪詢() {
     if (!號碼 || !*號碼 || **號碼 == txt發票號碼->text()) return;
     // The box mirrors the stored slip; its change handler stops the poll.
     載入([&] { txt發票號碼->setText(**號碼); });
-    更新顯示影像();
+    更新顯示影像({&銷貨表頭::發票號碼});
+}
+
+void frm銷貨作業系統::更新顯示影像(const QVector<QString 銷貨表頭::*>& 欄) {
+    側邊後更新影像([&](資料庫連線& cn, const QString& 單號) -> std::optional<QString> {
+        const auto 存 = 銷貨周邊::側邊後存單(cn, 單號, m顯示單, m顯示影像, 欄);
+        if (!存) return std::nullopt;
+        m顯示單 = *存;
+        return 銷貨資料::影像(*存);
+    });
 }
 
 void frm銷貨作業系統::取得前次發票號碼() {

@@ -56,10 +56,16 @@ int frm銷貨作業系統::顯示單據(const QString& 單號) {
 void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d) {
     const 銷貨表頭& h = d.單.表頭;
     const 銷貨客戶& 客戶 = d.客戶;
-    if (d.有客戶) {  // the customer's tax rate and closing day for the slip shown
-        交接區().g發票稅率 = 客戶.發票稅率;
-        交接區().g結帳日 = 客戶.結帳日;
+    // A slip whose customer is no longer on record is not shown: the
+    // customer box stays empty with the rest of the cleared screen and the
+    // display fails (宣告步驟's 有效), so no save posts to that code again.
+    if (!d.有客戶) {
+        txt客戶代號->clear();
+        return;
     }
+    m發票稅率 = 客戶.發票稅率;  // the customer's rate and closing day for the slip shown
+    m結帳日 = 客戶.結帳日;
+    m顯示單 = d.單;
     m顯示影像 = 銷貨資料::影像(d.單);
     // The customer's addresses first: the stored one is then chosen among them.
     cbo送貨地址->addItems(銷貨輸入::送貨地址(客戶));
@@ -89,7 +95,7 @@ void frm銷貨作業系統::首次載入() {
         }
         // A slip with receipts keeps its billing month (收款鎖定).
         if (txt請款年月->isEnabled())
-            txt請款年月->setText(取得請款年月(交接區().g結帳日, txt異動日期->text()));
+            txt請款年月->setText(取得請款年月(m結帳日, txt異動日期->text()));
     });
     // The customer, the salesperson and the driver: typed (code or name) or
     // chosen in their pick-lists.
@@ -197,8 +203,8 @@ bool frm銷貨作業系統::依客戶代號填入(const QString& 代號, bool �
 void frm銷貨作業系統::填入客戶(const 銷貨客戶& c) {
     const F f = 銷貨輸入::客戶填入(c);
     表頭顯示(pic表頭, f, 客戶前段);
-    交接區().g發票稅率 = c.發票稅率;
-    交接區().g結帳日 = c.結帳日;
+    m發票稅率 = c.發票稅率;
+    m結帳日 = c.結帳日;
     txt請款年月->setText(取得請款年月(c.結帳日, txt異動日期->text()));
     cbo送貨地址->clear();
     cbo送貨地址->addItems(f.送貨地址);  // the first one chosen
@@ -272,7 +278,7 @@ bool frm銷貨作業系統::數量已輸入(int 列) {
         // The component check has its own error; a failed one warns as short.
         const auto 元件足夠 = [&] {
             return 連線讀取(QStringLiteral("檢查依產品代號扣BOM庫存錯誤"),
-                            [&](資料庫連線& c) { return 庫存過帳::元件足夠(c, 代號, 數量); })
+                            [&](資料庫連線& c) { return 庫存過帳::元件不缺(c, 代號, 數量); })
                 .value_or(false);
         };
         for (const QString& m : 銷貨輸入::數量庫存警告(cn, 代號, 數量, cbo單別->currentText(),
@@ -382,7 +388,7 @@ void frm銷貨作業系統::計算合計金額() {
     補目前序號(1);  // a current line without a number gets the next free one
     const bool 重算小計 = g().g設定4 == QLatin1String("1");
     auto 明細 = 表格轉明細(銷貨明細欄(), m明細筆數);
-    const auto t = 銷貨資料::重算合計(明細, cbo稅率別->currentText(), 交接區().g發票稅率, 重算小計);
+    const auto t = 銷貨資料::重算合計(明細, cbo稅率別->currentText(), m發票稅率, 重算小計);
     // 小計 (under 設定4), 成本
     寫回明細欄(明細, 銷貨明細欄(), 重算小計 ? QVector<int>{7, 9} : QVector<int>{9});
     // Written without the typed totals' steps.

@@ -79,4 +79,14 @@ void 交給發票(表單交接& 區, const 發票交接& d) {
     區.g總計 = 資料庫::val(d.總計);
 }
 
+std::optional<銷貨單> 側邊後存單(資料庫連線& cn, const QString& 單號, const 銷貨單& 顯示,
+                                 const QString& 顯示影像, const QVector<QString 銷貨表頭::*>& 欄) {
+    銷貨單 存;
+    if (顯示影像.isEmpty() || !銷貨資料::讀取(cn, 單號, &存)) return std::nullopt;
+    銷貨單 比 = 存;
+    for (QString 銷貨表頭::*c : 欄) 比.表頭.*c = 顯示.表頭.*c;
+    if (銷貨資料::影像(比) != 顯示影像) return std::nullopt;
+    return 存;
+}
+
 }  // namespace 銷貨周邊

@@ -3,13 +3,16 @@
 // every value bound: the quick find, the invoice number the poll shows, the
 // last invoice number used, whether a slip has a valid invoice, the copy's
 // proposed number and the SMS notice's product list; what the invoice
-// hand-over asks and hands over. None of them touches a widget.
+// hand-over asks and hands over; what a side step keeps of the slip shown.
+// None of them touches a widget.
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <optional>
+
+#include "sales/銷貨資料.h"
 
 class 資料庫連線;
 struct 表單交接;
@@ -54,5 +57,14 @@ struct 發票交接 {
 // Into g銷貨單號, g稅率別 and g發票號碼 trimmed, g合計, g稅額 and g總計 as
 // numbers as the queries' val() reads them.
 void 交給發票(表單交接& 區, const 發票交接& d);
+
+// The stored slip 單號 after a side step wrote its columns 欄 alone (the
+// approval flag, the invoice number): returned when, those columns put back
+// as the slip shown (顯示) holds them, it still has the image 顯示影像 the
+// form showed; none when it is gone or another station changed anything else
+// since. The form then keeps its image, so that its next save refuses that
+// change instead of taking it as seen.
+std::optional<銷貨單> 側邊後存單(資料庫連線& cn, const QString& 單號, const 銷貨單& 顯示,
+                                 const QString& 顯示影像, const QVector<QString 銷貨表頭::*>& 欄);
 
 }  // namespace 銷貨周邊

@@ -6,22 +6,17 @@
 
 namespace 銷貨查詢 {
 
-bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, const QString& 業務員代號,
-          銷貨客戶* r) {
-    QString sql = QStringLiteral(
-        "SELECT 客戶代號, 客戶簡稱, 電話1, 傳真號碼, 聯絡人, 發票稅率, 結帳日, 送貨地址1, "
-        "送貨地址2, "
-        "送貨地址3, 銷貨備註, 稅率別, 業務員代號, 業務員名稱, 月結發票, 不開發票, 客戶產品, "
-        "通訊地址, 郵遞區號 "
-        "FROM 客戶資料 WHERE (客戶代號 = ? OR 客戶簡稱 = ?)");
-    QVariantList 參{代號或簡稱, 代號或簡稱};
-    if (!含停用) sql += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
-    if (!業務員代號.isEmpty()) {
-        sql += QStringLiteral(" AND 業務員代號 = ?");
-        參 << 業務員代號;
-    }
-    sql += QStringLiteral(" ORDER BY 客戶代號 LIMIT 1");
-    auto rs = cn.查詢(sql, 參);
+namespace {
+
+// The first customer the condition finds, with what the slip takes from it.
+bool 讀取客戶(資料庫連線& cn, const QString& 條件, const QVariantList& 參, 銷貨客戶* r) {
+    auto rs = cn.查詢(
+        QStringLiteral(
+            "SELECT 客戶代號, 客戶簡稱, 電話1, 傳真號碼, 聯絡人, 發票稅率, 結帳日, 送貨地址1, "
+            "送貨地址2, 送貨地址3, 銷貨備註, 稅率別, 業務員代號, 業務員名稱, 月結發票, 不開發票, "
+            "客戶產品, 通訊地址, 郵遞區號 FROM 客戶資料 WHERE ") +
+            條件,
+        參);
     if (rs.空的()) return false;
     int c = 0;
     auto 下 = [&] { return rs.文字(c++).trimmed(); };
@@ -43,6 +38,26 @@ bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用,
     r->通訊地址 = 下();
     r->郵遞區號 = 下();
     return true;
+}
+
+}  // namespace
+
+bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, const QString& 業務員代號,
+          銷貨客戶* r) {
+    QString 條件 = QStringLiteral("(客戶代號 = ? OR 客戶簡稱 = ?)");
+    QVariantList 參{代號或簡稱, 代號或簡稱};
+    if (!含停用) 條件 += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
+    if (!業務員代號.isEmpty()) {
+        條件 += QStringLiteral(" AND 業務員代號 = ?");
+        參 << 業務員代號;
+    }
+    // A customer whose code is the text comes before one whose short name is.
+    參 << 代號或簡稱;
+    return 讀取客戶(cn, 條件 + QStringLiteral(" ORDER BY 客戶代號 = ? DESC, 客戶代號 LIMIT 1"), 參, r);
+}
+
+bool 客戶依代號(資料庫連線& cn, const QString& 代號, 銷貨客戶* r) {
+    return 讀取客戶(cn, QStringLiteral("客戶代號 = ?"), {代號.trimmed()}, r);
 }
 
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 銷貨產品* r) {
@@ -151,7 +166,7 @@ QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, doubl
     bool 靜音 = false;
     if (p.庫存數量 - 數量 < 0) {
         if (p.BOM == QLatin1String("Y") &&
-            (元件足夠 ? 元件足夠() : 庫存過帳::元件足夠(cn, p.產品代號, 數量)))
+            (元件足夠 ? 元件足夠() : 庫存過帳::元件不缺(cn, p.產品代號, 數量)))
             靜音 = true;
         else
             r << QStringLiteral("本次出貨後庫存數已低於 0 !");

@@ -26,10 +26,15 @@ struct 銷貨產品 {
 
 namespace 銷貨查詢 {
 
-// The first customer whose code or short name equals the text; deactivated
-// ones only with 含停用; only 業務員代號's customers when it is not empty.
+// The customer a clerk's text names: the one whose code equals it, else
+// the first (by code) whose short name does; deactivated ones only with
+// 含停用; only 業務員代號's customers when it is not empty.
 bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, const QString& 業務員代號,
           銷貨客戶* 結果);
+// The customer of a stored code (trimmed), by its code alone, deactivated
+// ones too: what a stored slip names, never another customer whose short
+// name happens to be that code.
+bool 客戶依代號(資料庫連線& cn, const QString& 代號, 銷貨客戶* 結果);
 // The first product whose code or name equals the text.
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 銷貨產品* 結果);
 // The price proposed for a line: the customer's last price of the product
@@ -52,8 +57,9 @@ double 數量單價(資料庫連線& cn, const QString& 客戶代號, const QStr
 // plan checks: it walks the customer's slips from the newest by an index.
 QString 最近售價語句();
 // The warnings of a sale line of 數量 of a product, in order: below zero
-// (none when a product with a bill of materials is covered by its
-// components, by the same check the save makes) and below the safety stock.
+// (none when no component of a product with a bill of materials is short,
+// 庫存過帳::元件不缺; a product with no component rows has none short) and
+// below the safety stock.
 // 元件足夠 makes that component check when given (the form reads it on its
 // own, under its own error title; false: warned as short), else it runs on cn.
 QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, double 數量,

@@ -54,12 +54,16 @@ void 修剪(銷貨表頭& h) {
 
 QString 參考(const QString& 單別, const QString& 單號) { return 單別.trimmed() + 單號; }
 
-// Moves back what the stored lines moved: a sale's quantities return to
-// stock, a return's leave it again; the flag says what moved.
-void 還原庫存(資料庫連線& cn, const 銷貨單& 舊) {
+// Moves back what the stored lines of the slip 單號 moved: a sale's
+// quantities return to stock, a return's leave it again; the flag says what
+// moved, and a line that moved its components takes back what its save
+// kept of them.
+void 還原庫存(資料庫連線& cn, const QString& 單號, const 銷貨單& 舊) {
     const double 方向 = 是銷貨(舊.表頭.單別) ? 1 : -1;
     for (const auto& 列 : 舊.明細)
-        庫存過帳::移動(cn, 列.產品代號.trimmed(), 列.BOM扣庫存, 方向 * val(列.數量));
+        庫存過帳::還原銷貨行(cn, {單號, 列.序, 列.產品代號.trimmed(), 列.BOM扣庫存},
+                             方向 * val(列.數量));
+    庫存過帳::刪除元件異動(cn, 單號);
 }
 
 // Stock-out slips made for a sales slip go with their lines, their goods
@@ -174,7 +178,7 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 銷貨表頭
             {val(列.序), 代號, 列.產品名稱.trimmed(), 數(數量), 列.單位.trimmed(), 數(單價),
              數(小計), 成本價格, 成本, 列.備註.trimmed(), 列.BOM扣庫存, 單號, 數(號 * 數量),
              數(號 * 小計)});
-        庫存過帳::移動(cn, 代號, 列.BOM扣庫存, -號 * 數量);
+        庫存過帳::過帳銷貨行(cn, {單號, 列.序, 代號, 列.BOM扣庫存}, -號 * 數量);
         if (!代號.isEmpty() && 單價 != 0) {
             if (cn.執行(QStringLiteral("UPDATE 客戶產品成本價 SET 成本價格 = ? "
                                        "WHERE 客戶代號 = ? AND 產品代號 = ?"),
@@ -289,6 +293,14 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {
     return true;
 }
 
+QString 請款年月(資料庫連線& cn, const QString& 客戶代號, const QString& 日期) {
+    const QString 結帳日 =
+        cn.單值(QStringLiteral("SELECT 結帳日 FROM 客戶資料 WHERE 客戶代號 = ?"), {客戶代號.trimmed()})
+            .toString()
+            .trimmed();
+    return 取得請款年月(結帳日, 日期.trimmed());
+}
+
 QString 影像(const 銷貨單& 單) {
     QStringList 部分;
     for (const QVariant& v : 表頭值(單.表頭)) 部分.append(v.toString());
@@ -324,6 +336,8 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
         }
         if (環境.固定金額) 依明細計算(cn, h, 明細);
         檢查表頭(cn, h, &結果.焦點);
+        // A copy is billed by its own date, whoever the caller.
+        if (複製) h.請款年月 = 請款年月(cn, h.客戶代號, h.異動日期);
         單號 = h.銷貨單號;
         QString 原傳票ID;
         QString 原參考;
@@ -352,7 +366,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
                         單據記錄::本方條件(單據記錄::收款沖帳(), QStringLiteral("收款銷帳明細")),
                     {單號, h.發票號碼, 目前, 舊.表頭.客戶代號});
             cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
-            還原庫存(cn, 舊);
+            還原庫存(cn, 目前, 舊);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷貨單號」欄位不可為空白!"));
             h.請款 = 儲存後請款(cn, 舊, 單號, h);
             h.銷貨單號 = 單號;
@@ -419,7 +433,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             cn.執行(QStringLiteral("DELETE FROM 收款銷帳明細 WHERE 銷貨單號 = ? AND ") +
                         單據記錄::本方條件(單據記錄::收款沖帳(), QStringLiteral("收款銷帳明細")),
                     {單號, 舊.表頭.客戶代號});
-            還原庫存(cn, 舊);
+            還原庫存(cn, 單號, 舊);
             const QString 報價 = 舊.表頭.報價單號.trimmed();
             if (!報價.isEmpty()) {
                 const QVariant 其他 =

@@ -44,8 +44,8 @@ struct 銷貨單 {
 
 using 銷貨作業環境 = 單據作業環境;
 using 銷貨儲存種類 = 單據儲存種類;
-// 交易前工作 runs; 建議單號 is not used. A copy's 請款年月 is the caller's
-// (the customer's closing day and the new date). The result's 明細 are the
+// 交易前工作 runs; 建議單號 is not used. A copy's 請款年月 is the service's
+// own (請款年月 of the customer and the copy's date), whatever was handed. The result's 明細 are the
 // lines as stored, their stock mode decided.
 using 銷貨儲存要求 = 單據儲存要求<銷貨表頭, 銷貨明細列>;
 using 銷貨儲存結果 = 單據儲存結果<銷貨明細列>;
@@ -84,6 +84,11 @@ QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表�
 
 // Reads a slip; false when there is none.
 bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單);
+// The billing month (yyyMM) of a slip dated 日期 from the closing day of the
+// customer whose code is 客戶代號 (trimmed, exactly): the month of the date,
+// the next one when the date lies after a closing day above 0
+// (取得請款年月); the date's month for a customer not on record.
+QString 請款年月(資料庫連線& cn, const QString& 客戶代號, const QString& 日期);
 // What a slip holds now, as one text: a save or delete refuses a slip whose
 // image changed since the form showed it. The form takes it again after its
 // own writes (invoice poll, approval).

@@ -66,9 +66,9 @@ QStringList 數量庫存警告(資料庫連線& cn, const QString& 產品代號,
     return {p.庫存數量, p.BOM == QLatin1String("Y")};
 }
 
-std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號或簡稱) {
+std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號) {
     銷貨客戶 c;
-    if (!銷貨查詢::客戶(cn, 代號或簡稱, true, {}, &c)) return std::nullopt;
+    if (!銷貨查詢::客戶依代號(cn, 代號, &c)) return std::nullopt;
     return c.發票稅率;
 }
 
@@ -85,7 +85,7 @@ QString 產品主檔代號(資料庫連線& cn, const QString& 代號或名稱) 
 bool 讀取顯示(資料庫連線& cn, const QString& 單號, 銷貨顯示資料* d) {
     if (!銷貨資料::讀取(cn, 單號, &d->單)) return false;
     const 銷貨表頭& h = d->單.表頭;
-    d->有客戶 = 銷貨查詢::客戶(cn, h.客戶代號, true, {}, &d->客戶);
+    d->有客戶 = 銷貨查詢::客戶依代號(cn, h.客戶代號, &d->客戶);
     if (d->有客戶) d->客戶.經驗傳承 = 銷貨查詢::經驗傳承(cn, d->客戶.客戶代號);
     d->業務名稱 = 銷貨查詢::業務名稱(cn, h.業務員代號.trimmed(), false);
     d->傳票ID = 傳票過帳::讀取ID(cn, h.單別.trimmed() + 單號);
@@ -108,8 +108,12 @@ QVector<命名檢查> 儲存檢查(const 銷貨儲存欄位& v) {
     return {
         {v.修改 && v.銷貨單號.trimmed().isEmpty(), QStringLiteral("「銷貨單號」欄位不可為空白!"),
          true, "txt銷貨單號"},
+        // A box that holds a code is never called empty.
         {v.客戶簡稱.trimmed().isEmpty() || v.異動日期.trimmed().isEmpty(),
-         QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), true, "txt客戶代號"},
+         v.客戶簡稱.trimmed().isEmpty() && !v.客戶代號.trimmed().isEmpty()
+             ? QStringLiteral("「客戶」輸入錯誤!")
+             : QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"),
+         true, "txt客戶代號"},
         銷貨日期檢查(v.異動日期),
         {錯日期(v.回簽日期), QStringLiteral("「回簽日期」日期輸入錯誤!"), false, "txt回簽日期"},
         {!v.請款年月.trimmed().isEmpty() && 錯日期(v.請款年月 + "01"),

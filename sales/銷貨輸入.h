@@ -28,6 +28,8 @@ struct 銷貨客戶填入 {
 // A stored slip with what its display shows beside it.
 struct 銷貨顯示資料 {
     銷貨單 單;
+    // Its customer is on record under its code (trimmed): a slip without
+    // one is not shown.
     bool 有客戶 = false;
     銷貨客戶 客戶;  // deactivated ones too, their memo read
     QString 業務名稱, 傳票ID;
@@ -37,6 +39,7 @@ struct 銷貨顯示資料 {
 struct 銷貨儲存欄位 {
     bool 修改 = false;  // a stored slip saved again (not 新增, not a copy)
     QString 銷貨單號, 客戶簡稱, 異動日期, 回簽日期, 請款年月;
+    QString 客戶代號;  // the customer box's text, as typed when no customer was found
     QString 合計, 稅額, 總計;  // the amount boxes' texts
 };
 
@@ -81,9 +84,9 @@ struct 銷貨列產品 {
     bool 有BOM = false;
 };
 銷貨列產品 列產品(資料庫連線& cn, const QString& 產品代號);
-// The invoice tax rate (percent) of the customer whose code or short name
-// equals the text, deactivated ones too; nullopt when none.
-std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號或簡稱);
+// The invoice tax rate (percent) of the customer of the code (the save
+// stores the slip under it), deactivated ones too; nullopt when none.
+std::optional<double> 客戶發票稅率(資料庫連線& cn, const QString& 代號);
 // The rate of typed totals under the tax kind 稅別: 0 under "零稅" and an
 // older slip's "免稅" (trimmed), else the customer's 發票稅率.
 double 合計稅率(const QString& 稅別, double 發票稅率);
@@ -102,7 +105,8 @@ bool 讀取顯示(資料庫連線& cn, const QString& 單號, 銷貨顯示資料
 QString 開啟拒絕(資料庫連線& cn, const QString& 單號, const QString& 本人業務員代號);
 
 // The save's header checks in their order, each naming its box: the number
-// of a stored slip, the customer and the date (critical), then the slip
+// of a stored slip, the customer and the date (critical: "「客戶」輸入錯誤!"
+// for a code that names no customer, else the blanks), then the slip
 // date, the return date and the billing month (a month of "YYYMM", checked
 // as its first day) that 檢查日期 refuses (exclamation), last a total that
 // is not 合計 + 稅額 (critical, focus txt總計).

@@ -12,6 +12,8 @@
 # comma-separated, as the run names them) narrows the mix, e.g. to the sales
 # and invoice kinds:
 #   TALLYFORGE_STRESS_ONLY=新銷貨,改銷貨,銷貨改金額,銷貨改號,銷貨改單別,刪銷貨,開發票,分張開立,作廢發票,刪發票
+# TALLYFORGE_STRESS_SKIP leaves kinds out. A refusal that no lock of its
+# work explains counts as a violation, with its text.
 # TALLYFORGE_STRESS_SETTING4=1 runs the firm under 設定4 (amounts counted by
 # the sales save from the lines).
 #   bash scripts/stress.sh [processes (2-4, default 3)] [kills (default 1000)] [seed]

@@ -27,17 +27,6 @@ int 尾碼數值(const QString& 尾碼) {
 
 namespace {
 
-// The highest value of a column that begins with a prefix, by a range over
-// its index ("" when none).
-QString 最高值(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置) {
-    const QString 欄 = 可更新列::引用名稱(欄位);
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? ORDER BY %1 DESC LIMIT 1")
-            .arg(欄, 可更新列::引用名稱(資料表));
-    // Every text that begins with the prefix sorts below prefix + U+FFFF.
-    return cn.單值(sql, {前置, 前置 + QChar(0xFFFF)}).toString();
-}
-
 // The highest value that is the prefix followed by exactly 位數 digits.
 QString 最高數字值(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置,
                    int 位數) {
@@ -53,13 +42,12 @@ QString 最高數字值(資料庫連線& cn, const QString& 資料表, const QSt
 }
 
 QString 下一個(資料庫連線& cn, const QString& 資料表, const QString& 欄位, const QString& 前置,
-               int 位數, const QString& 用完訊息, bool 只數字尾碼 = false, int 最大寬度 = 0) {
+               int 位數, const QString& 用完訊息, int 最大寬度 = 0) {
     // A number wider than its column (a prefix longer than a date) is no
     // number of the series: refused before anything is read.
     const int 寬 = 較窄寬度(最大寬度, 欄位寬度(cn, 資料表, 欄位));
     if (寬 > 0 && 前置.size() + 位數 > 寬) throw 單據失敗(用完訊息);
-    const QString 最高 = 只數字尾碼 ? 最高數字值(cn, 資料表, 欄位, 前置, 位數)
-                                    : 最高值(cn, 資料表, 欄位, 前置);
+    const QString 最高 = 最高數字值(cn, 資料表, 欄位, 前置, 位數);
     int 序 = 1;
     if (!最高.isEmpty()) 序 = 尾碼數值(最高.right(位數)) + 1;
     int 上限 = 1;
@@ -71,18 +59,18 @@ QString 下一個(資料庫連線& cn, const QString& 資料表, const QString& 
 }  // namespace
 
 QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號) {
-    if (規則.流水號位數 > 0)
-        return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 規則.流水號位數, 規則.用完訊息, true,
-                      規則.最大寬度);
-    return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 依日編號 ? 2 : 4, 規則.用完訊息, false,
-                  規則.最大寬度);
+    // Only numbers of the prefix and the serial's width of digits count: a
+    // typed "11403A-01" would otherwise make every new slip of the month draw
+    // "114030001" again.
+    const int 位數 = 規則.流水號位數 > 0 ? 規則.流水號位數 : 依日編號 ? 2 : 4;
+    return 下一個(cn, 規則.資料表, 規則.單號欄位, 前置, 位數, 規則.用完訊息, 規則.最大寬度);
 }
 
 QString 下一傳票ID(資料庫連線& cn, const QString& 日期) {
     // A typed ID of the date whose tail is not four digits never sets the
     // next one: every posting of that date would draw a taken ID again.
     return 下一個(cn, QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"), 日期, 4,
-                  QStringLiteral("傳票單號已用完!"), true);
+                  QStringLiteral("傳票單號已用完!"));
 }
 
 QString 同碼條件(const QString& 欄位) {

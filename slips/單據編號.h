@@ -16,9 +16,9 @@ struct 單號規則 {
     QString 資料表;    // e.g. 銷貨資料
     QString 單號欄位;  // e.g. 銷貨單號
     QString 用完訊息;  // e.g. "銷貨單號已用完, 無法新增!"
-    // A serial of its own width (e.g. 3): only numbers of exactly the prefix
-    // and that many digits count, so a typed or longer number never sets the
-    // next one. 0: the width of the numbering (4 monthly, 2 daily), any tail.
+    // A serial of its own width (e.g. 3); 0: the width of the numbering (4
+    // monthly, 2 daily). Only numbers of exactly the prefix and that many
+    // digits count, so a typed or longer number never sets the next one.
     int 流水號位數 = 0;
     // The widest number the series takes (0: none beyond its column's
     // declared length): a longer one is refused with 用完訊息.
@@ -36,9 +36,10 @@ QString 前置(const QString& 單據日期, bool 依單據日期, bool 依日編
 // The value of a number's tail: its leading digits, blanks skipped, 0 when
 // none ("012A" is 12).
 int 尾碼數值(const QString& 尾碼);
-// The next number of the prefix: the highest number beginning with it (in
-// text order) plus 1 in its last 4 (monthly) or 2 (daily) characters; the
-// first is "0001" or "01"; with 流水號位數 that width of digits instead.
+// The next number of the prefix: the highest number that is the prefix
+// followed by exactly 4 (monthly) or 2 (daily) digits, or 流水號位數 digits,
+// plus 1 (blanks at a stored number's end aside); the first is "0001" or
+// "01". A typed number with another tail ("11403A-01") is passed over.
 // Throws 單據失敗 with 用完訊息 past 9999 (99, or the width's last), and for
 // a number wider than the column's declared length or 最大寬度.
 QString 下一單號(資料庫連線& cn, const 單號規則& 規則, const QString& 前置, bool 依日編號);

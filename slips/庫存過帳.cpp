@@ -47,8 +47,11 @@ bool 調整產品(資料庫連線& cn, const QString& 產品代號, double 變�
     return true;
 }
 
-void 調整元件(資料庫連線& cn, const QString& 產品代號, double 變動) {
-    for (const auto& c : 元件列(cn, 產品代號)) 調整產品(cn, c.代號, c.使用量 * 變動);
+QVector<元件異動> 調整元件(資料庫連線& cn, const QString& 產品代號, double 變動) {
+    QVector<元件異動> 已動;
+    for (const auto& c : 元件列(cn, 產品代號))
+        if (調整產品(cn, c.代號, c.使用量 * 變動)) 已動.append({c.代號, c.使用量 * 變動});
+    return 已動;
 }
 
 bool 元件足夠(資料庫連線& cn, const QString& 產品代號, double 數量) {
@@ -60,6 +63,17 @@ bool 元件足夠(資料庫連線& cn, const QString& 產品代號, double 數�
         if (庫存 - c.使用量 * 數量 < 0) return false;
     }
     return true;
+}
+
+bool 元件不缺(資料庫連線& cn, const QString& 產品代號, double 數量) {
+    auto rs = cn.查詢(QStringLiteral("SELECT b.使用量, p.庫存數量 FROM 產品明細 b "
+                                     "LEFT JOIN 產品資料 p ON p.產品代號 = trim(b.子產品代號) "
+                                     "WHERE b.產品代號 = ?"),
+                      {產品代號});
+    bool 不缺 = true;
+    for (; !rs.eof(); rs.MoveNext())
+        if (資料庫::val(rs.文字(0)) * 數量 > 資料庫::val(rs.文字(1))) 不缺 = false;
+    return 不缺;
 }
 
 QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double 數量, bool 出貨,
@@ -76,6 +90,64 @@ void 移動(資料庫連線& cn, const QString& 產品代號, const QString& 旗
         調整元件(cn, 產品代號, 變動);
     else
         調整產品(cn, 產品代號, 變動);
+}
+
+namespace {
+
+bool 是元件行(const QString& 旗標) { return 旗標.trimmed() == QLatin1String("2"); }
+
+// The line's key as 銷貨明細 stores it: 序 is read through val, as the
+// line's insert binds it.
+QVariantList 行鍵(const 銷貨行& 行) { return {行.單號, 資料庫::val(行.序.toString())}; }
+
+void 刪除行異動(資料庫連線& cn, const 銷貨行& 行) {
+    cn.執行(QStringLiteral("DELETE FROM 銷貨明細元件 WHERE 銷貨單號 = ? AND 序 = ?"), 行鍵(行));
+}
+
+}  // namespace
+
+void 過帳銷貨行(資料庫連線& cn, const 銷貨行& 行, double 變動) {
+    // Rows a slip of this number left before (one deleted without them)
+    // are no movement of this line.
+    刪除行異動(cn, 行);
+    if (!是元件行(行.旗標)) {
+        調整產品(cn, 行.產品代號, 變動);
+        return;
+    }
+    const QVector<元件異動> 已動 = 調整元件(cn, 行.產品代號, 變動);
+    QVariantList 鍵 = 行鍵(行);
+    for (int i = 0; i < 已動.size(); ++i)
+        cn.執行(QStringLiteral("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, "
+                               "子產品代號, 異動數量) VALUES (?, ?, ?, ?, ?, ?)"),
+                {鍵[0], 鍵[1], i + 1, 行.產品代號, 已動[i].代號, 資料庫::數字文字(已動[i].變動)});
+}
+
+void 還原銷貨行(資料庫連線& cn, const 銷貨行& 行, double 變動) {
+    if (!是元件行(行.旗標)) {
+        調整產品(cn, 行.產品代號, 變動);
+        return;
+    }
+    auto rs = cn.查詢(QStringLiteral("SELECT 子產品代號, 異動數量 FROM 銷貨明細元件 "
+                                     "WHERE 銷貨單號 = ? AND 序 = ? ORDER BY 元件序"),
+                      行鍵(行));
+    if (rs.空的()) {
+        調整元件(cn, 行.產品代號, 變動);
+        return;
+    }
+    QVector<元件異動> 已動;
+    for (; !rs.eof(); rs.MoveNext()) 已動.append({rs.文字(0), 資料庫::val(rs.文字(1))});
+    for (const auto& c : 已動) 調整產品(cn, c.代號, -c.變動);
+    刪除行異動(cn, 行);
+}
+
+void 刪除元件異動(資料庫連線& cn, const QString& 單號) {
+    cn.執行(QStringLiteral("DELETE FROM 銷貨明細元件 WHERE 銷貨單號 = ?"), {單號});
+}
+
+int 刪除無明細元件異動(資料庫連線& cn) {
+    return cn.執行(QStringLiteral("DELETE FROM 銷貨明細元件 WHERE NOT EXISTS (SELECT 1 FROM "
+                                  "銷貨明細 d WHERE d.銷貨單號 = 銷貨明細元件.銷貨單號 AND "
+                                  "d.序 = 銷貨明細元件.序)"));
 }
 
 int 刪除連結調整單(資料庫連線& cn, 調整單 種類, const QString& 單號) {

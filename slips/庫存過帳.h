@@ -8,6 +8,8 @@
 // without trailing zeros (12.5, 7, -2.25).
 
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 class 資料庫連線;
 
@@ -19,15 +21,26 @@ QString 庫存文字(double 數量);
 // Adds 變動 to the product's stock; false (nothing moved) when there is no
 // such product.
 bool 調整產品(資料庫連線& cn, const QString& 產品代號, double 變動);
-// Adds 使用量 × 變動 to the stock of every component of the product; missing
-// components are passed over.
-void 調整元件(資料庫連線& cn, const QString& 產品代號, double 變動);
+// What one component's stock was moved by.
+struct 元件異動 {
+    QString 代號;
+    double 變動;
+};
+// Adds 使用量 × 變動 to the stock of every component of the product in its
+// list as it stands; missing components are passed over. Returns what moved,
+// in the list's order.
+QVector<元件異動> 調整元件(資料庫連線& cn, const QString& 產品代號, double 變動);
 
-// Whether the components can cover a line of 數量: the product has component
-// rows and each of them names an existing product whose stock covers
-// 使用量 × 數量. The one check behind the grid's warning, the save and the
-// quotation conversion.
+// Whether the components can be posted for a line of 數量: the product has
+// component rows and each of them names an existing product whose stock
+// covers 使用量 × 數量. The save's test for a "2" line (決定扣庫存).
 bool 元件足夠(資料庫連線& cn, const QString& 產品代號, double 數量);
+
+// Whether no component is short for a line of 數量, the sales grid's stock
+// warning: a component is short when 使用量 × 數量 is more than its stock
+// (a component with no product row has stock 0). A product without
+// component rows has none short.
+bool 元件不缺(資料庫連線& cn, const QString& 產品代號, double 數量);
 
 // The flag of a line being posted: "1" unless 元件扣庫存 (setting 設定11 on),
 // the line goes out of stock (出貨), the product exists but does not cover it and the
@@ -39,6 +52,31 @@ QString 決定扣庫存(資料庫連線& cn, const QString& 產品代號, double
 // sale posts −數量, its undo +數量). "2" moves the components, "1" or empty
 // the product.
 void 移動(資料庫連線& cn, const QString& 產品代號, const QString& 旗標, double 變動);
+
+// A sales line: what its save moved is kept under the slip's number and the
+// line's 序 (銷貨明細's key) in 銷貨明細元件, so that its undo takes back
+// exactly that, whatever the product's list says by then.
+struct 銷貨行 {
+    QString 單號;
+    QVariant 序;
+    QString 產品代號;
+    QString 旗標;  // BOM扣庫存
+};
+
+// Posts a sales line being saved, as 移動 does; a "2" line's component
+// movements are kept with it.
+void 過帳銷貨行(資料庫連線& cn, const 銷貨行& 行, double 變動);
+// Takes back what a stored sales line moved: a "2" line's kept movements,
+// each component by what it was moved (a component gone is passed over);
+// one saved before they were kept (nothing kept) through the product's list
+// as it stands, 變動 being the quantity it returns (+數量 for a sale's line);
+// any other line its product by 變動. The kept rows go with it.
+void 還原銷貨行(資料庫連線& cn, const 銷貨行& 行, double 變動);
+// Removes the kept movements of every line of the slip 單號.
+void 刪除元件異動(資料庫連線& cn, const QString& 單號);
+// Removes the kept movements whose line is gone (a history deletion takes
+// the lines with their slips). Returns the rows removed.
+int 刪除無明細元件異動(資料庫連線& cn);
 
 // Stock adjustment slips a sales (purchase) slip made: the stock-out slips
 // (出庫作業 / 出庫明細) whose 銷貨單號, or the stock-in slips (入庫作業 /

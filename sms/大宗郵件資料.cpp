@@ -162,12 +162,13 @@ std::optional<郵件列> 尋找名單(const QVector<郵件列>& 名單, const QS
     列印值 v;
     v.連線字串 = cn.連線字串();
     資料集 公司 = cn.查詢(QStringLiteral("SELECT 公司名稱, 公司地址, 電話 FROM 公司基本資料"));
-    if (!公司.空的()) {
-        公司.MoveFirst();
-        v.公司名稱 = 修剪(公司.值(0));
-        v.公司地址 = 修剪(公司.值(1));
-        v.公司電話 = 修剪(公司.值(2));
-    }
+    // No sender: the print stops (its caller says it under "印表錯誤").
+    if (公司.空的())
+        throw 資料庫錯誤(錯誤種類::一般錯誤, 0, QStringLiteral("「公司基本資料」沒有資料!"));
+    公司.MoveFirst();
+    v.公司名稱 = 修剪(公司.值(0));
+    v.公司地址 = 修剪(公司.值(1));
+    v.公司電話 = 修剪(公司.值(2));
     const bool 信封 = 種類 == 直式信封 || 種類 == 橫式信封;
     const QString 上預設 = 信封 ? QStringLiteral("400") : QStringLiteral("0");
     const QString 左預設 = 信封 ? QStringLiteral("300") : QStringLiteral("0");

@@ -82,7 +82,7 @@ struct 列印值 {
 // The print value of a kind: the company, the kind's margins of 邊界設定 (no
 // row or an empty value: envelopes "400"/"300", else "0"/"0", printer kind
 // "1"), the heading lines of 信封抬頭資料 (empty without a row). Throws
-// 資料庫錯誤.
+// 資料庫錯誤, also when 公司基本資料 has no row (「公司基本資料」沒有資料!).
 列印值 讀取列印值(資料庫連線& cn, const QString& 種類);
 
 // The layout a kind prints with: rpt大宗郵件明細, rpt信封_直式, rpt信封_橫式,

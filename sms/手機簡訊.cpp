@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 
 #include "platform/database/資料庫.h"
 #include "platform/formats/半形數字.h"
@@ -92,10 +93,47 @@ QString 預約時間字串(const 預約時刻& t) {
 QStringList 拆分號碼(const QString& 號碼框) {
     QStringList 號碼們;
     for (const QString& 片 : 半形數字(號碼框).split(QLatin1Char(','))) {
-        const QString n = 修剪空白(片);
-        if (!n.trimmed().isEmpty()) 號碼們 << n;
+        // A line break or tab at a number's end (the box has several lines)
+        // is no part of it.
+        const QString n = 片.trimmed();
+        if (!n.isEmpty()) 號碼們 << n;
     }
     return 號碼們;
+}
+
+namespace {
+
+// Digits, with a "+" before them (an international number: "+ 8613333333333")
+// and blanks, "-" and brackets among them ("(02) 2345-6789").
+bool 是號碼(const QString& 號碼) {
+    bool 有數字 = false, 有加號 = false;
+    for (const QChar c : 號碼) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            有數字 = true;
+        else if (c == QLatin1Char('+') && !有數字 && !有加號)
+            有加號 = true;
+        else if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('(') &&
+                 c != QLatin1Char(')'))
+            return false;
+    }
+    return 有數字;
+}
+
+}  // namespace
+
+std::optional<QString> 號碼錯誤(const QString& 號碼框) {
+    const QStringList 號碼們 = 拆分號碼(號碼框);
+    const bool 有數字 = std::any_of(號碼們.begin(), 號碼們.end(), [](const QString& n) {
+        return std::any_of(n.begin(), n.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    });
+    if (!有數字) return QStringLiteral("請輸入「手機號碼」！");
+    for (const QString& n : 號碼們)
+        if (!是號碼(n))
+            return QStringLiteral(
+                       "手機號碼「%1」格式錯誤：號碼只能有數字、空白、「-」與括號，國際號碼前加一個"
+                       "半形「+」；多個號碼請以半形逗號「,」分隔！")
+                .arg(n);
+    return std::nullopt;
 }
 
 QString 無法傳送的字(const QString& 內容) {
@@ -116,8 +154,8 @@ std::optional<提示> 檢查傳送(const QString& 內容, const QString& 號碼�
     if (const QString 字 = 無法傳送的字(內容); !字.isEmpty())
         return 提示{QStringLiteral("簡訊內容中的「%1」無法以簡訊傳送，請改用其他字！").arg(字),
                     警告};
-    // Separators alone (",", " , , ") are no number either.
-    if (拆分號碼(號碼框).isEmpty()) return 提示{QStringLiteral("請輸入「手機號碼」！"), 警告};
+    // Separators or signs alone (",", " , , ", "--") are no number either.
+    if (const auto 錯 = 號碼錯誤(號碼框)) return 提示{*錯, 警告};
     if (則數 > 最多則數) return 提示{QStringLiteral("簡訊內容超過6則，請減少內容!"), 警告};
     if (預約) {
         const auto t = 時刻(*預約);
@@ -215,7 +253,12 @@ QString 回應摘要(const QString& 文字, int 長度) {
     static const QRegularExpression 標籤(QStringLiteral("<[^<>]*>"));
     t.replace(標籤, QStringLiteral(" "));
     t = t.simplified();
-    if (長度 > 0 && t.size() > 長度) t = t.left(長度 - 1) + QChar(0x2026);
+    if (長度 > 0 && t.size() > 長度) {
+        // Cut on a character: never between the halves of a surrogate pair.
+        qsizetype n = 長度 - 1;
+        if (n > 0 && t.at(n - 1).isHighSurrogate()) --n;
+        t = t.left(n) + QChar(0x2026);
+    }
     return t;
 }
 
@@ -242,8 +285,8 @@ std::optional<傳送結果> 無可傳送(const 傳送要求& 要求) {
     r.標題 = QStringLiteral("警告");
     if (要送的則(要求).isEmpty())
         r.訊息 = QStringLiteral("請輸入「簡訊內容」！");
-    else if (拆分號碼(要求.號碼框).isEmpty())
-        r.訊息 = QStringLiteral("請輸入「手機號碼」！");
+    else if (const auto 錯 = 號碼錯誤(要求.號碼框))
+        r.訊息 = *錯;
     else
         return std::nullopt;
     return r;

@@ -60,6 +60,11 @@ struct 閘道位址 {
 // The numbers of the number box: full-width digits and separators read as
 // ASCII, split at ",", trimmed, pieces of blanks alone skipped.
 QStringList 拆分號碼(const QString& 號碼框);
+// What is wrong with the numbers of the number box, before anything is
+// sent: no digit in any of them ("", ",", "--", "()": "請輸入「手機號碼」！"),
+// or one that is not digits with a leading "+" and blanks, "-" and brackets
+// among them, named ("0912345678、0922333444" is one number: only "," parts).
+std::optional<QString> 號碼錯誤(const QString& 號碼框);
 
 // The first character of the text that Big5, the gateway's code page, lacks
 // (an emoji, a simplified form); empty when there is none.

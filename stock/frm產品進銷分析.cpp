@@ -21,6 +21,7 @@
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/單據步驟.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "stock/frm產品進銷分析轉Excel.h"
@@ -148,7 +149,6 @@ void frm產品進銷分析::首次啟動() {
 }
 
 bool frm產品進銷分析::挑選產品(const QString& 鍵) {
-    auto& s = g();
     交接區().gPickKey = 鍵;
     交接區().gPickRow = QVector<QVariant>(51);
     交接區().g視窗模式.clear();
@@ -212,7 +212,7 @@ bool frm產品進銷分析::檢查條件(const QString& 無產品訊息) {
     return true;
 }
 
-bool frm產品進銷分析::填入() {
+bool frm產品進銷分析::填入(const QString& 錯誤標題) {
     const auto& s = g();
     庫存報表::分析條件 c;
     c.產品代號 = txt產品代號->text();
@@ -222,22 +222,16 @@ bool frm產品進銷分析::填入() {
     c.廠商 = s.g列印參數2;
     c.限本人客戶 = s.g銷貨作業細部.mid(7, 1) == QLatin1String("1");
     c.業務員代號 = s.g業務員代號;
-    try {
-        忙碌游標 忙;
-        資料庫連線 cn(s.g連線字串);
-        庫存報表::填入進銷分析(cn, 登入識別(), c);
-        return true;
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
-        return false;
-    }
+    忙碌游標 忙;
+    return 連線試行(s.g連線字串, 錯誤標題, this,
+                    [&](資料庫連線& cn) { 庫存報表::填入進銷分析(cn, 登入識別(), c); });
 }
 
 void frm產品進銷分析::分析() {
-    if (!檢查條件(QStringLiteral("請先選擇欲查詢的產品!")) || !填入()) return;
-    try {
-        忙碌游標 忙;
-        資料庫連線 cn(g().g連線字串);
+    const QString 標題 = QStringLiteral("查詢錯誤");
+    if (!檢查條件(QStringLiteral("請先選擇欲查詢的產品!")) || !填入(標題)) return;
+    忙碌游標 忙;
+    連線試行(g().g連線字串, 標題, this, [&](資料庫連線& cn) {
         const auto 合 = 庫存報表::合計進銷分析(cn, 登入識別());
         txt進貨數量->setText(合.進貨數量);
         txt銷貨數量->setText(合.銷貨數量);
@@ -252,17 +246,25 @@ void frm產品進銷分析::分析() {
         if (!值.isEmpty()) MSHFlexGrid1->設定目前列(舊列 <= 值.size() ? 舊列 : 值.size());
         StatusBar1->showMessage(QString::number(值.size()));
         if (值.isEmpty()) 錯誤訊息(QStringLiteral("查無任何資料!"), QStringLiteral("錯誤"), this);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("錯誤"), this);
-    }
+    });
 }
 
+// The print and the export: the work table refilled, nothing for an empty
+// one, the company heading, then the preview or the export dialog. A
+// database error anywhere on the way (the layout reads the work table as it
+// runs) is said under "印表錯誤" and the form goes on.
 void frm產品進銷分析::列印產品進銷分析(const QString& 鍵) {
-    if (!檢查條件(QStringLiteral("請先選擇欲列印的產品!")) || !填入()) return;
-    try {
-        公司資料::讀取公司抬頭(g().g連線字串);
-    } catch (const 資料庫錯誤& e) {
-        錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
+    const QString 標題 = QStringLiteral("印表錯誤");
+    if (!檢查條件(QStringLiteral("請先選擇欲列印的產品!")) || !填入(標題)) return;
+    bool 有資料 = false;
+    if (!連線試行(g().g連線字串, 標題, this, [&](資料庫連線& cn) {
+            忙碌游標 忙;
+            有資料 = !庫存報表::讀取進銷分析(cn, 登入識別()).空的();
+            if (有資料) 公司資料::讀取公司抬頭(g().g連線字串);
+        }))
+        return;
+    if (!有資料) {
+        警告訊息(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), this);
         return;
     }
     if (鍵 == QStringLiteral("轉Excel")) {
@@ -270,13 +272,10 @@ void frm產品進銷分析::列印產品進銷分析(const QString& 鍵) {
         d.exec();
         return;
     }
-    {
-        資料庫連線 cn(g().g連線字串);
-        if (庫存報表::讀取進銷分析(cn, 登入識別()).空的()) {
-            錯誤訊息(QStringLiteral("查無任何資料!"), QStringLiteral("錯誤"), this);
-            return;
-        }
+    try {
+        rpt產品進銷分析表 v(g().g連線字串, 登入識別(), 抬頭());
+        庫存表單::輸出版面(v, true, this);
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), 標題, this);
     }
-    rpt產品進銷分析表 v(g().g連線字串, 登入識別(), 抬頭());
-    庫存表單::輸出版面(v, true, this);
 }

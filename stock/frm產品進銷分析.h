@@ -45,7 +45,7 @@ class frm產品進銷分析 : public QWidget {
   private:
     void 首次啟動();
     bool 檢查條件(const QString& 無產品訊息);
-    bool 填入();
+    bool 填入(const QString& 錯誤標題);
     void 產品Enter();
     bool 挑選產品(const QString& 鍵);
 };

@@ -81,7 +81,11 @@ int 填入進銷分析(資料庫連線& cn, const QString& 工作階段, const �
         查詢條件 w;
         w.等於(QStringLiteral("trim(d.產品代號)"), 代號);
         w.介於(QStringLiteral("h.異動日期"), 起, 末);
-        w.加入(QStringLiteral("trim(coalesce(h.請款年月, '')) <> ''"));
+        // Received, as 廠商應付明細 reads the billing month: it counts only
+        // once the goods were confirmed (an older file's unreceived slip may
+        // carry a month already).
+        w.加入(QStringLiteral("trim(coalesce(h.帳款確認, '')) <> '' AND "
+                              "trim(coalesce(h.請款年月, '')) <> ''"));
         if (!廠商.isEmpty())
             w.任一包含({QStringLiteral("h.廠商代號"), QStringLiteral("v.廠商簡稱")}, 廠商);
         QVariantList 參數{工作階段};

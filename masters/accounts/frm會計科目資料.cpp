@@ -19,7 +19,7 @@
 註冊功能表單類別(frm會計科目資料);
 
 namespace {
-const QStringList 借貸項目 = {QStringLiteral("借方"), QStringLiteral("貸方")};
+const QStringList 借貸項目 = 會計科目資料::借貸項目();
 
 }  // namespace
 

@@ -30,11 +30,20 @@ QString 下一代號(const QString& 連線字串, int 寬度 = 0);
 
 // "「代號」、「摘要說明」欄位不可為空白!" when the trimmed code or text is empty.
 QString 儲存檢查(const 摘要& 資料);
+// Stores a new text; the change below likewise. Both run 儲存檢查 inside
+// their transaction whoever calls them (a failure throws 資料庫錯誤 with its
+// message, nothing written).
 void 新增(const QString& 連線字串, const 摘要& 資料);
-// Deletes the row of 原代號 and adds the text given, in one transaction: a
-// code already used throws (重複鍵) and keeps the old row.
-void 更新(const QString& 連線字串, const QString& 原代號, const 摘要& 資料);
-int 刪除(const QString& 連線字串, const QString& 代號);
+// Deletes the row of 原代號 and adds the text given, in one transaction,
+// taken only with the text as it was shown (顯示影像, 記錄程序::影像 of the stored row
+// then): one deleted since fails with 記錄程序::原列不存在訊息, one changed
+// since with 記錄程序::已被異動訊息; a code already used throws (重複鍵) and
+// keeps the old row.
+void 更新(const QString& 連線字串, const QString& 原代號, const 摘要& 資料,
+          const QString& 顯示影像);
+// Deletes the text as it was shown (refused as the change is); the rows
+// deleted.
+int 刪除(const QString& 連線字串, const QString& 代號, const QString& 顯示影像);
 
 // The list panel: 代號, 摘要說明, 備註 and 代號 again as H代號, by code;
 // option 0 the code, 1 the text contains the typed text anywhere.

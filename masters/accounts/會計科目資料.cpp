@@ -28,12 +28,16 @@ const 資料表定義& 資料表() {
         .改名連動 = {{"轉帳傳票作業明細", "借方代號", {{"借方科目", "科目名稱"}}, false},
                      {"轉帳傳票作業明細", "貸方代號", {{"貸方科目", "科目名稱"}}, false}},
         // An account a voucher line posts on stays: the books would show
-        // its postings on an account of no statement. A transfer side's code
-        // posts on the account it trims to.
-        .使用中 = {{"轉帳傳票作業明細", "trim(借方代號)", "『轉帳傳票』"},
-                   {"轉帳傳票作業明細", "trim(貸方代號)", "『轉帳傳票』"},
-                   {"現金支出明細", "trim(會計科目)", "『現金支出傳票』"},
-                   {"現金收入明細", "trim(會計科目)", "『現金收入傳票』"}}};
+        // its postings on an account of no statement. A line's code posts on
+        // the account it trims to, and the kit finds it so (代號相符), for
+        // the rename as for the delete.
+        .使用中 = {{"轉帳傳票作業明細", "借方代號", "『轉帳傳票』"},
+                   {"轉帳傳票作業明細", "貸方代號", "『轉帳傳票』"},
+                   {"現金支出明細", "會計科目", "『現金支出傳票』"},
+                   {"現金收入明細", "會計科目", "『現金收入傳票』"}},
+        // Whoever calls: no blank field, no side but the two the list offers
+        // (an older account stored without one keeps its empty side).
+        .儲存檢查 = [](const 記錄& r) { return 欄位檢查(轉會計科目(r), true); }};
     return d;
 }
 
@@ -43,6 +47,11 @@ const 資料表定義& 資料表() {
             {"分類代號", a.分類代號},
             {"科目分類", a.科目分類},
             {"借貸", a.借貸}};
+}
+
+const QStringList& 借貸項目() {
+    static const QStringList 項目 = {QStringLiteral("借方"), QStringLiteral("貸方")};
+    return 項目;
 }
 
 const QStringList& 固定科目() {
@@ -77,11 +86,18 @@ std::optional<科目分類> 依分類代號取得科目分類(const QString& 連
     return 科目分類{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
 }
 
-QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 會計科目& a) {
-    if (允許修改 && 是固定科目(目前代號)) return QStringLiteral("固定科目不可修改!");
+QString 欄位檢查(const 會計科目& a, bool 可無借貸) {
     for (const QString* v : {&a.會計科目, &a.分類代號, &a.科目名稱, &a.科目分類})
         if (v->trimmed().isEmpty()) return QStringLiteral("所有欄位皆不可為空白!");
+    const QString 借貸 = a.借貸.trimmed();
+    if (借貸.isEmpty() ? !可無借貸 : !借貸項目().contains(借貸))
+        return QStringLiteral("「借／貸」只可為「借方」或「貸方」!");
     return {};
+}
+
+QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 會計科目& a) {
+    if (允許修改 && 是固定科目(目前代號)) return QStringLiteral("固定科目不可修改!");
+    return 欄位檢查(a, true);
 }
 
 QString 儲存檢查(bool 允許修改, const QString& 目前代號, const 記錄& 資料) {
@@ -93,12 +109,14 @@ QString 刪除檢查(const QString& 代號) {
 }
 
 void 新增(const QString& 連線字串, const 會計科目& 資料) {
+    // A new account has a side: the list starts on "借方".
+    if (const QString 訊息 = 欄位檢查(資料, false); !訊息.isEmpty())
+        throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 訊息);
     記錄程序::新增(連線字串, 資料表(), 轉記錄(資料));
 }
 
 QString 影像(const QString& 連線字串, const QString& 代號) {
-    const auto r = 記錄程序::讀取(連線字串, 資料表(), 代號);
-    return r ? 記錄影像(*r, 資料表().欄位) : QString();
+    return 記錄程序::影像(連線字串, 資料表(), 代號);
 }
 
 void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料,

@@ -53,6 +53,13 @@ struct 科目分類 {
 };
 std::optional<科目分類> 依分類代號取得科目分類(const QString& 連線字串, const QString& 分類代號);
 
+// The two sides an account's list offers: "借方", "貸方".
+const QStringList& 借貸項目();
+// The fields of an account: "所有欄位皆不可為空白!" when the trimmed code, class
+// code, name or class description is empty; "「借／貸」只可為「借方」或「貸方」!"
+// for any other side (an empty one passes with 可無借貸: an older account
+// stored without a side). Empty when they may be stored.
+QString 欄位檢查(const 會計科目& 資料, bool 可無借貸);
 // The checks before a save, in their order; the message to show (title
 // "錯誤"), empty when the save may go on. 允許修改 is the confirmed code
 // change; the fixed accounts are tested on the stored code 目前代號.
@@ -67,7 +74,9 @@ QString 影像(const QString& 連線字串, const QString& 代號);
 // "此筆會計科目已被其他使用者異動, 請先還原再修改!"
 inline const QString 異動訊息 = QStringLiteral("此筆會計科目已被其他使用者異動, 請先還原再修改!");
 
-// Stores a new account, every text trimmed.
+// Stores a new account, every text trimmed. Refused (資料庫錯誤, nothing
+// stored) when 欄位檢查 (no empty side) fails; the change below and any
+// write of the declared table run the same check.
 void 新增(const QString& 連線字串, const 會計科目& 資料);
 // In one transaction: every transfer-voucher line whose debit or credit code
 // is 原代號 gets the new code and name on that side, then the account stored

@@ -1,5 +1,6 @@
 #include "masters/accounts/科目分類資料.h"
 
+
 namespace 科目分類資料 {
 
 namespace {
@@ -10,7 +11,12 @@ const 資料表定義& 資料表() {
     static const 資料表定義 d{.表 = "科目分類資料",
                               .鍵欄 = "分類代號",
                               .欄位 = {"分類代號", "分類說明"},
-                              .修改時刪除再新增 = true};
+                              .修改時刪除再新增 = true,
+                              .更新須有原列 = true,
+                              .儲存檢查 = [](const 記錄& r) {
+                                  return 儲存檢查({r.value("分類代號").toString(),
+                                                   r.value("分類說明").toString()});
+                              }};
     return d;
 }
 
@@ -32,12 +38,13 @@ void 新增(const QString& 連線字串, const 科目分類& 資料) {
     記錄程序::新增(連線字串, 資料表(), 轉記錄(資料));
 }
 
-void 更新(const QString& 連線字串, const QString& 原代號, const 科目分類& 資料) {
-    記錄程序::更新(連線字串, 資料表(), 原代號, 轉記錄(資料));
+void 更新(const QString& 連線字串, const QString& 原代號, const 科目分類& 資料,
+          const QString& 顯示影像) {
+    記錄程序::更新(連線字串, 資料表(), 原代號, 轉記錄(資料), 顯示影像);
 }
 
-int 刪除(const QString& 連線字串, const QString& 代號) {
-    return 記錄程序::刪除(連線字串, 資料表(), 代號).筆數;
+int 刪除(const QString& 連線字串, const QString& 代號, const QString& 顯示影像) {
+    return 記錄程序::刪除(連線字串, 資料表(), 代號, 顯示影像).筆數;
 }
 
 查詢定義 查詢() {

@@ -200,9 +200,10 @@ QByteArray 長值(MdbHandle* mdb, MdbColumn* c) {
     return v;
 }
 
-QString 嚴格文字(const QByteArray& 位元組, bool* 無法解讀) {
+// 壞: the bytes, when they are no Big5.
+QString 嚴格文字(const QByteArray& 位元組, QByteArray* 壞) {
     const Big5::嚴格結果 t = Big5::嚴格解碼(位元組);
-    if (!t.完整) *無法解讀 = true;
+    if (!t.完整) *壞 = 位元組;
     return t.文字;
 }
 
@@ -234,7 +235,7 @@ QString Jet4文字(const QByteArray& b) {
 // One column's value of the row just fetched: fixed values and version-3
 // texts straight from the page (libmdb leaves the row's page in pg_buf),
 // the others as libmdb converted them into the bound buffer.
-QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, bool* 無法解讀) {
+QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, QByteArray* 壞) {
     if (c->col_type == MDB_BOOL) return QVariant(QString::fromLatin1(綁定 ? 綁定 : ""));
     if (c->cur_value_len <= 0) return {};
     const int 起 = c->cur_value_start, 長 = c->cur_value_len;
@@ -266,7 +267,7 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
         case MDB_OLE:
             return 長值(mdb, c);
         case MDB_TEXT:
-            return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 無法解讀)
+            return 版本3 ? 嚴格文字(QByteArray(reinterpret_cast<const char*>(p), 長), 壞)
                          : QString::fromUtf8(綁定);
         case MDB_MEMO:
             // A memo as its bytes (inline or on its own pages), read as a long
@@ -275,7 +276,7 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
             if (長 >= MDB_MEMO_OVERHEAD && c->bind_ptr) {
                 std::memcpy(c->bind_ptr, p, MDB_MEMO_OVERHEAD);
                 const QByteArray 位元組 = 長值(mdb, c);
-                return 版本3 ? 嚴格文字(位元組, 無法解讀) : Jet4文字(位元組);
+                return 版本3 ? 嚴格文字(位元組, 壞) : Jet4文字(位元組);
             }
             return QString::fromUtf8(綁定);
         default:
@@ -322,12 +323,14 @@ QVariant 欄值(MdbHandle* mdb, MdbColumn* c, const char* 綁定, bool 版本3, 
     while (mdb_fetch_row(t.get())) {
         讀取列 列;
         列.序號 = ++n;
-        bool 壞 = false;
         for (unsigned i = 0; i < t->num_cols; ++i) {
             auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
+            QByteArray 壞;
             列.值 << 欄值(mdb.get(), c, 緩衝[i].empty() ? "" : 緩衝[i].data(), 版本3, &壞);
+            // The undecodable texts are left empty; the first is named.
+            if (!壞.isNull() && 列.拒絕原因.isEmpty())
+                列.拒絕原因 = 無法解讀的值(r.欄位[int(i)], 壞, 無法解讀);
         }
-        if (壞) 列.拒絕原因 = 無法解讀;  // the undecodable texts are left empty
         if (!每列(列)) return r;
     }
     // libmdb ends a table at the first page it cannot read: fewer rows than

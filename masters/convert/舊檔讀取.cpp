@@ -55,7 +55,10 @@ struct DBF範圍 {
     qint64 殘缺位元組 = 0;       // of a last record cut short, without a mark
 };
 
-DBF範圍 找出記錄範圍(QFile& 檔, int 記錄長, qint64 表頭筆數) {
+// 長度相符: the file is the header's count of whole records (and an end
+// mark after them, or nothing): a 0x1A at the start of a counted record is
+// then that record's deletion mark, not the end.
+DBF範圍 找出記錄範圍(QFile& 檔, int 記錄長, qint64 表頭筆數, bool 長度相符) {
     DBF範圍 範;
     qint64 k = 0;
     qint64 最後實有 = 表頭筆數;  // the records up to here count, padding or not
@@ -64,7 +67,7 @@ DBF範圍 找出記錄範圍(QFile& 檔, int 記錄長, qint64 表頭筆數) {
         if (k > 筆數上限) return {k, false, false, 0};
         const QByteArray 記錄 = 檔.read(記錄長);
         if (記錄.isEmpty()) break;
-        if (記錄[0] == 0x1A) {
+        if (記錄[0] == 0x1A && !(長度相符 && k < 表頭筆數 && 記錄.size() == 記錄長)) {
             範.有結束記號 = true;
             QByteArray 後 = 記錄.mid(1);
             while (!範.記號後有資料 && !後.isEmpty()) {
@@ -112,8 +115,16 @@ DBF範圍 找出記錄範圍(QFile& 檔, int 記錄長, qint64 表頭筆數) {
     const qint64 完整 = (大小 - 表頭長) / 記錄長;
     if (筆數 > 筆數上限 && 完整 >= 筆數)
         範.記錄數 = 完整;  // too many, refused by the count alone
-    else
-        範 = 找出記錄範圍(檔, 記錄長, 筆數);
+    else {
+        const qint64 餘 = 大小 - 表頭長 - 筆數 * 記錄長;
+        bool 相符 = 餘 == 0;
+        if (餘 == 1) {
+            const qint64 此 = 檔.pos();
+            相符 = 檔.seek(大小 - 1) && 檔.read(1) == QByteArray(1, '\x1A');
+            if (!檔.seek(此)) return 失敗於(失敗::損毀, 非DBF);
+        }
+        範 = 找出記錄範圍(檔, 記錄長, 筆數, 相符);
+    }
     if (範.記錄數 < 筆數)
         return 失敗於(失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(範.記錄數));
     *表頭筆數 = 筆數;
@@ -252,9 +263,11 @@ QString 無法解讀說明(文字編碼::編碼 e) {
 }
 
 // A record's texts in the encoding the file's judgement gives it: a value
-// that does not decode is null and the record refused with the reason.
+// that does not decode is null and the record refused with the reason,
+// which names the first such value's field (欄名, "第 n 欄" beyond them)
+// and bytes: "CUST（A4 FF）文字無法以 Big5 解讀".
 void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& 位元組們, 讀取列& 列,
-              const std::function<bool(int)>& 是文字 = {}) {
+              const QStringList& 欄名, const std::function<bool(int)>& 是文字 = {}) {
     const 文字編碼::判讀 r = 文字編碼::判讀記錄(位元組們);
     const 文字編碼::編碼 e = 判.記錄編碼(r);
     for (int i = 0; i < 列.值.size() && i < 位元組們.size(); ++i) {
@@ -265,7 +278,15 @@ void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& �
         const QString t = e == 文字編碼::編碼::未定 ? QString() : 文字編碼::解碼(b, e, &好);
         if (e == 文字編碼::編碼::未定 || !好) {
             列.值[i] = QVariant();
-            if (列.拒絕原因.isEmpty()) 列.拒絕原因 = e == 文字編碼::編碼::未定 ? 編碼未定 : 無法解讀說明(e);
+            if (!列.拒絕原因.isEmpty()) continue;
+            if (e == 文字編碼::編碼::未定) {
+                列.拒絕原因 = 編碼未定;
+                continue;
+            }
+            const QString 欄 = i < 欄名.size() && !欄名[i].isEmpty()
+                                   ? 欄名[i]
+                                   : QStringLiteral("第 %1 欄").arg(i + 1);
+            列.拒絕原因 = 無法解讀的值(欄, b, 無法解讀說明(e));
         } else {
             列.值[i] = QVariant(t);
         }
@@ -293,7 +314,7 @@ void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& �
         else
             文字欄[i] = true;
     }
-    解碼文字(*頭.編碼, 列.原始, 列, [&](int i) { return 文字欄[i]; });
+    解碼文字(*頭.編碼, 列.原始, 列, 頭.欄位, [&](int i) { return 文字欄[i]; });
     return 列;
 }
 
@@ -306,6 +327,10 @@ std::string DBF鍵(const DBF表& t, char 型, const char* 記錄, int 欄) {
 }
 
 }  // namespace
+
+QString 無法解讀的值(const QString& 欄, const QByteArray& 位元組, const QString& 說明) {
+    return 欄 + QStringLiteral("（") + 文字編碼::十六進位(位元組, 16) + QStringLiteral("）") + 說明;
+}
 
 QString 檔案說明(const QString& 路徑, const QString& 說明) {
     return QStringLiteral("「%1」").arg(檔名(路徑)) + 說明;
@@ -609,7 +634,8 @@ class 文字掃描 {
     }
     r.表頭.總列數 = qMax<qint64>(0, 紀錄數 - 1);
     const int 欄數 = r.表頭.欄位.size();
-    r.下一列 = [掃描, 判, 欄數, 路徑](讀取列& 列) {
+    const QStringList 欄名 = r.表頭.欄位;
+    r.下一列 = [掃描, 判, 欄數, 欄名, 路徑](讀取列& 列) {
         原始紀錄 rec;
         try {
             if (!掃描->下一筆(rec)) return false;
@@ -625,7 +651,7 @@ class 文字掃描 {
         QVector<QByteArray> 全部 = 列.原始;
         for (int c = 欄數; c < rec.值.size(); ++c) 全部 << rec.值[c];
         列.值.resize(全部.size());
-        解碼文字(*判, 全部, 列);
+        解碼文字(*判, 全部, 列, 欄名);
         列.值.resize(欄數);
         return true;
     };

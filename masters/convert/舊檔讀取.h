@@ -49,6 +49,9 @@ inline const QString 無法以UTF8解讀 = QStringLiteral("文字無法以 UTF-8
 // A record that reads both as UTF-8 and as Big5, differently, while the
 // reading is not chosen (讀取結果::編碼).
 inline const QString 編碼未定 = QStringLiteral("文字以 UTF-8 或 Big5 都能解讀，未選定讀法");
+// The reason of a record refused for a value that cannot be read, naming
+// its field and (the first 16 of) its bytes: "CUST（A4 FF）文字無法以 Big5 解讀".
+QString 無法解讀的值(const QString& 欄, const QByteArray& 位元組, const QString& 說明);
 // A dBase record whose deletion mark is neither a blank (live) nor "*".
 inline const QString 刪除記號錯誤 = QStringLiteral("刪除記號錯誤");
 
@@ -129,7 +132,9 @@ struct 讀取限制 {
 // skipped. The header's lengths are checked against the file's size first.
 // The records read are those before the end mark (0x1A where a record would
 // begin; what a writer pads the file with after it is no record, and
-// anything else after it is said in 附註), or without a mark the whole
+// anything else after it is said in 附註; in a file that is exactly the
+// header's count of records, and an end mark, a 0x1A that begins a counted
+// record is its deletion mark, refused on its own), or without a mark the whole
 // records the file holds, less trailing ones past the header's count that
 // are only padding, and a last record cut short is said. A header that
 // counts fewer (a program stopped between appending a record and updating

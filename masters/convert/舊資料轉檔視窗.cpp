@@ -167,6 +167,8 @@ void 舊資料轉檔視窗::開始() {
         r.附註.isEmpty() ? QString() : QStringLiteral("\n\n") + r.附註.join(QLatin1Char('\n'));
     if (r.完成)
         提示訊息(QStringLiteral("轉檔完畢!") + 附註, QStringLiteral("訊息"), this);
+    else if (r.已取消)  // the clerk chose not to convert: no error
+        提示訊息(r.錯誤 + 附註, QStringLiteral("訊息"), this);
     else if (r.驚嘆圖示)
         警告訊息(r.錯誤 + 附註, QStringLiteral("轉檔錯誤"), this);
     else

@@ -296,14 +296,18 @@ bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號�
     const QVector<文字編碼::樣本> 樣本們 = 判.疑問樣本();
     for (const 文字編碼::樣本& s : 樣本們) 行 << 兩讀說明(s, 單位, 代號欄, 名稱欄);
     const 編碼 檔編碼 = 判.檔案編碼();
+    // What says the file's encoding: its other records, or its BOM alone.
+    const QString 依據 = 判.有BOM() && 判.只能筆數(編碼::UTF8) == 0
+                             ? QStringLiteral("開頭標示為 UTF-8（BOM）")
+                             : QStringLiteral("的其他記錄是 ") + 文字編碼::名稱(檔編碼);
     const QString 頭 =
         檔編碼 == 編碼::未定
-            ? 舊檔::檔案說明(路徑, QStringLiteral("有 %1 筆記錄以 UTF-8 或 Big5 都能讀取，讀法不同：").arg(疑))
-            : 舊檔::檔案說明(路徑, QStringLiteral("的其他記錄是 %1，但有 %2 筆記錄以 UTF-8 或 Big5 "
-                                                  "都能讀取，看來是 %3：")
-                                      .arg(文字編碼::名稱(檔編碼))
-                                      .arg(疑)
-                                      .arg(文字編碼::名稱(判.建議())));
+            ? 舊檔::檔案說明(
+                  路徑, QStringLiteral("有 %1 筆記錄以 UTF-8 或 Big5 都能讀取，讀法不同：").arg(疑))
+            : 舊檔::檔案說明(路徑, 依據 + QStringLiteral("，但有 %1 筆記錄以 UTF-8 或 Big5 "
+                                                         "都能讀取，看來是 %2：")
+                                              .arg(疑)
+                                              .arg(文字編碼::名稱(判.建議())));
     const QString 列表 = 頭 + u'\n' + 行.join(u'\n') + 其餘(疑, 行.size());
     if (!問) {
         r.錯誤 = 列表 + QStringLiteral("\n兩種讀法不同，未轉檔：請選定以 UTF-8 或 Big5 讀取後再轉一次。");
@@ -314,6 +318,7 @@ bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號�
                        判.建議());
     if (答 == 編碼::未定) {
         r.錯誤 = 編碼未選;
+        r.已取消 = true;
         return false;
     }
     判.設答(答);
@@ -325,9 +330,10 @@ QString 清單名稱(const 舊檔::讀取列& 列, int 代號欄, int 名稱欄,
     if (原.isEmpty() || !列.值.value(名稱欄).isNull()) return 名稱;
     const QByteArray 代號 = 列.原始.value(代號欄).trimmed();
     if (代號欄 == 名稱欄 || 代號.isEmpty()) return 文字編碼::十六進位(原);
-    const QString 碼 = 列.值.value(代號欄).isNull() ? 文字編碼::十六進位(代號)
-                                                      : 列.值.value(代號欄).toString().trimmed();
-    return 碼 + QStringLiteral("（") + 文字編碼::十六進位(原) + QStringLiteral("）");
+    // A readable code names the record: the reason names the bytes that failed.
+    if (!列.值.value(代號欄).isNull()) return 列.值.value(代號欄).toString().trimmed();
+    return 文字編碼::十六進位(代號) + QStringLiteral("（") + 文字編碼::十六進位(原) +
+           QStringLiteral("）");
 }
 
 轉檔結果 執行(const 執行設定& 設定) {

@@ -29,6 +29,7 @@ struct 轉檔結果 {
     bool 完成 = false;
     QString 錯誤;          // when not 完成: the message under "轉檔錯誤"
     bool 驚嘆圖示 = false;  // else the critical icon
+    bool 已取消 = false;    // not 完成 because the clerk chose not to go on: no error
     QStringList 附註;       // what the source's reader decided (舊檔::讀取結果::附註)
 };
 
@@ -144,9 +145,10 @@ bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號�
               const 編碼詢問& 問, 轉檔結果& r);
 inline const QString 編碼未選 = QStringLiteral("已取消轉檔：未選定文字的讀法，未寫入任何資料");
 
-// The entry of a refused record whose name could not be read: its code and
-// the name's bytes in hex (never letters the bytes do not stand for);
-// else 名稱 as it is.
+// The entry of a refused record whose name could not be read: its code
+// (the reason names the field and bytes that failed), or, when the code
+// cannot be read either, the code's and the name's bytes in hex (never
+// letters the bytes do not stand for); else 名稱 as it is.
 QString 清單名稱(const 舊檔::讀取列& 列, int 代號欄, int 名稱欄, const QString& 名稱);
 
 }  // namespace 轉檔

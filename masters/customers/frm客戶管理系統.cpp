@@ -165,8 +165,14 @@ void frm客戶管理系統::記錄已顯示(const 記錄& r) {
     return 客戶資料::整理寫入值(r);
 }
 
-bool frm客戶管理系統::儲存前檢查() {
+void frm客戶管理系統::儲存前整理() {
+    // Before the required fields: the padded date, and a salesperson code
+    // that found no name emptied.
+    txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
     if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
+}
+
+bool frm客戶管理系統::儲存前檢查() {
     if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return false;
     return true;

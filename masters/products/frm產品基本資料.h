@@ -85,6 +85,8 @@ class frm產品基本資料 : public 主檔表單 {
     void 刪除記錄() override;
     int 顯示記錄(const QString& 鍵) override;
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
+    // The product as shown, compared on the columns the form owns.
+    記錄程序::刪除結果 刪除資料(const QString& 鍵) override;
     void 查詢額外條件(查詢條件& w) override;
     void 設定查詢條件(int 索引) override;
     void 開始查詢() override;

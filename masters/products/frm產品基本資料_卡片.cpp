@@ -183,8 +183,12 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
 }
 
 void frm產品基本資料::BOM已儲存(const QString& 代號, const QString& 旗標) {
-    if (目前模式() == 模式::修改 && !目前鍵().isEmpty() && 代號.trimmed() == 目前鍵())
+    if (目前模式() == 模式::修改 && !目前鍵().isEmpty() && 代號.trimmed() == 目前鍵()) {
         txtBOM->setText(旗標);
+        // The editor stored the flag: the product as shown holds it too, so
+        // the next save neither writes it again nor takes it for another's.
+        if (顯示_) 顯示_->資料[QStringLiteral("BOM")] = 旗標;
+    }
 }
 
 // ---- The picture ---------------------------------------------------------------------

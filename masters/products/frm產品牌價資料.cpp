@@ -6,6 +6,7 @@
 #include "core/工作階段.h"
 #include "masters/products/產品權限.h"
 #include "masters/products/產品牌價.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/grid/試算表格.h"
 #include "core/表單交接.h"
@@ -36,8 +37,8 @@ frm產品牌價資料::frm產品牌價資料(QFrame* 牌價標記, QWidget* 父�
 
 QVector<QStringList> frm產品牌價資料::讀取() {
     QVector<QStringList> 陣列;
-    for (const auto& r : 產品牌價::讀取(g().g連線字串, 代號_))
-        陣列.append({r.數量1, r.數量2, r.售價, r.備註});
+    顯示_ = 產品牌價::讀取(g().g連線字串, 代號_);
+    for (const auto& r : 顯示_) 陣列.append({r.數量1, r.數量2, r.售價, r.備註});
     return 陣列;
 }
 
@@ -50,7 +51,17 @@ bool frm產品牌價資料::可儲存() { return !產品僅可查詢(this); }
 void frm產品牌價資料::寫入(const QVector<QStringList>& 列) {
     QVector<產品牌價::列> 列表;
     for (const QStringList& r : 列) 列表.append({r[0], r[1], r[2], r[3]});
-    產品牌價::儲存(g().g連線字串, 代號_, 列表);
+    產品牌價::儲存(g().g連線字串, 代號_, 列表, 顯示_);
+    // What is stored now is what a next save takes out.
+    try {
+        顯示_ = 產品牌價::讀取(g().g連線字串, 代號_);
+    } catch (const 資料庫錯誤&) {
+        // As the save stored them.
+        顯示_.clear();
+        for (const auto& r : 列表)
+            顯示_.append({資料庫::數字文字(資料庫::val(r.數量1)), 資料庫::數字文字(資料庫::val(r.數量2)),
+                          資料庫::數字文字(資料庫::val(r.售價)), r.備註.trimmed()});
+    }
 }
 
 void frm產品牌價資料::已儲存() {

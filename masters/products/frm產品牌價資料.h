@@ -5,6 +5,7 @@
 // in one transaction and shows or hides the product screen's marker line;
 // a queries-only user is refused the write; 取 消 writes nothing.
 
+#include "masters/products/產品牌價.h"
 #include "platform/forms/表格對話框.h"
 
 class QFrame;
@@ -28,4 +29,6 @@ class frm產品牌價資料 : public 表格對話框 {
   private:
     QFrame* 牌價標記_;
     QString 代號_;
+    // The bands as read: the save takes out only these.
+    QVector<產品牌價::列> 顯示_;
 };

@@ -77,6 +77,7 @@ frm廠商詢價記錄::frm廠商詢價記錄(QWidget* 父視窗)
 QVector<QStringList> 詢價表格視窗::讀取() {
     const auto 列表 = 產品_ ? 詢價記錄::讀取調價(g().g連線字串, 擁有者_)
                             : 詢價記錄::讀取詢價(g().g連線字串, 擁有者_);
+    顯示_ = 列表;
     QVector<QStringList> 陣列;
     for (const auto& r : 列表)
         陣列.append({r.鍵, r.名稱, r.日期, r.數量, r.單價, r.人員代號, r.人員, r.備註});
@@ -205,8 +206,15 @@ bool 詢價表格視窗::可儲存() { return !產品僅可查詢(this); }
 void 詢價表格視窗::寫入(const QVector<QStringList>& 列) {
     QVector<詢價記錄::列> 列表;
     for (const QStringList& r : 列) 列表.append({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]});
-    產品_ ? 詢價記錄::儲存調價(g().g連線字串, 擁有者_, 列表)
-          : 詢價記錄::儲存詢價(g().g連線字串, 擁有者_, 列表);
+    產品_ ? 詢價記錄::儲存調價(g().g連線字串, 擁有者_, 列表, 顯示_)
+          : 詢價記錄::儲存詢價(g().g連線字串, 擁有者_, 列表, 顯示_);
+    // What is stored now is what a next save takes out.
+    try {
+        顯示_ = 產品_ ? 詢價記錄::讀取調價(g().g連線字串, 擁有者_)
+                      : 詢價記錄::讀取詢價(g().g連線字串, 擁有者_);
+    } catch (const 資料庫錯誤&) {
+        顯示_ = 列表;
+    }
 }
 
 QString 詢價表格視窗::儲存錯誤文字(const 資料庫錯誤& e) const {

@@ -11,6 +11,7 @@
 // 確 定 rewrite the rows in one transaction ("廠商重複!" / "產品重複!" for a
 // key on two rows; rows without a key skipped) and set the caller's marker.
 
+#include "masters/products/詢價記錄.h"
 #include "platform/forms/表格對話框.h"
 
 class QFrame;
@@ -44,6 +45,8 @@ class 詢價表格視窗 : public 表格對話框 {
     bool 產品_;
     QFrame* 標記_;
     QString 擁有者_;
+    // The rows as read: the save takes out only these.
+    QVector<詢價記錄::列> 顯示_;
 };
 
 class frm產品調價記錄 : public 詢價表格視窗 {

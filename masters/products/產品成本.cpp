@@ -2,6 +2,7 @@
 
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/記錄定義.h"
 
 namespace 產品成本 {
 
@@ -10,11 +11,13 @@ namespace {
 QVector<進貨列> 進貨明細(資料庫連線& cn, const QString& 代號) {
     QVector<進貨列> 列;
     資料集 rs =
+        // A line of an older file on the code padded ('P1 ') is the product's.
         cn.查詢(QStringLiteral("SELECT d.數量, d.單價 FROM 進貨明細 d INNER JOIN 進貨資料 h "
-                               "ON h.進貨單號 = d.進貨單號 WHERE d.產品代號 = ? "
-                               "AND h.帳款確認 IS NOT NULL AND h.帳款確認 <> '' "
-                               "ORDER BY h.異動日期 DESC, h.進貨單號 DESC, d.序 DESC"),
-                {代號});
+                               "ON h.進貨單號 = d.進貨單號 WHERE ") +
+                    代號相符(QStringLiteral("d.產品代號")) +
+                    QStringLiteral(" AND h.帳款確認 IS NOT NULL AND h.帳款確認 <> '' "
+                                   "ORDER BY h.異動日期 DESC, h.進貨單號 DESC, d.序 DESC"),
+                代號相符參數(代號));
     for (; !rs.eof(); rs.MoveNext())
         列.append({rs.數值(QStringLiteral("數量")), rs.數值(QStringLiteral("單價"))});
     return 列;

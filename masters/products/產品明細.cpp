@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/database/資料庫.h"
+#include "platform/records/記錄影像.h"
 #include "platform/formats/十進位.h"
 
 namespace 產品明細 {
@@ -57,6 +58,12 @@ QString 儲存(const QString& 連線字串, const QString& 代號, const QVector
     if (自身列(代號, 列) >= 0) throw std::invalid_argument("self component");
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    // A product deleted meanwhile takes no list: the next product given its
+    // code would inherit it.
+    if (!cn.單值(QStringLiteral("SELECT 1 FROM 產品資料 WHERE 產品代號 = ? LIMIT 1"),
+                 {代號.trimmed()})
+             .isValid())
+        throw 資料庫錯誤(錯誤種類::其他, 0, 記錄程序::擁有者不存在訊息(代號));
     cn.執行(QStringLiteral("DELETE FROM 產品明細 WHERE 產品代號 = ?"), {代號});
     int 序 = 0;
     for (const 明細列& r : 列) {

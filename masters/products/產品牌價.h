@@ -18,8 +18,13 @@ struct 列 {
 };
 
 QVector<列> 讀取(const QString& 連線字串, const QString& 代號);
-// Replaces the product's bands with these, in this order.
-void 儲存(const QString& 連線字串, const QString& 代號, const QVector<列>& 列表);
+// Replaces the bands the window read (顯示, as 讀取 gave them) with these,
+// numbered in this order, in one transaction. Refused, nothing written, when
+// the product is gone (記錄程序::擁有者不存在訊息) or a shown band is no
+// longer stored as shown (記錄程序::清單已被異動訊息); a band stored since by
+// another station is kept, the new ones numbered after it.
+void 儲存(const QString& 連線字串, const QString& 代號, const QVector<列>& 列表,
+          const QVector<列>& 顯示);
 // A typed number rounded to 小數位 decimals (halves away from zero) as plain
 // number text: "12.3456" -> "12.346" (3), "7.000" -> "7", "" and "abc" -> "0".
 QString 整理數字(const QString& 文字, int 小數位);

@@ -3,6 +3,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢定義.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/記錄影像.h"
 #include "platform/records/首筆鍵.h"
 
 namespace 產品資料 {
@@ -78,7 +79,11 @@ const 資料表定義& 資料表() {
                     {QStringLiteral("入庫明細"), d.鍵欄, QStringLiteral("『入庫調整管理』")},
                     {QStringLiteral("出庫明細"), d.鍵欄, QStringLiteral("『出庫調整管理』")},
                     {QStringLiteral("產品明細"), QStringLiteral("子產品代號"),
-                     QStringLiteral("『產品BOM』")}};
+                     QStringLiteral("『產品BOM』")},
+                    // A component a sale moved: the sale's change or delete
+                    // gives it back.
+                    {QStringLiteral("銷貨明細元件"), QStringLiteral("子產品代號"),
+                     QStringLiteral("『銷貨作業系統』")}};
         d.連帶刪除表.append({QStringLiteral("產品明細"), d.鍵欄});
         for (const char* 表 : 附屬表) d.連帶刪除表.append({U(表), d.鍵欄});
         return d;
@@ -101,15 +106,16 @@ QString 持有清單(const QString& 連線字串, const QString& 代號) {
     return 清單;
 }
 
-std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& 代號) {
-    const QString 鍵 = 代號.trimmed();
-    顯示內容 r;
-    r.持有清單 = 持有清單(連線字串, 鍵);
-    資料庫連線 cn(連線字串);
+namespace {
+
+// The product's row as the screen shows it (numbers in their shortest form,
+// IMAGE apart); none when it is not stored.
+std::optional<顯示內容> 讀取列(資料庫連線& cn, const QString& 鍵) {
     資料集 rs = cn.查詢(QStringLiteral("SELECT ") + 欄位().join(QStringLiteral(", ")) +
                             QStringLiteral(" FROM 產品資料 WHERE 產品代號 = ?"),
                         {鍵});
     if (rs.空的()) return std::nullopt;
+    顯示內容 r;
     for (const QString& 欄 : 欄位()) {
         if (欄 == 圖片欄) continue;
         r.資料.insert(欄, 欄 == 說明欄 ? rs.文字(欄) : rs.文字(欄).trimmed());
@@ -118,9 +124,66 @@ std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& �
         r.資料[U(欄)] = 數字(r.資料.value(U(欄)).toString());
     const QByteArray 圖 = rs.位元組(圖片欄);
     if (!圖.isEmpty()) r.圖片 = 圖;
-    r.有牌價 = cn.單值(QStringLiteral("SELECT 1 FROM 產品牌價 WHERE 產品代號 = ? LIMIT 1"), {鍵})
-                   .isValid();
-    r.有調價記錄 =
+    return r;
+}
+
+// The columns the product form does not own: stock is moved by the slips,
+// the cost by purchases and the cost roll-forward, the BOM flag by the
+// bill-of-materials editor. A change writes them only when the user changed
+// them on the screen.
+const QStringList& 他處欄位() {
+    static const QStringList 欄 = {QStringLiteral("庫存數量"), QStringLiteral("成本價格"),
+                                   QStringLiteral("BOM")};
+    return 欄;
+}
+
+// Inside the change's transaction: the stored product still as it was shown
+// in every column the form owns, and in each other column the user changed.
+// Gives the columns the change leaves as stored.
+資料庫錯誤 異動() { return 資料庫錯誤(錯誤種類::其他, 0, 記錄程序::已被異動訊息()); }
+
+// The stored product (none: 不存在訊息) still as shown in every column the
+// form owns and in its picture.
+顯示內容 核對本身欄位(資料庫連線& cn, const QString& 原, const std::optional<顯示內容>& 顯示,
+                     const QString& 不存在訊息) {
+    std::optional<顯示內容> 現 = 讀取列(cn, 原);
+    if (!現) throw 資料庫錯誤(錯誤種類::其他, 0, 不存在訊息);
+    if (!顯示) throw 異動();
+    for (const QString& 欄 : 欄位()) {
+        if (欄 == 圖片欄 || 他處欄位().contains(欄)) continue;
+        if (現->資料.value(欄).toString() != 顯示->資料.value(欄).toString()) throw 異動();
+    }
+    if (現->圖片 != 顯示->圖片) throw 異動();
+    return *現;
+}
+
+QStringList 核對顯示(資料庫連線& cn, const QString& 原, const 儲存要求& 要求, const 記錄& 寫) {
+    const std::optional<顯示內容> 現 =
+        核對本身欄位(cn, 原, 要求.顯示, 記錄程序::原列不存在訊息());
+    const 記錄& 示 = 要求.顯示->資料;
+    QStringList 保留 = {QStringLiteral("庫存數量")};
+    for (const QString& 欄 : 他處欄位()) {
+        if (欄 == QStringLiteral("庫存數量")) continue;
+        if (寫.value(欄).toString() == 示.value(欄).toString())
+            保留 << 欄;
+        else if (現->資料.value(欄).toString() != 示.value(欄).toString())
+            throw 異動();
+    }
+    return 保留;
+}
+
+}  // namespace
+
+std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& 代號) {
+    const QString 鍵 = 代號.trimmed();
+    const QString 持有 = 持有清單(連線字串, 鍵);
+    資料庫連線 cn(連線字串);
+    std::optional<顯示內容> r = 讀取列(cn, 鍵);
+    if (!r) return std::nullopt;
+    r->持有清單 = 持有;
+    r->有牌價 = cn.單值(QStringLiteral("SELECT 1 FROM 產品牌價 WHERE 產品代號 = ? LIMIT 1"), {鍵})
+                    .isValid();
+    r->有調價記錄 =
         cn.單值(QStringLiteral("SELECT 1 FROM 產品調價記錄 WHERE 產品代號 = ? LIMIT 1"), {鍵})
             .isValid();
     return r;
@@ -161,38 +224,48 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
     if (修改) {
+        const QStringList 保留 = 核對顯示(cn, 原, 要求, r);
         const bool 改名 = 要求.代號已釋放;
         const bool 名稱變更 = 名稱 != 要求.顯示名稱.trimmed();
-        if (改名) {
-            cn.執行(QStringLiteral("UPDATE 產品明細 SET 子產品代號 = ? WHERE 子產品代號 = ?"),
-                    {新, 原});
-            cn.執行(QStringLiteral("UPDATE 產品明細 SET 產品代號 = ? WHERE 產品代號 = ?"),
-                    {新, 原});
-            for (const char* 表 : 附屬表)
-                cn.執行(QStringLiteral("UPDATE %1 SET 產品代號 = ? WHERE 產品代號 = ?").arg(U(表)),
-                        {新, 原});
-        }
+        // Every row is found by the product's stored code, exact or padded:
+        // a row already on the new code (an older quotation's line typed
+        // with it) is not this product's and keeps its text.
+        const auto 依舊代號 = [&](const QString& 表, const QString& 欄, const QStringList& 設定欄,
+                                  QVariantList 值) {
+            QStringList 設定;
+            for (const QString& c : 設定欄) 設定 << c + QStringLiteral(" = ?");
+            值 += 代號相符參數(原);
+            cn.執行(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                        .arg(表, 設定.join(QStringLiteral(", ")), 代號相符(欄)),
+                    值);
+        };
         if (名稱變更 || 改名)
-            cn.執行(QStringLiteral("UPDATE 產品明細 SET 子產品代號 = ?, 子產品名稱 = ? "
-                                   "WHERE 子產品代號 = ?"),
-                    {新, 名稱, 新});
+            依舊代號(QStringLiteral("產品明細"), QStringLiteral("子產品代號"),
+                     {QStringLiteral("子產品代號"), QStringLiteral("子產品名稱")}, {新, 名稱});
+        if (改名) {
+            依舊代號(QStringLiteral("產品明細"), QStringLiteral("產品代號"),
+                     {QStringLiteral("產品代號")}, {新});
+            // What sales moved of it as a component (or as the kit) follows,
+            // so that their undo gives it back under its new code.
+            for (const char* 欄 : {"子產品代號", "產品代號"})
+                依舊代號(QStringLiteral("銷貨明細元件"), U(欄), {U(欄)}, {新});
+            for (const char* 表 : 附屬表)
+                依舊代號(U(表), QStringLiteral("產品代號"), {QStringLiteral("產品代號")}, {新});
+        }
         // The slip lines get a released code whoever added them since the
         // product was shown; the name follows only for a product in use.
         for (int i : 改名順序) {
             const 單據明細& d = 單據[i];
-            if (改名)
-                cn.執行(
-                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(U(d.表), U(d.代號欄)),
-                    {新, 原});
-            if (要求.使用中 && 名稱變更)
-                cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                            .arg(U(d.表), U(d.名稱欄), U(d.代號欄)),
-                        {名稱, 新});
+            QStringList 設定欄;
+            QVariantList 值;
+            if (改名) 設定欄 << U(d.代號欄), 值 << 新;
+            if (要求.使用中 && 名稱變更) 設定欄 << U(d.名稱欄), 值 << 名稱;
+            if (!設定欄.isEmpty()) 依舊代號(U(d.表), U(d.代號欄), 設定欄, 值);
         }
         QStringList 設定;
         QVariantList 值;
         for (const QString& 欄 : 欄位()) {
-            if (欄 == QStringLiteral("庫存數量")) continue;
+            if (保留.contains(欄)) continue;
             設定 << 欄 + QStringLiteral(" = ?");
             值 << (欄 == 圖片欄 ? 圖片值 : r.value(欄));
         }
@@ -213,6 +286,16 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
     }
     t.認可();
     return 新;
+}
+
+記錄程序::刪除結果 刪除(const QString& 連線字串, const QString& 代號,
+                         const std::optional<顯示內容>& 顯示) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    核對本身欄位(cn, 代號.trimmed(), 顯示, 記錄程序::刪除時原列不存在訊息());
+    const 記錄程序::刪除結果 r = 記錄程序::刪除(cn, 資料表(), 代號);
+    t.認可();
+    return r;
 }
 
 const 查詢定義& 查詢(bool 成本隱藏) {

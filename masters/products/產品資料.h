@@ -63,6 +63,13 @@ struct 儲存要求 {
     QString 新日期;
     // The picture's exact bytes; null stores no picture.
     QByteArray 圖片;
+    // 修改: the product as it was shown (讀取). The change is taken only while
+    // the stored product still holds it in every column the form owns (and
+    // the picture); the cost and the BOM flag, which purchases, the cost
+    // roll-forward and the BOM editor write, are written only when the screen
+    // changed them, and then only over the value shown. Nothing shown:
+    // refused as changed.
+    std::optional<顯示內容> 顯示;
 };
 
 // The values the save writes, from the screen: single-line texts trimmed,
@@ -73,16 +80,27 @@ struct 儲存要求 {
 // Stores the product and returns the code it is stored under. 新增 and 複製
 // insert (庫存數量 "0"; a copy without deactivation date, with BOM "N" and no
 // satellite rows); 修改 runs the cascade and rewrites the row of the original
-// code (a row deleted meanwhile fails). A code another product has throws
-// 重複鍵; every table is then left as it was.
+// code as 儲存要求.顯示 says (a row deleted meanwhile fails with
+// 記錄程序::原列不存在訊息, one changed since it was shown with
+// 記錄程序::已被異動訊息). A code another product has throws 重複鍵; every
+// table is then left as it was.
 //
-// The cascade: with the code released, the new code goes into the BOM lines
+// The cascade finds the rows by the stored code, exact or padded with
+// trailing blanks: with the code released, the new code goes into the BOM lines
 // (as component and as parent), the satellite tables, the customer and vendor
 // tables and all five slip-line tables; with the name changed (against the
 // name shown) or the code released, the BOM lines naming the product as a
 // component get its name; with the name changed of a product that documents
 // held when shown, the slip lines get the name.
 QString 儲存(const QString& 連線字串, const 儲存要求& 要求);
+
+// Deletes the product as it was shown (顯示: 讀取's), in one transaction:
+// refused with 記錄程序::刪除時原列不存在訊息 when it is gone and with
+// 記錄程序::已被異動訊息 when a column the form owns changed since; then the
+// table's in-use checks and dependent deletes (資料表), which find the rows
+// naming the product by its code exact or padded.
+記錄程序::刪除結果 刪除(const QString& 連線字串, const QString& 代號,
+                         const std::optional<顯示內容>& 顯示);
 
 // The query page: kinds 0 code, 1 name, 2 storage place, each "contains"; the
 // eight columns (cost empty when hidden, the hidden key last), by code.

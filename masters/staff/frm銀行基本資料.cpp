@@ -105,7 +105,10 @@ frm銀行基本資料::frm銀行基本資料(QWidget* 父)
     列印.面板.單筆方塊 = 2;
     列印.範圍轉大寫 = false;
     列印.資料 = [](const 列印交付& x) { return 銀行資料::列印語法(x.參數[0], x.參數[1]); };
-    宣告名冊列印(列印, 4, [](const 列印交付&) { return std::make_unique<rpt銀行名冊資料表>(); });
+    // The range boxes take 5 characters, one more than the code box; the open
+    // end is "zzzz".
+    宣告名冊列印(
+        列印, 4, [](const 列印交付&) { return std::make_unique<rpt銀行名冊資料表>(); }, 5);
 
     resize(700, 420);
     畫面置中(this);
@@ -163,6 +166,6 @@ bool frm銀行基本資料::儲存前檢查() {
 void frm銀行基本資料::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
     // The name is checked again in the save's own transaction (another
     // workstation may have taken it since the check above).
-    if (銀行資料::寫入(連線字串(), 新增, 原鍵, 資料) == 銀行資料::儲存結果::名稱重複)
+    if (銀行資料::寫入(連線字串(), 新增, 原鍵, 資料, 顯示影像()) == 銀行資料::儲存結果::名稱重複)
         throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("銀行名稱重複!"));
 }

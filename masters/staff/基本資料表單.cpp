@@ -21,8 +21,9 @@
 }
 
 void 基本資料表單::宣告名冊列印(列印宣告 宣告, int 代號長度,
-                                std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表) {
-    宣告.範圍長度 = 代號長度;
+                                std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表,
+                                int 範圍長度) {
+    宣告.範圍長度 = 範圍長度 > 0 ? 範圍長度 : 代號長度;
     宣告.範圍迄預設 = QString(代號長度, QLatin1Char('z'));
     宣告.輸出 = [this, 報表](const 列印交付& x) {
         if (std::unique_ptr<報表版面> r = 報表(x))
@@ -36,16 +37,6 @@ QString 基本資料表單::取得下一代號() {
     QString 代號;
     試行(代號錯誤標題, [&] { 代號 = 主檔語法::下一代號(連線字串(), 資料表.表, 資料表.鍵欄, 鍵欄長度()); });
     return 代號;
-}
-
-bool 基本資料表單::儲存前檢查() {
-    if (目前模式_ != 模式::修改) return true;
-    std::optional<記錄> r;
-    if (!試行(QStringLiteral("更新錯誤"), [&] { r = 讀取記錄(目前鍵()); })) return false;
-    if (!r)
-        錯誤訊息(QStringLiteral("找不到此筆資料, 可能已被刪除, 無法更新!"),
-                 QStringLiteral("更新錯誤"), this);
-    return r.has_value();
 }
 
 void 基本資料表單::儲存後(bool 新增, bool, const QString& 鍵) {

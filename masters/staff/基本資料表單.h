@@ -7,8 +7,9 @@
 // matches only rows holding a value, a save after the code was released that
 // goes on to the first record, the print panel starting on "列印全部" with
 // as many "z" as the code box takes as the open end of the range, and the
-// roster made, printed or previewed by the print panel, and a change refused
-// when its record is no longer there.
+// roster made, printed or previewed by the print panel. (A change or delete
+// of a record deleted or changed elsewhere since it was shown is refused
+// inside the save's transaction by the kit.)
 
 #include <QString>
 #include <functional>
@@ -24,17 +25,15 @@ class 基本資料表單 : public 主檔表單 {
     基本資料表單(const QString& 名稱, const QString& 標題, QWidget* 父 = nullptr);
 
   protected:
-    // The print panel of a master: the range boxes take 代號長度 characters,
-    // the open end is as many "z"; 報表 makes the roster of the criteria
-    // (nothing: the form handled the output itself).
+    // The print panel of a master: the range boxes take 代號長度 characters
+    // (範圍長度 when given), the open end is 代號長度 "z"; 報表 makes the
+    // roster of the criteria (nothing: the form handled the output itself).
     void 宣告名冊列印(列印宣告 宣告, int 代號長度,
-                      std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表);
+                      std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表,
+                      int 範圍長度 = 0);
 
     void 首次載入() override { 修改記錄(); }
     QString 取得下一代號() override;
-    // A change whose record another workstation deleted meanwhile is refused
-    // under "更新錯誤" (the forms' own checks run after this one).
-    bool 儲存前檢查() override;
     void 儲存後(bool 新增, bool 改名, const QString& 鍵) override;
     void 查詢額外條件(查詢條件& w) override;
     bool eventFilter(QObject* 物件, QEvent* e) override;

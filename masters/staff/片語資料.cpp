@@ -22,6 +22,7 @@ const 資料表定義& 資料表() {
         d.鍵欄 = QStringLiteral("代號");
         d.欄位 = QStringList{"代號", "類別", "內容", "備註"};
         d.修改時刪除再新增 = true;
+        d.更新須有原列 = true;
         return d;
     }();
     return d;

@@ -3,6 +3,7 @@
 #include "masters/staff/主檔語法.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/記錄影像.h"
 
 namespace 銀行資料 {
 
@@ -25,6 +26,7 @@ const 資料表定義& 資料表() {
         資料表定義 d;
         d.表 = QStringLiteral("銀行資料");
         d.鍵欄 = QStringLiteral("銀行代號");
+        d.更新須有原列 = true;
         d.欄位 = QStringList{"銀行代號", "銀行名稱", "帳號", "會計科目代號"};
         return d;
     }();
@@ -53,10 +55,12 @@ bool 名稱已用(const QString& 連線字串, const QString& 名稱, const QStr
     return 名稱已用(cn, 名稱, 除外代號);
 }
 
-儲存結果 寫入(const QString& 連線字串, bool 新增, const QString& 原代號, const 記錄& 資料) {
+儲存結果 寫入(const QString& 連線字串, bool 新增, const QString& 原代號, const 記錄& 資料,
+              const QString& 顯示影像) {
     const 資料表定義& d = 資料表();
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    if (!新增) 記錄程序::核對影像(cn, d, 原代號, 顯示影像);
     if (名稱已用(cn, 資料.value(QStringLiteral("銀行名稱")).toString(), 新增 ? QString() : 原代號))
         return 儲存結果::名稱重複;
     if (新增) {

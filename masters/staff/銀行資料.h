@@ -25,8 +25,11 @@ bool 名稱已用(const QString& 連線字串, const QString& 名稱, const QStr
 
 enum class 儲存結果 { 完成, 名稱重複 };
 // Writes a new bank (新增) or the bank stored under 原代號, with the name
-// check, in one transaction. Throws (重複鍵) when the code is taken.
-儲存結果 寫入(const QString& 連線字串, bool 新增, const QString& 原代號, const 記錄& 資料);
+// check, in one transaction. Throws (重複鍵) when the code is taken. A change
+// is taken only with the bank as it was shown (顯示影像, 記錄影像 over the
+// four columns): one deleted or changed since is refused (記錄程序::核對影像).
+儲存結果 寫入(const QString& 連線字串, bool 新增, const QString& 原代號, const 記錄& 資料,
+              const QString& 顯示影像 = {});
 
 // An account of 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸,
 // each trimmed) by its code as given; nothing when there is none.

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "core/工作階段.h"
@@ -23,6 +24,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/附屬工具列區.h"
+#include "platform/grid/清單表格.h"
 
 註冊功能表單類別(frm加班作業系統);
 註冊功能表單類別(frm請假作業系統);
@@ -521,6 +523,9 @@ void 出勤表單::複製請假() {
     if (目前模式() != 模式::修改 || m目前單號.isEmpty()) return;
     交接區().g複製種類 = QStringLiteral("請假");
     交接區().g複製確定 = false;
+    // The form waits, disabled, from the dialog to the end of the save.
+    setEnabled(false);
+    const auto 恢復 = qScopeGuard([this] { setEnabled(true); });
     {
         frm複製請假 d(this);
         d.exec();
@@ -538,6 +543,10 @@ void 出勤表單::建立查詢面板() {
     s.條件方塊數 = 3;
     auto* p = new 查詢面板(s);
     設定查詢面板(p);
+    // The hours of an overtime slip and the minutes of a lateness slip
+    // stand right in their columns.
+    if (種類_ != 出勤種類::請假)
+        p->MSHFlexGrid1->設定欄對齊(種類_ == 出勤種類::加班 ? 7 : 4, Qt::AlignRight | Qt::AlignVCenter);
     if (種類_ == 出勤種類::加班) {
         cbo類別查詢 = new QComboBox(p);
         cbo類別查詢->setObjectName(QStringLiteral("cbo類別查詢"));
@@ -555,14 +564,24 @@ void 出勤表單::進入查詢() {
     標準進入查詢();
 }
 
+namespace {
+// A search caption as the criteria frame spaces it: "加  班  單  號:".
+QString 疏排標籤(const QString& 名稱) {
+    QStringList 字;
+    for (const QChar c : 名稱) 字 << QString(c);
+    return 字.join(QStringLiteral("  ")) + QLatin1Char(':');
+}
+}  // namespace
+
 void 出勤表單::設定查詢條件(int k) {
     auto* p = pic查詢明細表;
     const 出勤定義& d = 定義();
     if (!設定查詢首框(p, k,
-                      {{d.單號標籤, 10},
-                       {"員工代號:", 10},
-                       {"員工姓名:", 20},
-                       {"發薪日期:", 7, 三十天後日期().left(5) + g().g發薪日期}}))
+                      {{疏排標籤(d.單號欄), 10},
+                       {疏排標籤(QStringLiteral("員工代號")), 種類_ == 出勤種類::加班 ? 8 : 10},
+                       {疏排標籤(QStringLiteral("員工姓名")), 20},
+                       {疏排標籤(QStringLiteral("發薪日期")), 7,
+                        三十天後日期().left(5) + g().g發薪日期}}))
         return;
     設定查詢範圍(p, {.起 = 1,
                      .起標籤 = QStringLiteral("起始") + d.日期欄 + u':',

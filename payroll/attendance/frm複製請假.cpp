@@ -25,8 +25,8 @@ frm複製請假::frm複製請假(QWidget* 父視窗) : 核心對話框(父視窗
     auto* 版 = new QGridLayout(框);
     版->addWidget(lbl日期, 0, 0, Qt::AlignRight);
     版->addWidget(txt日期, 0, 1);
-    scmd複製 = 建立按鈕(QStringLiteral("scmd複製"), QStringLiteral("複製"));
-    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取消"));
+    scmd複製 = 建立按鈕(QStringLiteral("scmd複製"), QStringLiteral(" 複 製     "));
+    scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral(" 取 消     "));
     框與按鈕版面(框, {scmd複製, scmd取消});
     connect(scmd複製, &QPushButton::clicked, this, [this] { 複製(); });
     connect(scmd取消, &QPushButton::clicked, this, [this] {

@@ -25,6 +25,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
+#include "platform/grid/清單表格.h"
 
 註冊功能表單類別(frm薪資發放系統);
 
@@ -465,6 +466,22 @@ void frm薪資發放系統::建立查詢面板() {
     cbo員工代號 = 加入查詢下拉(p, QStringLiteral("cbo員工代號"), {}, false);
     cbo員工代號->setEditable(true);
     設定標記(cbo員工代號, QStringLiteral("-1"));
+    // The frame's rows: "發薪日期:" with the two dates and "～" between
+    // them, then "員工名稱:" (the second caption) with the employee list.
+    QWidget* 框 = p->txt查詢內容[0]->parentWidget();
+    for (auto* g : 框->findChildren<QGridLayout*>()) {
+        if (g->indexOf(p->txt查詢內容[0]) < 0) continue;
+        g->removeWidget(p->lbl查詢名稱[1]);
+        g->removeWidget(p->txt查詢內容[1]);
+        p->條件框額外區()->removeWidget(cbo員工代號);
+        auto* 至 = new QLabel(QStringLiteral("～"), 框);
+        至->setObjectName(QStringLiteral("lbl至"));
+        g->addWidget(至, 0, 2);
+        g->addWidget(p->txt查詢內容[1], 0, 3);
+        g->addWidget(p->lbl查詢名稱[1], 1, 0);
+        g->addWidget(cbo員工代號, 1, 1, 1, 3);
+    }
+    p->MSHFlexGrid1->設定欄對齊(4, Qt::AlignRight | Qt::AlignVCenter);  // 實發金額
     設定查詢面板(p);
 }
 

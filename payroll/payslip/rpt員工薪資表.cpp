@@ -19,10 +19,14 @@ struct 版位 {
     switch (紙) {
         case 薪資表紙張::A4:
             return {11190, 2160, 540, 945, 1350, 1710, 1800, 9180, 9630, 10080, 3};
+        // The half sheets' heading rows, between the daily rate at 360 and
+        // the first item at 1170: the code and 本薪 row, the rule clear of
+        // its figures' ink, the group captions clear of the rule and of
+        // the first item.
         case 薪資表紙張::半張:
-            return {7560, 1170, 360, 360, 620, 920, 925, 6030, 6390, 6750, 2};
+            return {7560, 1170, 360, 360, 600, 952, 907, 6030, 6390, 6750, 2};
         case 薪資表紙張::中一刀:
-            return {7110, 1170, 360, 360, 620, 920, 925, 5985, 6345, 6750, 1};
+            return {7110, 1170, 360, 360, 600, 952, 907, 5985, 6345, 6750, 1};
     }
     return {};
 }

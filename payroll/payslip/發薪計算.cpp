@@ -214,6 +214,12 @@ bool 發薪日期有效(const QString& t) {
             .全選 = true};
 }
 
+bool 薪資月份可存(const QString& t) {
+    return 檢查日期(t.size() == 7 ? t : t + QStringLiteral("01")) == 0;
+}
+
+QString 薪資月份錯誤訊息() { return QStringLiteral("「薪資月份」日期輸入錯誤!"); }
+
 QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& 員工代號,
                            const QString& 員工姓名) {
     const bool 空白 = 薪資月份.trimmed().isEmpty() || 員工姓名.trimmed().isEmpty() ||
@@ -222,8 +228,8 @@ QVector<命名檢查> 儲存檢查(const QString& 薪資月份, const QString& �
         {.失敗 = 空白, .訊息 = QStringLiteral("「薪資月份」、「員工」欄位不可為空白!")},
         // Seven characters a date, any other length a date once "01"
         // follows (a month yyyMM, or yyMM).
-        {.失敗 = 檢查日期(薪資月份.size() == 7 ? 薪資月份 : 薪資月份 + QStringLiteral("01")) != 0,
-         .訊息 = QStringLiteral("「薪資月份」日期輸入錯誤!"),
+        {.失敗 = !薪資月份可存(薪資月份),
+         .訊息 = 薪資月份錯誤訊息(),
          .嚴重 = false,
          .焦點 = QStringLiteral("txt薪資月份")}};
 }

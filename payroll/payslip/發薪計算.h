@@ -53,6 +53,11 @@ bool 發薪日期有效(const QString& 薪資月份);
 // date fails, said with the exclamation icon, the box focused and its text
 // selected; any other text passes (only the days due follow it).
 命名檢查 發薪日期輸入檢查(const QString& 薪資月份);
+// The pay date a slip is saved under: seven characters a date, any other
+// length a date once "01" follows (a month yyyMM, or yyMM). The form's save
+// and the service check it alike.
+bool 薪資月份可存(const QString& 薪資月份);
+QString 薪資月份錯誤訊息();
 // The save's checks in their order, naming their boxes: a blank pay date,
 // employee code or employee name (none looked up), then a pay date that is
 // no date (said with the exclamation icon, its box focused).

@@ -231,6 +231,7 @@ void 儲存(資料庫連線& cn, bool 新增, const QString& 原單號, const �
         }
     }
     if (!在檔) throw 單據失敗(QStringLiteral("「薪資月份」、「員工」欄位不可為空白!"));
+    if (!發薪計算::薪資月份可存(月份)) throw 單據失敗(發薪計算::薪資月份錯誤訊息());
     if (const QString 不符 = 發薪計算::合計不符訊息(值); !不符.isEmpty()) throw 單據失敗(不符);
     // One slip per pay date and employee: the number is the two of them, so
     // the key refuses a second.
@@ -536,7 +537,7 @@ std::optional<QString> 前月金額(const QString& 連線字串, const QString& 
         "s.實發金額 AS 實發金額, s.薪資單號 AS H薪資單號 "
         "FROM 員工資料 e INNER JOIN 發薪資料 s ON e.員工代號 = s.員工代號 "
         "WHERE s.薪資月份 BETWEEN ? AND ?");
-    QVariantList p{起日.trimmed(), 迄日.trimmed()};
+    QVariantList p{起日.trimmed(), 迄日上限(迄日)};
     const QString 鍵 = 員工.trimmed();
     if (!鍵.isEmpty()) {
         if (精確) {
@@ -553,12 +554,14 @@ std::optional<QString> 前月金額(const QString& 連線字串, const QString& 
     return cn.查詢(sql, p);
 }
 
+QString 迄日上限(const QString& 迄日) {
+    const QString d = 迄日.trimmed();
+    return d.size() == 5 ? d + QStringLiteral("99") : d;
+}
+
 列印範圍 整理範圍(const 列印範圍& a) {
-    列印範圍 r{a.起日.trimmed(), a.迄日.trimmed(), a.起代號.trimmed(), a.迄代號.trimmed()};
-    if (r.迄日.isEmpty())
-        r.迄日 = QStringLiteral("9999999");
-    else if (r.迄日.size() == 5)
-        r.迄日 += QStringLiteral("99");
+    列印範圍 r{a.起日.trimmed(), 迄日上限(a.迄日), a.起代號.trimmed(), a.迄代號.trimmed()};
+    if (r.迄日.isEmpty()) r.迄日 = QStringLiteral("9999999");
     if (r.迄代號.isEmpty()) r.迄代號 = QString(10, QLatin1Char('z'));
     return r;
 }

@@ -141,7 +141,8 @@ std::optional<QString> 前月金額(const QString& 連線字串, const QString& 
                                 const QString& 發薪日期, bool 新單);
 
 // The query list: slips of existing employees with pay dates within the
-// range (text, both ends), newest pay date first, then code. 員工 empty: all;
+// range (text, both ends; a 5-digit month as the last date widened to its
+// end, 迄日上限), newest pay date first, then code. 員工 empty: all;
 // 精確: that code only; else code or name containing it ("%" "_" literal).
 // Columns 薪資單號, 發薪日期, 員工, 轉帳帳號, 實發金額, H薪資單號.
 資料集 查詢清單(const QString& 連線字串, const QString& 起日, const QString& 迄日,
@@ -154,6 +155,9 @@ struct 列印範圍 {
     QString 起日, 迄日, 起代號, 迄代號;
 };
 列印範圍 整理範圍(const 列印範圍& 輸入);
+// A last pay date as a bound: trimmed, a 5-digit month + "99" so that every
+// pay date of the month lies below it.
+QString 迄日上限(const QString& 迄日);
 // The bounds of a print (整理範圍) handed to the layouts' headings: the
 // dates as g列印參數5 and 6, the codes as g列印參數1 and 2.
 void 交付列印範圍(const 列印範圍& 範圍);

@@ -363,10 +363,9 @@ void frm人事管理系統::準備列印面板() {
 }
 
 void frm人事管理系統::取得加減項名稱() {
+    // The additions read stand when the deductions' read fails.
     員工資料::加減項名稱 n;
-    const bool 成功 = 試行(QStringLiteral("取得加減項名稱錯誤"),
-                           [&] { n = 員工資料::讀取加減項名稱(連線字串()); });
-    if (!成功) n = {};
+    試行(QStringLiteral("取得加減項名稱錯誤"), [&] { 員工資料::讀取加減項名稱(連線字串(), &n); });
     auto 套用 = [](const QStringList& 名稱, const QVector<QLabel*>& 標籤,
                    const QVector<QLineEdit*>& 方塊) {
         for (int i = 0; i < 名稱.size(); ++i) {
@@ -377,7 +376,7 @@ void frm人事管理系統::取得加減項名稱() {
     };
     套用(n.加項, lbl加項, txt加項);
     套用(n.減項, lbl減項, txt減項);
-    // The captions go to the session as well (none after a failed read).
+    // The captions go to the session as well (those not read are empty).
     交接區().交付加減項名稱(n.加項, n.減項);
 }
 
@@ -420,10 +419,17 @@ std::optional<記錄> frm人事管理系統::讀取記錄(const QString& 鍵) {
 }
 
 void frm人事管理系統::記錄已顯示(const 記錄& r) {
+    顯示標記(r.value(QStringLiteral("員工代號")).toString());
+}
+
+void frm人事管理系統::顯示標記(const QString& 代號) {
     員工資料::附屬狀態 s;
     try {
-        s = 員工資料::讀取附屬狀態(連線字串(), r.value(QStringLiteral("員工代號")).toString());
+        s = 員工資料::讀取附屬狀態(連線字串(), 代號);
     } catch (const 資料庫錯誤&) {
+        // The markers stay hidden: said, never shown as "no data".
+        隱藏標記();
+        錯誤訊息(顯示錯誤文字, QStringLiteral("錯誤"), this);
         return;
     }
     QWidget* 清單[] = {lne學歷, lne經歷, lne特休, lne家庭, lne調薪};
@@ -469,8 +475,11 @@ void frm人事管理系統::儲存後(bool 新增, bool 改名, const QString& �
         return;
     }
     if (!新增) {
-        // What was written is what is stored now.
+        // What was written is what is stored now. The kit read the record
+        // back through 讀取記錄, which hides the markers: shown again from
+        // the lists.
         原值_ = 組成記錄(鍵);
+        顯示標記(鍵);
         return;
     }
     主檔表單::儲存後(新增, 改名, 鍵);

@@ -66,6 +66,9 @@ class frm人事管理系統 : public 主檔表單 {
     // Takes a salesperson over: the picked fields into the new employee.
     void 帶入業務資料();
     void 隱藏標記();
+    // The six markers from the employee's lists and insurance columns; a
+    // failed read hides them and says "依員工代號顯示資料發生錯誤!".
+    void 顯示標記(const QString& 代號);
 
     // The record as it was shown: a save over a row changed since is refused.
     記錄 原值_;

@@ -1,5 +1,6 @@
 #include "payroll/personnel/員工資料.h"
 
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/records/查詢條件.h"
@@ -136,10 +137,22 @@ bool 身份證號有效(const QString& 號碼) {
     return 和 % 10 == 0;
 }
 
+QString 儲存檢查(const 記錄& 資料) {
+    const auto 值 = [&](const char* 欄) { return 文字(資料.value(QString::fromUtf8(欄))); };
+    if (值("員工代號").isEmpty() || 值("員工姓名").isEmpty())
+        return QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!");
+    for (const QString& c : 日期欄位())
+        if (檢查日期(文字(資料.value(c))) != 0) return QStringLiteral("「%1」輸入錯誤!").arg(c);
+    if (!身份證號有效(值("身份證號"))) return QStringLiteral("「身份證號」輸入錯誤!");
+    return {};
+}
+
 void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, const 記錄& 原值,
           const 記錄& 資料) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    // The form's checks again, for every caller.
+    if (const QString 錯 = 儲存檢查(資料); !錯.isEmpty()) throw 資料庫錯誤(錯誤種類::其他, 0, 錯);
     if (新增) {
         // The insurance columns are not among the declared ones: they stay null.
         記錄程序::新增(cn, 資料表(), 資料);
@@ -182,6 +195,13 @@ void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, con
 
 加減項名稱 讀取加減項名稱(const QString& 連線字串) {
     加減項名稱 n;
+    讀取加減項名稱(連線字串, &n);
+    return n;
+}
+
+void 讀取加減項名稱(const QString& 連線字串, 加減項名稱* 名稱) {
+    加減項名稱& n = *名稱;
+    n = {};
     資料庫連線 cn(連線字串);
     const 資料集 加 = cn.查詢(QStringLiteral("SELECT * FROM 自訂加項 LIMIT 1"));
     if (!加.空的())
@@ -189,7 +209,6 @@ void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, con
     const 資料集 減 = cn.查詢(QStringLiteral("SELECT * FROM 自訂減項 LIMIT 1"));
     if (!減.空的())
         for (int i = 0; i < 4; ++i) n.減項[i] = 文字(減.值(QStringLiteral("減項%1").arg(i + 1)));
-    return n;
 }
 
 const 查詢定義& 查詢() {

@@ -58,7 +58,14 @@ QString 由日薪推算時薪(const QString& 日薪);
 // digits whose check digit must hold. Other shapes and the empty text pass.
 bool 身份證號有效(const QString& 號碼);
 
-// Writes the employee in one transaction. 新增: a new row (insurance columns
+// The save's checks of a record as stored (整理), in the form's order: an
+// empty code or name, a date of 到職日期, 離職日期, 出生日期 that is no date
+// (empty passes), an ID number that fails 身份證號有效; the message of the
+// first that fails, "" when all hold.
+QString 儲存檢查(const 記錄& 資料);
+
+// Writes the employee in one transaction, refused (資料庫錯誤 with the
+// message of 儲存檢查) before anything is written when a check fails. 新增: a new row (insurance columns
 // null). Else the row stored under 原鍵: 原值 (the columns as they were
 // shown) must still be stored, else 已被異動訊息() is thrown; a new key
 // reaches the lists, the pay slips (key rebuilt from the trimmed pay date)
@@ -82,6 +89,9 @@ struct 加減項名稱 {
     QStringList 減項 = QStringList(4);
 };
 加減項名稱 讀取加減項名稱(const QString& 連線字串);
+// The same into *名稱 as each table is read: a failure reading 自訂減項
+// (thrown) leaves the additions read before it.
+void 讀取加減項名稱(const QString& 連線字串, 加減項名稱* 名稱);
 
 // The query panel: 員工代號, 員工姓名, 身份證號, 聯絡電話, 行動電話, 通訊地址,
 // each contains the text; 8 columns, the hidden H員工代號 last; code order.

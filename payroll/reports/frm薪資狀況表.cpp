@@ -84,11 +84,11 @@ frm薪資狀況表::frm薪資狀況表(QWidget* 父) : 報表條件對話框(父
 
 void frm薪資狀況表::條件已載入() {
     const auto& s = g();
-    const QString 日 = 出勤計算::本期發薪日(s.g發薪方式, s.g發薪日期);
+    // The run of this month, paid or about to be, and the month it pays for.
+    const QString 日 = 發薪日期條件::本月發薪日(s.g發薪方式, s.g發薪日期);
     txt薪資月份_起->setText(日);
     txt薪資月份_末->setText(日);
-    // The month the salary is for: the one the proposed pay date pays.
-    txt薪資月份->setText(出勤計算::發薪所屬月份(日, s.g發薪方式));
+    txt薪資月份->setText(發薪日期條件::本月發薪所屬月份(s.g發薪方式));
     txt薪資月份_起->setFocus();
     全選文字(txt薪資月份_起);
 }

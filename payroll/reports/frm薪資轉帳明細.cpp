@@ -12,6 +12,7 @@
 #include "payroll/reports/rpt薪資轉帳明細.h"
 #include "payroll/reports/發薪日期條件.h"
 #include "payroll/reports/薪資報表陳述.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -43,8 +44,7 @@ frm薪資轉帳明細::frm薪資轉帳明細(QWidget* 父) : 報表條件對話�
 void frm薪資轉帳明細::條件已載入() {
     // The run about to be transferred: this month's pay day, or the month's
     // last day when pay is at the month's end.
-    txt薪資月份->setText(g().g發薪方式 == QStringLiteral("1") ? 今日民國日期().left(5) + g().g發薪日期
-                                                             : 本月最後一天());
+    txt薪資月份->setText(發薪日期條件::本月發薪日(g().g發薪方式, g().g發薪日期));
     txt薪資月份->setFocus();
     全選文字(txt薪資月份);
 }
@@ -63,6 +63,24 @@ void frm薪資轉帳明細::列印薪資轉帳明細(const QString& 動作) {
     x.g視窗模式 = 選 == 0   ? QStringLiteral("1")
                   : 選 == 1 ? QStringLiteral("2")
                             : QStringLiteral("0");
+    // A slip of the date stored with blanks around it is named, never left
+    // off the list and the bank file.
+    QStringList 空白;
+    try {
+        資料庫連線 cn(g().g連線字串);
+        const 語法 q = 薪資報表::空白日期語法(x.g傳遞參數);
+        for (auto rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext())
+            空白 << QStringLiteral("%1：「%2」").arg(rs.文字(0).trimmed(), rs.文字(3));
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("印表錯誤"), this);
+        return;
+    }
+    if (!空白.isEmpty()) {
+        警告訊息(QStringLiteral("下列薪資單的薪資月份前後有空白, 請重新儲存此薪資單:\n") +
+                     空白.join(QLatin1Char('\n')),
+                 QStringLiteral("錯誤"), this);
+        return;
+    }
     const 報表陳述 陳述 = 薪資報表::轉帳陳述(x.g傳遞參數, x.g視窗模式);
     執行報表({.存在 = [&](資料庫連線& cn) { return 陳述.有資料(cn); },
               .輸出 =

@@ -10,4 +10,12 @@ bool 日期或月份有效(const QString& 文字) {
     return 檢查日期(t + QStringLiteral("01")) == 0;
 }
 
+QString 本月發薪日(const QString& 發薪方式, const QString& 發薪日期) {
+    return 發薪方式 == QStringLiteral("1") ? 今日民國日期().left(5) + 發薪日期 : 本月最後一天();
+}
+
+QString 本月發薪所屬月份(const QString& 發薪方式) {
+    return (發薪方式 == QStringLiteral("1") ? 三十天前日期() : 本月最後一天()).left(5);
+}
+
 }  // namespace 發薪日期條件

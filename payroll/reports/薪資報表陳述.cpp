@@ -114,10 +114,24 @@ QString 無員工條件() {
            QStringLiteral(".員工代號)");
 }
 
+語法 空白日期語法(const QString& 發薪日期) {
+    // Through the pay-date index: the date with blanks after it sorts
+    // between the date and the date and "!", one with blanks before it
+    // below "!".
+    const QString d = 發薪日期.trimmed();
+    return {QStringLiteral("SELECT 薪資單號, 員工代號, 員工姓名, 薪資月份 FROM ") + 來源 +
+                QStringLiteral(" WHERE (薪資月份 > ? AND 薪資月份 < ? OR 薪資月份 >= ' ' AND "
+                               "薪資月份 < '!') AND trim(薪資月份) = ?"),
+            {d, d + QLatin1Char('!'), d}};
+}
+
 報表陳述 媒體檔陳述(const QString& 發薪日期, const QString& 帳號模式) {
     報表陳述 s = 轉帳陳述(發薪日期, 帳號模式);
     s.欄位 = QStringLiteral("薪資單號, 員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額, ") +
-             無員工條件() + QStringLiteral(" AS 無員工");
+             無員工條件() +
+             QStringLiteral(" AS 無員工, (SELECT e.員工代號 FROM 員工資料 e WHERE trim(e.員工代號) = "
+                            "trim(") +
+             來源 + QStringLiteral(".員工代號) ORDER BY e.員工代號 LIMIT 1) AS 相近代號");
     return s;
 }
 

@@ -38,8 +38,14 @@ bool 有狀況資料(資料庫連線& cn, 狀況種類 k, const 狀況條件& c)
 QString 無員工條件();
 // The same slips with only the columns the bank file reads (薪資單號,
 // 員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額, and 無員工: 1 when the
-// employee is not on record), not every column of the view.
+// employee is not on record; 相近代號: then the code on record that differs
+// from the slip's only by blanks, or null), not every column of the view.
 報表陳述 媒體檔陳述(const QString& 發薪日期, const QString& 帳號模式);
+// The slips stored under the pay date with blanks before or after it (an
+// older station's, a hand edit): 薪資單號, 員工代號, 員工姓名, 薪資月份 as
+// stored, in no set order. The bank file names them rather than leave
+// their pay out.
+語法 空白日期語法(const QString& 發薪日期);
 
 // The insurance and tax withholding reports. An empty first date is open,
 // an empty last date "9999999". 員工: the code or name begins with it (empty:

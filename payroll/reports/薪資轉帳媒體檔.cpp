@@ -58,6 +58,12 @@ void 靠右補零(QByteArray& 檔, const QString& s, int 寬) {
 bool 須有帳號(const QString& 帳號模式) { return 帳號模式.trimmed() != QLatin1String("2"); }
 
 QString 無員工訊息() { return QStringLiteral("員工資料中沒有此員工"); }
+QString 空白不符訊息(const QString& 員工資料代號) {
+    return QStringLiteral("與員工資料中的「%1」只差空白, 請修正員工代號").arg(員工資料代號);
+}
+QString 日期空白訊息() {
+    return QStringLiteral("薪資月份前後有空白, 請重新儲存此薪資單");
+}
 QString 重複訊息() { return QStringLiteral("同一員工同一發薪日期有兩張以上薪資單"); }
 
 組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期, bool 須有帳號) {
@@ -76,9 +82,16 @@ QString 重複訊息() { return QStringLiteral("同一員工同一發薪日期�
         auto 記 = [&](const char* 欄, const QString& 值, const QString& 原因 = {}) {
             r.問題.append({x.員工代號, x.員工姓名, QString::fromUtf8(欄), 值, 原因});
         };
+        if (!x.空白日期.isEmpty()) {
+            記("薪資月份", x.空白日期, 日期空白訊息());
+            continue;
+        }
         if (重複[i]) 記("薪資單號", x.薪資單號, 重複訊息());
         if (x.無員工) {
-            記("員工代號", x.員工代號, 無員工訊息());
+            if (x.相近代號.isEmpty())
+                記("員工代號", x.員工代號, 無員工訊息());
+            else
+                記("員工代號", x.存著代號, 空白不符訊息(x.相近代號));
             continue;
         }
         if ((須有帳號 && x.轉帳帳號.isEmpty()) || x.轉帳帳號.size() > 11 || !可見ASCII(x.轉帳帳號))
@@ -125,14 +138,24 @@ QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日�
     const int 代號 = 欄(QStringLiteral("員工代號")), 姓名 = 欄(QStringLiteral("員工姓名")),
               帳號 = 欄(QStringLiteral("轉帳帳號")), 身份證 = 欄(QStringLiteral("身份證號")),
               實發 = 欄(QStringLiteral("實發金額")), 單號 = 欄(QStringLiteral("薪資單號")),
-              無員工 = 欄(QStringLiteral("無員工"));
+              無員工 = 欄(QStringLiteral("無員工")), 相近 = 欄(QStringLiteral("相近代號"));
     // The columns are text (null reads as "").
     const auto 文字 = [&](int i) { return rs.值(i).toString(); };
     QVector<轉帳列> r;
-    while (rs.下一筆())
+    while (rs.下一筆()) {
+        const bool 無 = rs.值(無員工).toInt() != 0;
         r.append({文字(代號).trimmed(), 文字(姓名).trimmed(), 文字(帳號).trimmed(),
-                  文字(身份證).trimmed(), 文字(實發).trimmed(), 文字(單號),
-                  rs.值(無員工).toInt() != 0});
+                  文字(身份證).trimmed(), 文字(實發).trimmed(), 文字(單號), 無,
+                  無 ? 文字(代號) : QString(), 無 ? 文字(相近) : QString()});
+    }
+    // The date with blanks around it is the date to the clerk: such a slip
+    // is named, never left out of the file without a word.
+    const 語法 空 = 薪資報表::空白日期語法(發薪日期);
+    for (auto b = cn.查詢(空.sql, 空.參數); !b.eof(); b.MoveNext()) {
+        轉帳列 x{b.文字(1).trimmed(), b.文字(2).trimmed(), {}, {}, {}, b.文字(0)};
+        x.空白日期 = b.文字(3);
+        r.append(x);
+    }
     return r;
 }
 

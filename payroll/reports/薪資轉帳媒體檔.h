@@ -16,11 +16,16 @@ namespace 薪資媒體檔 {
 inline QString 檔名() { return QStringLiteral("MEDIA8.DAT"); }
 
 // One slip as read from 員工薪資表 (texts trimmed, null as ""); 無員工 when
-// its employee is not in 員工資料.
+// its employee is not in 員工資料, and then 存著代號 the slip's code as
+// stored and 相近代號 the code on record that differs from it only by
+// blanks ("" when none does).
 struct 轉帳列 {
     QString 員工代號, 員工姓名, 轉帳帳號, 身份證號, 實發金額;
     QString 薪資單號 = {};
     bool 無員工 = false;
+    QString 存著代號 = {}, 相近代號 = {};
+    // A slip of the date stored with blanks around it: its 薪資月份 as stored.
+    QString 空白日期 = {};
 };
 
 // A value that does not fit: the employee (empty for the pay date), the
@@ -42,7 +47,10 @@ struct 組成結果 {
 // an ID number not ASCII within 10 bytes, a net pay that is not a whole
 // number of at most 13 digits (empty reads 0), a name beyond 8 Big5 bytes or
 // not in Big5, a pay date not 7 digits; a slip whose employee is not on
-// record (員工代號, 無員工訊息()); every slip of an employee paid twice on
+// record (員工代號, 無員工訊息()), or whose code differs from one on record
+// only by blanks (員工代號 as stored, 空白不符訊息() of that code); a slip
+// whose pay date is the date with blanks around it (薪資月份 as stored,
+// 日期空白訊息()); every slip of an employee paid twice on
 // the date (薪資單號, 重複訊息()). No slip is left out without its line.
 組成結果 組成(const QVector<轉帳列>& 列, const QString& 發薪日期, bool 須有帳號 = true);
 
@@ -51,7 +59,8 @@ struct 組成結果 {
 bool 須有帳號(const QString& 帳號模式);
 
 // The slips of the pay date and account mode ("1" with account, "2"
-// without, else all) by code. Throws 資料庫錯誤.
+// without, else all) by code, then the slips stored under the date with
+// blanks around it (空白日期, whatever their account). Throws 資料庫錯誤.
 QVector<轉帳列> 讀取(const QString& 連線字串, const QString& 發薪日期, const QString& 帳號模式);
 
 struct 匯出結果 {
@@ -74,6 +83,9 @@ bool 寫入(const QString& 路徑, const QByteArray& 位元組, QString* 錯誤)
               const QString& 路徑);
 
 QString 無員工訊息();
+// A slip's code that is an employee's on record but for blanks.
+QString 空白不符訊息(const QString& 員工資料代號);
+QString 日期空白訊息();
 QString 重複訊息();
 
 // The refusal listing each value that does not fit, one line each.

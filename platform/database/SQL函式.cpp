@@ -215,6 +215,7 @@ void 函式_space(sqlite3_context* ctx, int, sqlite3_value** argv) {
 namespace 資料庫內部 {
 
 void 函式_距今天數(sqlite3_context* ctx, int, sqlite3_value** argv);
+void 函式_四捨五入(sqlite3_context* ctx, int, sqlite3_value** argv);
 
 void 註冊函式(sqlite3* db) {
     using 函式 = void (*)(sqlite3_context*, int, sqlite3_value**);
@@ -243,6 +244,7 @@ void 註冊函式(sqlite3* db) {
         {"lcase", 1, 函式_lcase},
         {"space", 1, 函式_space},
         {"距今天數", 1, 函式_距今天數},
+        {"四捨五入", 2, 函式_四捨五入},
     };
     const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     for (const 定義& d : 全部) {

@@ -249,10 +249,11 @@ void 主檔表單::寫入記錄(bool 新增, const QString& 原鍵, const 記錄
     if (新增)
         記錄程序::新增(連線字串(), 資料表, 資料);
     else
-        記錄程序::更新(連線字串(), 資料表, 原鍵, 資料);
+        記錄程序::更新(連線字串(), 資料表, 原鍵, 資料, 顯示影像_);
 }
 
 void 主檔表單::儲存記錄() {
+    儲存前整理();
     if (!卡片_.檢查必填(this, 必填標題)) return;
     if (!卡片_.檢查數字(this)) return;
     if (!儲存前檢查()) return;
@@ -307,7 +308,7 @@ bool 主檔表單::可刪除() {
 }
 
 記錄程序::刪除結果 主檔表單::刪除資料(const QString& 鍵) {
-    return 記錄程序::刪除(連線字串(), 資料表, 鍵);
+    return 記錄程序::刪除(連線字串(), 資料表, 鍵, 顯示影像_);
 }
 
 void 主檔表單::刪除記錄() {
@@ -320,6 +321,11 @@ void 主檔表單::刪除記錄() {
             警告訊息(記錄程序::使用中訊息(結果.使用中功能), QStringLiteral("警告"), this);
         else
             錯誤訊息(使用中訊息文字, QStringLiteral("刪除錯誤"), this);
+        return;
+    }
+    if (結果.筆數 == 0) {
+        // Nothing was deleted: the record had gone already.
+        錯誤訊息(記錄程序::刪除時原列不存在訊息(), QStringLiteral("刪除錯誤"), this);
         return;
     }
     記錄訊息::刪除完畢(this);

@@ -290,9 +290,14 @@ class 主檔表單 : public 記錄表單 {
     // The record the save writes (default: the card's fields); 鍵 is the key
     // it is stored under.
     virtual 記錄 組成記錄(const QString& 鍵);
+    // The card tidied before a save's checks run (a date padded, a code
+    // without its name emptied), kept even when a check then stops it.
+    virtual void 儲存前整理() {}
     // Checks before a save (beyond the required fields); false stops it.
     virtual bool 儲存前檢查() { return true; }
-    // Writes the record (default: the declared table's insert or update).
+    // Writes the record (default: the declared table's insert, or its update
+    // taken only with the record as shown: 顯示影像() compared inside the
+    // transaction, a record changed or deleted since refused).
     virtual void 寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料);
     // After a save: 新增 starts the next new record; a rename shows the renamed
     // record in 修改 (keys loaded again).
@@ -301,8 +306,9 @@ class 主檔表單 : public 記錄表單 {
     // 刪除權限).
     virtual bool 可刪除();
     // Deletes the record of 鍵 after the question (default: the declared
-    // table's delete); a refusal of the service throws 資料庫錯誤, whose text
-    // is shown under "刪除錯誤".
+    // table's delete of the record as shown, 顯示影像()); a refusal of the
+    // service throws 資料庫錯誤, whose text is shown under "刪除錯誤", and a
+    // result that deleted no row says the record had gone.
     virtual 記錄程序::刪除結果 刪除資料(const QString& 鍵);
     // The form's own conditions of the list query (a filter check box).
     virtual void 查詢額外條件(查詢條件&) {}

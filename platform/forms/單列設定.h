@@ -36,7 +36,12 @@ class 單列設定 {
     std::function<void(const 記錄&)> 已儲存 = {};
 
     bool 載入();
+    // Refused (讀取失敗訊息 under 儲存錯誤標題, nothing written) while the
+    // window's last read of this row failed, until a read succeeds.
     bool 儲存();
+    // The window's last read of the row failed.
+    bool 讀取失敗() const;
+    static QString 讀取失敗訊息();
 
   private:
     QWidget* 視窗_;

@@ -102,6 +102,19 @@ void 單據表單::設定最少可見列數(int 列數) {
                             表格_->horizontalScrollBar()->sizeHint().height());
 }
 
+namespace {
+
+// The decimals a number column rounds an entry to: 小數位, else those of its
+// format with 捨入; -1 for a text column.
+int 明細小數位(const 明細欄位& c) {
+    if (c.小數位 >= 0) return c.小數位;
+    if (!c.捨入) return -1;
+    const int 點 = c.格式.indexOf(QLatin1Char('.'));
+    return 點 < 0 ? 0 : int(c.格式.size()) - 點 - 1;
+}
+
+}  // namespace
+
 void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
     明細欄_ = 欄;
     // Connected before the form's own handlers, so that they see the cut
@@ -115,9 +128,14 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
         已截取_ = false;
         if (e.取消 || e.欄 < 1 || e.欄 > 明細欄_.size()) return;
         const 明細欄位& c = 明細欄_[e.欄 - 1];
-        const bool 過長 = c.位元組 > 0 && Big5::位元組數(e.文字) > c.位元組;
-        if (c.捨入後截取 && c.小數位 >= 0 && !e.文字.trimmed().isEmpty())
-            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), c.小數位));
+        const auto 太長 = [&c](const QString& t) { return c.位元組 > 0 && Big5::位元組數(t) > c.位元組; };
+        // A number column formats the entry first (full-width digits read as
+        // theirs, leading zeros gone) and measures what it became, so that
+        // "00000000012" is 12; 捨入後截取 measures what was typed.
+        const bool 過長前 = 太長(e.文字);
+        if (const int 位 = 明細小數位(c); 位 >= 0 && !e.文字.trimmed().isEmpty())
+            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(e.文字), 位));
+        const bool 過長 = c.捨入後截取 ? 過長前 : 太長(e.文字);
         if (過長) {
             e.文字 = Big5::截取(e.文字, c.位元組);
             已截取_ = true;
@@ -136,15 +154,8 @@ void 單據表單::建立明細規則(const QVector<明細欄位>& 欄) {
             e.取消 = true;
             return;
         }
-        if (c.捨入) {
-            const int 點 = c.格式.indexOf(QLatin1Char('.'));
-            const int 位 = 點 < 0 ? 0 : int(c.格式.size()) - 點 - 1;
-            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(值), 位));
-        }
-        if (c.小數位 >= 0) {
-            e.文字 = 資料庫::數字文字(四捨五入(資料庫::val(值), c.小數位));
-            表格_->設定文字(e.列, e.欄, e.文字);
-        }
+        // Formatted above; 小數位 writes it before the form's own handlers.
+        if (c.小數位 >= 0) 表格_->設定文字(e.列, e.欄, e.文字);
         if (c.查找 && !c.輸入後查找 && !c.查找(e.列, 值)) {
             // The pick-list once the edit has ended; without a choice the
             // cell is edited again with the text.
@@ -395,6 +406,8 @@ void 單據表單::新增記錄() {
     m原明細.clear();
     m顯示影像.clear();
     m單號可修改 = false;
+    m發票稅率 = 0;
+    m結帳日.clear();
     設定記錄按鈕(false, true);
     載入([this] {
         表頭_.套用預設();
@@ -435,6 +448,8 @@ int 單據表單::顯示記錄(const QString& 鍵) {
     // leaves the form empty, never the slip shown before under its number.
     清除畫面();
     m原明細.clear();
+    m發票稅率 = 0;
+    m結帳日.clear();
     表頭_.鎖定鍵欄();
     載入([&] { r = 顯示單據(鍵); });
     if (r == 0) m已編輯 = false;

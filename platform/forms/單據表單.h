@@ -258,6 +258,11 @@ struct 單據顯示宣告 {
     // Checked after 填入: false fails the display (9) with the screen as
     // filled, without the lines and 顯示後 (not set: every slip read shows).
     std::function<bool(const S&)> 有效 = {};
+    // Asked when 讀取 finds no slip: true when it is stored all the same
+    // (its read needs a row that is missing, its partner's): the display
+    // fails (9) with the screen cleared, where a slip no longer stored
+    // answers 2 (not set: none found is none stored).
+    std::function<bool(資料庫連線&, const QString& 單號)> 仍存 = {};
 };
 
 // The newest slip and the moves, each read on one connection: a database
@@ -368,11 +373,9 @@ struct 單據合計欄 {
     QLineEdit *合計, *稅額, *總計;
     std::function<std::optional<double>()> 稅率;
     std::function<void()> 之後 = {};
-    // 稅額 typed: 總計 rounded to a whole number (false: the sum as it is).
-    bool 總計取整 = true;
     // Every change of the boxes' text runs the steps, not only typing (the
     // form writes the three under a QSignalBlocker where they must not
-    // follow), and 合計 gives 總計 rounded to a whole number too.
+    // follow).
     bool 隨寫入 = false;
 };
 
@@ -393,6 +396,12 @@ class 單據表單 : public 記錄表單 {
     QVector<QStringList> m原明細;  // the lines as displayed or last saved
     bool m單號可修改 = false;      // the user confirmed changing a stored number
     QString m顯示影像;             // what the stored slip held when shown
+    // The invoice tax rate (percent) and the closing day of the partner the
+    // slip names, looked up with the partner the form shows: each form keeps
+    // its own, so a form opened beside it never changes them. A new slip and
+    // a display start from none (0, "").
+    double m發票稅率 = 0;
+    QString m結帳日;
     // The number the copy dialog proposed (the save draws it again when it
     // was kept; core/單據側邊步驟).
     QString 複製提案單號;
@@ -755,15 +764,17 @@ class 單據表單 : public 記錄表單 {
     void 宣告顯示(單據顯示宣告<S, L> d) {
         顯示宣告_ = [this, d](const QString& 單號) {
             S 單{};
-            bool 有 = false;
+            bool 有 = false, 仍存 = false;
             try {
                 資料庫連線 cn(單據連線字串());
                 有 = d.讀取(cn, 單號, &單);
+                仍存 = !有 && d.仍存 && d.仍存(cn, 單號);
             } catch (const 資料庫錯誤& e) {
                 if (!d.讀取錯誤標題.isEmpty()) 錯誤訊息(e.訊息(), d.讀取錯誤標題, this);
                 return 9;
             }
-            if (!有) return 2;  // no longer stored
+            if (仍存) return 9;  // stored, but not to be shown
+            if (!有) return 2;   // no longer stored
             if (d.新單據) 新單據();
             if (d.填入) d.填入(單);
             if (d.有效 && !d.有效(單)) return 9;
@@ -1305,13 +1316,17 @@ class 單據表單 : public 記錄表單 {
         });
     }
 
-    // m顯示影像 read again (讀(cn, m目前單號)) after a side step changed the
-    // stored slip (a deal flag, an approval), so that the save that follows
-    // is not refused as changed elsewhere; a failed read keeps it, saying
-    // nothing.
+    // After a side step wrote columns of the stored slip (an approval flag,
+    // an invoice number): 讀(cn, m目前單號) answers the image the slip has now
+    // when nothing but what the step wrote changed since it was shown, none
+    // when anything else did, and m顯示影像 takes that answer. Otherwise, and
+    // after a failed read (saying nothing), the image stays as shown, so that
+    // the save that follows refuses the other station's change instead of
+    // taking it as seen.
     template <class F>
-    void 重讀顯示影像(F&& 讀) {
-        if (const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); })) m顯示影像 = *影像;
+    void 側邊後更新影像(F&& 讀) {
+        const auto 影像 = 連線讀取({}, [&](資料庫連線& cn) { return 讀(cn, m目前單號); });
+        if (影像 && *影像) m顯示影像 = **影像;
     }
 
     // ---- Steps that follow the user's changes (單據表單_宣告變更時.cpp; the

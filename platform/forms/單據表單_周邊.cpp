@@ -119,12 +119,12 @@ void 單據表單::宣告合計欄(單據合計欄 d) {
         const std::optional<double> 率 = d.稅率();
         const double 稅額 = 率 ? 四捨五入(*率 * 合計 / 100, 0) : 0;
         d.稅額->setText(數(稅額));
-        d.總計->setText(數(d.隨寫入 ? 四捨五入(合計 + 稅額, 0) : 合計 + 稅額));
+        // Both rules give 總計 as a whole number, rounded once.
+        d.總計->setText(數(四捨五入(合計 + 稅額, 0)));
         if (d.之後) d.之後();
     });
     QObject::connect(d.稅額, 信號, this, [d, 數] {
-        const double 總計 = 資料庫::val(d.合計->text()) + 資料庫::val(d.稅額->text());
-        d.總計->setText(數(d.總計取整 ? 四捨五入(總計, 0) : 總計));
+        d.總計->setText(數(四捨五入(資料庫::val(d.合計->text()) + 資料庫::val(d.稅額->text()), 0)));
     });
 }
 

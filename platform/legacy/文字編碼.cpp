@@ -1,6 +1,8 @@
 #include "platform/legacy/文字編碼.h"
 
 #include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
 
 #include "platform/system/系統.h"
 
@@ -26,28 +28,86 @@ bool 有非ASCII(const QByteArray& b) {
     return false;
 }
 
-bool ASCII字母(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool ASCII字母(char32_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool ASCII英數(char32_t c) { return ASCII字母(c) || (c >= u'0' && c <= u'9'); }
 
-// Every character beyond ASCII is a letter standing beside an ASCII letter,
-// as in a Latin word (José, Müller); what Big5 pairs read as in UTF-8 stand
-// alone or beside each other ("Ĭù²").
-bool 拉丁字詞(const QString& t) {
-    bool 有 = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i].unicode() < 0x80) continue;
-        有 = true;
-        const bool 旁有字母 =
-            (i > 0 && ASCII字母(t[i - 1])) || (i + 1 < t.size() && ASCII字母(t[i + 1]));
-        if (!t[i].isLetter() || !旁有字母) return false;
-    }
-    return 有;
+// Chinese as this system's texts hold it: Han, CJK punctuation and the
+// full-width forms, each a character Big5 has (the older system wrote Big5).
+// What Big5 pairs read as in UTF-8 is mostly some other script ("౤" from
+// 鈺, E0 B1) or a Han character Big5 lacks.
+bool 中文字(char32_t c) {
+    const bool 範圍 = (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                      (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) ||
+                      (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6);
+    if (!範圍) return false;
+    const QString 字 = QString::fromUcs4(&c, 1);
+    return Big5::編碼(字) != "?";
 }
 
-// A character UTF-8 writes in three bytes or more (every Chinese one).
-bool 有三位元組字(const QString& t) {
-    for (QChar c : t)
-        if (c.unicode() >= 0x800) return true;
+// The letters beyond ASCII that names in Latin letters hold: Latin-1's, and
+// those of Latin Extended-A, Romanian and Vietnamese that living languages
+// write. Left out are the rare ones that Big5 pairs read as (Ĭ from 蘇, C4 AC;
+// Ĩ, Ĳ, ĸ, Ŀ, Ŧ, ſ and the Esperanto letters).
+bool 拉丁名字母(char32_t c) {
+    if (c >= 0xC0 && c <= 0xFF) return c != 0xD7 && c != 0xF7;
+    if (c >= 0x100 && c <= 0x17F) {
+        static const char16_t 不收[] = u"ĈĉĔĕĜĝĤĥĨĩĬĭĲĳĴĵĸĿŀŉŊŋŎŏŜŝŦŧŨũŬŭſ";
+        for (char16_t x : 不收)
+            if (x == c) return false;
+        return true;
+    }
+    return (c >= 0x218 && c <= 0x21B) || c == 0x1A0 || c == 0x1A1 || c == 0x1AF || c == 0x1B0 ||
+           (c >= 0x1EA0 && c <= 0x1EF9);
+}
+
+// The signs of Latin-1 that a text written in UTF-8 holds beside what they
+// mark: Acme®, 10°, ±5, © 2020, ½, £3.
+bool 拉丁符號(char32_t c) {
+    static const char16_t 符號[] = u"¡¢£¥§©ª«®°±²³µ¶·¹º»¼½¾¿×÷";
+    for (char16_t x : 符號)
+        if (x == c) return true;
     return false;
+}
+
+bool 是字母(char32_t c) { return ASCII字母(c) || 拉丁名字母(c); }
+
+// Whether a text's UTF-8 reading looks written: every character beyond
+// ASCII is Chinese, a letter of a Latin word (an ASCII letter in the same
+// run of letters, and no small letter before a capital beside it: "José",
+// "Müller", "ÅNGSTRÖM"), or a sign beside a letter or digit (blanks between
+// allowed). What Big5 pairs read as stand alone or beside each other, or
+// among other letters as no name would ("ĬK", "ùK", "౤j").
+bool 像UTF8文字(const QString& t) {
+    const QList<uint> u = t.toUcs4();
+    const qsizetype n = u.size();
+    bool 有 = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = u[i];
+        if (c < 0x80) continue;
+        有 = true;
+        if (中文字(c)) continue;
+        if (拉丁名字母(c)) {
+            qsizetype 起 = i, 末 = i + 1;
+            while (起 > 0 && 是字母(u[起 - 1])) --起;
+            while (末 < n && 是字母(u[末])) ++末;
+            bool 有ASCII = false;
+            for (qsizetype k = 起; k < 末; ++k) 有ASCII = 有ASCII || ASCII字母(u[k]);
+            const auto 小後大 = [&](qsizetype a) {
+                return a >= 起 && a + 1 < 末 && QChar::isLower(u[a]) && QChar::isUpper(u[a + 1]);
+            };
+            if (!有ASCII || 小後大(i - 1) || 小後大(i)) return false;
+            continue;
+        }
+        if (拉丁符號(c)) {
+            qsizetype 前 = i - 1, 後 = i + 1;
+            while (前 >= 0 && u[前] == u' ') --前;
+            while (後 < n && u[後] == u' ') ++後;
+            if ((前 >= 0 && ASCII英數(u[前])) || (後 < n && ASCII英數(u[後]))) continue;
+        }
+        return false;
+    }
+    return 有;
 }
 
 }  // namespace
@@ -65,21 +125,22 @@ QString 解碼(const QByteArray& 位元組, 編碼 e, bool* 好) {
 }
 
 判讀 判讀記錄(const QVector<QByteArray>& 值們) {
-    bool 非ASCII = false, u好 = true, b好 = true, 三位元組 = false, 拉丁 = true;
+    bool 非ASCII = false, u好 = true, b好 = true;
+    QStringList UTF8讀法;
     for (const QByteArray& b : 值們) {
         if (!有非ASCII(b)) continue;
         非ASCII = true;
         bool 此u好 = true;
-        const QString u = 解碼(b, 編碼::UTF8, &此u好);
+        UTF8讀法 << 解碼(b, 編碼::UTF8, &此u好);
         u好 = u好 && 此u好;
-        if (此u好) {
-            三位元組 = 三位元組 || 有三位元組字(u);
-            拉丁 = 拉丁 && 拉丁字詞(u);
-        }
         b好 = b好 && Big5::嚴格解碼(b).完整;
     }
     if (!非ASCII) return 判讀::ASCII;
-    if (u好 && b好) return 三位元組 || 拉丁 ? 判讀::兩可似UTF8 : 判讀::兩可似Big5;
+    if (u好 && b好) {
+        // Only a record that reads both ways is weighed, every value of it.
+        const bool 像UTF8 = std::all_of(UTF8讀法.begin(), UTF8讀法.end(), 像UTF8文字);
+        return 像UTF8 ? 判讀::兩可似UTF8 : 判讀::兩可似Big5;
+    }
     if (u好) return 判讀::只UTF8;
     if (b好) return 判讀::只Big5;
     return 判讀::皆非;
@@ -97,7 +158,9 @@ QString 解碼(const QByteArray& 位元組, 編碼 e, bool* 好) {
     return 編碼::未定;
 }
 
-QString 十六進位(const QByteArray& 位元組) {
+QString 十六進位(const QByteArray& 位元組, int 最多) {
+    if (最多 >= 0 && 位元組.size() > 最多)
+        return QString::fromLatin1(位元組.left(最多).toHex(' ').toUpper()) + QStringLiteral(" …");
     return QString::fromLatin1(位元組.toHex(' ').toUpper());
 }
 

@@ -25,9 +25,11 @@ enum class 判讀 {
     ASCII,       // the same either way
     只UTF8,      // only UTF-8 reads it
     只Big5,      // only strict Big5 reads it
-    兩可似UTF8,  // both read it: UTF-8 writes Chinese in three bytes, or its
-                 // reading is Latin letters in words (José, Müller)
-    兩可似Big5,  // both read it, and UTF-8 gives stray letters or signs ("Ĭ")
+    兩可似UTF8,  // both read it, and its UTF-8 reading looks written: Chinese
+                 // that Big5 has, Latin letters in words (José, Müller), signs
+                 // beside what they mark (Acme®, 10°)
+    兩可似Big5,  // both read it, and UTF-8 gives stray letters, other scripts or
+                 // signs ("Ĭ", "ĬK", "౤j" from 鈺大)
     皆非,        // neither reads it
 };
 判讀 判讀記錄(const QVector<QByteArray>& 值們);
@@ -41,8 +43,9 @@ inline bool 兩可(判讀 r) { return r == 判讀::兩可似UTF8 || r == 判讀:
 // The bytes in one encoding; *好 set false when they are not of it (the
 // text is then not to be shown: it holds replacement characters).
 QString 解碼(const QByteArray& 位元組, 編碼 e, bool* 好);
-// "C4 AC B0 4F": the bytes of a text that cannot be read, for a message.
-QString 十六進位(const QByteArray& 位元組);
+// "C4 AC B0 4F": the bytes of a text that cannot be read, for a message;
+// with 最多, its first 最多 bytes and "…" when there are more.
+QString 十六進位(const QByteArray& 位元組, int 最多 = -1);
 
 // A record kept to show in a question or a refusal: where it stands in the
 // file (1-based) and its values' bytes.

@@ -17,6 +17,12 @@ QString 欄清單(const 資料表定義& d) { return d.欄位.join(QStringLitera
 
 QString 新鍵(const 資料表定義& d, const 記錄& r) { return r.value(d.鍵欄).toString().trimmed(); }
 
+void 執行檢查(const 資料表定義& d, const 記錄& r) {
+    if (!d.儲存檢查) return;
+    if (const QString 訊息 = d.儲存檢查(r); !訊息.isEmpty())
+        throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 訊息);
+}
+
 int 執行更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
     QStringList 設定;
     QVariantList 參數;
@@ -42,15 +48,28 @@ void 執行連動(資料庫連線& cn, const 資料表定義& d, const QString& 
             設定.append(目標 + QStringLiteral(" = ?"));
             參數.append(寫入值(d, 來源, r.value(來源, QString())));
         }
-        參數.append(原鍵);
+        參數 += 代號相符參數(原鍵);
         cn.執行(QStringLiteral("UPDATE ") + u.表 + QStringLiteral(" SET ") +
-                    設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + u.欄 +
-                    QStringLiteral(" = ?"),
+                    設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + 代號相符(u.欄),
                 參數);
     }
 }
 
 }  // namespace
+
+QString 代號相符(const QString& 欄) {
+    // Three searches of the column's index: the code, the code followed by
+    // blanks (they sort below "!": 'C1 ' lies between 'C1' and 'C1!'), and a
+    // code that begins with a blank (below "!" itself); the trim decides.
+    return QStringLiteral(
+               "(%1 = ? OR (%1 > ? AND %1 < ? AND trim(%1) = ?) OR (%1 < '!' AND trim(%1) = ?))")
+        .arg(欄);
+}
+
+QVariantList 代號相符參數(const QString& 代號) {
+    const QString k = 代號.trimmed();
+    return {k, k, k + QLatin1Char('!'), k, k};
+}
 
 namespace 記錄程序 {
 
@@ -99,19 +118,22 @@ std::optional<記錄> 讀取(資料庫連線& cn, const 資料表定義& d, cons
 }
 
 void 新增(資料庫連線& cn, const 資料表定義& d, const 記錄& r) {
+    執行檢查(d, r);
     const auto s = 插入語法(d, r);
     cn.執行(s.sql, s.參數);
 }
 
 void 更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
     const QString 舊 = 原鍵.trimmed();
+    執行檢查(d, r);
     執行連動(cn, d, 舊, r);
     int 筆數 = 0;
     if (d.修改時刪除再新增) {
         筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") +
                            d.鍵欄 + QStringLiteral(" = ?"),
                        {舊});
-        新增(cn, d, r);
+        const auto s = 插入語法(d, r);
+        cn.執行(s.sql, s.參數);
     } else {
         筆數 = 執行更新(cn, d, 舊, r);
     }
@@ -136,6 +158,53 @@ QString 原列不存在訊息() {
     return QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法更新!");
 }
 
+QString 刪除時原列不存在訊息() {
+    return QStringLiteral("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!");
+}
+
+void 核對影像(資料庫連線& cn, const 資料表定義& d, const QString& 鍵, const QString& 顯示影像,
+              bool 刪除) {
+    switch (比對影像(cn, d, 鍵, 顯示影像)) {
+        case 影像比對::相符:
+            return;
+        case 影像比對::已刪除:
+            throw 資料庫錯誤(錯誤種類::其他, 0, 刪除 ? 刪除時原列不存在訊息() : 原列不存在訊息());
+        case 影像比對::已異動:
+            throw 資料庫錯誤(錯誤種類::其他, 0, 已被異動訊息());
+    }
+}
+
+void 更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r,
+          const QString& 顯示影像) {
+    核對影像(cn, d, 原鍵, 顯示影像);
+    更新(cn, d, 原鍵, r);
+}
+
+void 更新(const QString& 連線字串, const 資料表定義& d, const QString& 原鍵, const 記錄& r,
+          const QString& 顯示影像) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    更新(cn, d, 原鍵, r, 顯示影像);
+    t.認可();
+}
+
+刪除結果 刪除(資料庫連線& cn, const 資料表定義& d, const QString& 鍵, const QString& 顯示影像) {
+    核對影像(cn, d, 鍵, 顯示影像, true);
+    const 刪除結果 r = 刪除(cn, d, 鍵);
+    if (r.使用中功能.isEmpty() && r.筆數 == 0)
+        throw 資料庫錯誤(錯誤種類::其他, 0, 刪除時原列不存在訊息());
+    return r;
+}
+
+刪除結果 刪除(const QString& 連線字串, const 資料表定義& d, const QString& 鍵,
+              const QString& 顯示影像) {
+    資料庫連線 cn(連線字串);
+    交易 t(cn);
+    const 刪除結果 r = 刪除(cn, d, 鍵, 顯示影像);
+    t.認可();
+    return r;
+}
+
 QString 使用中訊息(const QString& 功能名稱) {
     return 功能名稱 + QStringLiteral("中包含此筆相關資料, 故無法刪除資料!");
 }
@@ -143,19 +212,18 @@ QString 使用中訊息(const QString& 功能名稱) {
 刪除結果 刪除(資料庫連線& cn, const 資料表定義& d, const QString& 鍵) {
     const QString k = 鍵.trimmed();
     for (const 使用中檢查& c : d.使用中) {
-        QString sql = QStringLiteral("SELECT 1 FROM ") + c.表 + QStringLiteral(" WHERE ") + c.欄 +
-                      QStringLiteral(" = ?");
+        QString sql =
+            QStringLiteral("SELECT 1 FROM ") + c.表 + QStringLiteral(" WHERE ") + 代號相符(c.欄);
         if (!c.條件.isEmpty()) sql += QStringLiteral(" AND (") + c.條件 + QStringLiteral(")");
-        if (!cn.查詢(sql, {k}).空的()) return {0, c.功能名稱};
+        if (!cn.查詢(sql, 代號相符參數(k)).空的()) return {0, c.功能名稱};
     }
     刪除結果 r;
     r.筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") + d.鍵欄 +
                          QStringLiteral(" = ?"),
                      {k});
     for (const 連帶刪除& x : d.連帶刪除表)
-        cn.執行(QStringLiteral("DELETE FROM ") + x.表 + QStringLiteral(" WHERE ") + x.欄 +
-                    QStringLiteral(" = ?"),
-                {k});
+        cn.執行(QStringLiteral("DELETE FROM ") + x.表 + QStringLiteral(" WHERE ") + 代號相符(x.欄),
+                代號相符參數(k));
     return r;
 }
 

@@ -22,6 +22,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,9 +72,17 @@ struct 資料表定義 {
     // A change of a record no longer stored under its key (deleted at another
     // workstation meanwhile) fails with 原列不存在訊息 instead of writing nothing.
     bool 更新須有原列 = false;
+    // The rename cascade, the in-use checks and the dependent deletes find
+    // the rows of another table by its code as the postings read it
+    // (代號相符): a slip of an older file on 'C1 ' is the customer C1's.
     QVector<連動更新> 改名連動 = {};
     QVector<使用中檢查> 使用中 = {};
     QVector<連帶刪除> 連帶刪除表 = {};
+    // The checks of a record before it is stored (a new one or a change),
+    // run by the procedures below inside their transaction whoever calls
+    // them: the message of the first that fails (thrown as 資料庫錯誤,
+    // 一般錯誤, nothing written), empty when it may be stored.
+    std::function<QString(const 記錄& 資料)> 儲存檢查 = {};
 };
 
 // A statement that reads the same rows in the same order as another, cheaper
@@ -91,6 +100,13 @@ struct 語法 {
     QVariantList 參數;
     std::optional<替代語法> 替代 = {};
 };
+
+// A code column of another table compared with a code as the postings read
+// it, trimmed: the code itself, or the code padded with blanks (an older
+// file's 'C1 '), found through the column's index. 代號相符參數 gives the
+// values its five "?" take, the code trimmed.
+QString 代號相符(const QString& 欄);
+QVariantList 代號相符參數(const QString& 代號);
 
 class 分批查詢;
 // The statement read in batches, its 替代 handed on.
@@ -119,6 +135,9 @@ struct 刪除結果 {
 刪除結果 刪除(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵);
 // The failure of a change whose record is no longer stored (更新須有原列).
 QString 原列不存在訊息();
+// The failure of a delete whose record is no longer stored:
+// "此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!".
+QString 刪除時原列不存在訊息();
 // The in-use message of a function: "<功能>中包含此筆相關資料, 故無法刪除資料!".
 QString 使用中訊息(const QString& 功能名稱);
 
@@ -131,6 +150,24 @@ QString 使用中訊息(const QString& 功能名稱);
 void 新增(資料庫連線& cn, const 資料表定義& 定義, const 記錄& 資料);
 void 更新(資料庫連線& cn, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料);
 刪除結果 刪除(資料庫連線& cn, const 資料表定義& 定義, const QString& 鍵);
+
+// A change and a delete taken only with the record as its screen showed it
+// (顯示影像: 記錄影像 over 定義.欄位 when it was read). Inside the write
+// transaction, before anything is written, the stored row of 鍵 is compared
+// with it: a record no longer stored fails with 原列不存在訊息 (a delete with
+// 刪除時原列不存在訊息), one changed since it was shown, or an empty image,
+// with 已被異動訊息; both throw 資料庫錯誤 and leave every table as it was.
+void 核對影像(資料庫連線& cn, const 資料表定義& 定義, const QString& 鍵, const QString& 顯示影像,
+              bool 刪除 = false);
+void 更新(const QString& 連線字串, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料,
+          const QString& 顯示影像);
+void 更新(資料庫連線& cn, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料,
+          const QString& 顯示影像);
+// The in-use checks run after the comparison; a record in use is reported
+// in 使用中功能 as without an image.
+刪除結果 刪除(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵,
+              const QString& 顯示影像);
+刪除結果 刪除(資料庫連線& cn, const 資料表定義& 定義, const QString& 鍵, const QString& 顯示影像);
 
 }  // namespace 記錄程序
 

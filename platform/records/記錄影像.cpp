@@ -35,6 +35,17 @@ namespace 記錄程序 {
     return 比對影像(讀取(cn, d, 鍵), d.欄位, 顯示影像);
 }
 
+QString 影像(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
+    const auto r = 讀取(連線字串, d, 鍵);
+    return r ? 記錄影像(*r, d.欄位) : QString();
+}
+
 QString 已被異動訊息() { return QStringLiteral("此筆資料已被其他使用者異動, 請先還原再修改!"); }
+
+QString 清單已被異動訊息() { return QStringLiteral("資料已被其他使用者異動, 請取消後重新開啟!"); }
+
+QString 擁有者不存在訊息(const QString& 代號) {
+    return QStringLiteral("「%1」已不存在(可能已被其他使用者刪除), 無法儲存!").arg(代號.trimmed());
+}
 
 }  // namespace 記錄程序

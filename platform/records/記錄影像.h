@@ -35,7 +35,16 @@ std::optional<記錄> 讀取(資料庫連線& cn, const 資料表定義& 定義,
 // The same on the row of the declared table read on cn.
 影像比對 比對影像(資料庫連線& cn, const 資料表定義& 定義, const QString& 鍵,
                   const QString& 顯示影像);
+// The image of the record stored under 鍵, as a screen showing it now hands
+// it to a change or a delete (記錄影像 over 定義.欄位); empty when none.
+QString 影像(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵);
 // "此筆資料已被其他使用者異動, 請先還原再修改!"
 QString 已被異動訊息();
+// A list window's rows changed elsewhere since it read them:
+// "資料已被其他使用者異動, 請取消後重新開啟!"
+QString 清單已被異動訊息();
+// "「P9」已不存在(可能已被其他使用者刪除), 無法儲存!": the record a list's
+// rows belong to is gone.
+QString 擁有者不存在訊息(const QString& 代號);
 
 }  // namespace 記錄程序

@@ -65,9 +65,11 @@ void 報表陳述::包含(const QStringList& 欄, const QString& 文字) {
 
 void 報表陳述::非樣品(const QString& 欄) { 條件_.加入(欄 + QStringLiteral(" <> '樣品'")); }
 
+QString 退貨條件(const QString& 欄) { return QStringLiteral("trim(coalesce(%1, '')) = '退貨'").arg(欄); }
+
 void 報表陳述::單別(int 選擇, const QString& 欄) {
-    if (選擇 == 1) 條件_.等於(欄, QStringLiteral("銷貨"));
-    if (選擇 == 2) 條件_.等於(欄, QStringLiteral("退貨"));
+    if (選擇 == 1) 條件_.加入(QStringLiteral("NOT ") + 退貨條件(欄));
+    if (選擇 == 2) 條件_.加入(退貨條件(欄));
 }
 
 void 報表陳述::請款(int 選項, const QString& 欄) {

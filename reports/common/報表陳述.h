@@ -26,6 +26,13 @@
 class 資料庫連線;
 struct 工作階段;
 
+// Whether a slip's kind 欄 makes it a return, as SQL: the trimmed kind is
+// "退貨". Any other kind (a "銷貨" stored with blanks, a blank or missing
+// one) is a sale: a return's cost counts negative, a sale's positive, and a
+// sale's quantities are the sold, a return's the returned ones. The views
+// the reports read (銷貨明細表, 請款明細1, 銷貨排行單據) sign by the same rule.
+QString 退貨條件(const QString& 欄 = QStringLiteral("單別"));
+
 class 報表陳述 {
   public:
     explicit 報表陳述(QString 來源 = {}) : 來源(std::move(來源)) {}
@@ -86,7 +93,8 @@ class 報表陳述 {
     void 包含(const QStringList& 欄, const QString& 文字);
     // 備註 <> '樣品': sample slips are never reported.
     void 非樣品(const QString& 欄 = QStringLiteral("備註"));
-    // The slip kind of g報表選擇: 1 "銷貨", 2 "退貨", else both.
+    // The slip kind of g報表選擇: 1 the sales, 2 the returns, else both
+    // (a slip is a return by 退貨條件, else a sale).
     void 單別(int 選擇, const QString& 欄 = QStringLiteral("單別"));
     // The billing state of g列印選項2: 1 settled ('Y'), 2 open ('N', '' or
     // null), else both.

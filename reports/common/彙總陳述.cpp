@@ -212,9 +212,9 @@ QVariant 彙總游標::值(const QString& 欄位) const {
 QString 排行數量和欄(const 排行金額& e) {
     return QStringLiteral(
                "sum(%1) / 10000.0 AS 數量, sum(%2) / 10000.0 AS 金額, "
-               "sum(CASE WHEN 單別 = '銷貨' THEN %1 ELSE 0 END) / 10000.0 AS 銷貨數量, "
-               "sum(CASE WHEN 單別 = '退貨' THEN %1 ELSE 0 END) / 10000.0 AS 退貨數量")
-        .arg(e.量, e.額);
+               "sum(CASE WHEN %3 THEN 0 ELSE %1 END) / 10000.0 AS 銷貨數量, "
+               "sum(CASE WHEN %3 THEN %1 ELSE 0 END) / 10000.0 AS 退貨數量")
+        .arg(e.量, e.額, 退貨條件());
 }
 
 void 保留有量或額(彙總陳述& s, const 排行金額& e) {

@@ -175,7 +175,8 @@ inline const 排行金額 排行明細金額{QStringLiteral("CAST(round(應收�
 inline const 排行金額 排行月計金額{QStringLiteral("應收數量"), QStringLiteral("應收小計")};
 
 // The sums a sales ranking groups the rows by: 數量, 金額 and the
-// quantities 銷貨數量 and 退貨數量 by the slip kind; 保留有量或額 keeps a
+// quantities 銷貨數量 and 退貨數量 by the slip kind (a return by 退貨條件,
+// any other kind a sale); 保留有量或額 keeps a
 // group with a quantity or an amount; 排行金額和 is the amount's sum alone.
 QString 排行數量和欄(const 排行金額& e = 排行明細金額);
 void 保留有量或額(彙總陳述& s, const 排行金額& e = 排行明細金額);

@@ -178,7 +178,14 @@ TEST(安裝設定, 只有公司資料的手寫檔案在第一次啟動時補齊)
         // The firm's lines come first, as written; nothing is left beside the file.
         QFile f(路徑);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll().startsWith(c.內容));
+        const QByteArray 全文 = f.readAll();
+        EXPECT_TRUE(全文.startsWith(c.內容));
+        // The lines added end as the firm's own lines do.
+        const bool CRLF = c.內容.contains("\r\n");
+        for (qsizetype i = 0; i < 全文.size(); ++i)
+            if (全文[i] == '\n') {
+                ASSERT_EQ(i > 0 && 全文[i - 1] == '\r', CRLF) << "at byte " << i;
+            }
         EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden),
                   c.資料庫.isNull() ? QStringList{"Tallyforge.ini"}
                                     : QStringList({"Tallyforge.ini", "Tallyforge.mdb"}));
@@ -243,6 +250,17 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
         {"accented latin alone", 頭 + "Name=José\nNote=Müller\n", "José", "Müller", ""},
         {"accented latin beside utf-8", 頭 + "Name=Müller\nNote=大同\n", "Müller", "大同", ""},
         {"accented latin after a bom", "\xEF\xBB\xBF" + 頭 + "Name=José\n", "José", "", ""},
+        {"signs alone", 頭 + "Name=Acme®\nNote=±5\n", "Acme®", "±5", ""},
+        // Big5 lines that read as UTF-8 too, but not as anything written
+        // ("ĬK Trading", "౤j"): alone they are Big5, and beside a line only
+        // Big5 reads they follow it.
+        {"big5 蘇K beside big5", 頭 + "Note=" + Big5::編碼("台北市") + "\nName=" +
+                                  Big5::編碼("蘇K Trading") + "\n",
+         "蘇K Trading", "台北市", ""},
+        {"big5 鈺大 alone", 頭 + "Name=" + Big5::編碼("鈺大") + "\n", "鈺大", "", ""},
+        {"big5 鈺大 beside big5",
+         頭 + "Note=" + Big5::編碼("台北市") + "\nName=" + Big5::編碼("鈺大") + "\n", "鈺大",
+         "台北市", ""},
         {"utf-16 with its mark",
          UTF16(QStringLiteral("\uFEFF") + QString::fromUtf8(頭) + "Name=A\n"), nullptr, "",
          "是 UTF-16 文字"},

@@ -32,6 +32,7 @@
 #include "core/登入畫面.h"
 #include "core/資料庫使用鎖.h"
 #include "data/資料模型.h"
+#include "support/另一站寫鎖.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "登入測試環境.h"
@@ -179,6 +180,7 @@ class LoginFormTest : public QObject {
     void settingsShowAndSaveStoredRow();
     void settingsLeaveWithoutSaving();
     void settingsSaveErrorKeepsDialogAndSession();
+    void settingsAfterAFailedReadAreNotStored();
     void settingsIgnoreEscAndTabFollowsThePanel();
 
     void sessionListInTextOrder();
@@ -609,6 +611,22 @@ void LoginFormTest::settingsSaveErrorKeepsDialogAndSession() {
     env.執行("DROP TABLE 設定");
     frm系統設定 e;  // reading fails
     QCOMPARE(記錄.最後標題(), QString("顯示錯誤"));
+}
+
+// Another station's write holds the file while the settings are read: the
+// switches show nothing stored, and 確定 does not store them over the row.
+void LoginFormTest::settingsAfterAFailedReadAreNotStored() {
+    登入畫面環境 env;
+    env.執行("INSERT INTO 設定 (設定1, 設定2, 設定7) VALUES ('1', '1', '1')");
+    訊息記錄器 記錄;
+    另一站寫鎖 鎖(env.db.連線字串());
+    frm系統設定 d;
+    QCOMPARE(記錄.最後標題(), QString("顯示錯誤"));
+    鎖.放開();
+    d.scmd確定->click();
+    QCOMPARE(記錄.最後標題(), QString("儲存錯誤"));
+    QVERIFY(d.result() != int(QDialog::Accepted));
+    QCOMPARE(env.單值("SELECT 設定1 || 設定2 || 設定7 FROM 設定").toString(), QString("111"));
 }
 
 void LoginFormTest::settingsIgnoreEscAndTabFollowsThePanel() {

@@ -34,6 +34,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "sales/frm銷貨作業系統.h"
+#include "support/另一站寫鎖.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -321,6 +322,25 @@ class DeliveryFormsTest : public QObject {
         d.scmd確定->click();
         QVERIFY(d.result() != int(QDialog::Accepted));
         QCOMPARE(記錄->最後標題(), QString("儲存資料錯誤"));
+    }
+
+    // Another station's write holds the file while the dialog reads: the
+    // boxes show the defaults, and neither 確定 nor the paper buttons store
+    // them over the row.
+    void marginsAfterAFailedReadAreNotStored() {
+        執行("DELETE FROM 送貨單設定");
+        執行("INSERT INTO 送貨單設定 (上邊界, 左邊界, 半張紙) VALUES ('350', '90', '77')");
+        另一站寫鎖 鎖(g().g連線字串);
+        frm送貨單_邊界設定 d;
+        QCOMPARE(記錄->最後標題(), QString("取得資料錯誤"));
+        鎖.放開();
+        QCOMPARE(d.txt上->text(), QString("200"));
+        d.scmd確定->click();
+        QVERIFY(d.result() != int(QDialog::Accepted));
+        QCOMPARE(記錄->最後標題(), QString("儲存資料錯誤"));
+        d.scmd清除->click();
+        QCOMPARE(單值("SELECT 上邊界 || ',' || 左邊界 || ',' || 半張紙 FROM 送貨單設定"),
+                 QString("350,90,77"));
     }
 
     void footnoteEditor() {

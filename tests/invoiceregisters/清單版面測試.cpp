@@ -146,6 +146,31 @@ TEST_F(版面測試, 發票明細作廢印出計件不加總品名只印首行) 
     }
 }
 
+// The total row is grouped by thousands as the lines are, in every layout.
+TEST_F(版面測試, 發票明細合計列有千分位) {
+    const QStringList 欄名{"發票號碼", "建檔日期", "發票月份", "客戶簡稱", "統一編號", "合計",
+                           "稅額",     "總計",     "課稅別",   "作廢",     "備註1",   "發票品名"};
+    const QVector<QVector<QVariant>> 發票 = {
+        {"X1", "114-05-01", "1140506", "甲", "111", 17239.0, 862.0, 18101.0, "1", "N", "", "品"}};
+    交接區().g傳遞參數 = "發票日報明細";
+    const std::function<std::unique_ptr<報表版面>()> 建立[] = {
+        [] { return std::make_unique<rpt依單號排發票明細>(); },
+        [] { return std::make_unique<rpt依單號排發票明細1>(); },
+        [] { return std::make_unique<rpt依單號排發票明細2>(); },
+        [] { return std::make_unique<rpt依單號排發票明細3>(); }};
+    for (const auto& 建 : 建立) {
+        auto v = 建();
+        v->載入();
+        v->取得欲列印陣列資料(列印陣列::由列建立(發票, 欄名));
+        auto& d = v->執行();
+        SCOPED_TRACE(v->objectName().toStdString());
+        EXPECT_EQ(文字們(d, "txt合計").value(0), "17,239");
+        EXPECT_EQ(d.文字(0, "txt合計1"), "17,239");
+        EXPECT_EQ(d.文字(0, "txt稅額1"), "862");
+        EXPECT_EQ(d.文字(0, "txt總計1"), "18,101");
+    }
+}
+
 // ---- The printed registers ------------------------------------------------------------
 
 struct 登錄版面例 {

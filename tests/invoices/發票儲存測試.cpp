@@ -285,6 +285,83 @@ TEST_F(發票測試, 存著的金額原樣再存可以改了明細須重算) {
               "Y100.0/10.0/110.0改備註");
 }
 
+// The rate a stored invoice carries holds in the service too: a split's
+// invoice of a 10% customer saved again with its lines untouched and its
+// totals recomputed at 5% is refused; its lines changed, the totals must be
+// the lines' at 10%. A customer whose rate changed since the split leaves
+// the invoice at the rate its stored figures show.
+TEST_F(發票測試, 分張發票再存依其所帶稅率) {
+    for (const QString 稅率別 : {"外稅", "內稅"}) {
+        SCOPED_TRACE(稅率別.toStdString());
+        cn.執行("DELETE FROM 發票列印作業");
+        cn.執行("DELETE FROM 發票明細");
+        cn.執行("DELETE FROM 銷貨資料");
+        cn.執行("DELETE FROM 銷貨明細");
+        cn.執行("DELETE FROM 發票月份資料");
+        cn.執行("UPDATE 客戶資料 SET 發票稅率 = 10 WHERE 客戶代號 = 'C1'");
+        加範圍("1140506", "AB00000001");
+        加銷貨("S1", "C1", 稅率別, {1000});
+        ASSERT_TRUE(發票資料::分張開立(環境, "S1").成功);
+        const auto f = 發票資料::讀取(cn, "AB00000001");
+        ASSERT_TRUE(f);
+        EXPECT_DOUBLE_EQ(f->稅率, 10);
+        auto q = 修改要求(*f);
+        q.表頭.備註1 = "改";
+        const 發票金額 五 = 發票資料::計算金額(q.明細, q.表頭.課稅別, q.表頭.內稅 == "1");
+        q.表頭.合計 = 五.合計;
+        q.表頭.稅額 = 五.稅額;
+        q.表頭.總計 = 五.總計;
+        auto r = 發票資料::儲存(環境, q);
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 發票資料::金額不符訊息);
+        q = 修改要求(*f);
+        q.明細[0].單價 = q.明細[0].金額 = 1100;
+        const 發票金額 十 = 發票資料::計算金額(q.明細, q.表頭.課稅別, q.表頭.內稅 == "1", 10);
+        q.表頭.合計 = 十.合計;
+        q.表頭.稅額 = 十.稅額;
+        q.表頭.總計 = 十.總計;
+        r = 發票資料::儲存(環境, q);
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(值("SELECT 合計 || '/' || 稅額 || '/' || 總計 FROM 發票列印作業"),
+                  稅率別 == "外稅" ? "1100.0/110.0/1210.0" : "1000.0/100.0/1100.0");
+        // The customer now at 5%: the invoice still carries 10%.
+        cn.執行("UPDATE 客戶資料 SET 發票稅率 = 5 WHERE 客戶代號 = 'C1'");
+        const auto g = 發票資料::讀取(cn, "AB00000001");
+        ASSERT_TRUE(g);
+        EXPECT_DOUBLE_EQ(g->稅率, 10);
+    }
+}
+
+struct 所帶稅率案例 {
+    const char* 名;
+    QString 課稅別, 內稅;
+    double 金額, 合計, 稅額, 總計, 客戶稅率, 稅率;
+};
+
+class 所帶稅率表 : public ::testing::TestWithParam<所帶稅率案例> {};
+
+TEST_P(所帶稅率表, 重現存著金額的稅率) {
+    const auto& c = GetParam();
+    發票表頭 h;
+    h.課稅別 = c.課稅別;
+    h.內稅 = c.內稅;
+    h.合計 = c.合計;
+    h.稅額 = c.稅額;
+    h.總計 = c.總計;
+    EXPECT_DOUBLE_EQ(發票資料::所帶稅率(h, {{"", "x", 1, c.金額, c.金額}}, c.客戶稅率), c.稅率)
+        << c.名;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    案例, 所帶稅率表,
+    ::testing::Values(所帶稅率案例{"typed at 5", "應稅", "0", 1000, 1000, 50, 1050, 10, 5},
+                      所帶稅率案例{"split at 10", "應稅", "0", 1000, 1000, 100, 1100, 10, 10},
+                      所帶稅率案例{"split inside at 10", "應稅", "1", 1100, 1000, 100, 1100, 10, 10},
+                      所帶稅率案例{"customer changed since", "應稅", "0", 1000, 1000, 100, 1100, 5, 10},
+                      所帶稅率案例{"small: 5 wins", "應稅", "0", 10, 10, 1, 11, 10, 5},
+                      所帶稅率案例{"typed totals", "應稅", "0", 1000, 1000, 77, 1050, 0, 5},
+                      所帶稅率案例{"untaxed", "零稅率", "0", 1000, 1000, 0, 1000, 10, 5}));
+
 // The delete takes the invoice as it was shown: changed or deleted by
 // another station since, it is refused and the file keeps what it holds.
 TEST_F(發票測試, 刪除他處異動過的發票被拒) {

@@ -200,16 +200,32 @@ TEST_F(發票測試, 查詢清單依條件與日期且最新在前) {
     EXPECT_EQ(發票資料::建檔日期文字("1140301"), "114-03-01");
 }
 
-TEST_F(發票測試, 移動自他處已刪除的號碼仍照號碼順序) {
-    加發票("AB00000001", "1140506");
-    加發票("AB00000003", "1140506");
-    加發票("AB00000005", "1140506");
-    cn.執行("DELETE FROM 發票列印作業 WHERE 發票號碼 = 'AB00000003'");
-    EXPECT_EQ(發票資料::相鄰發票(cn, "AB00000003", 2), "AB00000005");
-    EXPECT_EQ(發票資料::相鄰發票(cn, "AB00000003", 1), "AB00000001");
-    EXPECT_EQ(發票資料::相鄰發票(cn, "AB00000005", 2), "");
-    EXPECT_EQ(發票資料::相鄰發票(cn, {}, 0), "AB00000001");
-    EXPECT_EQ(發票資料::相鄰發票(cn, {}, 3), "AB00000005");
+// The moves go in the order of creation (date, time, period, number), the
+// newest last, as the newest invoice is found: not in number order. From a
+// number removed at another station, previous reaches the last invoice and
+// next fails.
+TEST_F(發票測試, 移動依建檔順序自他處已刪除的號碼往前到最末筆) {
+    const auto 加 = [&](const char* 號, const char* 日, const char* 時, const char* 期) {
+        加發票(號, 期);
+        cn.執行("UPDATE 發票列印作業 SET 建檔日期 = ?, 建檔時間 = ? WHERE 發票號碼 = ?", {日, 時, 號});
+    };
+    加("AB00000009", "114-05-01", "08:00", "1140506");
+    加("AB00000002", "114-05-20", "09:00", "1140506");
+    加("AB00000001", "114-05-20", "09:00", "1140506");  // same minute: the lower number first
+    加("AB00000007", "114-05-20", "09:00", "1140304");  // same minute: the lower period first
+    加("AB00000005", "114-05-21", "07:00", "1140506");
+    const QStringList 順序{"AB00000009", "AB00000007", "AB00000001", "AB00000002", "AB00000005"};
+    EXPECT_EQ(發票資料::相鄰發票(cn, {}, 0), 順序.first());
+    EXPECT_EQ(發票資料::相鄰發票(cn, {}, 3), 順序.last());
+    EXPECT_EQ(發票資料::最新發票號碼(cn), 順序.last());
+    for (int i = 0; i < 順序.size(); ++i) {
+        SCOPED_TRACE(順序[i].toStdString());
+        EXPECT_EQ(發票資料::相鄰發票(cn, 順序[i], 1), 順序.value(i - 1));
+        EXPECT_EQ(發票資料::相鄰發票(cn, 順序[i], 2), 順序.value(i + 1));
+    }
+    cn.執行("DELETE FROM 發票列印作業 WHERE 發票號碼 = 'AB00000001'");
+    EXPECT_EQ(發票資料::相鄰發票(cn, "AB00000001", 1), "AB00000005");
+    EXPECT_THROW(發票資料::相鄰發票(cn, "AB00000001", 2), 資料庫錯誤);
 }
 
 }  // namespace

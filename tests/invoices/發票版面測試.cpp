@@ -11,6 +11,7 @@
 #include "invoices/rpt統一發票明細.h"
 #include "invoices/發票輸入規則.h"
 #include "platform/reporting/報表頁.h"
+#include "platform/reporting/報表繪製.h"
 
 namespace {
 
@@ -108,6 +109,57 @@ TEST(發票版面, 依列印內容的版面名稱建立版面) {
         EXPECT_EQ(d.文字(0, "fld統一編號"), "87654321") << c.版面;
         EXPECT_EQ(v->頁面().上邊界, 520) << c.版面;
         EXPECT_EQ(v->頁面().左邊界, 130) << c.版面;
+    }
+}
+
+// A row is blank when its item name is: no captions, no "元", no "$ "
+// amount, even with figures in it. In the Win 2000 layouts the "元" after
+// the amount and the totals is centred; the firm's number never reaches
+// "TEL:" in any layout.
+TEST(發票版面, 無品名列不印標題二千版元置中統編不碰電話) {
+    const struct {
+        const char* 版面;
+        bool xp;
+        const char* 電話標籤;
+    } 例[] = {{"rpt發票列印作業", false, "Label11"},
+              {"rpt發票列印作業1", false, "Label11"},
+              {"rpt發票列印作業_xp", true, "Label2"},
+              {"rpt發票列印作業1_xp", true, "Label2"}};
+    for (const auto& c : 例) {
+        SCOPED_TRACE(c.版面);
+        發票資料::列印內容 內容;
+        內容.版面 = c.版面;
+        內容.公司名稱 = "乙公司";
+        內容.公司統一編號 = "12345675";
+        內容.公司電話 = "04-2345-6789";
+        內容.列 << 發票列("AB00000003", "品", "10");
+        auto 無品名 = 發票列("AB00000003", "品", "10");
+        無品名[7] = " ";
+        內容.列 << 無品名 << 發票列("AB00000003", {}, {}) << 發票列("AB00000003", {}, {});
+        const auto v = 建立發票版面(內容);
+        v->載入();
+        v->取得欲列印陣列資料(列印陣列::由列建立(內容.列));
+        auto& d = v->執行();
+        ASSERT_EQ(d.頁數(), 1);
+        const 報表頁& p = d.頁(0);
+        EXPECT_EQ(名稱數(p, "lbl數量"), 1);
+        EXPECT_EQ(名稱數(p, "lbl元"), 1);
+        EXPECT_EQ(名稱數(p, "fld金額"), 1);
+        const auto 置中 = c.xp ? 水平對齊::靠左 : 水平對齊::置中;
+        EXPECT_EQ(p.尋找("lbl元").first()->對齊, 置中);
+        for (const char* 元 : {"Label5", "Label6", "Label7"}) {
+            if (c.xp) break;
+            const auto 項 = p.尋找(元);
+            ASSERT_EQ(項.size(), 1) << 元;
+            EXPECT_EQ(項.first()->對齊, 置中) << 元;
+        }
+        const 繪製項* 統 = p.尋找("fld統一編號").first();
+        const 繪製項* 電 = p.尋找(c.電話標籤).first();
+        ASSERT_TRUE(統 && 電);
+        EXPECT_EQ(統->內容, "12345675");
+        EXPECT_LT(統->區域.right(), 電->區域.left());
+        // The number fits its box at the type it prints in.
+        EXPECT_GE(容納字級(統->內容, 統->字型, 統->區域.width(), 1), 統->字型.大小);
     }
 }
 

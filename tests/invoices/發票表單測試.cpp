@@ -35,6 +35,7 @@
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/字型對應.h"
+#include "support/另一站寫鎖.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 #include "support/版面檢查.h"
@@ -461,6 +462,162 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT coalesce(發票號碼, '') FROM 銷貨資料"), QString(""));
     }
 
+    // A stored invoice saved in 修改 with a period that does not match its
+    // date, a 7-digit tax number and a line without its price: the period
+    // question, the tax number question, the line check, and only then
+    // "確定更新此筆資料?".
+    void saveAsksInThePartsOrder() {
+        auto* f = 開啟<frm發票列印作業>();
+        填客戶(f);
+        填一行(f);
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("save"));
+        QVERIFY(已顯示("資料儲存完畢!", "資料儲存"));
+        QVERIFY(f->執行按鈕("edit"));
+        f->txt發票月份->setText("1140102");
+        f->txt統一編號->setText("1234567");
+        f->fml明細->設定文字(1, 4, QString());
+        const auto 問句 = [&] {
+            QStringList r;
+            for (const auto& m : 記錄->紀錄()) r << m.內容;
+            return r;
+        };
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        記錄->預定回答(訊息回答::是);
+        記錄->預定回答(訊息回答::確定);
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(問句(), (QStringList{"建檔日期與發票月份不符,是否繼續?", "統一編號不是8碼,是否繼續?",
+                                     "發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"}));
+        輸入(f->fml明細, 1, 4, "100");
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        記錄->預定回答(訊息回答::是);
+        記錄->預定回答(訊息回答::否);  // 確定更新此筆資料?
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(問句(), (QStringList{"建檔日期與發票月份不符,是否繼續?", "統一編號不是8碼,是否繼續?",
+                                     "確定更新此筆資料?"}));
+        QCOMPARE(單值("SELECT 發票月份 FROM 發票列印作業"), QString("1140304"));
+        // No to the first question: the focus on the period, nothing else asked.
+        記錄->清除();
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), f->txt發票月份);
+    }
+
+    // The frame: "設定" right after "print" with its own tooltip, the newest
+    // invoice's failed read titled "取得所有發票號碼錯誤", the focus in the tax
+    // kind once the number is unlocked, a billing month padded on leaving.
+    void frameCaptionsFocusAndPadding() {
+        auto* f = 開啟<frm發票列印作業>();
+        QStringList 鍵;
+        for (QAction* a : f->Toolbar1->actions()) 鍵 << (a->isSeparator() ? QString("|") : a->objectName());
+        QCOMPARE(鍵.mid(鍵.indexOf("print"), 4), (QStringList{"print", "|", "設定", "reload"}));
+        QCOMPARE(f->按鈕("設定")->toolTip(), QString("設定"));
+        f->txt請款年月->setFocus();
+        f->txt請款年月->setText("9803");
+        f->txt備註1->setFocus();
+        QCOMPARE(f->txt請款年月->text(), QString("09803"));
+        填客戶(f);
+        f->txt請款年月->clear();
+        填一行(f);
+        記錄->預定回答(訊息回答::確定);
+        記錄->預定回答(訊息回答::否);
+        QVERIFY(f->執行按鈕("save"));
+        QVERIFY(f->執行按鈕("edit"));
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        QTest::mousePress(f->txt發票號碼, Qt::LeftButton);
+        QTest::mouseRelease(f->txt發票號碼, Qt::LeftButton);
+        QCOMPARE(記錄->最後內容(), QString("確定修改發票號碼?"));
+        QTRY_COMPARE(QApplication::focusWidget(), f->cbo課稅別);
+        QVERIFY(!f->txt發票號碼->isReadOnly());
+        執行("ALTER TABLE 發票列印作業 RENAME TO 發票列印作業_移開");
+        記錄->清除();
+        QVERIFY(f->執行按鈕("edit"));
+        QCOMPARE(記錄->最後標題(), QString("取得所有發票號碼錯誤"));
+        執行("ALTER TABLE 發票列印作業_移開 RENAME TO 發票列印作業");
+    }
+
+    // A 10% customer's slip split over one invoice of four lines of 250,
+    // shown in 修改: a remark, the void flag and its reversal keep the totals
+    // the split made at the customer's rate (the grid's cursor moved too);
+    // a line changed is reckoned at that rate, not at 5%.
+    void aSplitInvoiceKeepsItsCustomersRate_data() {
+        QTest::addColumn<QString>("稅率別");
+        QTest::addColumn<QString>("分張");  // 合計/稅額/總計 as split
+        QTest::addColumn<QString>("改後");  // line 1 at 300
+        QTest::newRow("外稅") << "外稅" << "1000.0/100.0/1100.0" << "1050.0/105.0/1155.0";
+        QTest::newRow("內稅") << "內稅" << "909.0/91.0/1000.0" << "955.0/95.0/1050.0";
+    }
+    void aSplitInvoiceKeepsItsCustomersRate() {
+        QFETCH(QString, 稅率別);
+        QFETCH(QString, 分張);
+        QFETCH(QString, 改後);
+        執行("UPDATE 客戶資料 SET 發票稅率 = 10");
+        執行("INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 稅率別) VALUES ('S9', 'C1', ?)", {稅率別});
+        for (int i = 1; i <= 4; ++i)
+            執行("INSERT INTO 銷貨明細 (序, 產品代號, 產品名稱, 數量, 單價, 小計, 銷貨單號) VALUES (?, "
+                 "'P', '品', '1', '250', '250', 'S9')",
+                 {i});
+        QVERIFY(發票資料::分張開立(發票資料::目前環境(), "S9").成功);
+        const QString 金額 = "SELECT 合計 || '/' || 稅額 || '/' || 總計 FROM 發票列印作業";
+        QCOMPARE(單值(金額), 分張);
+        auto* f = 開啟<frm發票列印作業>();
+        QVERIFY(f->執行按鈕("edit"));
+        QCOMPARE(f->txt發票號碼->text(), QString("AB00000001"));
+        const auto 存 = [&] {
+            記錄->預定回答(訊息回答::是);    // 確定更新此筆資料?
+            記錄->預定回答(訊息回答::確定);  // 資料更新完畢!
+            return f->執行按鈕("save");
+        };
+        f->txt備註1->setText("改備註");
+        f->fml明細->設定作用中儲存格(2, 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->lbl稅額->text(), 分張.section('/', 1, 1).chopped(2));
+        QVERIFY(存());
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值(金額), 分張);
+        QCOMPARE(單值("SELECT 備註1 FROM 發票列印作業"), QString("改備註"));
+        for (const char* 作廢 : {"Y", "N"}) {
+            f->cbo作廢->setCurrentText(作廢);
+            QVERIFY(存());
+            QCOMPARE(單值("SELECT 作廢 FROM 發票列印作業"), QString(作廢));
+            QCOMPARE(單值(金額), 分張);
+        }
+        輸入(f->fml明細, 1, 4, "300");
+        QCOMPARE(f->lbl總計->text(), 改後.section('/', 2, 2).chopped(2));
+        QVERIFY(存());
+        QCOMPARE(單值(金額), 改後);
+    }
+
+    // On a new invoice the number is only proposed: the print panel names no
+    // invoice, so another station's invoice stored under that number since
+    // is neither printed nor marked by 列印單筆.
+    void printPanelOnANewInvoiceNamesNoInvoice() {
+        auto* f = 開啟<frm發票列印作業>();
+        QCOMPARE(f->txt發票號碼->text(), QString("AB00000001"));
+        執行("INSERT INTO 發票列印作業 (發票號碼, 建檔日期, 建檔時間, 發票月份, 客戶代號, 作廢, 課稅別, "
+             "列印) VALUES ('AB00000001', '114-03-05', '09:00', '1140304', 'C1', 'N', '應稅', 'N')");
+        QVERIFY(f->執行按鈕("print"));
+        QCOMPARE(f->pic列印->lbl列印單筆->text(), QString());
+        QCOMPARE(f->pic列印->txt列印範圍[0]->text(), QString());
+        int 次數 = 0;
+        報表輸出::設定預覽處理([&](報表版面&) { ++次數; });
+        f->pic列印->選擇條件(0);
+        f->發票列印(true);
+        QCOMPARE(次數, 0);
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QCOMPARE(單值("SELECT 列印 FROM 發票列印作業"), QString("N"));
+        // A stored invoice shown: the panel opens on it.
+        QVERIFY(f->執行按鈕("edit"));
+        QVERIFY(f->執行按鈕("print"));
+        QCOMPARE(f->pic列印->lbl列印單筆->text(), QString("AB00000001"));
+        QCOMPARE(f->pic列印->txt列印範圍[0]->text(), QString("AB00000001"));
+    }
+
     // The form as the main menu opens it on a small and a large screen, new
     // and with a stored invoice at its longest: every control and its text
     // whole inside the window, the grid's buttons too, nothing to scroll.
@@ -811,15 +968,47 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
     void marginSettingsAreKept() {
         frm發票列印作業_邊界設定 d;
         d.show();
-        QTRY_COMPARE(d.txt上邊界->text(), QString("400"));
-        QCOMPARE(d.txt左邊界->text(), QString("0"));
+        QTRY_COMPARE(d.txt上->text(), QString("400"));
+        QCOMPARE(d.txt左->text(), QString("0"));
         QVERIFY(d.opt作業系統[0]->isChecked());
-        d.txt上邊界->setText("");
-        d.txt左邊界->setText("250");
+        QCOMPARE(d.scmd確定->text(), QString(" 確 定"));
+        QCOMPARE(d.scmd取消->text(), QString(" 取 消     "));
+        // Digits only, at most eight; the whole text selected on focus.
+        d.txt左->clear();
+        QTest::keyClicks(d.txt左, "1a23456789");
+        QCOMPARE(d.txt左->text(), QString("12345678"));
+        d.txt上->setFocus();
+        QTRY_COMPARE(d.txt上->selectedText(), QString("400"));
+        // An empty margin is stored empty.
+        d.txt上->setText("");
+        d.txt左->setText("250");
         d.opt作業系統[1]->setChecked(true);
         d.scmd確定->click();
         QCOMPARE(單值("SELECT 上邊界 || '/' || 左邊界 || '/' || 作業系統 FROM 發票設定"),
-                 QString("400/250/2"));
+                 QString("/250/2"));
+        frm發票列印作業_邊界設定 再開;
+        再開.show();
+        QTRY_COMPARE(再開.txt上->text(), QString("400"));
+        QCOMPARE(再開.txt左->text(), QString("250"));
+        QVERIFY(再開.opt作業系統[1]->isChecked());
+    }
+
+    // Another station's write holds the file while the dialog reads: the
+    // read fails under "取得資料錯誤" and 確定 stores nothing over the row.
+    void marginSettingsAfterAFailedReadAreNotStored() {
+        執行("DELETE FROM 發票設定");
+        執行("INSERT INTO 發票設定 (上邊界, 左邊界, 作業系統) VALUES ('600', '120', '2')");
+        另一站寫鎖 另一站(g().g連線字串);
+        frm發票列印作業_邊界設定 d;
+        d.show();
+        QTRY_COMPARE(記錄->最後標題(), QString("取得資料錯誤"));
+        另一站.放開();
+        d.scmd確定->click();
+        QCOMPARE(記錄->最後標題(), QString("儲存資料錯誤"));
+        QVERIFY(d.isVisible());
+        QCOMPARE(單值("SELECT 上邊界 || '/' || 左邊界 || '/' || 作業系統 FROM 發票設定"),
+                 QString("600/120/2"));
+        QCOMPARE(單值("SELECT count(*) FROM 發票設定"), QString("1"));
     }
 };
 

@@ -95,6 +95,20 @@ TEST_F(公司資料測試, 儲存用商標依旗標與工作檔) {
     EXPECT_EQ(*b, 位元組(25000));
 }
 
+// A work file that is there but cannot be read (a folder in its place; no
+// file permission stops root) is refused, never stored as no logo.
+TEST_F(公司資料測試, 讀不出的商標工作檔不當作無商標) {
+    const QString 工作檔 = db.資料夾() + "/logo_dir.tmp";
+    ASSERT_TRUE(QDir().mkpath(工作檔 + "/sub"));
+    try {
+        儲存用商標(true, 工作檔);
+        ADD_FAILURE() << "no error";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), "無法讀取圖檔: " + 工作檔);
+    }
+    EXPECT_FALSE(儲存用商標(false, 工作檔).has_value());  // flag cleared: not read at all
+}
+
 TEST_F(公司資料測試, 列印抬頭讀入工作階段並寫出暫存商標檔) {
     {
         資料庫連線 cn(db.連線字串());

@@ -179,6 +179,69 @@ TEST_F(啟動校正, 庫存更正的條件) {
     }
 }
 
+// A line that moved its components counts what its save kept of them,
+// whatever the product's list says now (here it is gone): the component
+// bought 10 and sold 9 through the kit stays at 1. A line saved before the
+// movements were kept cannot be counted: the stock is left as it is.
+TEST_F(啟動校正, 元件扣庫存的明細依記下的異動計算) {
+    公司("Kelmora");
+    產品("K", "0");
+    產品("C", "1");
+    cn.執行("INSERT INTO 進貨資料 (進貨單號, 帳款確認, 已付金額) VALUES ('B1', '1130101', '0')");
+    cn.執行("INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 數量) VALUES ('B1', 1, 'C', '10')");
+    cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 已收金額) VALUES ('A1', '銷貨', '0')");
+    cn.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, BOM扣庫存) VALUES "
+            "('A1', 1, 'K', '3', '2')");
+    cn.執行("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, 子產品代號, 異動數量) "
+            "VALUES ('A1', 1, 1, 'K', 'C', '-9')");
+    QString 名稱;
+    校正結果 r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_TRUE(r.校正庫存);
+    EXPECT_EQ(r.產品筆數, 0);
+    EXPECT_EQ(庫存("C"), "1");
+    EXPECT_EQ(庫存("K"), "0");
+    // Wrong stock is still put right by those movements.
+    cn.執行("UPDATE 產品資料 SET 庫存數量 = '4' WHERE 產品代號 = 'C'");
+    r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_EQ(r.產品筆數, 1);
+    EXPECT_EQ(庫存("C"), "1");
+    // A "2" line with nothing kept: no correction at all.
+    cn.執行("UPDATE 產品資料 SET 庫存數量 = '4' WHERE 產品代號 = 'C'");
+    cn.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, BOM扣庫存) VALUES "
+            "('A1', 2, 'K', '1', '2')");
+    r = 執行啟動校正(db.連線字串(), 名稱);
+    EXPECT_FALSE(r.校正庫存);
+    EXPECT_EQ(庫存("C"), "4");
+}
+
+// The postings keep two decimals (9.875 stored 9.88): the correction
+// compares, and writes, at the same rounding, so such stock is left alone;
+// a real difference is written at two decimals.
+TEST_F(啟動校正, 庫存與異動同樣四捨五入到兩位) {
+    公司("Ostrel");
+    const struct {
+        const char *入庫, *庫存, *結果;
+    } 例[] = {
+        {"9.875", "9.88", "9.88"},    // no mismatch
+        {"2.675", "2.68", "2.68"},    // SQLite's round gives 2.67 here
+        {"-0.125", "-0.13", "-0.13"}, // halves away from zero
+        {"9.875", "9.87", "9.88"},    // a mismatch: written as the postings would
+        {"1.004", "1", "1"},
+    };
+    for (const auto& e : 例) {
+        cn.執行("DELETE FROM 產品資料");
+        cn.執行("DELETE FROM 入庫明細");
+        產品("P", QString::fromUtf8(e.庫存));
+        cn.執行("INSERT INTO 入庫明細 (單號, 序, 產品代號, 數量) VALUES ('C1', 1, 'P', ?)",
+                {QString::fromUtf8(e.入庫)});
+        QString 名稱;
+        const 校正結果 r = 執行啟動校正(db.連線字串(), 名稱);
+        EXPECT_EQ(庫存("P"), QString::fromUtf8(e.結果)) << e.入庫 << " " << e.庫存;
+        EXPECT_EQ(r.產品筆數, QString::fromUtf8(e.庫存) == QString::fromUtf8(e.結果) ? 0 : 1)
+            << e.入庫 << " " << e.庫存;
+    }
+}
+
 // An error keeps none of the corrections and shows its message. The company
 // name is read after the received and paid amounts and before the stock: a
 // failure in the payments leaves it as it was, one in the stock step loaded.

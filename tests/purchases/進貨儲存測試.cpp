@@ -178,10 +178,47 @@ TEST_F(進貨測試, 未入庫不開傳票_入庫後才開) {
     const auto r2 = 存修改(r.單號, h, {列("1", "A", 1, 100)});
     ASSERT_TRUE(r2.成功);
     EXPECT_EQ(r2.傳票ID, "11405250002");
-    EXPECT_EQ(值("SELECT 請款年月 FROM 進貨資料"), "11406");
+    // The 25th is the closing day: still May's payable.
+    EXPECT_EQ(值("SELECT 請款年月 FROM 進貨資料"), "11405");
     EXPECT_EQ(值("SELECT 付款年月 || '/' || 應付金額 || '/' || CAST(未付金額 AS INTEGER) FROM "
                  "進貨未付明細"),
-              "11406/1050/1050");
+              "11405/1050/1050");
+}
+
+// A received slip is a payable whoever saves it: the service works its
+// payable month out from the vendor's closing day (a caller that hands none,
+// or another one, included), so the open payables list holds what the
+// vouchers post to 2201: new, received by a change, moved to another date,
+// copied (a copy is not received) and taken back out of receipt.
+TEST_F(進貨測試, 應付帳款餘額等於未付款明細表) {
+    const auto 存 = [&](進貨表頭 h) {
+        const auto r = 存新單(h, {列("1", "A", 2, 500)});
+        EXPECT_TRUE(r.成功) << r.訊息.toStdString();
+        return r.單號;
+    };
+    auto 後 = 表頭("1140526");  // after V1's closing day 25: June's
+    const QString 一 = 存(後);
+    auto 乙 = 表頭("1140510");
+    乙.廠商代號 = "V2";  // no closing day
+    乙.請款年月 = "11312";
+    const QString 二 = 存(乙);
+    const QString 三 = 存(表頭());
+    auto 收 = 表頭("1141231");
+    收.進貨單號 = 三;
+    ASSERT_TRUE(存修改(三, 收, {列("1", "A", 2, 500)}).成功);  // December 31st: January's
+    const QString 四 = 存(表頭("1140520"));
+    auto 退 = 表頭();
+    退.進貨單號 = 四;
+    ASSERT_TRUE(存修改(四, 退, {列("1", "A", 2, 500)}).成功);
+    ASSERT_TRUE(存複製("", "1140601", 表頭("1140601"), {列("1", "A", 1, 100)}).成功);
+    EXPECT_EQ(值("SELECT group_concat(進貨單號 || ':' || coalesce(請款年月, ''), ' ') FROM "
+                 "(SELECT * FROM 進貨資料 ORDER BY 進貨單號)"),
+              一 + ":11406 " + 二 + ":11405 " + 三 + ":11501 " + 四 + ": 114050005:");
+    const QString 應付 =
+        值("SELECT sum(CASE WHEN 貸方代號 = '2201' THEN val(貸方金額) ELSE 0 END) - "
+           "sum(CASE WHEN 借方代號 = '2201' THEN val(借方金額) ELSE 0 END) FROM 轉帳傳票作業明細");
+    EXPECT_EQ(應付, "3150");
+    EXPECT_EQ(值("SELECT sum(應付金額 - 已付金額) FROM 未付款明細表"), 應付);
 }
 
 TEST_F(進貨測試, 未入庫不算應付) {
@@ -245,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                       編號案例{"前月單據", false, "114050003", "1140410", "114040001"},
                       編號案例{"日首張", true, "", "1140520", "114052001"},
                       編號案例{"日接續", true, "114052007,114052106", "1140520", "114052008"},
-                      編號案例{"尾碼非數字", false, "11405012A", "1140520", "114050013"},
+                      編號案例{"尾碼非數字不算", false, "11405012A", "1140520", "114050001"},
+                      編號案例{"手打號碼旁接續", false, "114050012,11405A-01", "1140520", "114050013"},
                       編號案例{"空日期用今天", false, "114050001", "", "114050002"},
                       編號案例{"月用完", false, "114059999", "1140520", "!"},
                       編號案例{"日用完", true, "114052099", "1140520", "!"}));
@@ -483,8 +521,8 @@ TEST_F(進貨測試, 重複序號不存) {
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 產品調價記錄"), 0);
 }
 
-// A changed slip that payments write off stays received, and its total may
-// not fall below the paid amount (past it, or to the other side of zero):
+// A changed slip that payments write off stays received on its date, and
+// its total may not fall below the paid amount (past it, or to the other side of zero):
 // such a save is refused inside the transaction and leaves the slip, its
 // stock and its voucher as stored. A paid amount alone (no lines) and lines
 // that add up to 0 both count.
@@ -505,7 +543,10 @@ TEST_F(進貨測試, 有付款的單據不可取消入庫或減過已付) {
         {"減至零", {100}, nullptr, "1140521", 0, 0, &進貨資料::總計付款訊息},
         {"總計改為負", {100}, nullptr, "1140521", -100, -5, &進貨資料::總計付款訊息},
         {"減至恰等於已付", {525}, nullptr, "1140521", 500, 25, nullptr},
-        {"改入庫日期", {1050}, nullptr, "1140523", 1000, 50, nullptr},
+        // The receipt date dates the voucher and sets the payable month.
+        {"改入庫日期", {1050}, nullptr, "1140523", 1000, 50, &進貨資料::確認日期付款訊息},
+        {"只有表頭已付改入庫日期", {}, "500", "1140601", 1000, 50, &進貨資料::確認日期付款訊息},
+        {"入庫日期前後空白不算改", {500}, nullptr, " 1140521 ", 1000, 50, nullptr},
         {"未付款可清除", {}, nullptr, "", 100, 5, nullptr},
     };
     for (const auto& e : 例) {

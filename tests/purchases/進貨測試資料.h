@@ -30,7 +30,7 @@ class 進貨測試 : public 單據服務測試<進貨儲存要求, &進貨資料
         h.合計 = 合計;
         h.稅額 = 稅額;
         h.總計 = 合計 + 稅額;
-        h.請款年月 = 帳款確認.isEmpty() ? QString() : "11406";
+        // No payable month: the save works it out from the vendor.
         return h;
     }
 

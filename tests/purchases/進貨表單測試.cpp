@@ -112,6 +112,20 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
             QVERIFY2(主選單::已註冊功能表單(QString::fromUtf8(n)), n);
     }
 
+    // The header's captions of the vendor, the totals and the cost.
+    void headerCaptions() {
+        auto* f = 開啟();
+        for (const auto& [欄, 標題] : {std::pair{"txt廠商代號", "廠商名稱:"}, std::pair{"txt合計", "合計:"},
+                                       std::pair{"txt稅額", "稅額:"}, std::pair{"txt總計", "總計:"}}) {
+            auto* l = f->findChild<QLabel*>(QString("lbl") + 欄);
+            QVERIFY2(l, 欄);
+            QCOMPARE(l->text(), QString(標題));
+        }
+        QStringList 成本;
+        for (QLabel* l : f->pic成本->findChildren<QLabel*>()) 成本 << l->text();
+        QVERIFY2(成本.contains("成本:"), qPrintable(成本.join('|')));
+    }
+
     void gridKeepsItsLinesOnALowScreen() {
         // At 800 x 600 the window is no taller than the screen; the tall memo
         // box must not squeeze the line grid down to a row or two.
@@ -198,6 +212,16 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QTest::keyClicks(f->txt合計, "200");
         QCOMPARE(f->txt稅額->text(), QString("0"));
         QCOMPARE(f->txt總計->text(), QString("200"));
+        // A typed fraction: the total a whole number under either rule.
+        f->cbo稅率別->setCurrentText("外稅");
+        f->txt合計->selectAll();
+        QTest::keyClicks(f->txt合計, "100.5");
+        QCOMPARE(f->txt稅額->text(), QString("5"));
+        QCOMPARE(f->txt總計->text(), QString("106"));
+        f->txt稅額->setFocus();
+        f->txt稅額->selectAll();
+        QTest::keyClicks(f->txt稅額, "4.4");
+        QCOMPARE(f->txt總計->text(), QString("105"));
     }
 
     void saveANewSlipThroughTheWidgets() {

@@ -105,11 +105,13 @@ TEST(進貨付款, 刪除先看權限再看付款) {
 }
 
 TEST_F(進貨輸入規則測試, 請款年月與稅率依廠商結帳日) {
-    EXPECT_EQ(請款年月(cn, "V1", " 1130525 "), "11305");
-    EXPECT_EQ(請款年月(cn, "V1", "1130526"), "11306");
-    EXPECT_EQ(請款年月(cn, "甲廠", "1130526"), "11306");  // by its short name
-    EXPECT_EQ(請款年月(cn, "V2", "1130511"), "11306");    // a deactivated vendor too
-    EXPECT_EQ(請款年月(cn, "V9", "1130526"), "");
+    // The save's own rule: the vendor by its code alone.
+    EXPECT_EQ(進貨資料::請款年月(cn, "V1", " 1130525 "), "11305");
+    EXPECT_EQ(進貨資料::請款年月(cn, " V1 ", "1130526"), "11306");
+    EXPECT_EQ(進貨資料::請款年月(cn, "甲廠", "1130526"), "");  // a short name is no code
+    EXPECT_EQ(進貨資料::請款年月(cn, "V2", "1130511"), "11306");  // a deactivated vendor too
+    EXPECT_EQ(進貨資料::請款年月(cn, "V9", "1130526"), "");
+    EXPECT_EQ(進貨資料::請款年月(cn, "V1", " "), "");  // not received
     EXPECT_EQ(發票稅率(cn, "V1"), std::optional(5.0));
     EXPECT_EQ(發票稅率(cn, "V2"), std::optional(0.0));
     EXPECT_EQ(發票稅率(cn, "V9"), std::nullopt);
@@ -200,6 +202,28 @@ TEST_F(進貨輸入規則測試, 顯示讀取單據與其廠商) {
     EXPECT_FALSE(讀取顯示(cn, "P9", &d));
     單("P2", "V9", "1130501");  // its vendor no longer stored
     EXPECT_FALSE(讀取顯示(cn, "P2", &d));
+}
+
+// A stored slip shows the vendor of its code, never one whose short name is
+// that code (and that vendor's rate); what a clerk types finds the vendor of
+// that code before a short name's.
+TEST_F(進貨輸入規則測試, 單據的廠商依代號而非他廠簡稱) {
+    cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 發票稅率, 結帳日) VALUES ('A1', 'VB', '10', '5'), "
+            "('VB', '真乙', '5', '25')");
+    單("P1", "VB", "1130526", "1130526");
+    進貨顯示 d;
+    ASSERT_TRUE(讀取顯示(cn, "P1", &d));
+    EXPECT_EQ(d.單.表頭.廠商代號, "VB");
+    EXPECT_EQ(d.廠商.廠商簡稱, "真乙");
+    EXPECT_EQ(d.廠商.發票稅率, 5);
+    EXPECT_EQ(發票稅率(cn, "VB"), std::optional(5.0));
+    EXPECT_EQ(進貨資料::請款年月(cn, "VB", "1130526"), "11306");
+    EXPECT_EQ(廠商代號(cn, "VB"), "VB");
+    EXPECT_EQ(主檔代號(cn, false, "VB"), "VB");
+    EXPECT_EQ(廠商代號(cn, "真乙"), "VB");  // a short name typed still finds its vendor
+    cn.執行("DELETE FROM 廠商資料 WHERE 廠商代號 = 'VB'");
+    EXPECT_FALSE(讀取顯示(cn, "P1", &d));  // not shown as A1's
+    EXPECT_EQ(發票稅率(cn, "VB"), std::nullopt);
 }
 
 TEST_F(進貨輸入規則測試, 複製提案接在今天的月或日之後) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "core/frm記錄.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "picklists/forms/frm歷史資料視窗.h"
 #include "platform/forms/列印面板.h"
@@ -186,6 +187,43 @@ class QuotationSideTest : public QObject {
         QVERIFY(f->工具列2按鈕("成交")->isEnabled());
         QTest::keyClick(f, Qt::Key_F1);
         QVERIFY(!f->工具列2按鈕("轉進貨")->isEnabled());
+    }
+
+    void theDealTakesOnlyItsOwnFlagAsSeen() {
+        x.存入("114030001");
+        auto* f = x.開啟();
+        QVERIFY(f->開啟報價單("114030001"));
+        // Set and withdrawn on this screen alone: the save that follows is not
+        // refused as changed by another user.
+        for (const char* 成交 : {"Y", "N"}) {
+            x.記錄->預定回答(訊息回答::是);
+            f->scmd成交->click();
+            QCOMPARE(x.單值("SELECT 成交 FROM 報價作業"), QString(成交));
+        }
+        x.記錄->清除();
+        x.記錄->預定回答(訊息回答::是);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(x.記錄->最後內容(), QString("資料更新完畢!"));
+        // Station B changes the quotation on its own connection; the deal is
+        // refused, and so is the save after it: B's quantity and remark stay.
+        {
+            資料庫連線 他站(x.db->連線字串());
+            交易 t(他站);
+            他站.執行("UPDATE 報價明細 SET 數量 = '5', 金額 = '500'");
+            他站.執行("UPDATE 報價作業 SET 備註 = '乙站改的'");
+            t.認可();
+        }
+        x.記錄->清除();
+        x.記錄->預定回答(訊息回答::是);
+        f->scmd成交->click();
+        QCOMPARE(x.記錄->最後內容(), 報價資料::異動訊息);
+        QCOMPARE(x.單值("SELECT 成交 FROM 報價作業"), QString("N"));
+        x.記錄->清除();
+        x.記錄->預定回答(訊息回答::是);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(x.記錄->最後內容(), 報價資料::異動訊息);
+        QCOMPARE(x.單值("SELECT 數量 FROM 報價明細"), QString("5"));
+        QCOMPARE(x.單值("SELECT 備註 FROM 報價作業"), QString("乙站改的"));
     }
 
     void mastersNeedTheirRight_data() {
@@ -407,8 +445,8 @@ class QuotationSideTest : public QObject {
         QCOMPARE(交接區().g視窗模式, QString("全部報價"));
         QCOMPARE(f->m明細筆數, 3);
         auto* t = f->fml明細;
-        QCOMPARE(t->文字(2, 1), QString("3"));
-        QCOMPARE(t->文字(3, 1), QString("4"));
+        QCOMPARE(t->文字(2, 1), QString("3.0"));
+        QCOMPARE(t->文字(3, 1), QString("4.0"));
         QStringList 代號{t->文字(2, 2), t->文字(3, 2)};
         代號.sort();
         QCOMPARE(代號, (QStringList{"P1", "P2"}));

@@ -43,6 +43,60 @@ class QuotationGridTest : public QObject, public QuoteFixture {
     }
     void cleanup() { 結束(); }
 
+    // The columns as the grid lays them out: widths, display formats, the
+    // hidden ones.
+    void columnsAsLaidOut() {
+        struct 欄況 {
+            int 欄;
+            QString 標題;
+            double 寬;
+            QString 格式;
+            bool 隱藏;
+        };
+        const 欄況 表[] = {{1, "序", 5, "0.0", false},          {2, "產品代號", 18, "", false},
+                           {3, "產品名稱", 40.6, "", false},    {4, "規格", 12, "", true},
+                           {5, "數量", 10, "0.00", false},      {6, "單位", 6, "", false},
+                           {7, "單價", 10, "0.0000", false},    {8, "金額", 10, "0", false},
+                           {9, "成本價格", 12, "0.0000", true}, {10, "成本", 12, "0", true},
+                           {11, "備註", 20, "", false},         {12, "BOM扣庫存", 15, "", true}};
+        const double 字 = t()->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        for (const 欄況& k : 表) {
+            QCOMPARE(t()->欄標題(k.欄), k.標題);
+            if (!k.隱藏) QCOMPARE(t()->欄寬(k.欄), qRound(k.寬 * 字));
+            QCOMPARE(t()->欄格式(k.欄), k.格式);
+            QCOMPARE(t()->欄隱藏(k.欄), k.隱藏);
+        }
+    }
+
+    // A stored quotation shows its numbers in the formats, each line's
+    // quotation number in the last column; the save does not take it.
+    void aStoredQuotationShowsItsLines() {
+        存入("114030001");
+        QVERIFY(f->開啟報價單("114030001"));
+        QCOMPARE(t()->文字(1, 1), QString("1.0"));
+        QCOMPARE(t()->文字(1, 5), QString("3.00"));
+        QCOMPARE(t()->文字(1, 7), QString("100.0000"));
+        QCOMPARE(t()->文字(1, 8), QString("300"));
+        QCOMPARE(t()->文字(1, 9), QString("60.0000"));
+        QCOMPARE(t()->文字(1, 12), QString("114030001"));
+        QCOMPARE(f->lbl成本價->text(), QString("60"));
+        記錄->預定回答(訊息回答::是);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT 數量 || '/' || 單價 || '/' || 金額 FROM 報價明細"), QString("3/100/300"));
+    }
+
+    // A database failure while a quotation is shown is said once.
+    void aFailedDisplaySaysItOnce() {
+        存入("114030001");
+        執行("DROP TABLE 報價明細");
+        記錄->清除();
+        QVERIFY(!f->開啟報價單("114030001"));
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後內容(), QString("依報價單號顯示資料發生錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+    }
+
     void typingBelowAnEmptyRowIsRefused() {
         打字(2, 3, "abc");
         QCOMPARE(記錄->最後內容(), QString("前一列資料尚未輸入!"));
@@ -56,7 +110,7 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         QTest::addColumn<int>("欄");
         QTest::addColumn<QString>("鍵入");
         QTest::addColumn<QString>("結果");
-        QTest::newRow("code upper") << 4 << "ab-1" << "AB-1";  // 規格 takes all
+        QTest::newRow("remark takes all") << 11 << "ab-1" << "ab-1";
         QTest::newRow("quantity digits") << 5 << "1a2.5x" << "12.5";
         QTest::newRow("amount digits only") << 8 << "1.5" << "15";
     }
@@ -65,7 +119,7 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         QFETCH(QString, 鍵入);
         QFETCH(QString, 結果);
         打字(1, 欄, 鍵入);
-        QCOMPARE(t()->編輯文字(), 欄 == 4 ? 鍵入 : 結果);
+        QCOMPARE(t()->編輯文字(), 欄 == 11 ? 鍵入 : 結果);
         t()->取消編輯();
         打字(1, 2, "ab");
         QCOMPARE(t()->編輯文字(), QString("AB"));
@@ -77,12 +131,10 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         QTest::addColumn<QString>("文字");
         QTest::addColumn<QString>("存入");
         QTest::addColumn<QString>("訊息");
-        QTest::newRow("序 11") << 1 << "12345678901" << "1234567890" << "最多只可輸入10個字!";
+        QTest::newRow("序 11") << 1 << "12345678901" << "1234567890.0" << "最多只可輸入10個字!";
         QTest::newRow("code 16") << 2 << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNO"
                                  << "最多只可輸入15個字!";
         QTest::newRow("unit 3 Chinese") << 6 << "公斤重" << "公斤" << "最多只可輸入4個字!";
-        QTest::newRow("規格 21") << 4 << QString(21, 'x') << QString(20, 'x')
-                                 << "最多只可輸入20個字!";
         QTest::newRow("remark 51") << 11 << QString(51, 'y') << QString(50, 'y')
                                    << "最多只可輸入50個字!";
         QTest::newRow("unit fits") << 6 << "公斤" << "公斤" << "";
@@ -106,9 +158,9 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         輸入格(t(), 1, 2, "螺絲");  // the name finds the product, its code is written
         QCOMPARE(t()->文字(1, 2), QString("P1"));
         QCOMPARE(t()->文字(1, 6), QString("個"));
-        QCOMPARE(t()->文字(1, 7), QString("100"));
-        QCOMPARE(t()->文字(1, 9), QString("60"));
-        QCOMPARE(t()->文字(1, 1), QString("1"));  // numbered by the recalculation
+        QCOMPARE(t()->文字(1, 7), QString("100.0000"));
+        QCOMPARE(t()->文字(1, 9), QString("60.0000"));
+        QCOMPARE(t()->文字(1, 1), QString("1.0"));  // numbered by the recalculation
         輸入格(t(), 1, 5, "12.345");
         QCOMPARE(t()->文字(1, 5), QString("12.35"));
         QCOMPARE(t()->文字(1, 8), QString("1235"));
@@ -134,13 +186,13 @@ class QuotationGridTest : public QObject, public QuoteFixture {
     void aUsedNumberIsRefused() {
         輸入格(t(), 1, 3, "甲");
         輸入格(t(), 2, 3, "乙");
-        QCOMPARE(t()->文字(2, 1), QString("2"));
+        QCOMPARE(t()->文字(2, 1), QString("2.0"));
         for (const char* 號 : {"1", "2"}) {  // another line's, and its own
             記錄->清除();
             輸入格(t(), 2, 1, 號);
             QCOMPARE(記錄->最後內容(), QString("序號重複, 請重新輸入!"));
             QCOMPARE(記錄->最後標題(), QString("警告"));
-            QCOMPARE(t()->文字(2, 1), QString("2"));
+            QCOMPARE(t()->文字(2, 1), QString("2.0"));
         }
     }
 
@@ -206,7 +258,7 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         f->cmd刪除->click();
         QCOMPARE(f->m明細筆數, 2);
         QCOMPARE(t()->文字(2, 3), QString("丙"));
-        QCOMPARE(t()->文字(2, 1), QString("3"));
+        QCOMPARE(t()->文字(2, 1), QString("3.0"));
         t()->設定作用中儲存格(3, 3);
         QTest::keyClick(t(), Qt::Key_Right);
         QVERIFY(!f->cmd刪除->isEnabled());
@@ -214,16 +266,16 @@ class QuotationGridTest : public QObject, public QuoteFixture {
 
     void deleteKeepsCodesAndNumbers() {
         輸入格(t(), 1, 2, "P1");
-        輸入格(t(), 1, 4, "M6");
-        for (int 欄 : {1, 2, 3, 4}) {
+        輸入格(t(), 1, 11, "M6");
+        for (int 欄 : {1, 2, 3, 11}) {
             t()->setFocus();
             t()->設定作用中儲存格(1, 欄);
             QTest::keyClick(t(), Qt::Key_Delete);
         }
-        QCOMPARE(t()->文字(1, 1), QString("1"));
+        QCOMPARE(t()->文字(1, 1), QString("1.0"));
         QCOMPARE(t()->文字(1, 2), QString("P1"));
         QCOMPARE(t()->文字(1, 3), QString("螺絲"));
-        QCOMPARE(t()->文字(1, 4), QString());
+        QCOMPARE(t()->文字(1, 11), QString());
     }
 
     void changingTheStoredNumberAsksFirst() {

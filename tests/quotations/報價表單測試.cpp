@@ -24,7 +24,9 @@
 #include "platform/system/系統.h"
 #include "quotations/frm報價作業系統.h"
 #include "quotations/frm轉進貨.h"
+#include "picklists/forms/挑選視窗.h"
 #include "support/暫存資料庫.h"
+#include "support/模態時.h"
 #include "報價表單夾具.h"
 #include "core/表單交接.h"
 
@@ -193,6 +195,80 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QCOMPARE(單值("SELECT 單價 FROM 進貨明細"), QString("60"));  // the product's cost price
     }
 
+    // The dialog's boxes, captions and vendor picks as laid out for it: the
+    // number and the vendor upper case, Enter in an empty vendor box lists
+    // every vendor, a cancelled pick after Enter empties box and label, the
+    // button lists every vendor whatever the box holds.
+    void purchaseDialogBoxesAndPicks() {
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲廠')");
+        frm轉進貨 d;
+        d.show();
+        QTRY_COMPARE(d.txt單號->text(), QString("114030001"));
+        QCOMPARE(d.txt單號->maxLength(), 9);
+        QCOMPARE(d.txt日期->maxLength(), 7);
+        QCOMPARE(d.txt廠商代號->maxLength(), 10);
+        QStringList 標題;
+        for (int i = 0; i < 3; ++i) 標題 << d.findChild<QLabel*>(QString("Label1(%1)").arg(i))->text();
+        QCOMPARE(標題, (QStringList{"新採購單號:", "新採購日期:", "廠商名稱:"}));
+        QCOMPARE(d.scmd廠商代號->objectName(), QString("scmd廠商代號"));
+        QCOMPARE(d.scmd廠商代號->text(), QString("廠商視窗"));
+        QCOMPARE(d.scmd確定->text(), QString("確 定"));
+        QCOMPARE(d.scmd取消->text(), QString("取 消"));
+        d.txt單號->setFocus();
+        d.txt單號->selectAll();
+        QTest::keyClicks(d.txt單號, "abc4567890xy");
+        QCOMPARE(d.txt單號->text(), QString("ABC456789"));
+        d.txt廠商代號->setFocus();
+        QTest::keyClicks(d.txt廠商代號, "v1");
+        QCOMPARE(d.txt廠商代號->text(), QString("V1"));
+        // Enter in the empty box: the pick-list with no key.
+        d.txt廠商代號->clear();
+        QString 鍵 = "-";
+        模態時<挑選視窗>([&](挑選視窗& w) {
+            鍵 = 交接區().gPickKey;
+            w.reject();
+        });
+        QTest::keyClick(d.txt廠商代號, Qt::Key_Return);
+        QCOMPARE(鍵, QString());
+        // A code no vendor has: the pick-list on it; cancelled, both emptied.
+        d.txt廠商代號->setFocus();
+        d.txt廠商代號->setText("ZZ");
+        d.lbl廠商簡稱->setText("舊");
+        模態時<挑選視窗>([&](挑選視窗& w) {
+            鍵 = 交接區().gPickKey;
+            w.reject();
+        });
+        QTest::keyClick(d.txt廠商代號, Qt::Key_Return);
+        QCOMPARE(鍵, QString("ZZ"));
+        QCOMPARE(d.txt廠商代號->text(), QString());
+        QCOMPARE(d.lbl廠商簡稱->text(), QString());
+        // The button: every vendor; cancelled, nothing changes.
+        d.txt廠商代號->setText("ZZ");
+        模態時<挑選視窗>([&](挑選視窗& w) {
+            鍵 = 交接區().gPickKey;
+            w.reject();
+        });
+        d.scmd廠商代號->click();
+        QCOMPARE(鍵, QString());
+        QCOMPARE(d.txt廠商代號->text(), QString("ZZ"));
+        // OK with no vendor found empties the box too.
+        QVERIFY(!d.確定());
+        QCOMPARE(記錄->最後內容(), QString("「廠商」欄位不可為空白!"));
+        QCOMPARE(d.txt廠商代號->text(), QString());
+        d.reject();
+    }
+
+    void purchaseDialogSaysANumberingFailure() {
+        執行("DROP TABLE 進貨資料");
+        frm轉進貨 d;
+        d.show();
+        QTRY_COMPARE(記錄->最後標題(), QString("取得進貨單號流水號錯誤"));
+        QCOMPARE(d.txt單號->text(), QString());
+        QCOMPARE(d.txt日期->text(), QString("1140305"));
+        QVERIFY(d.isVisible());
+        d.reject();
+    }
+
     void conversionsNeedTheTargetsRights() {
         存一張();
         QVERIFY(f);
@@ -240,14 +316,19 @@ class QuotationFormTest : public QObject, public QuoteFixture {
 
     void typedTotalsFollowTheTaxKind_data() {
         QTest::addColumn<QString>("稅率別");
+        QTest::addColumn<QString>("合計");
         QTest::addColumn<QString>("稅額");
         QTest::addColumn<QString>("總計");
-        QTest::newRow("外稅") << "外稅" << "5" << "105";
-        QTest::newRow("內稅") << "內稅" << "5" << "105";
-        QTest::newRow("零稅") << "零稅" << "0" << "100";
+        QTest::newRow("外稅") << "外稅" << "100" << "5" << "105";
+        QTest::newRow("內稅") << "內稅" << "100" << "5" << "105";
+        QTest::newRow("零稅") << "零稅" << "100" << "0" << "100";
+        // A fraction: the tax and the total whole numbers, rounded once.
+        QTest::newRow("外稅 of a fraction") << "外稅" << "100.5" << "5" << "106";
+        QTest::newRow("零稅 of a fraction") << "零稅" << "100.5" << "0" << "101";
     }
     void typedTotalsFollowTheTaxKind() {
         QFETCH(QString, 稅率別);
+        QFETCH(QString, 合計);
         QFETCH(QString, 稅額);
         QFETCH(QString, 總計);
         auto* f = 開啟();
@@ -256,10 +337,10 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         f->cbo稅率別->setCurrentText(稅率別);
         f->txt合計->setFocus();
         f->txt合計->selectAll();
-        QTest::keyClicks(f->txt合計, "100");
+        QTest::keyClicks(f->txt合計, 合計);
         QCOMPARE(f->txt稅額->text(), 稅額);
         QCOMPARE(f->txt總計->text(), 總計);
-        QCOMPARE(f->lbl毛利->text(), QString("100"));
+        QCOMPARE(f->lbl毛利->text(), 合計);
         f->txt數量->setText("4");
         f->txt成交單價->setFocus();
         QTest::keyClicks(f->txt成交單價, "2.5");
@@ -272,7 +353,7 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         f->txt客戶代號->setText("C1");
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
         QCOMPARE(f->txt行動電話->text(), QString("0912"));
-        QCOMPARE(交接區().g發票稅率, 5.0);
+        QCOMPARE(f->m發票稅率, 5.0);
         f->cbo稅率別->setCurrentText("零稅");
         // A code that matches nothing and a cancelled pick-list blank the
         // customer's fields and keep the tax kind.
@@ -284,7 +365,7 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
         for (QLineEdit* e : {f->txt客戶代號, f->txt行動電話, f->txt聯絡電話, f->txt聯絡人})
             QCOMPARE(e->text(), QString());
-        QCOMPARE(交接區().g發票稅率, 0.0);
+        QCOMPARE(f->m發票稅率, 0.0);
         QCOMPARE(f->cbo稅率別->currentText(), QString("零稅"));
         // Enter in an empty salesperson box does nothing; with a code it
         // goes on to the first cell of the lines.

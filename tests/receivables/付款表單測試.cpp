@@ -123,6 +123,16 @@ class PaymentFormTest : public QObject, public WriteOffFormFixture {
     }
 
     // The header's tab order of the payment form: the cheque before the cash.
+    // A payment whose vendor row is missing is shown cleared and locked with
+    // the payment's display error; the form stays on its number.
+    void aPaymentOfAMissingVendorIsShownLocked() {
+        執行("INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 請款年月, 現金, 合計, 支票金額, "
+             "付款未銷) VALUES ('1140302001', 'V9', '1140302', '11403', '200', '200', '0', '0')");
+        auto* f = 開啟();
+        檢查鎖定顯示(f, "1140302001", "依付款單號顯示資料發生錯誤!");
+        QCOMPARE(單值("SELECT count(*) FROM 付款銷帳資料"), QString("1"));
+    }
+
     void tabFollowsThePaymentOrder() {
         auto* f = 開啟();
         QVERIFY(f->執行按鈕("add"));

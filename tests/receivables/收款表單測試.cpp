@@ -123,6 +123,24 @@ class ReceiptFormTest : public QObject, public WriteOffFormFixture {
         QCOMPARE(單值("SELECT count(*) FROM 銷貨收款金額不符合"), QString("0"));
     }
 
+    // A receipt whose customer row is missing is still stored: it is shown
+    // locked with the display error, never taken for one deleted (which
+    // moves on and would let the cash be keyed in again); the moves go on
+    // from it.
+    void aReceiptOfAMissingCustomerIsShownLocked() {
+        執行("INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 請款年月, 現金, 合計, 支票金額, "
+             "收款未銷) VALUES ('1140301001', 'C1', '1140301', '11403', '100', '100', '0', '0'), "
+             "('1140302001', 'C9', '1140302', '11403', '200', '200', '0', '0')");
+        auto* f = 開啟();
+        檢查鎖定顯示(f, "1140302001", "依銷帳單號顯示資料發生錯誤!");
+        QCOMPARE(單值("SELECT count(*) FROM 收款銷帳資料"), QString("2"));
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_PageUp);
+        QCOMPARE(f->目前銷帳單號(), QString("1140301001"));
+        QCOMPARE(f->txt現金->text(), QString("100"));
+        QVERIFY(記錄->紀錄().isEmpty());
+    }
+
     void theChecksComeInOrder() {
         auto* f = 開啟();
         QVERIFY(f->執行按鈕("add"));

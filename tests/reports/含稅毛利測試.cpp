@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include "platform/reporting/報表文件.h"
+#include "platform/formats/十進位.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/system/系統.h"
 #include "reports/costmargin/rpt銷貨成本表.h"
@@ -39,9 +40,20 @@ class 含稅毛利測試 : public 銷貨明細資料 {
     // them out at 5%.
     void 存單(const QString& 客戶, const QString& 稅率別, const QString& 產品, double 小計,
               double 成本) {
-        const QString 額 = QString::number(小計), 本 = QString::number(成本);
-        const 銷貨明細列 l{"1", 產品, 產品 + "名", "1", "個", 額, 額, 本, 本, "", ""};
-        const auto t = 銷貨資料::計算合計({l}, 稅率別, 5);
+        存單(客戶, 稅率別, {{產品, 小計, 成本}});
+    }
+    struct 行 {
+        QString 產品;
+        double 小計, 成本;
+    };
+    void 存單(const QString& 客戶, const QString& 稅率別, const QVector<行>& 行們) {
+        QVector<銷貨明細列> 明細;
+        for (const 行& x : 行們) {
+            const QString 額 = QString::number(x.小計), 本 = QString::number(x.成本);
+            明細.append({QString::number(明細.size() + 1), x.產品, x.產品 + "名", "1", "個", 額, 額,
+                         本, 本, "", ""});
+        }
+        const auto t = 銷貨資料::計算合計(明細, 稅率別, 5);
         銷貨儲存要求 q;
         q.表頭.異動日期 = "1140315";
         q.表頭.單別 = "銷貨";
@@ -54,7 +66,7 @@ class 含稅毛利測試 : public 銷貨明細資料 {
         q.表頭.稅額 = t.稅額;
         q.表頭.總計 = t.總計;
         q.表頭.成本 = t.成本;
-        q.明細 = {l};
+        q.明細 = 明細;
         const 單據作業環境 環境{.連線字串 = db.連線字串(),
                                 .使用者 = "王小明",
                                 .時刻 = QDateTime(QDate(2025, 3, 15), QTime(9, 0))};
@@ -103,6 +115,44 @@ TEST_F(含稅毛利測試, 內稅單的稅不算毛利) {
               (QStringList{"P1|300|500|200", "P2|120|200|80"}));
     EXPECT_EQ(排行(業務排行::業務成本, {"業務員代號", "成本", "合計", "稅額", "利潤"}),
               (QStringList{"E1|420|700|35|280"}));
+}
+
+// A tax-inclusive slip whose lines' shares are no whole numbers: 100, 400,
+// 100 and 300 with tax, 857 before tax of 900. Each line takes its share to
+// four decimals and the lines add up to the slip's 857, so the margins by
+// product agree with those by salesperson and by customer over the slips.
+TEST_F(含稅毛利測試, 內稅單各列未稅金額依比例不取整) {
+    cn.執行("DELETE FROM 銷貨明細");
+    cn.執行("DELETE FROM 銷貨資料");
+    加產品(cn, "P3", "10");
+    加產品(cn, "P4", "10");
+    存單("C2", "內稅", {{"P1", 100, 50}, {"P2", 400, 200}, {"P3", 100, 50}, {"P4", 300, 100}});
+    ASSERT_EQ(查詢列(cn, {"SELECT 應收合計, 應收總計 FROM 銷貨資料", {}}, {"應收合計", "應收總計"}),
+              QStringList{"857|900"});
+
+    EXPECT_EQ(查詢列(cn, {"SELECT * FROM 銷貨明細表 ORDER BY 序", {}}, {"產品代號", "應收未稅", "利潤"}),
+              (QStringList{"P1|95.2222|45.2222", "P2|380.8889|180.8889", "P3|95.2222|45.2222",
+                           "P4|285.6667|185.6667"}));
+    EXPECT_DOUBLE_EQ(cn.單值("SELECT round(sum(應收未稅), 4) FROM 銷貨明細表").toDouble(), 857);
+    EXPECT_EQ(查詢列(cn, {"SELECT round(sum(金額), 4) AS 金額, round(sum(毛利), 4) AS 毛利 FROM 銷售毛利分析", {}},
+                     {"金額", "毛利"}),
+              QStringList{"857|457"});
+
+    EXPECT_EQ(
+        查詢列(cn, 毛利分析陳述(建立毛利分析條件(毛利分析依::業務, {.名次 = "30"})).查詢語法(),
+               {"業務員代號", "總金額", "總成本", "毛利"}),
+        QStringList{"E1|857|400|457"});
+    auto 總 = [&](業務排行 表) {
+        double 合計 = 0, 利潤 = 0;
+        for (const QString& r : 排行(表, {"合計", "利潤"})) {
+            合計 += r.section(u'|', 0, 0).toDouble();
+            利潤 += r.section(u'|', 1, 1).toDouble();
+        }
+        return QString::number(四捨五入(合計, 4)) + "|" + QString::number(四捨五入(利潤, 4));
+    };
+    EXPECT_EQ(總(業務排行::產品成本), "857|457");
+    EXPECT_EQ(總(業務排行::業務成本), "857|457");
+    EXPECT_EQ(總(業務排行::客戶成本), "857|457");
 }
 
 // A line's amount without tax by the slip's tax kind: a tax-inclusive line

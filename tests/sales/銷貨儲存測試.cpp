@@ -432,6 +432,48 @@ TEST_F(銷貨測試, 複製成新單) {
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料 WHERE 銷貨單號 = ?", {原號}), "AB00000001");
 }
 
+// A number typed with a tail that is not digits leaves the month's
+// numbering going: every new slip after it draws the next serial.
+TEST_F(銷貨測試, 手打非數字尾碼的單號之後新單照常編號) {
+    auto h = 表頭();
+    h.銷貨單號 = "11405A-01";
+    ASSERT_TRUE(存新單(h, {列("1", "Q", 1, 1000)}).成功);
+    for (const char* 應得 : {"114050001", "114050002", "114050003"}) {
+        const auto r = 存新單(表頭(), {列("1", "Q", 1, 1000)});
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(r.單號, 應得);
+    }
+}
+
+// A copy is billed by its own date and its customer's closing day, worked
+// out by the save whatever month the caller handed: after the closing day
+// it is the next month's, on it and without one the date's own.
+TEST_F(銷貨測試, 複製的請款年月依新日期與客戶結帳日) {
+    cn.執行("UPDATE 客戶資料 SET 結帳日 = '25' WHERE 客戶代號 = 'C1'");
+    const struct {
+        const char* 客戶;
+        const char* 日期;
+        const char* 交來;
+        const char* 請款年月;
+    } 例[] = {
+        {"C1", "1140626", "11405", "11407"}, {"C1", "1140625", "", "11406"},
+        {"C1", "1141231", "11406", "11501"}, {"C2", "1140629", "11407", "11406"},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.日期);
+        銷貨儲存要求 q;
+        q.種類 = 銷貨儲存種類::複製;
+        q.表頭 = 表頭();
+        q.表頭.客戶代號 = e.客戶;
+        q.表頭.異動日期 = e.日期;
+        q.表頭.請款年月 = e.交來;
+        q.明細 = {列("1", "Q", 1, 1000)};
+        const auto c = 銷貨資料::儲存(環境, q, "儲存錯誤");
+        ASSERT_TRUE(c.成功) << c.訊息.toStdString();
+        EXPECT_EQ(值("SELECT 請款年月 FROM 銷貨資料 WHERE 銷貨單號 = ?", {c.單號}), e.請款年月);
+    }
+}
+
 // A caller that hands the save figures or keys no clerk could have saved,
 // new or changed: refused inside the save with nothing written, the box
 // named. A stored slip of 2 Q at 100 (200 + 10) stands throughout.
@@ -751,6 +793,15 @@ TEST_F(銷貨測試, 庫存警告) {
     // P short by itself (5 − 6) but A (10 − 12) short too: warned; 4 is covered by A and B.
     cn.執行("UPDATE 產品資料 SET 庫存數量 = '3' WHERE 產品代號 = 'P'");
     EXPECT_TRUE(銷貨查詢::庫存警告(cn, "P", 4).isEmpty());
+    // Flagged BOM "Y" with no component rows: no component is short, so no
+    // warning; a component with no product row needs nothing of a line of 0.
+    加產品(cn, "R", "0");
+    加產品(cn, "S", "-1");
+    加元件(cn, "S", 1, "無此", 1);
+    cn.執行("UPDATE 產品資料 SET BOM = 'Y' WHERE 產品代號 IN ('R', 'S')");
+    EXPECT_TRUE(銷貨查詢::庫存警告(cn, "R", 2).isEmpty());
+    EXPECT_TRUE(銷貨查詢::庫存警告(cn, "S", 0).isEmpty());
+    EXPECT_EQ(銷貨查詢::庫存警告(cn, "S", 1), QStringList{"本次出貨後庫存數已低於 0 !"});
 }
 
 }  // namespace

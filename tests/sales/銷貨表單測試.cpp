@@ -27,6 +27,8 @@
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
+#include "purchases/frm進貨作業系統1.h"
+#include "quotations/frm報價作業系統.h"
 #include "sales/frm銷貨作業系統.h"
 #include "support/單據表單夾具.h"
 #include "support/暫存資料庫.h"
@@ -40,6 +42,11 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         f->txt客戶代號->setFocus();
         f->txt客戶代號->setText(代號);
         QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+    }
+    // The window of a form opened earlier made the active one again.
+    static void 回到(QWidget* w) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
     }
     void 一行(frm銷貨作業系統* f, int 列, const QString& 產品, const QString& 數量) {
         輸入格(f->fml明細, 列, 2, 產品);
@@ -154,6 +161,76 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
         QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
         QCOMPARE(單值("SELECT max(序) FROM 記錄_銷貨"), QString("2"));
+    }
+
+    // The menu opens slip forms side by side: a purchase slip begun and a
+    // quotation on a customer of no rate and no closing day, opened while the
+    // sales form shows C3 (5 %, closing day 25), change neither the sales
+    // slip's tax nor its billing month, and each form keeps its own partner's.
+    void formsOpenedBesideKeepTheirOwnRateAndClosingDay() {
+        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率, 稅率別, 結帳日) VALUES "
+             "('C3', '丙公司', 5, '外稅', '25')");
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 發票稅率, 稅率別) VALUES ('V1', '甲廠', 10, '外稅')");
+        auto* f = 開啟();
+        輸入客戶(f, "C3");
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("丙公司"));
+        auto* p = SlipFormFixture::開啟<frm進貨作業系統1>();  // a new slip: no vendor yet
+        auto* q = SlipFormFixture::開啟<frm報價作業系統>();
+        q->txt客戶代號->setFocus();
+        q->txt客戶代號->setText("C2");
+        QTest::keyClick(q->txt客戶代號, Qt::Key_Return);
+        QCOMPARE(q->lbl客戶簡稱->text(), QString("乙商行"));
+        回到(f);
+        f->txt異動日期->setFocus();
+        f->txt異動日期->setText("1140328");
+        QTest::keyClick(f->txt異動日期, Qt::Key_Return);
+        QCOMPARE(f->txt請款年月->text(), QString("11404"));
+        一行(f, 1, "P1", "3");
+        QCOMPARE(f->txt合計->text(), QString("300"));
+        QCOMPARE(f->txt稅額->text(), QString("15"));
+        QCOMPARE(f->txt總計->text(), QString("315"));
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 合計 || '/' || 稅額 || '/' || 總計 || '/' || 請款年月 FROM 銷貨資料"),
+                 QString("300/15/315/11404"));
+        QCOMPARE(f->m發票稅率, 5.0);
+        QCOMPARE(f->m結帳日, QString("25"));
+        QCOMPARE(p->m發票稅率, 0.0);
+        QCOMPARE(q->m發票稅率, 0.0);
+        // The purchase form's vendor taxes its own lines at its own rate.
+        回到(p);
+        p->txt廠商代號->setFocus();
+        p->txt廠商代號->insert("V1");
+        p->txt廠商代號->setModified(true);
+        p->txt發票號碼->setFocus();  // the box left: looked up
+        QCoreApplication::processEvents();
+        QCOMPARE(p->lbl廠商簡稱->text(), QString("甲廠"));
+        QCOMPARE(p->m發票稅率, 10.0);
+        QCOMPARE(f->m發票稅率, 5.0);
+    }
+
+    // A customer code left with Tab (no Enter, no look-up) is looked up by
+    // the save as Enter would; one that names no customer is refused as it
+    // stands, never called empty.
+    void aCustomerCodeLeftWithoutEnterIsLookedUpAtTheSave() {
+        auto* f = 開啟();
+        一行(f, 1, "P1", "3");
+        f->txt客戶代號->setFocus();
+        f->txt客戶代號->setText("無此");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Tab);
+        QVERIFY(f->lbl客戶簡稱->text().isEmpty());
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「客戶」輸入錯誤!"));
+        QCOMPARE(f->txt客戶代號->text(), QString("無此"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txt客戶代號));
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨資料"), QString("0"));
+        f->txt客戶代號->setText("C1");
+        QTest::keyClick(f->txt客戶代號, Qt::Key_Tab);
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        QCOMPARE(單值("SELECT 客戶代號 || '/' || 合計 || '/' || 稅額 || '/' || 總計 FROM 銷貨資料"),
+                 QString("C1/300/15/315"));
     }
 
     // Lines typed before the customer: the customer's rate taxes them at
@@ -536,6 +613,32 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QVERIFY(f->依銷貨單號顯示資料("114030002"));
     }
 
+    // A slip whose customer is no longer on record is not shown: the display
+    // fails with the customer box empty, so no save posts to that code again;
+    // a slip whose customer is there still shows.
+    void aSlipWhoseCustomerIsGoneIsNotShown() {
+        執行(
+            "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 單別, 稅率別, 合計, 稅額, 總計) "
+            "VALUES ('114030001', '1140301', 'C9', '銷貨', '外稅', '100', '5', '105'), "
+            "('114030002', '1140302', 'C1', '銷貨', '外稅', '100', '5', '105')");
+        執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 單價, 小計) VALUES "
+             "('114030001', 1, 'P1', '1', '100', '100')");
+        auto* f = 開啟();
+        QVERIFY(!f->依銷貨單號顯示資料("114030001"));
+        QCOMPARE(記錄->最後內容(), QString("依銷貨單號顯示資料發生錯誤!"));
+        QVERIFY(f->txt客戶代號->text().isEmpty());
+        QVERIFY(f->fml明細->文字(1, 2).isEmpty());
+        QCOMPARE(f->m發票稅率, 0.0);
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(單值("SELECT count(*) FROM 記錄_銷貨"), QString("0"));
+        QCOMPARE(單值("SELECT 客戶代號 || '/' || 總計 FROM 銷貨資料 WHERE 銷貨單號 = '114030001'"),
+                 QString("C9/105"));
+        QVERIFY(f->依銷貨單號顯示資料("114030002"));
+        QCOMPARE(f->txt客戶代號->text(), QString("C1"));
+        QCOMPARE(f->m發票稅率, 5.0);
+    }
+
     void approvalCopyAndCustomerButtonsFollowTheSlip() {
         auto* f = 開啟();
         QVector<QPushButton*> 鈕;
@@ -688,7 +791,7 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QTRY_COMPARE(f->txt合計->text(), 合計);
         // The save under 設定4 takes the customer's rate again and recomputes;
         // otherwise the totals shown are saved.
-        交接區().g發票稅率 = 0;
+        f->m發票稅率 = 0;
         QTest::keyClick(f, Qt::Key_F8);
         QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
         QCOMPARE(單值("SELECT 稅額 FROM 銷貨資料"), 設定4 == "1" ? QString("15") : QString("13"));

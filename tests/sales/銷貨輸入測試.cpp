@@ -201,9 +201,38 @@ TEST_F(銷貨輸入測試, 讀取顯示帶客戶業務與傳票) {
 TEST_F(銷貨輸入測試, 客戶發票稅率) {
     cn.執行("UPDATE 客戶資料 SET 發票稅率 = 5, 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
     EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C1"), 5);  // deactivated too
-    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "甲公司"), 5);
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "甲公司"), std::nullopt);  // the code the slip is saved under
     EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C2"), 0);  // no rate stored
     EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "NOPE"), std::nullopt);
+}
+
+// A stored slip shows the customer of its code, never one whose short name
+// is that code (and that customer's rate and closing day); what a clerk types
+// finds the customer of that code before a short name's.
+TEST_F(銷貨輸入測試, 單據的客戶依代號而非他人簡稱) {
+    cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率, 結帳日) VALUES ('A0', 'C2', 10, '5')");
+    cn.執行("UPDATE 客戶資料 SET 發票稅率 = 5, 結帳日 = '25' WHERE 客戶代號 = 'C2'");
+    銷貨表頭 h = 表頭();
+    h.客戶代號 = "C2";
+    const auto r = 存新單(h, {列("1", "Q", 1, 100)});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    銷貨顯示資料 d;
+    ASSERT_TRUE(銷貨輸入::讀取顯示(cn, r.單號, &d));
+    ASSERT_TRUE(d.有客戶);
+    EXPECT_EQ(d.客戶.客戶代號, "C2");
+    EXPECT_EQ(d.客戶.發票稅率, 5);
+    EXPECT_EQ(d.客戶.結帳日, "25");
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C2"), 5);
+    EXPECT_EQ(銷貨資料::請款年月(cn, "C2", "1140526"), "11406");
+    銷貨客戶 c;
+    ASSERT_TRUE(銷貨查詢::客戶(cn, "C2", true, {}, &c));
+    EXPECT_EQ(c.客戶代號, "C2");
+    EXPECT_EQ(銷貨輸入::客戶主檔代號(cn, "C2", {}), "C2");
+    cn.執行("DELETE FROM 客戶資料 WHERE 客戶代號 = 'C2'");
+    銷貨顯示資料 e;
+    ASSERT_TRUE(銷貨輸入::讀取顯示(cn, r.單號, &e));
+    EXPECT_FALSE(e.有客戶);  // not A0
+    EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C2"), std::nullopt);
 }
 
 TEST_F(銷貨輸入測試, 主檔代號依代號或名稱) {
@@ -265,6 +294,7 @@ TEST(銷貨儲存檢查, 依序檢查表頭) {
         {"全部空白為零相符", [](銷貨儲存欄位& v) { v.合計 = v.稅額 = v.總計 = ""; }, -1},
         {"小數相符", [](銷貨儲存欄位& v) { v.合計 = "0.1", v.稅額 = "0.2", v.總計 = "0.3"; }, -1},
         {"客戶錯先於總計", [](銷貨儲存欄位& v) { v.客戶簡稱 = "", v.總計 = "1"; }, 1},
+        {"客戶代號查無", [](銷貨儲存欄位& v) { v.客戶代號 = "X9", v.客戶簡稱 = ""; }, 1},
     };
     for (const auto& c : 案例們) {
         銷貨儲存欄位 v = 好;
@@ -275,6 +305,18 @@ TEST(銷貨儲存檢查, 依序檢查表頭) {
         for (int i = 0; i < r.size() && 首個 < 0; ++i)
             if (r[i].失敗) 首個 = i;
         EXPECT_EQ(首個, c.首個失敗) << c.名稱;
+    }
+    // A box holding a code that names no customer is refused as it stands,
+    // never called empty; an empty box is.
+    for (const auto& [代號, 訊息] : {std::pair{"X9", "「客戶」輸入錯誤!"},
+                                     std::pair{" ", "「客戶」、「銷貨日期」欄位不可為空白!"}}) {
+        銷貨儲存欄位 v = 好;
+        v.客戶代號 = 代號;
+        v.客戶簡稱 = "";
+        const 命名檢查 c = 銷貨輸入::儲存檢查(v)[1];
+        EXPECT_TRUE(c.失敗);
+        EXPECT_EQ(c.訊息, QString::fromUtf8(訊息));
+        EXPECT_EQ(c.焦點, "txt客戶代號");
     }
     // The date's check of its own (the Enter step's) is the save's third.
     for (const char* 日 : {"1131201", "1131301", ""}) {

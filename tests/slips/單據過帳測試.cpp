@@ -59,7 +59,10 @@ TEST_F(過帳, 下一單號依前置最高者) {
         {{}, "1140531", true, "114053101"},
         {{"114050012", "114050041"}, "11405", false, "114050042"},
         {{"114050041", "114060099"}, "11406", false, "114060100"},
-        {{"11405012A"}, "11405", false, "114050013"},
+        // A tail that is not all digits is no serial of the series.
+        {{"11405012A"}, "11405", false, "114050001"},
+        {{"114050007", "11405A-01", "11405ZZZZ"}, "11405", false, "114050008"},
+        {{"114050007 ", "11405009"}, "11405", false, "114050008"},  // blanks at the end; too short
         // A monthly number of the 5th begins with that day's daily prefix.
         {{"114050512"}, "1140505", true, "114050513"},
     };
@@ -68,6 +71,23 @@ TEST_F(過帳, 下一單號依前置最高者) {
         for (const auto& s : e.已有) 加單(s);
         EXPECT_EQ(單據編號::下一單號(cn, 規則, e.前置, e.依日), QString::fromUtf8(e.結果))
             << e.前置;
+    }
+}
+
+// A clerk's typed number whose tail is not digits, in the month of every
+// kind of slip that takes typed numbers, never stops the next ones: each new
+// number of the month is one above the highest serial, and none is taken.
+TEST_F(過帳, 手打非數字尾碼不擋下一單號) {
+    for (const char* 表 : {"銷貨資料", "進貨資料", "報價作業"}) {
+        const QString 欄 = QString::fromUtf8(表) == "報價作業" ? QString("報價單號")
+                                                               : QString(表).left(2) + "單號";
+        SCOPED_TRACE(表);
+        const 單號規則 r{表, 欄, "用完!", 0, 9};
+        cn.執行(QString("INSERT INTO %1 (%2) VALUES ('11403A-01')").arg(表, 欄));
+        EXPECT_EQ(單據編號::下一單號(cn, r, "11403", false), "114030001");
+        cn.執行(QString("INSERT INTO %1 (%2) VALUES ('114030001'), ('1140305A1')").arg(表, 欄));
+        EXPECT_EQ(單據編號::下一單號(cn, r, "11403", false), "114030002");
+        EXPECT_EQ(單據編號::下一單號(cn, r, "1140305", true), "114030501");
     }
 }
 
@@ -247,6 +267,78 @@ TEST_F(過帳, 元件扣庫存決定) {
     // A component row naming a missing product does not cover.
     加元件(cn, "Q", 1, "無此", 1);
     EXPECT_FALSE(庫存過帳::元件足夠(cn, "Q", 1));
+}
+
+// The sales grid's warning: a component is short when what the line needs
+// of it is more than its stock; one with no product row has stock 0; a
+// product with no component rows has nothing short.
+TEST_F(過帳, 元件不缺) {
+    加產品(cn, "A", "10");
+    加產品(cn, "B", "-1");
+    加產品(cn, "P", "0");
+    加產品(cn, "K", "0");
+    加產品(cn, "M", "0");
+    加元件(cn, "P", 1, "A", 2);
+    加元件(cn, "M", 1, "無此", 1);
+    加元件(cn, "N", 1, "B", 1);
+    const struct {
+        const char* 產品;
+        double 數量;
+        bool 不缺;
+    } 例[] = {
+        {"P", 5, true},      // need 10 of A's 10: enough
+        {"P", 5.5, false},   // 11
+        {"P", 0, true},      //
+        {"K", 100, true},    // no component rows: nothing short
+        {"無此", 1, true},   // no product, no rows
+        {"M", 0, true},      // a component with no product row, nothing needed
+        {"M", 1, false},     // ... needs more than its stock 0
+        {"N", 0, false},     // a component already below 0
+    };
+    for (const auto& e : 例)
+        EXPECT_EQ(庫存過帳::元件不缺(cn, QString::fromUtf8(e.產品), e.數量), e.不缺)
+            << e.產品 << " " << e.數量;
+}
+
+// A sales line's movements kept and taken back: a "2" line keeps what each
+// existing component moved, its undo gives back exactly that and drops them;
+// with nothing kept it goes through the list as it stands.
+TEST_F(過帳, 銷貨行元件異動) {
+    加產品(cn, "A", "10");
+    加產品(cn, "B", "10");
+    加產品(cn, "K", "0");
+    加元件(cn, "K", 1, "A", 2);
+    加元件(cn, "K", 2, "無此", 1);
+    加元件(cn, "K", 3, "B ", 0.5);
+    const 庫存過帳::銷貨行 行{"S1", "3", "K", "2"};
+    庫存過帳::過帳銷貨行(cn, 行, -3);
+    EXPECT_EQ(庫存(cn, "A"), "4");
+    EXPECT_EQ(庫存(cn, "B"), "8.5");
+    EXPECT_EQ(cn.單值("SELECT group_concat(元件序 || ':' || 子產品代號 || ':' || 異動數量, ' ') "
+                      "FROM (SELECT * FROM 銷貨明細元件 WHERE 銷貨單號 = 'S1' AND 序 = 3 "
+                      "ORDER BY 元件序)")
+                  .toString(),
+              "1:A:-6 2:B:-1.5");
+    cn.執行("UPDATE 產品明細 SET 使用量 = 9");
+    庫存過帳::還原銷貨行(cn, 行, 3);
+    EXPECT_EQ(庫存(cn, "A"), "10");
+    EXPECT_EQ(庫存(cn, "B"), "10");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 銷貨明細元件"), 0);
+    // Nothing kept: today's list.
+    庫存過帳::還原銷貨行(cn, 行, 1);
+    EXPECT_EQ(庫存(cn, "A"), "19");
+    EXPECT_EQ(庫存(cn, "B"), "19");
+    // A line of its own product keeps nothing and moves the product.
+    庫存過帳::過帳銷貨行(cn, {"S1", "4", "K", "1"}, -2);
+    EXPECT_EQ(庫存(cn, "K"), "-2");
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 銷貨明細元件"), 0);
+    // Rows whose line is gone: removed; a line that stands keeps its own.
+    庫存過帳::過帳銷貨行(cn, 行, -1);
+    cn.執行("INSERT INTO 銷貨明細 (序, 產品代號, 數量, BOM扣庫存, 銷貨單號) VALUES "
+            "(3, 'K', '1', '2', 'S2')");
+    庫存過帳::過帳銷貨行(cn, {"S2", 3, "K", "2"}, -1);
+    EXPECT_EQ(庫存過帳::刪除無明細元件異動(cn), 2);
+    EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 銷貨明細元件 WHERE 銷貨單號 = 'S2'"), 2);
 }
 
 TEST_F(過帳, 依旗標移動庫存) {

@@ -170,6 +170,23 @@ class BulkMailListTest : public QObject {
         關閉(f);
     }
 
+    // Without a company row there is no sender: the print stops under
+    // "印表錯誤" and nothing is shown.
+    void noCompanyRowStopsThePrint() {
+        執行("DELETE FROM 公司基本資料");
+        auto* f = 開啟();
+        QVERIFY(f);
+        f->scmd顯示資料->click();
+        QVERIFY(f->列數() > 0);
+        bool 顯示 = false;
+        f->顯示版面 = [&](報表版面&, QWidget*) { 顯示 = true; };
+        f->scmd直式信封->click();
+        QVERIFY(!顯示);
+        QCOMPARE(記錄->最後內容(), QString("「公司基本資料」沒有資料!"));
+        QCOMPARE(記錄->最後標題(), QString("印表錯誤"));
+        關閉(f);
+    }
+
     void gridKeysEditsAndLookUps() {
         auto* f = 開啟();
         QVERIFY(f);

@@ -83,6 +83,13 @@ TEST(掛號號碼, 在十進位字串上遞增並保留寬度) {
 TEST(大宗郵件列印值, 邊界抬頭與預設) {
     暫存資料庫 db;
     資料庫連線 cn(db.連線字串());
+    // No company row: no sender, the print stops.
+    try {
+        讀取列印值(cn, 直式信封);
+        ADD_FAILURE() << "printed without a sender";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), "「公司基本資料」沒有資料!");
+    }
     cn.執行("INSERT INTO 公司基本資料 (公司名稱, 公司地址, 電話) VALUES (' 大同 ', '台北市', '02-1')");
     // No settings rows: the defaults, no heading.
     auto v = 讀取列印值(cn, 直式信封);

@@ -140,6 +140,11 @@ TEST(簡訊檢查, 傳送前的檢查依序) {
         std::optional<預約時刻> 預約;
         QString 訊息;  // empty: the run may go
     };
+    const auto 格式錯誤 = [](const QString& 號碼) {
+        return QStringLiteral("手機號碼「%1」格式錯誤：號碼只能有數字、空白、「-」與括號，"
+                              "國際號碼前加一個半形「+」；多個號碼請以半形逗號「,」分隔！")
+            .arg(號碼);
+    };
     const QVector<例> 例們 = {
         {"empty text",
          QStringLiteral("  "),
@@ -165,6 +170,24 @@ TEST(簡訊檢查, 傳送前的檢查依序) {
          1,
          {},
          QStringLiteral("請輸入「手機號碼」！")},
+        // Signs without a digit are no number: refused before any connection.
+        {"dashes", QStringLiteral("x"), QStringLiteral("--"), 1, {}, QStringLiteral("請輸入「手機號碼」！")},
+        {"brackets", QStringLiteral("x"), QStringLiteral("()"), 1, {}, QStringLiteral("請輸入「手機號碼」！")},
+        {"full-width dashes", QStringLiteral("x"), QStringLiteral("－－, ＋"), 1, {},
+         QStringLiteral("請輸入「手機號碼」！")},
+        // Only the half-width comma parts numbers: what is not digits (with
+        // a leading "+", blanks, "-" and brackets) is named.
+        {"an enumeration comma", QStringLiteral("x"), QStringLiteral("0912345678、0922333444"), 1, {},
+         格式錯誤(QStringLiteral("0912345678、0922333444"))},
+        {"a line break inside", QStringLiteral("x"), QStringLiteral("0911\n0922"), 1, {},
+         格式錯誤(QStringLiteral("0911\n0922"))},
+        {"a piece of dashes beside a number", QStringLiteral("x"), QStringLiteral("0911,--"), 1, {},
+         格式錯誤(QStringLiteral("--"))},
+        {"a plus after a digit", QStringLiteral("x"), QStringLiteral("0911+2"), 1, {},
+         格式錯誤(QStringLiteral("0911+2"))},
+        {"numbers as written", QStringLiteral("x"),
+         QStringLiteral("+ 8613333333333 ,+ 639111111111, 0912-345-678, (02) 2345 6789\n"), 1, {},
+         QString()},
         {"seven parts",
          QStringLiteral("x"),
          QStringLiteral("0911"),
@@ -296,6 +319,15 @@ TEST_F(閘道夾具, 沒有號碼或內容時不連線) {
     EXPECT_FALSE(r.已連線);
     EXPECT_EQ(r.訊息, QStringLiteral("請輸入「手機號碼」！"));
     EXPECT_EQ(r.標題, QStringLiteral("警告"));
+    for (const QString& 無號 : {QStringLiteral("--"), QStringLiteral("()"), QStringLiteral("－－")}) {
+        r = 傳送簡訊(用戶端, 要求(無號, {QStringLiteral("Hi")}));
+        EXPECT_FALSE(r.已連線) << 無號.toStdString();
+        EXPECT_EQ(r.訊息, QStringLiteral("請輸入「手機號碼」！"));
+    }
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0912345678、0922333444"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.已連線);
+    EXPECT_TRUE(r.訊息.startsWith(QStringLiteral("手機號碼「0912345678、0922333444」格式錯誤")))
+        << r.訊息.toStdString();
     r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("  ")}));
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, QStringLiteral("請輸入「簡訊內容」！"));
@@ -411,6 +443,15 @@ TEST(簡訊回應, 可讀摘要) {
     };
     for (const auto& e : 例) EXPECT_EQ(可讀摘要(e.收到), e.摘要) << e.收到.toStdString();
     EXPECT_EQ(可讀摘要("abcdef", 4), QStringLiteral("abc…"));
+    // Cut on a character: a character beyond the BMP (two UTF-16 units) is
+    // kept whole or left out whole, never half.
+    const QString 罕字 = QStringLiteral("\U0002000B");
+    EXPECT_EQ(回應摘要(QStringLiteral("ab") + 罕字 + QStringLiteral("cd"), 4), QStringLiteral("ab…"));
+    EXPECT_EQ(回應摘要(QStringLiteral("a") + 罕字 + QStringLiteral("cde"), 4), QStringLiteral("a") + 罕字 + QStringLiteral("…"));
+    const QString 長 = QString(78, QLatin1Char('x')) + 罕字 + QStringLiteral("yy");
+    const QString 短 = 回應摘要(長);
+    EXPECT_FALSE(短.at(短.size() - 2).isHighSurrogate()) << 短.toStdString();
+    EXPECT_EQ(短, QString(78, QLatin1Char('x')) + QChar(0x2026));
 }
 
 // A reply longer than one record, or one record in two pieces a pause

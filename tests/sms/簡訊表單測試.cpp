@@ -395,7 +395,8 @@ class SmsFormsTest : public QObject {
     // connection is made, never "訊息傳送成功！" for nothing sent.
     void bothFormsRefuseANumberBoxOfSeparatorsAlone() {
         for (const QString& 框 :
-             {QStringLiteral(","), QStringLiteral(" , , "), QStringLiteral("，\n，")}) {
+             {QStringLiteral(","), QStringLiteral(" , , "), QStringLiteral("，\n，"), QStringLiteral("--"),
+              QStringLiteral("()"), QStringLiteral("－－")}) {
             auto* f = new frm手機簡訊作業;
             顯示(f);
             f->txt簡訊內容->setPlainText("Hello");
@@ -413,6 +414,19 @@ class SmsFormsTest : public QObject {
             n->scmd傳送訊息->click();
             QCOMPARE(記錄->最後內容(), QString("請輸入「手機號碼」！"));
             n->close();
+        }
+        QVERIFY(閘道->connections().empty());
+        // Only the half-width comma parts numbers: the rest is one number, named.
+        {
+            auto* f = new frm手機簡訊作業;
+            顯示(f);
+            f->txt簡訊內容->setPlainText("Hello");
+            f->txt手機號碼->setPlainText(QStringLiteral("0912345678、0922333444"));
+            f->scmd傳送訊息->click();
+            QVERIFY2(記錄->最後內容().startsWith("手機號碼「0912345678、0922333444」格式錯誤"),
+                     qPrintable(記錄->最後內容()));
+            QCOMPARE(記錄->最後標題(), QString("警告"));
+            f->findChild<QAction*>("exit")->trigger();
         }
         QVERIFY(閘道->connections().empty());
         // Full-width digits and separators, as an input method types them.

@@ -112,6 +112,41 @@ TEST_F(庫存報表測試, 異動表的種類與正負) {
     EXPECT_DOUBLE_EQ(期初庫存(cn, "K1", "9999999"), 0);
 }
 
+// A line that moved its components shows what its save moved, not what the
+// list says now: the running balance meets the stock after a list edit.
+TEST_F(庫存報表測試, 異動表依明細記下的元件異動) {
+    執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P3', '墊片', '0')");
+    // S3 took 2 × 4 of P2; then K1's list became P2 × 1 and P3 × 5.
+    執行("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, 子產品代號, 異動數量) "
+         "VALUES ('S3', 1, 1, 'K1', 'P2', '-8')");
+    執行("UPDATE 產品明細 SET 使用量 = 1");
+    執行("INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES ('K1', 2, 'P3', 5)");
+    EXPECT_EQ(異動(異動表參數("", "", "P2", "P3", "")),
+              (QStringList{"P2|銷貨|S3|-8", "P2|出庫|O1|-1.5"}));
+    資料庫連線 cn(cs());
+    EXPECT_DOUBLE_EQ(期初庫存(cn, "P2", "9999999"), -9.5);
+    EXPECT_DOUBLE_EQ(期初庫存(cn, "P3", "9999999"), 0);
+    // A line with nothing kept is read through today's list.
+    執行("DELETE FROM 銷貨明細元件");
+    EXPECT_EQ(異動(異動表參數("", "", "P2", "P3", "")),
+              (QStringList{"P2|銷貨|S3|-2", "P2|出庫|O1|-1.5", "P3|銷貨|S3|-10"}));
+}
+
+// A purchase counts once its goods were received: an older file's slip that
+// carries a billing month but no 帳款確認 is no purchase yet.
+TEST_F(庫存報表測試, 進銷分析的採購須已確認) {
+    執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 帳款確認, 請款年月) "
+         "VALUES ('B3', 'V1', '1130104', '', '11301')");
+    執行("INSERT INTO 進貨明細 (序, 產品代號, 數量, 進貨單號) VALUES (1, 'P1', '9', 'B3')");
+    資料庫連線 cn(cs());
+    分析條件 c;
+    c.產品代號 = "P1";
+    c.廠商 = "V1";
+    EXPECT_EQ(填入進銷分析(cn, "甲站", c), 1);
+    EXPECT_EQ(讀取進銷分析(cn, "甲站").文字("單號"), "B1");
+    EXPECT_EQ(合計進銷分析(cn, "甲站").進貨數量, "5");
+}
+
 TEST_F(庫存報表測試, 條件與期初庫存) {
     資料庫連線 cn(cs());
     EXPECT_DOUBLE_EQ(期初庫存(cn, "P1", "1130101"), 10);

@@ -533,6 +533,53 @@ class StockLayoutTest : public QObject {
         交接區().g產品名稱.clear();
     }
 
+    // A read that fails after the fill (here the work table's 代號 cannot be
+    // read back) is said under "印表錯誤" and the form goes on: nothing leaves
+    // the slot, and a later print works.
+    void analysisPrintReadFails() {
+        訊息記錄器 記錄;
+        執行("UPDATE 進貨資料 SET 請款年月 = '11301'");
+        執行("ALTER TABLE 產品進銷分析_暫存 RENAME TO 進銷實表");
+        執行("CREATE VIEW 產品進銷分析_暫存 AS SELECT 單別, 日期, 單號, space(2000000000) AS 代號, "
+             "客戶廠商, 進貨數量, 銷貨數量, 單位, 單價, 金額, 工作階段 FROM 進銷實表");
+        執行("CREATE TRIGGER 進銷寫入 INSTEAD OF INSERT ON 產品進銷分析_暫存 BEGIN INSERT INTO "
+             "進銷實表 (單別, 日期, 單號, 代號, 客戶廠商, 進貨數量, 銷貨數量, 單位, 單價, 金額, "
+             "工作階段) VALUES (NEW.單別, NEW.日期, NEW.單號, NEW.代號, NEW.客戶廠商, "
+             "NEW.進貨數量, NEW.銷貨數量, NEW.單位, NEW.單價, NEW.金額, NEW.工作階段); END");
+        執行("CREATE TRIGGER 進銷刪除 INSTEAD OF DELETE ON 產品進銷分析_暫存 BEGIN DELETE FROM "
+             "進銷實表 WHERE 工作階段 = OLD.工作階段; END");
+        auto* f = new frm產品進銷分析;
+        f->show();
+        QTest::qWait(0);
+        f->txt產品代號->setText("P1");
+        int 預覽 = 0;
+        報表輸出::設定預覽處理([&](報表版面& v) {
+            v.執行();
+            ++預覽;
+        });
+        for (const QString& 鍵 : {QString(), QStringLiteral("轉Excel")}) {
+            QVERIFY(QMetaObject::invokeMethod(f, [f, 鍵] { f->列印產品進銷分析(鍵); }));
+            QCOMPARE(記錄.最後標題(), QString("印表錯誤"));
+            QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::錯誤);
+            QCOMPARE(預覽, 0);
+            QVERIFY(f->isVisible());
+            執行("DELETE FROM 進銷實表");
+        }
+        執行("DROP VIEW 產品進銷分析_暫存");
+        執行("ALTER TABLE 進銷實表 RENAME TO 產品進銷分析_暫存");
+        QVERIFY(QMetaObject::invokeMethod(f, [f] { f->列印產品進銷分析({}); }));
+        QCOMPARE(預覽, 1);
+        // An empty result: nothing to print, said as the form's information.
+        f->txt產品代號->setText("P9");
+        const int 則數 = 記錄.紀錄().size();
+        QVERIFY(QMetaObject::invokeMethod(f, [f] { f->列印產品進銷分析({}); }));
+        QCOMPARE(記錄.紀錄().size(), 則數 + 1);
+        QCOMPARE(記錄.紀錄().last().內容, QString("查無任何資料!"));
+        QCOMPARE(記錄.最後標題(), QString("訊息"));
+        QCOMPARE(預覽, 1);
+        f->close();
+    }
+
     void analysisWorkbook() {
         QTemporaryDir 夾;
         auto 列們 = [](int n) {

@@ -38,10 +38,28 @@
 // their slips' services. Beside the books the run checks that no quotation
 // became two sales slips: no screen it converts from shows a slip made.
 //
+// A collection slip is changed too (a cheque taken off or added, the slip
+// re-dated) and deleted, picked holding a cheque cashed since or none; the
+// bill of materials of K is edited under its sales; receipts and payments
+// are written off by the batch (整批銷帳, the money spread over the open
+// slips); the bank transfer file is written for a stored pay date while
+// its pay slips change, and checked whole after every kill; and the history
+// of the first month is deleted as the maintenance form deletes it (a
+// backup, then the run in one transaction) while the other stations write
+// off, cash and change what it keeps: the slips later write-offs name, with
+// their receipts, stay; what it took from the stock's movements is kept in
+// the file (壓力歷史調整) for the check's opening stock, and the check takes
+// the vouchers of the deleted months as gone with them.
+//
 // A service's refusal for a reason that contention gives (stale record,
-// already invoiced, cheque already cashed, ...) is counted by reason; one
-// for a used-up number series, or one carrying the engine's own text, ends
-// the child, and a child that ends by itself fails the run with its output.
+// already invoiced, cheque already cashed, ...) is counted by reason. Each
+// kind of work names the locks that explain its refusals (拒絕理由::鎖: a
+// slip written off, a cheque cashed or collected, a slip invoiced, a linked
+// stock slip, a record changed since it was read, ...); a refusal whose text
+// names none of them is a violation, reported with its text at the next
+// check. One for a used-up number series, or one carrying the engine's own
+// text, ends the child, and a child that ends by itself fails the run with
+// its output.
 //
 // The kills: a child reports once its connections are open. Each kill waits
 // a random 0 to --max-delay-ms after that and then, on most kills, until the
@@ -71,8 +89,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -84,16 +104,22 @@
 #include "cheques/票據兌現.h"
 #include "data/資料模型.h"
 #include "invoices/發票資料.h"
+#include "masters/products/產品明細.h"
 #include "payroll/payslip/發薪資料庫.h"
+#include "payroll/reports/薪資轉帳媒體檔.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "purchases/進貨資料.h"
 #include "quotations/報價資料.h"
 #include "receivables/銷帳作業.h"
+#include "receivables/銷帳輸入規則.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據編號.h"
 #include "stock/庫存調整.h"
 #include "support/帳冊不變量.h"
+#include "transfer/maintenance/安全執行.h"
+#include "transfer/maintenance/歷史資料刪除.h"
+#include "媒體檔檢查.h"
 #include "寫鎖階段.h"
 #include "拒絕理由.h"
 
@@ -130,10 +156,22 @@ QString 參數(const QStringList& a, const QString& 名, const QString& 預設 =
     return i >= 0 && i + 1 < a.size() ? a[i + 1] : 預設;
 }
 
+// Where a child writes the refusals no lock explains, beside its refusals.
+QString 未解釋檔(const QString& 拒絕檔) {
+    return QString(拒絕檔).replace(QStringLiteral(".refused"), QStringLiteral(".unexplained"));
+}
+
 // The first of the days the saves are dated on: 120 days from here run over
 // the ends of four months and of a year.
 const QDate 首日(2025, 11, 20);
 constexpr int 日數 = 120;
+// The history the deletion runs take: the month of the first day. No sales
+// slip dated in it sells K (its "2" lines move the bill of materials of
+// their save, which a deletion could not count), and the quotations, the
+// slips made from them and the slips linked to stock slips are dated after
+// it.
+const QString 歷史年月 = 單據編號::民國日期(首日).left(5);
+bool 歷史月(const QString& 日期) { return 日期.trimmed().left(5) <= 歷史年月; }
 
 qint64 單調毫秒() {
     timespec t{};
@@ -154,9 +192,14 @@ using 拒絕理由::號碼用完;
 
 class 工作站 {
   public:
-    工作站(QString 連線字串, quint64 種子, QString 記錄檔, QString 拒絕檔, bool 設定4)
-        : 字串_(std::move(連線字串)), 亂_(種子), 記錄_(std::move(記錄檔)),
-          拒絕_(std::move(拒絕檔)), 設定4_(設定4) {}
+    工作站(QString 連線字串, QString 資料夾, quint64 種子, QString 記錄檔, QString 拒絕檔,
+           bool 設定4)
+        : 字串_(std::move(連線字串)),
+          資料夾_(std::move(資料夾)),
+          亂_(種子),
+          記錄_(std::move(記錄檔)),
+          拒絕_(std::move(拒絕檔)),
+          設定4_(設定4) {}
 
     // Opens the connections a save uses (the encrypted file's keys are
     // derived on opening, the slow part of a start), then tells the parent
@@ -210,70 +253,89 @@ class 工作站 {
             _exit(用完 ? 3 : 6);
         }
         記一筆(拒絕_, QByteArray(種_) + '\t' + 理由(訊息).toUtf8());
+        // A refusal no lock of this work explains: its whole text, for the
+        // parent to report.
+        if (!拒絕理由::可解釋(拒絕理由::鎖(訊息), QString::fromUtf8(鎖們_)))
+            記一筆(未解釋檔(拒絕_), QByteArray(種_) + '\t' + 訊息.simplified().toUtf8());
         return false;
     }
 
+    // Each kind of work with its weight in the mix and the locks (拒絕理由::鎖)
+    // that explain its refusals: the records it picks may be written off,
+    // cashed, invoiced, made by another slip, or changed by another station
+    // between the read and the save. A new slip meets none.
     struct 動作 {
         const char* 名;
         int 權重;
         bool (工作站::*做)();
+        const char* 鎖們;
     };
     bool 一步() {
         static const 動作 表[] = {
-            {"新銷貨", 6, &工作站::新銷貨},
-            {"改銷貨", 1, &工作站::改銷貨},
-            {"銷貨改金額", 2, &工作站::銷貨改金額},
-            {"銷貨改號", 2, &工作站::銷貨改號},
-            {"銷貨改單別", 2, &工作站::銷貨改單別},
-            {"刪銷貨", 2, &工作站::刪銷貨},
-            {"新進貨", 4, &工作站::新進貨},
-            {"改進貨", 1, &工作站::改進貨},
-            {"進貨改金額", 2, &工作站::進貨改金額},
-            {"進貨改號", 1, &工作站::進貨改號},
-            {"進貨改帳款確認", 2, &工作站::進貨改帳款確認},
-            {"刪進貨", 2, &工作站::刪進貨},
-            {"新出庫", 2, &工作站::新出庫},
-            {"新入庫", 2, &工作站::新入庫},
-            {"改或刪庫存", 2, &工作站::改或刪庫存},
-            {"改刪連結庫存", 1, &工作站::改刪連結庫存},
-            {"改刪連結單據", 1, &工作站::改刪連結單據},
-            {"新報價", 2, &工作站::新報價},
-            {"報價轉銷貨", 2, &工作站::報價轉銷貨},
-            {"新收款現金", 2, &工作站::新收款現金},
-            {"新收款票據", 3, &工作站::新收款票據},
-            {"改收款", 2, &工作站::改收款},
-            {"刪收款", 1, &工作站::刪收款},
-            {"新付款現金", 2, &工作站::新付款現金},
-            {"新付款票據", 2, &工作站::新付款票據},
-            {"改付款", 2, &工作站::改付款},
-            {"刪付款", 1, &工作站::刪付款},
-            {"票據代收", 2, &工作站::新代收},
-            {"刪代收", 2, &工作站::刪代收},
-            {"應收票據兌現", 2, &工作站::應收兌現},
-            {"應付票據兌現", 2, &工作站::應付兌現},
-            {"刪兌現", 2, &工作站::刪兌現},
-            {"整批兌現", 1, &工作站::整批兌現},
-            {"整批還原", 3, &工作站::整批還原},
-            {"開發票", 2, &工作站::開發票},
-            {"分張開立", 2, &工作站::分張開立},
-            {"作廢發票", 1, &工作站::作廢發票},
-            {"刪發票", 1, &工作站::刪發票},
-            {"新現金傳票", 2, &工作站::新現金傳票},
-            {"改現金傳票", 1, &工作站::改現金傳票},
-            {"刪現金傳票", 1, &工作站::刪現金傳票},
-            {"新轉帳傳票", 2, &工作站::新轉帳傳票},
-            {"改轉帳傳票", 1, &工作站::改轉帳傳票},
-            {"刪轉帳傳票", 1, &工作站::刪轉帳傳票},
-            {"新薪資單", 2, &工作站::新薪資單},
-            {"改薪資單", 1, &工作站::改薪資單},
-            {"刪薪資單", 1, &工作站::刪薪資單},
+            {"新銷貨", 6, &工作站::新銷貨, ""},
+            {"改銷貨", 1, &工作站::改銷貨, "收款,異動"},
+            {"銷貨改金額", 2, &工作站::銷貨改金額, "收款,異動"},
+            {"銷貨改號", 2, &工作站::銷貨改號, "收款,異動"},
+            {"銷貨改單別", 2, &工作站::銷貨改單別, "收款,異動"},
+            {"刪銷貨", 2, &工作站::刪銷貨, "收款,異動"},
+            {"新進貨", 4, &工作站::新進貨, ""},
+            {"改進貨", 1, &工作站::改進貨, "付款,異動"},
+            {"進貨改金額", 2, &工作站::進貨改金額, "付款,異動"},
+            {"進貨改號", 1, &工作站::進貨改號, "付款,異動"},
+            {"進貨改帳款確認", 2, &工作站::進貨改帳款確認, "付款,異動"},
+            {"刪進貨", 2, &工作站::刪進貨, "付款,異動"},
+            {"新出庫", 2, &工作站::新出庫, "異動"},
+            {"新入庫", 2, &工作站::新入庫, "異動"},
+            {"改或刪庫存", 2, &工作站::改或刪庫存, "連結,異動"},
+            {"改刪連結庫存", 1, &工作站::改刪連結庫存, "連結,異動"},
+            {"改刪連結單據", 1, &工作站::改刪連結單據, "收款,付款,異動"},
+            {"新報價", 2, &工作站::新報價, "異動"},
+            {"報價轉銷貨", 2, &工作站::報價轉銷貨, "成交,異動"},
+            {"新收款現金", 2, &工作站::新收款現金, "異動"},
+            {"新收款票據", 3, &工作站::新收款票據, "異動"},
+            {"整批收款", 1, &工作站::整批收款, "異動"},
+            {"改收款", 2, &工作站::改收款, "兌現,代收,異動"},
+            {"刪收款", 1, &工作站::刪收款, "兌現,代收,異動"},
+            {"新付款現金", 2, &工作站::新付款現金, "異動"},
+            {"新付款票據", 2, &工作站::新付款票據, "異動"},
+            {"整批付款", 1, &工作站::整批付款, "異動"},
+            {"改付款", 2, &工作站::改付款, "兌現,異動"},
+            {"刪付款", 1, &工作站::刪付款, "兌現,異動"},
+            {"票據代收", 2, &工作站::新代收, "兌現,代收,異動"},
+            {"改代收", 2, &工作站::改代收, "兌現,代收,異動"},
+            {"刪代收", 2, &工作站::刪代收, "兌現,異動"},
+            {"應收票據兌現", 2, &工作站::應收兌現, "兌現,代收,異動"},
+            {"應付票據兌現", 2, &工作站::應付兌現, "兌現,異動"},
+            {"刪兌現", 2, &工作站::刪兌現, "審單,異動"},
+            {"整批兌現", 1, &工作站::整批兌現, "異動"},
+            {"整批還原", 3, &工作站::整批還原, "審單,異動"},
+            {"開發票", 2, &工作站::開發票, "發票,異動"},
+            {"分張開立", 2, &工作站::分張開立, "發票,異動"},
+            {"作廢發票", 1, &工作站::作廢發票, "列印,異動"},
+            {"刪發票", 1, &工作站::刪發票, "列印,異動"},
+            {"新現金傳票", 2, &工作站::新現金傳票, "重複"},
+            {"改現金傳票", 1, &工作站::改現金傳票, "審單,異動"},
+            {"刪現金傳票", 1, &工作站::刪現金傳票, "審單,異動"},
+            {"新轉帳傳票", 2, &工作站::新轉帳傳票, "重複"},
+            {"改轉帳傳票", 1, &工作站::改轉帳傳票, "審單,異動"},
+            {"刪轉帳傳票", 1, &工作站::刪轉帳傳票, "審單,異動"},
+            {"新薪資單", 2, &工作站::新薪資單, "重複"},
+            {"改薪資單", 1, &工作站::改薪資單, "重複,異動"},
+            {"刪薪資單", 1, &工作站::刪薪資單, "異動"},
+            {"改產品明細", 1, &工作站::改產品明細, ""},
+            {"薪資媒體檔", 1, &工作站::薪資媒體檔, ""},
+            {"歷史刪除", 1, &工作站::歷史刪除, ""},
         };
         // TALLYFORGE_STRESS_ONLY (kinds, comma-separated) narrows the mix
-        // down, to find which work a violation comes from.
+        // down, to find which work a violation comes from;
+        // TALLYFORGE_STRESS_SKIP leaves kinds out.
         static const QStringList 只 = qEnvironmentVariable("TALLYFORGE_STRESS_ONLY")
                                           .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        static const QStringList 略 = qEnvironmentVariable("TALLYFORGE_STRESS_SKIP")
+                                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
         auto 權重 = [](const 動作& a) {
-            return 只.isEmpty() || 只.contains(QString::fromUtf8(a.名)) ? a.權重 : 0;
+            const QString 名 = QString::fromUtf8(a.名);
+            return (只.isEmpty() || 只.contains(名)) && !略.contains(名) ? a.權重 : 0;
         };
         static const int 總權重 = [&] {
             int t = 0;
@@ -289,6 +351,8 @@ class 工作站 {
         for (const auto& a : 表) {
             if (n < 權重(a)) {
                 種_ = a.名;
+                鎖們_ = a.鎖們;
+                無組合_ = false;
                 return (this->*a.做)();
             }
             n -= 權重(a);
@@ -306,18 +370,21 @@ class 工作站 {
         return e;
     }
 
+    // A product of the lines: K too, but not on a sales slip of the history
+    // month.
+    QString 亂產品() { return 產品們[亂(產品們.size() - (無組合_ ? 1 : 0))]; }
     // 1 to 3 lines of 1 to 5 units at 100 each.
     QVector<QPair<QString, int>> 亂明細() {
         QVector<QPair<QString, int>> r;
         const int n = 1 + 亂(3);
-        for (int i = 0; i < n; ++i) r.append({產品們[亂(產品們.size())], 1 + 亂(5)});
+        for (int i = 0; i < n; ++i) r.append({亂產品(), 1 + 亂(5)});
         return r;
     }
     // 5 to 9 lines: a slip the invoice split issues over two or three
     // invoices, lines repeating now and then.
     QVector<QPair<QString, int>> 長明細() {
         QVector<QPair<QString, int>> r;
-        for (int n = 5 + 亂(5); n > 0; --n) r.append({產品們[亂(產品們.size())], 1 + 亂(2)});
+        for (int n = 5 + 亂(5); n > 0; --n) r.append({亂產品(), 1 + 亂(2)});
         return r;
     }
     // The same total quantity spread over other products: the slip's amount
@@ -326,7 +393,7 @@ class 工作站 {
         QVector<QPair<QString, int>> r;
         while (總量 > 0) {
             const int q = 1 + 亂(總量);
-            r.append({產品們[亂(產品們.size())], q});
+            r.append({亂產品(), q});
             總量 -= q;
         }
         return r;
@@ -371,7 +438,7 @@ class 工作站 {
         static const int 單價們[] = {40, 80, 120, 150, 250};
         const int 如何 = 明細.isEmpty() ? 0 : 明細.size() > 1 ? 亂(3) : 2 * 亂(2);
         if (如何 == 0)
-            明細.append(一列<列>(0, 產品們[亂(產品們.size())], 1 + 亂(3), 100));
+            明細.append(一列<列>(0, 亂產品(), 1 + 亂(3), 100));
         else if (如何 == 1)
             明細.removeAt(亂(明細.size()));
         else
@@ -482,6 +549,7 @@ class 工作站 {
         q.種類 = 銷貨儲存種類::新增;
         銷貨表頭& h = q.表頭;
         h.異動日期 = 日期();
+        無組合_ = 歷史月(h.異動日期);
         h.單別 = 亂(6) == 0 ? QStringLiteral("退貨") : QStringLiteral("銷貨");
         h.客戶代號 = 客戶們[亂(客戶們.size())];
         h.稅率別 = 稅率別們.value(h.客戶代號);
@@ -503,6 +571,7 @@ class 工作站 {
         if (號.isEmpty()) 號 = 挑銷貨(cn);
         銷貨單 單;
         if (號.isEmpty() || !銷貨資料::讀取(cn, 號, &單)) return false;
+        無組合_ = 歷史月(單.表頭.異動日期);
         int 量 = 0;
         for (const auto& l : 單.明細) 量 += static_cast<int>(資料庫::val(l.數量));
         銷貨儲存要求 q;
@@ -567,8 +636,13 @@ class 工作站 {
         if (如何 == 1) q.表頭.進貨單號 = 打號('Q');
         if (如何 == 2) {
             if (q.表頭.帳款確認.trimmed().isEmpty()) {
-                q.表頭.帳款確認 = 日期();
-                q.表頭.請款年月 = 日期().left(5);
+                // A slip of the history month is received within it: the
+                // deletion takes a slip by its date, and its voucher, dated
+                // by a later receipt, would stay behind.
+                q.表頭.帳款確認 = 歷史月(q.表頭.異動日期) && !歷史月(日期())
+                                      ? q.表頭.異動日期.trimmed()
+                                      : 日期();
+                q.表頭.請款年月 = q.表頭.帳款確認.left(5);
             } else {
                 q.表頭.帳款確認.clear();
                 q.表頭.請款年月.clear();
@@ -687,7 +761,8 @@ class 工作站 {
         t.表頭 = 表頭;
         t.明細 = 明細;
         t.顯示影像 = 影像;
-        t.日期 = 日期();
+        // Its lines may sell K: the slip is dated after the history month.
+        t.日期 = 歷史月(日期()) ? 單據編號::民國日期(首日.addDays(15)) : 日期();
         {
             資料庫連線 cn(字串_);
             t.建議單號 = 銷貨資料::下一單號(cn, 單據編號::前置(t.日期, true, false, 日_), false);
@@ -704,7 +779,10 @@ class 工作站 {
         報價儲存要求 q;
         q.種類 = 報價儲存種類::新增;
         報價表頭& h = q.表頭;
-        h.報價日期 = 日期();
+        // After the history month: a deletion takes its quotations but not
+        // the links of the later slips made from them (numbers a later
+        // quotation of the month takes again).
+        h.報價日期 = 歷史月(日期()) ? 單據編號::民國日期(首日.addDays(15)) : 日期();
         h.客戶代號 = 客戶們[亂(客戶們.size())];
         h.稅率別 = 稅率別們.value(h.客戶代號);
         h.業務員代號 = 亂業務(h.客戶代號);
@@ -825,6 +903,43 @@ class 工作站 {
         const auto 存 = 銷帳::儲存(字串_, s, r);
         return 看(存.成功, 存.訊息);
     }
+    // The batch write-off as the form makes it: the money typed (in cash, or
+    // a cheque of it), then 整批銷帳 spreads its total over the partner's open
+    // slips in their order, each in full while the money lasts, the first it
+    // does not reach with the rest, the allowances 0.
+    bool 整批銷帳(銷帳::種類 k) {
+        const auto& s = 銷帳::設定(k);
+        const QString 對象 = 對象們(k)[亂(對象們(k).size())];
+        QVector<QStringList> 明細;
+        {
+            資料庫連線 cn(字串_);
+            明細 = 銷帳::未銷明細(cn, s, 對象, {});
+        }
+        double 未 = 0;
+        for (const QStringList& 列 : 明細) 未 += 資料庫::val(列.value(s.未額位));
+        if (明細.isEmpty() || 未 <= 0) return false;
+        const double 合計 = 亂(3) == 0 ? 未 : std::trunc(未 * (1 + 亂(9)) / 10);
+        if (合計 <= 0) return false;
+        銷帳::儲存要求 r;
+        r.新增 = true;
+        r.表頭.insert(s.單號欄, QString());
+        r.表頭.insert(s.對象欄, 對象);
+        r.表頭.insert(s.日期欄, 日期());
+        付法(s, k == 銷帳::種類::收款, 合計, 亂(2), r.表頭);
+        const auto 分 = 銷帳::整批沖帳(s, 資料庫::數字文字(合計), 明細);
+        for (int i = 0; i < 分.size() && i < 明細.size(); ++i) {
+            if (!分[i]) continue;
+            明細[i][s.沖帳位] = *分[i];
+            明細[i][s.折讓位] = QStringLiteral("0");
+        }
+        r.明細 = 明細;
+        r.使用者 = QStringLiteral("壓力");
+        看一下();
+        const auto 存 = 銷帳::儲存(字串_, s, r);
+        return 看(存.成功, 存.訊息);
+    }
+    bool 整批收款() { return 整批銷帳(銷帳::種類::收款); }
+    bool 整批付款() { return 整批銷帳(銷帳::種類::付款); }
     bool 新收款現金() { return 新銷帳(銷帳::種類::收款, false); }
     bool 新收款票據() { return 新銷帳(銷帳::種類::收款, true); }
     bool 新付款現金() { return 新銷帳(銷帳::種類::付款, false); }
@@ -949,10 +1064,60 @@ class 工作站 {
         const auto r = 票據代收::儲存(環境(), q, 日_);
         return 看(r.成功, r.訊息);
     }
+    // A collection slip near the newest: one holding a cheque cashed since
+    // (its number, date, bank and account and that cheque's line locked),
+    // one holding none, or one of the last saved.
+    QString 挑代收(資料庫連線& cn) {
+        const QString 有兌現 = QStringLiteral(
+            "EXISTS (SELECT 1 FROM 收款銷帳資料 r WHERE r.代收單號 = h.代收單號 AND "
+            "trim(coalesce(r.兌現日期, '')) <> '')");
+        const int 如何 = 亂(3);
+        const QString 條件 = 如何 == 0   ? 有兌現
+                             : 如何 == 1 ? QStringLiteral("NOT ") + 有兌現
+                                         : QStringLiteral("1 = 1");
+        const QString 號 = 任取(cn, QStringLiteral("SELECT h.代收單號 FROM 票據代收資料 h WHERE %1 "
+                                                   "ORDER BY h.rowid DESC LIMIT 6")
+                                        .arg(條件));
+        return 號.isEmpty() ? 票據代收::最大單號(cn) : 號;
+    }
+    // A change as the collection form makes it from the slip shown: a cheque
+    // taken off (its row unticked), one more handed over, or the slip
+    // re-dated; the form's checks first, a question answered Yes.
+    bool 改代收() {
+        代收儲存要求 q;
+        {
+            資料庫連線 cn(字串_);
+            const QString 號 = 挑代收(cn);
+            if (號.isEmpty()) return false;
+            const auto d = 票據代收::讀取(cn, 號);
+            if (!d) return false;
+            q.種類 = 單據儲存種類::修改;
+            q.目前單號 = 號;
+            q.顯示影像 = 票據代收::影像(*d);
+            q.表頭 = d->表頭;
+            q.明細 = d->明細;
+            const int 如何 = 亂(3);
+            if (如何 == 0 && q.明細.size() > 1) {
+                q.明細[亂(q.明細.size())].代收.clear();
+            } else if (如何 == 1) {
+                const auto 可 = 票據代收::可新增票據(cn, q.明細);
+                if (可.isEmpty()) return false;
+                代收明細列 l = 可[亂(可.size())];
+                l.代收 = QStringLiteral("V");
+                q.明細 << l;
+            } else {
+                q.表頭.代收日期 = 日期();
+            }
+        }
+        const 代收檢查 c = 票據代收::檢查(q.表頭, q.明細, true);
+        if (c.結果 == 代收檢查::錯誤) return 看(false, c.訊息);
+        看一下();
+        const auto r = 票據代收::儲存(環境(), q, 日_);
+        return 看(r.成功, r.訊息);
+    }
     bool 刪代收() {
         資料庫連線 cn(字串_);
-        QString 號 = 票據代收::最大單號(cn);
-        for (int i = 亂(3); i > 0 && !號.isEmpty(); --i) 號 = 票據代收::上一筆(cn, 號);
+        const QString 號 = 挑代收(cn);
         if (號.isEmpty()) return false;
         const auto d = 票據代收::讀取(cn, 號);
         if (!d) return false;
@@ -1128,6 +1293,9 @@ class 工作站 {
         q.表頭.傳票單號 = 亂(4) == 0 ? 打傳票號() : QString();
         q.表頭.異動日期 = 日期();
         q.明細 = 現金明細();
+        // A line without its account, on purpose, to show the run reports a
+        // refusal no lock explains.
+        if (qEnvironmentVariableIsSet("TALLYFORGE_STRESS_REFUSAL_FAULT")) q.明細[0].會計科目.clear();
         if (const auto c = 現金傳票::檢查(q, QString()); !c.通過()) return 看(false, c.訊息);
         const auto r = 現金傳票::儲存(環境(), 種類, q);
         return 看(r.成功, r.訊息);
@@ -1277,13 +1445,116 @@ class 工作站 {
         return 看(r.成功, r.訊息);
     }
 
+    // What the stored lines move, by product, as the books check counts it
+    // (帳冊不變量.h), "2" lines left out: the stress run's own count of what
+    // a history deletion takes, which the deletion's transaction keeps in
+    // 壓力歷史調整 for the check's opening stock. The deletion takes no "2"
+    // line (none is dated in its month); *元件行 counts those there are.
+    QHash<QString, double> 明細移動(資料庫連線& cn, int* 元件行) {
+        QHash<QString, double> m;
+        const char* const 移動[] = {
+            "SELECT trim(d.產品代號), total(CASE WHEN trim(h.單別) = '銷貨' THEN -val(d.數量) "
+            "ELSE val(d.數量) END) FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
+            "WHERE trim(coalesce(d.BOM扣庫存, '')) <> '2' GROUP BY 1",
+            "SELECT trim(d.產品代號), total(val(d.數量)) FROM 進貨明細 d JOIN 進貨資料 h ON "
+            "h.進貨單號 = d.進貨單號 WHERE trim(coalesce(h.帳款確認, '')) <> '' GROUP BY 1",
+            "SELECT trim(d.產品代號), total(val(d.數量)) FROM 入庫明細 d JOIN 入庫作業 h ON "
+            "h.單號 = d.單號 GROUP BY 1",
+            "SELECT trim(d.產品代號), -total(val(d.數量)) FROM 出庫明細 d JOIN 出庫作業 h ON "
+            "h.單號 = d.單號 GROUP BY 1"};
+        for (const char* sql : 移動)
+            for (資料集 rs = cn.查詢(QString::fromUtf8(sql)); !rs.eof(); rs.MoveNext())
+                m[rs.文字(0)] += 資料庫::val(rs.文字(1));
+        *元件行 = cn.單值(QStringLiteral("SELECT count(*) FROM 銷貨明細 d JOIN 銷貨資料 h ON "
+                                         "h.銷貨單號 = d.銷貨單號 WHERE "
+                                         "trim(coalesce(d.BOM扣庫存, '')) = '2'"))
+                      .toInt();
+        return m;
+    }
+    // The history deletion of the first month, as the maintenance form runs
+    // it (a backup taken under the write lock, the run in that transaction),
+    // while the other stations write off, cash and change what it keeps and
+    // takes. What it took from the stock's movements goes into
+    // 壓力歷史調整 in the same transaction.
+    bool 歷史刪除() {
+        const auto r = 維護::安全執行(
+            字串_, 資料夾_, QStringLiteral("刪除"),
+            [&](資料庫連線& cn) {
+                int 前元件 = 0, 後元件 = 0;
+                const auto 前 = 明細移動(cn, &前元件);
+                維護::刪除歷史資料(cn, 歷史年月);
+                const auto 後 = 明細移動(cn, &後元件);
+                if (前元件 != 後元件)
+                    throw std::runtime_error(
+                        QStringLiteral("歷史資料刪除刪去了以元件扣庫存 (BOM扣庫存 2) 的明細")
+                            .toStdString());
+                for (auto it = 前.begin(); it != 前.end(); ++it)
+                    if (std::fabs(it.value() - 後.value(it.key())) > 0.005)
+                        cn.執行(QStringLiteral("INSERT INTO 壓力歷史調整 (產品代號, 數量) "
+                                               "VALUES (?, ?)"),
+                                {it.key(), it.value() - 後.value(it.key())});
+            });
+        if (r.成功) QFile::remove(r.備份檔);
+        return 看(r.成功, r.訊息);
+    }
+
+    // The bill of materials of K edited as the product master edits it: one
+    // or two lines of other components and usages (never none: a "2" line
+    // moves its components). Sales of K before it moved the list of their
+    // save.
+    bool 改產品明細() {
+        static const QStringList 元件們 = {QStringLiteral("P1"), QStringLiteral("P2"),
+                                          QStringLiteral("P3"), QStringLiteral("P4")};
+        QVector<產品明細::明細列> 列;
+        for (int n = 1 + 亂(2); n > 0; --n) {
+            const QString 子 = 元件們[亂(元件們.size())];
+            列.append({子, 子 + QStringLiteral("名"), QString::number(1 + 亂(3)), QString()});
+        }
+        try {
+            產品明細::儲存(字串_, QStringLiteral("K"), 列);
+        } catch (const std::invalid_argument& e) {
+            return 看(false, QString::fromUtf8(e.what()));
+        }
+        return true;
+    }
+    // The bank transfer file of a stored pay date, as the media window
+    // writes it into the program folder while pay slips of the date are
+    // saved, changed and deleted: a value that does not fit (every employee
+    // has an account and an ID) or an employee paid twice is a refusal no
+    // lock explains. The file is written whole or not at all (the parent
+    // checks it after every kill).
+    bool 薪資媒體檔() {
+        QString 日;
+        {
+            資料庫連線 cn(字串_);
+            日 = 任取(cn, QStringLiteral("SELECT DISTINCT 薪資月份 FROM 發薪資料 ORDER BY 1 DESC "
+                                         "LIMIT 6"));
+        }
+        if (日.isEmpty()) return false;
+        const auto r = 薪資媒體檔::匯出(字串_, 日, QStringLiteral("1"),
+                                        資料夾_ + QLatin1Char('/') + 薪資媒體檔::檔名());
+        switch (r.狀態) {
+            case 薪資媒體檔::匯出結果::完成:
+                return true;
+            case 薪資媒體檔::匯出結果::查無資料:
+                return false;  // deleted since the list was read
+            case 薪資媒體檔::匯出結果::資料不符:
+                return 看(false, 薪資媒體檔::不符說明(r.問題));
+            default:
+                return 看(false, r.錯誤);
+        }
+    }
+
     QString 字串_;
+    QString 資料夾_;  // the program folder: the file's, the bank file's
     QRandomGenerator64 亂_;
     QString 記錄_;
     QString 拒絕_;
     bool 設定4_ = false;  // amounts not typed: the sales service counts them from the lines
     QDate 日_ = 首日;
     const char* 種_ = "";
+    const char* 鎖們_ = "";  // the locks that explain a refusal of 種_
+    bool 無組合_ = false;    // the lines drawn leave K out (a sale of the history month)
 };
 
 // ---- The parent ---------------------------------------------------------------------
@@ -1516,6 +1787,9 @@ QHash<QString, double> 準備(const QString& 檔案) {
         cn.執行(QStringLiteral(
             "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量) "
             "VALUES ('K', 1, 'P1', 'P1名', 2), ('K', 2, 'P2', 'P2名', 1)"));
+        // What the history deletions took from the stock's movements (the
+        // run's own table): the opening stock of what they kept.
+        cn.執行(QStringLiteral("CREATE TABLE 壓力歷史調整 (產品代號 TEXT, 數量 REAL)"));
         cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱, 戶名, 帳號, 會計科目代號) "
                                "VALUES (?, ?, ?, ?, '1102')"),
                 {銀行代號, 銀行名稱, QStringLiteral("壓力公司"), 銀行帳號});
@@ -1524,10 +1798,13 @@ QHash<QString, double> 準備(const QString& 檔案) {
         cn.執行(QStringLiteral("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
                                "SELECT '6101', '薪資支出', '61', '營業費用', '借方' WHERE NOT EXISTS "
                                "(SELECT 1 FROM 會計科目資料 WHERE 會計科目 = '6101')"));
-        for (const QString& m : 員工們)
-            cn.執行(QStringLiteral("INSERT INTO 員工資料 (員工代號, 員工姓名, 月薪, 全勤獎金) "
-                                   "VALUES (?, ?, '30000', '1000')"),
-                    {m, m + QStringLiteral("員工")});
+        // Each with the account and ID number the bank file carries.
+        for (int i = 0; i < 員工們.size(); ++i)
+            cn.執行(QStringLiteral("INSERT INTO 員工資料 (員工代號, 員工姓名, 月薪, 全勤獎金, "
+                                   "轉帳帳號, 身份證號) VALUES (?, ?, '30000', '1000', ?, ?)"),
+                    {員工們[i], 員工們[i] + QStringLiteral("員工"),
+                     QStringLiteral("0012345%1").arg(i, 4, 10, QLatin1Char('0')),
+                     QStringLiteral("A12345%1").arg(i, 4, 10, QLatin1Char('0'))});
         t.認可();
     }
     // Invoice number ranges for every period the saves fall in: 80 ranges
@@ -1551,7 +1828,7 @@ QHash<QString, double> 準備(const QString& 檔案) {
     // the stock as any stock slip's line does.
     for (int i = 0; i < 8; ++i) {
         const bool 銷 = i % 2 == 0;
-        const QString 日期 = 單據編號::民國日期(首日.addDays(i * 13));
+        const QString 日期 = 單據編號::民國日期(首日.addDays(15 + i * 13));
         const QString 號 = 備單(字串, 銷, 銷 ? 客戶們[i % 客戶們.size()] : 廠商們[i % 廠商們.size()],
                                 日期);
         if (號.isEmpty()) {
@@ -1601,6 +1878,17 @@ QStringList 轉單檢查(const QString& 字串) {
     return 違反;
 }
 
+// The opening stock of the books as they stand: the preparation's, plus what
+// the history deletions took from the movements.
+QHash<QString, double> 期初及歷史(const QString& 字串, QHash<QString, double> 期初) {
+    資料庫連線 cn(字串);
+    for (資料集 rs = cn.查詢(QStringLiteral("SELECT 產品代號, total(數量) FROM 壓力歷史調整 "
+                                            "GROUP BY 產品代號"));
+         !rs.eof(); rs.MoveNext())
+        期初[rs.文字(0)] += 資料庫::val(rs.文字(1));
+    return 期初;
+}
+
 int 父行程(const QString& 程式, const QStringList& a) {
     const int 行程數 =
         qBound(1, 參數(a, QStringLiteral("--procs"), QStringLiteral("2")).toInt(), 8);
@@ -1619,7 +1907,8 @@ int 父行程(const QString& 程式, const QStringList& a) {
     QFile::remove(檔案);
     for (const QString& f : QDir(資料夾).entryList(
              {QStringLiteral("child-*.log"), QStringLiteral("child-*.out"),
-              QStringLiteral("child-*.refused")}))
+              QStringLiteral("child-*.refused"), QStringLiteral("child-*.unexplained"),
+              薪資媒體檔::檔名()}))
         QFile::remove(資料夾 + QLatin1Char('/') + f);
     std::printf("stress: seed %llu, %d processes, %d kills, check every %d%s, file %s\n",
                 static_cast<unsigned long long>(種子), 行程數, 殺數, 每,
@@ -1673,12 +1962,35 @@ int 父行程(const QString& 程式, const QStringList& a) {
 
     int 違反總數 = 0;
     QStringList 末次違反;
+    // The refusals no lock explains, each reported at the first check after
+    // it (the children append them).
+    QSet<QString> 已報未解釋;
+    auto 未解釋拒絕 = [&] {
+        QStringList v;
+        const QMap<QString, int> n = 逐行計數(資料夾, QStringLiteral("child-*.unexplained"));
+        for (auto it = n.begin(); it != n.end(); ++it) {
+            if (已報未解釋.contains(it.key())) continue;
+            已報未解釋.insert(it.key());
+            const int t = it.key().indexOf(QLatin1Char('\t'));
+            v << QStringLiteral("%1 refused %2 time(s), no lock explains it: %3")
+                     .arg(it.key().left(t))
+                     .arg(it.value())
+                     .arg(it.key().mid(t + 1));
+        }
+        return v;
+    };
     auto 檢查 = [&](int 已殺) {
         for (int i = 0; i < 行程數; ++i) {
             int st = 0;
             if (!殺(子[i], 檔, nullptr, &st)) 報結束(i, st);
         }
-        const QStringList v = 帳冊不變量::檢查(字串, 期初) + 轉單檢查(字串);
+        // The backups the history deletions took (those a kill left behind
+        // too): the run never reads them.
+        for (const QString& f : QDir(資料夾).entryList({QStringLiteral("Tallyforge-*前-*.mdb*")}))
+            QFile::remove(資料夾 + QLatin1Char('/') + f);
+        const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 轉單檢查(字串) +
+                              媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) +
+                              未解釋拒絕();
         資料庫::清空連線池();
         std::printf("check after %d kills: %d saves committed, %lld violations\n", 已殺,
                     合計(已存筆數(資料夾)), static_cast<long long>(v.size()));
@@ -1797,7 +2109,8 @@ int main(int argc, char** argv) {
     const QStringList a = app.arguments();
     if (a.contains(QStringLiteral("--child"))) {
         const QString 檔案 = 參數(a, QStringLiteral("--file"));
-        工作站 w(連線設定::組成(檔案, 密碼), 參數(a, QStringLiteral("--seed")).toULongLong(),
+        工作站 w(連線設定::組成(檔案, 密碼), QFileInfo(檔案).absolutePath(),
+                 參數(a, QStringLiteral("--seed")).toULongLong(),
                  參數(a, QStringLiteral("--log")), 參數(a, QStringLiteral("--refused")),
                  a.contains(QStringLiteral("--setting4")));
         w.就緒(參數(a, QStringLiteral("--ready-fd")).toInt());

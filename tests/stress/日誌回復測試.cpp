@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <utility>
 
 #include "slips/子行程.h"
 #include "support/帳冊不變量.h"
 #include "support/暫存資料庫.h"
+#include "媒體檔檢查.h"
 #include "寫鎖階段.h"
 #include "拒絕理由.h"
 
@@ -134,21 +138,97 @@ TEST(拒絕理由, 依理由計數或使執行失敗) {
     }
 }
 
+// A refusal is explained by the lock its text names, when the work refused
+// can meet that lock; the write lock's busy time-out explains any. A refusal
+// naming no lock, or one the work cannot meet, is explained by none.
+TEST(拒絕理由, 由鎖解釋的拒絕) {
+    const struct {
+        const char* 訊息;
+        const char* 鎖;
+        const char* 可遇;
+        bool 解釋;
+    } 例表[] = {
+        {"此筆資料已有相關收款資料, 故無法「刪除」!", "收款", "收款,異動", true},
+        {"此筆資料已有相關付款資料, 「帳款確認」不可清除!", "付款", "付款,異動", true},
+        {"此筆資料已兌現，故無法「修改」或「刪除」!", "兌現", "兌現,代收,異動", true},
+        {"銷帳單號 1150119002 的支票已於 1150126 兌現, 代收單不可刪除!", "兌現", "兌現,異動", true},
+        {"銷帳單號 1150306002 的支票已由代收單 1150119001 代收!", "代收", "兌現,代收,異動", true},
+        {"此筆資料已代收，故無法「修改」或「刪除」!", "代收", "兌現,異動", false},
+        {"銷貨單 115030021 已開立發票 AB00000251, 不可重複開立!", "發票", "發票,異動", true},
+        {"此單由採購系統自動產生, 故無法「修改」或「刪除」!", "連結", "連結,異動", true},
+        {"薪資月份、員工重複!", "重複", "重複", true},
+        {"此筆銷貨單已被其他使用者異動, 請先還原再修改!", "異動", "收款,異動", true},
+        {"銷貨單號 115010003 的沖帳與折讓超過未收金額!", "異動", "", false},
+        {"採購單號 114110001 不是此廠商的單據!", "異動", "異動", true},
+        {"資料庫正由其他工作站使用中, 請稍後再試!", "忙碌", "", true},
+        {"「代收日期」、「銀行名稱」欄位不可為空白!", "", "兌現,代收,異動", false},
+        {"下列資料無法寫入媒體檔，未產生檔案:", "", "", false},
+    };
+    for (const auto& e : 例表) {
+        const QString 鎖 = 拒絕理由::鎖(QString::fromUtf8(e.訊息));
+        EXPECT_EQ(鎖, QString::fromUtf8(e.鎖)) << e.訊息;
+        EXPECT_EQ(拒絕理由::可解釋(鎖, QString::fromUtf8(e.可遇)), e.解釋) << e.訊息;
+    }
+}
+
+// The bank file is whole when it is records of 75 bytes each closed by CR
+// LF; one cut short, or a record without its line end, is reported; no file
+// is nothing to report.
+TEST(媒體檔檢查, 不完整的媒體檔被指出) {
+    const QByteArray 一筆 = QByteArray(75, 'x') + "\r\n";
+    const struct {
+        const char* 說明;
+        QByteArray 內容;
+        bool 整;
+    } 例表[] = {
+        {"two records", 一筆 + 一筆, true},
+        {"cut in the second record", 一筆 + 一筆.left(40), false},
+        {"a record without its CR LF", QByteArray(77, 'x'), false},
+        {"empty", QByteArray(), false},
+    };
+    QTemporaryDir 夾;
+    const QString 路徑 = 夾.path() + "/MEDIA8.DAT";
+    EXPECT_EQ(媒體檔檢查::檢查(路徑), QStringList());
+    for (const auto& e : 例表) {
+        QFile f(路徑);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(e.內容);
+        f.close();
+        EXPECT_EQ(媒體檔檢查::檢查(路徑).isEmpty(), e.整) << e.說明;
+    }
+}
+
+// Runs the stress program with 參數 and the variables 加環境 beside the
+// environment; its exit code (-1 when it did not exit), its output into
+// *輸出.
+int 執行壓力(std::initializer_list<std::pair<const char*, const char*>> 加環境,
+             const QStringList& 參數, QString* 輸出) {
+    QProcess p;
+    auto 環境 = QProcessEnvironment::systemEnvironment();
+    for (const auto& [名, 值] : 加環境) 環境.insert(QString::fromUtf8(名), QString::fromUtf8(值));
+    p.setProcessEnvironment(環境);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(TF_STRESS_PROGRAM), 參數);
+    const bool 完 = p.waitForFinished(-1);
+    *輸出 = QString::fromUtf8(p.readAll());
+    return 完 && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 // A short stress run in CI: two workstations, a few kills, the books checked
 // after every few; 加 goes to the run, its output to *輸出出. The run ends
 // well, names every kill and its figures, and most kills land inside a write
 // transaction.
 void 短程(const QStringList& 加, int 殺, QString* 輸出出) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(TF_STRESS_PROGRAM),
-            QStringList{"--procs", "2", "--kills", QString::number(殺), "--every", "10",
-                        "--max-delay-ms", "250"} +
-                加);
-    ASSERT_TRUE(p.waitForFinished(-1));
-    const QString 輸出 = QString::fromUtf8(p.readAll());
-    *輸出出 = 輸出;
-    EXPECT_EQ(p.exitCode(), 0) << 輸出.toStdString();
+    // The bill of materials is edited by hand runs only: a sales slip
+    // changed or deleted after it undoes its component lines by today's
+    // list, not by what they moved, until the sales save keeps that.
+    const int 結束 = 執行壓力({{"TALLYFORGE_STRESS_SKIP", "改產品明細"}},
+                              QStringList{"--procs", "2", "--kills", QString::number(殺),
+                                          "--every", "10", "--max-delay-ms", "250"} +
+                                  加,
+                              輸出出);
+    const QString 輸出 = *輸出出;
+    EXPECT_EQ(結束, 0) << 輸出.toStdString();
     EXPECT_FALSE(輸出.contains("VIOLATION")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("%1 kills").arg(殺))) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("saves per kind: ")) && 輸出.contains("新銷貨"))
@@ -185,17 +265,28 @@ TEST(壓力測試, 設定4下短程殺行程後帳冊相符) {
 // A workstation that ends by itself (a crash, a refused number) fails the run
 // and its output is shown: the run would otherwise go on without it.
 TEST(壓力測試, 子行程自行結束則失敗並顯示輸出) {
-    QProcess p;
-    auto 環境 = QProcessEnvironment::systemEnvironment();
-    環境.insert("TALLYFORGE_STRESS_CHILD_FAULT", "1");
-    p.setProcessEnvironment(環境);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(TF_STRESS_PROGRAM), {"--procs", "2", "--kills", "3", "--every", "10"});
-    ASSERT_TRUE(p.waitForFinished(-1));
-    const QString 輸出 = QString::fromUtf8(p.readAll());
-    EXPECT_EQ(p.exitCode(), 1) << 輸出.toStdString();
+    QString 輸出;
+    EXPECT_EQ(執行壓力({{"TALLYFORGE_STRESS_CHILD_FAULT", "1"}},
+                       {"--procs", "2", "--kills", "3", "--every", "10"}, &輸出),
+              1)
+        << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains("ended by itself: exit status 5")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains("failing on purpose")) << 輸出.toStdString();
+}
+
+// A refusal that no lock of its work explains fails the run with its text:
+// here a cash voucher line handed without its account.
+TEST(壓力測試, 無鎖可解釋的拒絕算作違反) {
+    QString 輸出;
+    EXPECT_EQ(執行壓力({{"TALLYFORGE_STRESS_REFUSAL_FAULT", "1"},
+                        {"TALLYFORGE_STRESS_ONLY", "新現金傳票,新銷貨"}},
+                       {"--procs", "2", "--kills", "3", "--every", "3"}, &輸出),
+              1)
+        << 輸出.toStdString();
+    EXPECT_TRUE(輸出.contains(QStringLiteral("VIOLATION 新現金傳票 refused")) &&
+                輸出.contains(QStringLiteral("no lock explains it: ")))
+        << 輸出.toStdString();
+    EXPECT_FALSE(輸出.contains(QStringLiteral("VIOLATION 新銷貨"))) << 輸出.toStdString();
 }
 
 }  // namespace

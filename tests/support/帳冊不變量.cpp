@@ -1,6 +1,7 @@
 #include "support/帳冊不變量.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/formats/民國日期.h"
 #include "purchases/進貨資料.h"
 #include "receivables/銷帳作業.h"
 #include "sales/銷貨資料.h"
@@ -78,62 +80,83 @@ struct 應有傳票 {
 // the stock is reported only when it stands above what the other lines leave
 // (goods no line brought in) or when no "2" line is there to explain it.
 void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QStringList& 違反) {
-    QMap<QString, double> 其他;  // the opening stock and every line not flagged "2"
-    for (auto it = 期初.begin(); it != 期初.end(); ++it) 其他[it.key()] = it.value();
-    QMap<QString, double> 元件移動;  // what the "2" lines move under today's list
+    // Every product's stock is its opening stock plus every movement: the
+    // lines that moved the product itself, and what each line flagged "2"
+    // moved of its components as its save kept it (銷貨明細元件), whatever
+    // the product's list says now. A "2" line with nothing kept (saved
+    // before the movements were kept) moves its components by today's list.
+    QMap<QString, double> 應有;
+    for (auto it = 期初.begin(); it != 期初.end(); ++it) 應有[it.key()] = it.value();
     QHash<QString, QVector<QPair<QString, double>>> 元件;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(產品代號), trim(子產品代號), 使用量 "
                                                  "FROM 產品明細")))
         元件[r[0]].append({r[1], 資料庫::val(r[2])});
-    bool 有元件行 = false;
+    // The kept movements by their line (slip number and 序).
+    QHash<QString, QVector<QPair<QString, double>>> 已記;
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT k.銷貨單號, k.序, trim(k.子產品代號), k.異動數量, "
+                                 "trim(coalesce(d.BOM扣庫存, '')), d.序 IS NULL "
+                                 "FROM 銷貨明細元件 k LEFT JOIN 銷貨明細 d ON d.銷貨單號 = "
+                                 "k.銷貨單號 AND d.序 = k.序 ORDER BY k.銷貨單號, k.序, "
+                                 "k.元件序"))) {
+        if (r[5] == QStringLiteral("1") || r[4] != QStringLiteral("2")) {
+            違反 << QStringLiteral(
+                        "銷貨明細元件 %1-%2: 元件 %3 的異動 %4 沒有以元件扣庫存的銷貨明細")
+                        .arg(r[0], r[1], r[2], r[3]);
+            continue;
+        }
+        已記[r[0] + QChar(0x1F) + r[1]].append({r[2], 資料庫::val(r[3])});
+    }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(d.產品代號), trim(coalesce(d.BOM扣庫存, '')), "
-                                 "d.數量, trim(h.單別), trim(d.銷貨單號), d.序 "
+                                 "d.數量, trim(h.單別), d.銷貨單號, d.序 "
                                  "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號"))) {
         const double 變動 = (r[3] == QStringLiteral("銷貨") ? -1 : 1) * 資料庫::val(r[2]);
         if (r[1] != QStringLiteral("2")) {
-            其他[r[0]] += 變動;
+            應有[r[0]] += 變動;
             continue;
         }
-        有元件行 = true;
+        const auto 記 = 已記.constFind(r[4] + QChar(0x1F) + r[5]);
+        if (記 != 已記.cend()) {
+            for (const auto& [子, 量] : *記) 應有[子] += 量;
+            continue;
+        }
         const auto 子們 = 元件.value(r[0]);
         if (子們.isEmpty() && !同額(變動, 0))
             違反 << QStringLiteral(
                         "銷貨明細 %1-%2: 產品 %3 以元件扣庫存 (BOM扣庫存 2), "
                         "但它沒有元件, 數量 %4 沒有移動任何庫存")
-                        .arg(r[4], r[5], r[0], 數(資料庫::val(r[2])));
-        for (const auto& [子, 用量] : 子們) 元件移動[子] += 用量 * 變動;
+                        .arg(r[4].trimmed(), r[5], r[0], 數(資料庫::val(r[2])));
+        for (const auto& [子, 用量] : 子們) 應有[子] += 用量 * 變動;
     }
     // A purchase slip holds its goods only once received (帳款確認 filled).
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 進貨明細 d "
                                                  "JOIN 進貨資料 h ON h.進貨單號 = d.進貨單號 "
                                                  "WHERE trim(coalesce(h.帳款確認, '')) <> ''")))
-        其他[r[0]] += 資料庫::val(r[1]);
+        應有[r[0]] += 資料庫::val(r[1]);
     // Every stock slip with its header counts once, by its own lines, whether
     // a sales (purchase) slip is its origin or not: the sales and purchase
     // slips move their own lines and never re-count a linked slip's.
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 入庫明細 d "
                                                  "JOIN 入庫作業 h ON h.單號 = d.單號")))
-        其他[r[0]] += 資料庫::val(r[1]);
+        應有[r[0]] += 資料庫::val(r[1]);
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.產品代號), d.數量 FROM 出庫明細 d "
                                                  "JOIN 出庫作業 h ON h.單號 = d.單號")))
-        其他[r[0]] -= 資料庫::val(r[1]);
+        應有[r[0]] -= 資料庫::val(r[1]);
     QHash<QString, double> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(產品代號), 庫存數量 FROM 產品資料")))
         現有[r[0]] = 資料庫::val(r[1]);
-    QStringList 產品 = 其他.keys() + 元件移動.keys();
-    產品.removeDuplicates();
-    for (const QString& 代號 : 產品) {
-        const double 應 = 其他.value(代號) + 元件移動.value(代號);
+    for (auto it = 應有.cbegin(); it != 應有.cend(); ++it) {
+        const QString& 代號 = it.key();
+        const double 應 = it.value();
         if (!現有.contains(代號)) {
             if (!同額(應, 0))
                 違反 << QStringLiteral("產品 %1: 不在產品資料, 明細移動 %2").arg(代號, 數(應));
             continue;
         }
-        const double 有 = 現有.value(代號);
-        if (同額(有, 應)) continue;
-        if (有元件行 && 有 < 其他.value(代號) + 0.005) continue;
-        違反 << QStringLiteral("產品 %1: 庫存 %2, 明細應為 %3").arg(代號, 數(有), 數(應));
+        if (!同額(現有.value(代號), 應))
+            違反 << QStringLiteral("產品 %1: 庫存 %2, 明細應為 %3")
+                        .arg(代號, 數(現有.value(代號)), 數(應));
     }
 }
 
@@ -146,10 +169,19 @@ void 檢查銷帳(資料庫連線& cn, 銷帳::種類 k, const QString& 應額�
               QStringList& 違反) {
     const auto& s = 銷帳::設定(k);
     const QString &單據表 = s.單據表, &單據欄 = s.單據欄, &已額欄 = s.已額欄, &明細表 = s.明細表;
-    QHash<QString, double> 合計, 各行;
-    for (const auto& r : 列們(
-             cn, QStringLiteral("SELECT trim(%1), 本次沖帳, 折讓金額 FROM %2").arg(單據欄, 明細表)))
-        各行[r[0]] += 資料庫::val(r[1]) + 資料庫::val(r[2]);
+    QHash<QString, double> 合計;
+    // Every line naming a slip number: the net and the sum of each line's
+    // amounts as they stand, so that lines netting out (two partners' 100
+    // and -100) still count.
+    QHash<QString, QPair<double, double>> 各行;
+    for (const auto& r :
+         列們(cn,
+              QStringLiteral("SELECT trim(%1), 本次沖帳, 折讓金額 FROM %2").arg(單據欄, 明細表))) {
+        const double 沖 = 資料庫::val(r[1]), 折 = 資料庫::val(r[2]);
+        auto& 和 = 各行[r[0]];
+        和.first += 沖 + 折;
+        和.second += std::fabs(沖) + std::fabs(折);
+    }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(d.%1), d.本次沖帳, d.折讓金額 FROM %2 d JOIN %3 h "
                                  "ON h.%4 = d.%4 JOIN %5 t ON trim(t.%1) = trim(d.%1) WHERE "
@@ -185,12 +217,31 @@ void 檢查銷帳(資料庫連線& cn, 銷帳::種類 k, const QString& 應額�
                         .arg(單據表, r[0], 請款欄, r[3].trimmed(), 應旗, 已額欄, 數(已), 數(應));
     }
     for (auto it = 各行.begin(); it != 各行.end(); ++it) {
+        if (同額(it->second, 0)) continue;
         const QVariant 有 = cn.單值(
             QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(單據表, 單據欄), {it.key()});
-        if (有.toInt() == 0 && !同額(it.value(), 0))
-            違反 << QStringLiteral("%1: 銷帳明細沖 %2 於不存在的 %3")
-                        .arg(明細表, 數(it.value()), it.key());
+        if (有.toInt() != 0) continue;
+        QString 說 =
+            QStringLiteral("%1: 銷帳明細沖 %2 於不存在的 %3").arg(明細表, 數(it->first), it.key());
+        if (同額(it->first, 0))
+            說 += QStringLiteral(" (各行相抵, 金額絕對值合計 %1)").arg(數(it->second));
+        違反 << 說;
     }
+}
+
+// The last day the history deletion reached ("yyyMM31" of the month the
+// maintenance stamp 系統資料.刪除時間 ends with, "(yyyMM)"), "" when it never
+// ran: every voucher dated up to it went with the history, while the slips,
+// receipts and payments that kept write-offs still name, and the cashing
+// slips, stay.
+QString 歷史截止(資料庫連線& cn) {
+    if (!cn.資料表存在(QStringLiteral("系統資料"))) return {};
+    static const QRegularExpression 年月(QStringLiteral("\\((\\d{5})\\)\\s*$"));
+    const auto m = 年月.match(
+        cn.單值(QStringLiteral("SELECT coalesce(刪除時間, '') FROM 系統資料 WHERE rowid = "
+                               "(SELECT min(rowid) FROM 系統資料)"))
+            .toString());
+    return m.hasMatch() ? m.captured(1) + QStringLiteral("31") : QString();
 }
 
 void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票, QStringList& 違反) {
@@ -204,30 +255,44 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票
             違反 << QStringLiteral("傳票 %1 (%2): 借方 %3 貸方 %4")
                         .arg(r[0], r[1], 數(資料庫::val(r[2])), 數(資料庫::val(r[3])));
     }
-    // Every voucher, typed or automatic, has its number and its date.
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT ID, 單號, DATE FROM 轉帳傳票作業 WHERE "
-                                                 "trim(ID) = '' OR trim(coalesce(DATE, '')) = ''")))
-        違反 << QStringLiteral("傳票 '%1' (%2): %3")
-                    .arg(r[0], r[1],
-                         r[0].trimmed().isEmpty() ? QStringLiteral("沒有編號")
-                                                  : QStringLiteral("沒有日期"));
+    // Every voucher, typed or automatic, has its number (its date: 檢查日期欄).
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT ID, 單號 FROM 轉帳傳票作業 WHERE trim(ID) = ''")))
+        違反 << QStringLiteral("傳票 '%1' (%2): 沒有編號").arg(r[0], r[1]);
     // The vouchers each posting slip and each cashed cheque should have, by
     // reference (those of receipts, payments and cheques come in 其他傳票).
     QHash<QString, QString> 應有;  // reference -> the record it belongs to
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT 單別, trim(銷貨單號) FROM 銷貨資料 "
-                                                 "WHERE val(總計) <> 0")))
-        應有.insert(銷貨資料::傳票參考(r[0], r[1]), QStringLiteral("銷貨資料 ") + r[1]);
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(進貨單號) FROM 進貨資料 WHERE "
-                                                 "val(總計) <> 0 AND "
-                                                 "trim(coalesce(帳款確認, '')) <> ''")))
+    QHash<QString, QString> 日期;  // reference -> the date its voucher is dated by
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT 單別, trim(銷貨單號), trim(coalesce(異動日期, "
+                                 "'')) FROM 銷貨資料 WHERE val(總計) <> 0"))) {
+        const QString 參 = 銷貨資料::傳票參考(r[0], r[1]);
+        應有.insert(參, QStringLiteral("銷貨資料 ") + r[1]);
+        日期.insert(參, r[2]);
+    }
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(進貨單號), trim(帳款確認) FROM 進貨資料 "
+                                 "WHERE val(總計) <> 0 AND "
+                                 "trim(coalesce(帳款確認, '')) <> ''"))) {
         應有.insert(進貨資料::傳票參考(r[0]), QStringLiteral("進貨資料 ") + r[0]);
-    for (const auto& e : 其他傳票) 應有.insert(e.參, e.誰);
+        日期.insert(進貨資料::傳票參考(r[0]), r[1]);
+    }
+    for (const auto& e : 其他傳票) {
+        應有.insert(e.參, e.誰);
+        日期.insert(e.參, e.日期.trimmed());
+    }
+    // A record dated within the deleted history has lost its voucher with
+    // it; one it still has is checked as any.
+    const QString 截止 = 歷史截止(cn);
     QHash<QString, int> 現有;
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(單號), count(*) FROM 轉帳傳票作業 "
                                                  "GROUP BY trim(單號)")))
         現有.insert(r[0], r[1].toInt());
     for (auto it = 應有.begin(); it != 應有.end(); ++it) {
         const int n = 現有.value(it.key());
+        if (n == 0 && !截止.isEmpty() && !日期.value(it.key()).isEmpty() &&
+            日期.value(it.key()) <= 截止)
+            continue;
         if (n != 1)
             違反 << QStringLiteral("%1: 傳票 %2 張 (參考 %3)").arg(it.value()).arg(n).arg(it.key());
     }
@@ -315,7 +380,10 @@ void 檢查編號與明細(資料庫連線& cn, QStringList& 違反) {
 
 // The header totals a slip's lines give under its tax kind: 外稅 and 零稅 add
 // the lines into 合計, 內稅 into 總計; 總計 is 合計 plus 稅額 and 零稅 has no
-// tax. A kind the program does not total (blank, 免稅) is left alone.
+// tax. A kind the services refuse (blank, 免稅 or any other of an older or
+// converted file) says nothing of where the tax goes, but the header still
+// adds up: 總計 is 合計 plus 稅額 and the lines are 合計 (tax on top) or 總計
+// (tax inside); a header that is neither is off its lines under any kind.
 void 比合計(const QString& 表, const QString& 號, const QString& 稅別, double 合, double 稅,
             double 總, double 小計和, QStringList& 違反) {
     auto 報 = [&](const char16_t* 欄, double 有, double 應) {
@@ -323,12 +391,18 @@ void 比合計(const QString& 表, const QString& 號, const QString& 稅別, do
             違反 << QStringLiteral("%1 %2: %3 %4, 應為 %5 (%6)")
                         .arg(表, 號, QString::fromUtf16(欄), 數(有), 數(應), 稅別);
     };
-    if (稅別 == QStringLiteral("外稅") || 稅別 == QStringLiteral("零稅"))
+    if (稅別 == QStringLiteral("外稅") || 稅別 == QStringLiteral("零稅")) {
         報(u"合計", 合, 小計和);
-    else if (稅別 == QStringLiteral("內稅"))
+    } else if (稅別 == QStringLiteral("內稅")) {
         報(u"總計", 總, 小計和);
-    else
+    } else {
+        if (!同額(總, 合 + 稅) || (!同額(合, 小計和) && !同額(總, 小計和)))
+            違反 << QStringLiteral(
+                        "%1 %2: 稅率別 '%3' 不是外稅、內稅或零稅, 合計 %4 稅額 %5 總計 %6 "
+                        "與明細小計 %7 不符")
+                        .arg(表, 號, 稅別, 數(合), 數(稅), 數(總), 數(小計和));
         return;
+    }
     if (稅別 == QStringLiteral("零稅")) 報(u"稅額", 稅, 0);
     報(u"總計", 總, 合 + 稅);
 }
@@ -526,10 +600,13 @@ void 檢查銷帳對象(資料庫連線& cn, 銷帳::種類 k, QStringList& 違�
     }
 }
 
-// Every slip, write-off and pay slip names its partner as the masters hold
-// it: the services refuse a customer, vendor or employee not on record, and
-// the masters refuse to delete one in use. Codes are compared trimmed, as
-// older files pad them.
+// Every slip, write-off, invoice and pay slip names its partner exactly as
+// the masters hold it: the services refuse a customer, vendor or employee
+// not on record, the masters refuse to delete one in use, and the lists,
+// statements and pay reports join the codes as they stand. A code that
+// matches a master only once trimmed ('C1 ' beside 'C1') is on no record to
+// them: the slip drops out of its customer's statement, the pay slip out of
+// the bank file.
 void 檢查對象存在(資料庫連線& cn, QStringList& 違反) {
     const struct {
         const char *表, *鍵, *欄, *主檔, *主檔欄;
@@ -537,18 +614,72 @@ void 檢查對象存在(資料庫連線& cn, QStringList& 違反) {
                 {"進貨資料", "進貨單號", "廠商代號", "廠商資料", "廠商代號"},
                 {"收款銷帳資料", "銷帳單號", "客戶代號", "客戶資料", "客戶代號"},
                 {"付款銷帳資料", "付款單號", "廠商代號", "廠商資料", "廠商代號"},
+                {"發票列印作業", "發票號碼", "客戶代號", "客戶資料", "客戶代號"},
                 {"發薪資料", "薪資單號", "員工代號", "員工資料", "員工代號"}};
     for (const auto& e : 對象) {
         const QString 表 = QString::fromUtf8(e.表), 主檔 = QString::fromUtf8(e.主檔);
         if (!cn.資料表存在(表) || !cn.資料表存在(主檔)) continue;
         for (const auto& r :
-             列們(cn, QStringLiteral("SELECT trim(%2), trim(coalesce(%3, '')) FROM %1 WHERE "
-                                     "trim(coalesce(%3, '')) NOT IN (SELECT trim(%5) FROM %4 "
-                                     "WHERE %5 IS NOT NULL)")
-                          .arg(表, QString::fromUtf8(e.鍵), QString::fromUtf8(e.欄), 主檔,
-                               QString::fromUtf8(e.主檔欄))))
-            違反 << QStringLiteral("%1 %2: %3 '%4' 不在%5")
-                        .arg(表, r[0], QString::fromUtf8(e.欄), r[1], 主檔);
+             列們(cn,
+                  QStringLiteral("SELECT trim(%2), coalesce(%3, ''), (SELECT min(m.%5) FROM %4 m "
+                                 "WHERE trim(m.%5) = trim(coalesce(%1.%3, ''))) FROM %1 WHERE "
+                                 "coalesce(%3, '') NOT IN (SELECT %5 FROM %4 WHERE %5 IS NOT "
+                                 "NULL)")
+                      .arg(表, QString::fromUtf8(e.鍵), QString::fromUtf8(e.欄), 主檔,
+                           QString::fromUtf8(e.主檔欄)))) {
+            QString 說 = QStringLiteral("%1 %2: %3 '%4' 不在%5")
+                             .arg(表, r[0], QString::fromUtf8(e.欄), r[1], 主檔);
+            if (!r[2].isEmpty())
+                說 += QStringLiteral(" (主檔代號為 '%1', 只差空白: 依代號讀取的報表找不到它)")
+                          .arg(r[2]);
+            違反 << 說;
+        }
+    }
+}
+
+// Every date a posting is booked, listed or cashed by is a real 7-digit ROC
+// date: the books, the lists and the due dates compare dates as text, so a
+// 1151332 sorts among the dates of 115/13 that no month holds and an empty
+// one before every date. Each is required or, where the record need not
+// have it yet (a purchase not yet received, a cheque without a due date, not
+// yet cashed or collected, a cashing line not cashed yet), empty or a date.
+void 檢查日期欄(資料庫連線& cn, QStringList& 違反) {
+    const struct {
+        const char *表, *鍵, *欄;
+        bool 必填;
+    } 日期欄[] = {{"轉帳傳票作業", "ID", "DATE", true},
+                  {"現金支出資料", "傳票單號", "異動日期", true},
+                  {"現金收入資料", "傳票單號", "異動日期", true},
+                  {"銷貨資料", "銷貨單號", "異動日期", true},
+                  {"進貨資料", "進貨單號", "異動日期", true},
+                  {"進貨資料", "進貨單號", "帳款確認", false},
+                  {"出庫作業", "單號", "日期", true},
+                  {"入庫作業", "單號", "日期", true},
+                  {"收款銷帳資料", "銷帳單號", "日期", true},
+                  {"付款銷帳資料", "付款單號", "日期", true},
+                  {"收款銷帳資料", "銷帳單號", "到期日", false},
+                  {"付款銷帳資料", "付款單號", "到期日", false},
+                  {"收款銷帳資料", "銷帳單號", "兌現日期", false},
+                  {"付款銷帳資料", "付款單號", "兌現日期", false},
+                  {"收款銷帳資料", "銷帳單號", "代收日期", false},
+                  {"應收票據兌現資料", "兌現單號", "日期", true},
+                  {"應付票據兌現資料", "兌現單號", "日期", true},
+                  {"應收票據兌現明細", "兌現單號 || '-' || 序", "兌現日", false},
+                  {"應付票據兌現明細", "兌現單號 || '-' || 序", "兌現日", false},
+                  {"票據代收資料", "代收單號", "代收日期", true},
+                  {"發薪資料", "薪資單號", "薪資月份", true}};
+    for (const auto& e : 日期欄) {
+        const QString 表 = QString::fromUtf8(e.表), 欄 = QString::fromUtf8(e.欄);
+        if (!cn.資料表存在(表)) continue;
+        for (const auto& r :
+             列們(cn, QStringLiteral("SELECT trim(%2), coalesce(\"%3\", '') FROM %1")
+                          .arg(表, QString::fromUtf8(e.鍵), 欄))) {
+            if (r[1].isEmpty()) {
+                if (e.必填) 違反 << QStringLiteral("%1 %2: %3 空白, 沒有日期").arg(表, r[0], 欄);
+            } else if (r[1].size() != 7 || !民國日期轉日期(r[1]).isValid()) {
+                違反 << QStringLiteral("%1 %2: %3 '%4' 不是日期").arg(表, r[0], 欄, r[1]);
+            }
+        }
     }
 }
 
@@ -957,6 +1088,7 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     檢查銷帳對象(cn, 銷帳::種類::收款, 違反);
     檢查銷帳對象(cn, 銷帳::種類::付款, 違反);
     檢查對象存在(cn, 違反);
+    檢查日期欄(cn, 違反);
     檢查未入庫付款(cn, 違反);
     檢查現金帳(cn, 違反);
     檢查傳票科目(cn, 違反);

@@ -9,13 +9,14 @@
 //     line takes away (a return adds), each by its flag: "2" moves the
 //     components by their usage instead. A stock slip made for a sales or
 //     purchase slip (its 銷貨單號 / 進貨單號) counts once, by its own lines,
-//     beside that slip's own lines. A "2" line moved the components of the
-//     bill of materials as it stood at its save, which the file does not
-//     keep (the product master edits the list at any time): where today's
-//     list does not give a product's stock and the file holds "2" lines, the
-//     stock is reported only above what the other lines leave (no "2" line
-//     brings goods in). A "2" line of a product with no components moved
-//     nothing at all and is reported;
+//     beside that slip's own lines. A "2" line moved what its save kept of
+//     the components (銷貨明細元件), whatever the bill of materials says now
+//     (the product master edits the list at any time); a "2" line with
+//     nothing kept (saved before those rows were kept) moved the components
+//     of today's list. Every product's stock is held to that exactly. A kept
+//     movement whose line is gone or is no "2" line is reported, as is a "2"
+//     line with nothing kept of a product with no components (it moved
+//     nothing at all);
 //   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the lines
 //     that name it in its own customer's receipts (codes compared trimmed;
 //     another customer's line on the number counts nothing for it), and its
@@ -27,8 +28,18 @@
 //   - every receipt (payment) writes off its own customer's (vendor's)
 //     slips: no line with an amount (written off or allowed) names another
 //     partner's slip, also where the lines net out to nothing;
-//   - every sales and purchase slip, receipt, payment and pay slip names a
-//     customer, vendor or employee on record (codes compared trimmed);
+//   - every sales and purchase slip, receipt, payment, invoice and pay slip
+//     names a customer, vendor or employee exactly as the master holds it
+//     (the readers join the codes as they stand: 'C1 ' beside 'C1' is on no
+//     record to them);
+//   - no write-off line with an amount names a slip number no slip holds,
+//     each line counted as it stands (two partners' lines of 100 and −100
+//     on one such number too);
+//   - every date a record is booked, listed or cashed by is a real 7-digit
+//     ROC date: a voucher's, a cash voucher's, a sales, purchase or stock
+//     slip's, a receipt's or payment's, a cashing or collection slip's and a
+//     pay slip's (薪資月份); a received purchase's 帳款確認, a cheque's due,
+//     cashing and collection dates and a cashing line's 兌現日 where filled;
 //   - a purchase slip that payments write off is received (帳款確認 filled):
 //     clearing it takes the payable, its voucher and its goods away;
 //   - the cash book (現金帳, and its opening balance after every posting)
@@ -38,7 +49,8 @@
 //     and every cash voucher line names an account of the chart that is not
 //     cash (1101); no line of either is on 3213, the profit of the period
 //     that the statements compute. Every posting has exactly the vouchers it
-//     writes (a sales slip with a total, a purchase slip with a total once
+//     writes (none left for one dated within a history the deletion took,
+//     系統資料.刪除時間 "(yyyMM)": its vouchers went with the month) (a sales slip with a total, a purchase slip with a total once
 //     received, a receipt or payment whose entries from the write-off
 //     service's own builder carry an amount, a cashed cheque), none
 //     orphaned, each dated as its record (a sales slip's 異動日期, a purchase
@@ -48,7 +60,9 @@
 //     amount, and the save writes no voucher for them;
 //   - every sales and purchase slip's header adds its lines up under its tax
 //     kind (外稅 and 零稅: 合計 is the lines' 小計; 內稅: 總計 is; 總計 is 合計
-//     + 稅額; 零稅 has no tax), and a sales slip's 應收合計 / 應收稅額 /
+//     + 稅額; 零稅 has no tax; a blank or unknown kind, which the services
+//     refuse, still adds up: 總計 is 合計 + 稅額 and the lines are one of
+//     them), and a sales slip's 應收合計 / 應收稅額 /
 //     應收總計 are its amounts, each line's 應收數量 / 應收小計 its 數量 /
 //     小計, negated on any kind but "銷貨";
 //   - no slip is written off past its total: 已收金額 ≤ 應收總計 and

@@ -20,6 +20,7 @@
 #include "stock/庫存調整.h"
 #include "support/帳冊不變量.h"
 #include "support/暫存資料庫.h"
+#include "transfer/maintenance/歷史資料刪除.h"
 
 namespace {
 
@@ -28,11 +29,13 @@ const QString 今日 = QStringLiteral("1140520");
 // A sale of 3 P1 (2 + 1) at 100 with tax 15, 100 of it received (90 written
 // off, 10 allowed) in cash, and a receipt of no money whose allowances on it
 // cancel out (+36, −36), which has no voucher; a received purchase slip of
-// 210 without lines, 200 of it paid: each with its voucher, as stored rows.
+// 2 P4 at 100 with tax 10, 200 of it paid: each with its voucher, as stored
+// rows. Beside them a purchase of an older file not yet received, of a tax
+// kind the services no longer take (免稅), whose header adds up.
 void 寫入基本帳(資料庫連線& cn) {
     cn.執行腳本(
         "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '7'), ('P2', '10'), "
-        "('P3', '20');"
+        "('P3', '20'), ('P4', '2');"
         "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 統一編號, 發票稅率) VALUES "
         "('C1', '甲公司', '甲公司', '12345678', '5');"
         "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '乙廠');"
@@ -58,8 +61,11 @@ void 寫入基本帳(資料庫連線& cn) {
         "VALUES ('R2', 'C1', '1140520', '0', '0', '0', '0');"
         "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
         "('R2', 1, 'S1', '0', '36'), ('R2', 2, 'S1', '0', '-36');"
-        "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 合計, 稅額, 總計, 已付金額, 帳款確認) "
-        "VALUES ('Q1', '1140518', 'V1', '200', '10', '210', '200', '1140520');"
+        "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 稅率別, 合計, 稅額, 總計, 已付金額, "
+        "帳款確認) VALUES ('Q1', '1140518', 'V1', '外稅', '200', '10', '210', '200', "
+        "'1140520'), ('Q2', '1140519', 'V1', '免稅', '100', '0', '100', '0', '');"
+        "INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 數量, 小計) VALUES "
+        "('Q1', 1, 'P4', '2', '200'), ('Q2', 1, 'P4', '1', '100');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T3', '1140520', '進Q1');"
         "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
         "貸方單號) VALUES ('T3', 1, '5201', '200', '進Q1', '2201', '210', '進Q1'), "
@@ -393,6 +399,22 @@ TEST(帳冊不變量, 用過每種表單的帳不報任何偏差) {
     EXPECT_EQ(帳冊不變量::檢查(db.連線字串(), 期初), QStringList());
 }
 
+namespace {
+// What the check says of a fresh copy of 樣本 (its pool emptied) after the
+// script 破壞.
+QStringList 破壞後檢查(const 暫存資料庫& 樣本, const char* 破壞, const QHash<QString, double>& 初) {
+    暫存資料庫 db;
+    資料庫::清空連線池(db.連線字串());
+    if (!QFile::remove(db.檔案()) || !QFile::copy(樣本.檔案(), db.檔案()))
+        return {QStringLiteral("copy of the sound file failed")};
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行腳本(QString::fromUtf8(破壞));
+    }
+    return 帳冊不變量::檢查(db.連線字串(), 初);
+}
+}  // namespace
+
 // Each damage in turn on a fresh copy of the sound file.
 TEST(帳冊不變量, 每種偏差都被指出) {
     const struct {
@@ -643,21 +665,72 @@ TEST(帳冊不變量, 每種偏差都被指出) {
          "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '1101 ' WHERE ID IN (SELECT ID FROM 轉帳傳票作業 "
          "WHERE trim(coalesce(單號, '')) = '')",
          "現金帳: 各列餘額"},
+        {"a pay slip's employee code padded", "UPDATE 發薪資料 SET 員工代號 = 'E01 '",
+         "發薪資料 1140520E01: 員工代號 'E01 ' 不在員工資料 (主檔代號為 'E01'"},
+        {"a sales slip's customer code padded",
+         "UPDATE 銷貨資料 SET 客戶代號 = 'C1 ' WHERE 銷貨單號 = 'S1'",
+         "銷貨資料 S1: 客戶代號 'C1 ' 不在客戶資料 (主檔代號為 'C1'"},
+        {"an invoice's customer code padded",
+         "UPDATE 發票列印作業 SET 客戶代號 = 'C1 ' WHERE 發票號碼 = 'AB00000001'",
+         "發票列印作業 AB00000001: 客戶代號 'C1 ' 不在客戶資料"},
+        {"a payment's vendor code with a leading blank",
+         "UPDATE 付款銷帳資料 SET 廠商代號 = ' V1' WHERE 付款單號 = 'F1'",
+         "付款銷帳資料 F1: 廠商代號 ' V1' 不在廠商資料"},
+        {"two customers' write-off lines netting to 0 on a slip number no slip holds",
+         "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C2', '丙公司');"
+         "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 現金, 支票金額, 合計, 收款未銷) "
+         "VALUES ('R8', 'C1', '1140520', '100', '0', '100', '0'), "
+         "('R9', 'C2', '1140520', '0', '0', '0', '100');"
+         "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
+         "('R8', 1, 'S9', '100', '0'), ('R9', 1, 'S9', '-100', '0')",
+         "收款銷帳明細: 銷帳明細沖 0.00 於不存在的 S9 (各行相抵, 金額絕對值合計 200.00)"},
+        {"a payment line netting to 0 with its allowance on a slip number no slip holds",
+         "INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 現金, 支票金額, 合計, 付款未銷) "
+         "VALUES ('F9', 'V1', '1140520', '0', '0', '0', '-50');"
+         "INSERT INTO 付款銷帳明細 (付款單號, 序, 進貨單號, 本次沖帳, 折讓金額) VALUES "
+         "('F9', 1, 'Q9', '50', '-50')",
+         "付款銷帳明細: 銷帳明細沖 0.00 於不存在的 Q9 (各行相抵, 金額絕對值合計 100.00)"},
+        {"a typed voucher dated on no day",
+         "UPDATE 轉帳傳票作業 SET DATE = '1151332' WHERE trim(coalesce(單號, '')) = ''",
+         ": DATE '1151332' 不是日期"},
+        {"a receipt's voucher dated in six digits",
+         "UPDATE 轉帳傳票作業 SET DATE = '140520' WHERE ID = 'T2'",
+         "轉帳傳票作業 T2: DATE '140520' 不是日期"},
+        {"a cash voucher without its date", "UPDATE 現金支出資料 SET 異動日期 = ''",
+         ": 異動日期 空白, 沒有日期"},
+        {"a sales slip dated on no day",
+         "UPDATE 銷貨資料 SET 異動日期 = '1151332' WHERE 銷貨單號 = 'S1'",
+         "銷貨資料 S1: 異動日期 '1151332' 不是日期"},
+        {"a purchase slip received on no day",
+         "UPDATE 進貨資料 SET 帳款確認 = '1140231' WHERE 進貨單號 = 'Q1'",
+         "進貨資料 Q1: 帳款確認 '1140231' 不是日期"},
+        {"a receipt without its date", "UPDATE 收款銷帳資料 SET 日期 = NULL WHERE 銷帳單號 = 'R2'",
+         "收款銷帳資料 R2: 日期 空白, 沒有日期"},
+        {"a collected cheque due on no day",
+         "UPDATE 收款銷帳資料 SET 到期日 = '1151332' WHERE trim(coalesce(代收單號, '')) <> ''",
+         ": 到期日 '1151332' 不是日期"},
+        {"a cashing slip dated on no day", "UPDATE 應收票據兌現資料 SET 日期 = '1151332'",
+         ": 日期 '1151332' 不是日期"},
+        {"a pay slip of no pay date", "UPDATE 發薪資料 SET 薪資月份 = '1151332'",
+         "發薪資料 1140520E01: 薪資月份 '1151332' 不是日期"},
+        {"a sales slip of no tax kind off its lines",
+         "UPDATE 銷貨資料 SET 稅率別 = '', 合計 = '290', 應收合計 = '290', 總計 = '305', "
+         "應收總計 = '305' WHERE 銷貨單號 = 'S1'",
+         "銷貨資料 S1: 稅率別 '' 不是外稅、內稅或零稅, 合計 290.00 稅額 15.00 總計 305.00 "
+         "與明細小計 300.00 不符"},
+        {"an older purchase slip of an unknown tax kind off its lines",
+         "UPDATE 進貨資料 SET 合計 = '90' WHERE 進貨單號 = 'Q2'",
+         "進貨資料 Q2: 稅率別 '免稅' 不是外稅、內稅或零稅"},
+        {"an older purchase slip of no tax kind whose tax is not in its total",
+         "UPDATE 進貨資料 SET 稅率別 = NULL, 稅額 = '5' WHERE 進貨單號 = 'Q2'",
+         "進貨資料 Q2: 稅率別 '' 不是外稅、內稅或零稅"},
     };
     暫存資料庫 樣本;
     ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
     ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 期初), QStringList());
     資料庫::清空連線池(樣本.連線字串());
     for (const auto& e : 例表) {
-        暫存資料庫 db;
-        資料庫::清空連線池(db.連線字串());
-        ASSERT_TRUE(QFile::remove(db.檔案()));
-        ASSERT_TRUE(QFile::copy(樣本.檔案(), db.檔案()));
-        {
-            資料庫連線 cn(db.連線字串());
-            cn.執行腳本(QString::fromUtf8(e.破壞));
-        }
-        const QStringList v = 帳冊不變量::檢查(db.連線字串(), 期初);
+        const QStringList v = 破壞後檢查(樣本, e.破壞, 期初);
         EXPECT_FALSE(v.isEmpty()) << e.說明;
         EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
             << e.說明 << ": " << v.join('\n').toStdString();
@@ -666,10 +739,9 @@ TEST(帳冊不變量, 每種偏差都被指出) {
 
 // A sale of a product whose components leave stock (設定11, the product
 // short): the product master then edits the bill of materials, as it may
-// at any time (another usage, a component replaced). The line moved the
-// components of the list at its save; the books stand, and stock a "2" line
-// cannot have left behind (more than the other lines leave) is reported
-// still.
+// at any time (another usage, a component replaced). The line moved what its
+// save kept of the components; the books stand, and a component's stock is
+// held to those movements exactly.
 TEST(帳冊不變量, 銷貨後修改產品明細不報元件庫存) {
     暫存資料庫 db;
     {
@@ -707,7 +779,58 @@ TEST(帳冊不變量, 銷貨後修改產品明細不報元件庫存) {
         cn.執行("UPDATE 產品資料 SET 庫存數量 = '11' WHERE 產品代號 = 'B'");
     }
     v = 帳冊不變量::檢查(db.連線字串(), 初);
-    EXPECT_EQ(v, QStringList({"產品 B: 庫存 11.00, 明細應為 10.00"}));
+    EXPECT_EQ(v, QStringList({"產品 B: 庫存 11.00, 明細應為 7.00"}));
+}
+
+// Every product's stock is held to its movements exactly on a file with a
+// line that moved its components, its list edited since: each damage in
+// turn on a fresh copy.
+TEST(帳冊不變量, 有元件扣庫存的帳每個產品的庫存仍須相符) {
+    暫存資料庫 樣本;
+    {
+        資料庫連線 cn(樣本.連線字串());
+        寫入基本帳(cn);
+        cn.執行腳本(
+            "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('K', '0'), ('A', '10'), "
+            "('B', '10'), ('C', '10'), ('D', '10');"
+            "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES ('K', 1, 'A', 2), "
+            "('K', 2, 'B', 1)");
+    }
+    {
+        全功能帳 帳(樣本.連線字串());
+        帳.環境.元件扣庫存 = true;
+        帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("K"), 3, 100)});
+        ASSERT_EQ(帳.訊息, QString());
+        資料庫連線 cn(樣本.連線字串());
+        cn.執行腳本("UPDATE 產品明細 SET 使用量 = 3 WHERE 子產品代號 = 'A';"
+                    "UPDATE 產品明細 SET 子產品代號 = 'C' WHERE 子產品代號 = 'B'");
+    }
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}, {"P3", 20}, {"K", 0},
+                                    {"A", 10},  {"B", 10},  {"C", 10},  {"D", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 初), QStringList());
+    資料庫::清空連線池(樣本.連線字串());
+    const struct {
+        const char* 說明;
+        const char* 破壞;
+        const char* 指出;
+    } 例表[] = {
+        {"a component +1 with no slip", "UPDATE 產品資料 SET 庫存數量 = '8' WHERE 產品代號 = 'B'",
+         "產品 B: 庫存 8.00, 明細應為 7.00"},
+        {"a product no list names, lowered",
+         "UPDATE 產品資料 SET 庫存數量 = '9' WHERE 產品代號 = 'D'",
+         "產品 D: 庫存 9.00, 明細應為 10.00"},
+        {"a kept movement lost", "DELETE FROM 銷貨明細元件 WHERE 子產品代號 = 'B'",
+         "產品 B: 庫存 7.00, 明細應為 10.00"},
+        {"a kept movement whose line is gone",
+         "UPDATE 銷貨明細元件 SET 序 = 9 WHERE 子產品代號 = 'A'", "銷貨明細元件 "},
+        {"a component taken twice", "UPDATE 銷貨明細元件 SET 異動數量 = '-4' WHERE 子產品代號 = 'A'",
+         "產品 A: 庫存 4.00, 明細應為 6.00"},
+    };
+    for (const auto& e : 例表) {
+        const QStringList v = 破壞後檢查(樣本, e.破壞, 初);
+        EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
+            << e.說明 << ": " << v.join('\n').toStdString();
+    }
 }
 
 // Changing a sales slip deletes the stock-out slips it made: their goods go
@@ -1058,6 +1181,58 @@ TEST(帳冊不變量, 刪除已付為零的進貨單後付款單仍相符) {
     }
     const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+}
+
+// The history deletion of a month takes its vouchers and the records no
+// kept write-off names, and keeps a receipt of the month that writes off a
+// later slip: the receipt has lost its voucher with the month, and the books
+// stand. Without the deletion's stamp the same file is a receipt without its
+// voucher; a later slip's voucher lost is reported whatever the stamp.
+TEST(帳冊不變量, 歷史資料刪除後保留的收款不報傳票) {
+    暫存資料庫 db;
+    資料庫連線 cn(db.連線字串());
+    cn.執行腳本(
+        "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('P1', '9');"
+        "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '甲公司');"
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 稅率別, 合計, 稅額, 總計, "
+        "應收合計, 應收稅額, 應收總計, 已收金額, 請款) VALUES ('S2', '1140610', '銷貨', 'C1', "
+        "'外稅', '100', '5', '105', '100', '5', '105', '105', 'Y');"
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 小計, 應收數量, 應收小計, BOM扣庫存) "
+        "VALUES ('S2', 1, 'P1', '1', '100', '1', '100', '1');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T1', '1140610', '銷貨S2');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T1', 1, '1201', '105', '銷貨S2', '4101', '100', '銷貨S2'), "
+        "('T1', 2, NULL, NULL, NULL, '2301', '5', '銷貨S2');"
+        "INSERT INTO 收款銷帳資料 (銷帳單號, 客戶代號, 日期, 現金, 支票金額, 合計, 收款未銷) "
+        "VALUES ('R3', 'C1', '1140520', '105', '0', '105', '0');"
+        "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
+        "('R3', 1, 'S2', '105', '0');"
+        "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T2', '1140520', '收R3');"
+        "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方金額, 借方單號, 貸方代號, 貸方金額, "
+        "貸方單號) VALUES ('T2', 1, '1101', '105', '收R3', '1201', '105', '收R3');");
+    const QHash<QString, double> 初{{"P1", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    {
+        交易 t(cn);
+        維護::刪除歷史資料(cn, QStringLiteral("11405"));
+        t.認可();
+    }
+    ASSERT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = 'R3'").toInt(), 1);
+    ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '收R3'").toInt(), 0);
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    cn.執行("UPDATE 系統資料 SET 刪除時間 = NULL");
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_EQ(v, QStringList({"收款銷帳資料 R3: 傳票 0 張 (參考 收R3)"}));
+    {
+        交易 t(cn);
+        維護::刪除歷史資料(cn, QStringLiteral("11405"));
+        t.認可();
+    }
+    cn.執行("DELETE FROM 轉帳傳票作業 WHERE 單號 = '銷貨S2'");
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.join('\n').contains(QStringLiteral("銷貨資料 S2: 傳票 0 張")))
+        << v.join('\n').toStdString();
 }
 
 }  // namespace

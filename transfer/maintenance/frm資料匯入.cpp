@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -32,6 +33,12 @@ frm資料匯入::frm資料匯入(QWidget* 父) : QDialog(父) {
     scmd離開 = 鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"));
     lbl轉檔 = new QLabel(QStringLiteral("."), this);
     lbl轉檔->setObjectName(QStringLiteral("lbl轉檔"));
+    // The service's way in is not to be seen: its dot in the window's own colour.
+    {
+        QPalette p = lbl轉檔->palette();
+        p.setColor(QPalette::WindowText, p.color(QPalette::Window));
+        lbl轉檔->setPalette(p);
+    }
 
     auto* 排 = new QVBoxLayout(this);
     for (auto* b : {scmd客戶資料, scmd產品資料, scmd會計科目}) 排->addWidget(b);

@@ -6,6 +6,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "slips/庫存過帳.h"
 
 namespace 維護 {
 
@@ -268,6 +269,9 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     const QStringList 已刪銷貨 = 待刪銷貨單號(cn, 日期截止(年月));
     for (const auto& t : 歷史單據表清單())
         刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
+    // What the deleted sales lines moved of their components goes with them:
+    // a later slip that takes a number again must not find it.
+    if (cn.資料表存在(QStringLiteral("銷貨明細元件"))) 庫存過帳::刪除無明細元件異動(cn);
     斷開已刪銷貨發票(cn, 已刪銷貨);
     const QDateTime 現在 = 系統時鐘::現在();
     cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 歷史資料刪除 = ?"),

@@ -354,6 +354,31 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
                  Qt::AlignLeft);
     }
 
+    // The amount is formatted before its length is measured: leading zeros
+    // do not count, a number still too long once formatted is cut.
+    void amountIsFormattedThenMeasured_data() {
+        QTest::addColumn<QString>("輸入");
+        QTest::addColumn<QString>("格內");
+        QTest::addColumn<QString>("訊息");
+        QTest::newRow("eleven characters with leading zeros") << "00000000012" << "12" << "";
+        QTest::newRow("ten digits") << "1234567890" << "1234567890" << "";
+        QTest::newRow("eleven digits") << "12345678901" << "1234567890" << "最多只可輸入10個字元!";
+    }
+    void amountIsFormattedThenMeasured() {
+        QFETCH(QString, 輸入);
+        QFETCH(QString, 格內);
+        QFETCH(QString, 訊息);
+        auto* f = 開(false);
+        auto* t = f->fml明細;
+        輸入格(t, 1, 1, "6101");
+        QTRY_COMPARE(t->文字(1, 2), QString("薪資"));
+        記錄->清除();
+        鍵入格(t, 1, 3, 輸入);
+        QCOMPARE(t->文字(1, 3), 格內);
+        QCOMPARE(記錄->最後內容(), 訊息);
+        QTRY_COMPARE(f->txt合計->text(), QString::number(格內.toLongLong()));
+    }
+
     void printPanel() {
         執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '5')");
         執行("INSERT INTO 現金收入明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "

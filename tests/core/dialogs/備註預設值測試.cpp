@@ -8,6 +8,7 @@
 #include "core/frm備註預設值.h"
 #include "core/備註預設值.h"
 #include "platform/database/資料庫.h"
+#include "support/另一站寫鎖.h"
 #include "對話測試工具.h"
 
 namespace {
@@ -116,6 +117,27 @@ TEST_F(備註預設值測試, F8儲存並顯示完畢訊息且表單不關) {
     f.儲存鈕->trigger();
     EXPECT_EQ(列數(), 1);
     EXPECT_EQ(存放值(), u("第二次"));
+}
+
+// A read that failed leaves an empty card: its save is refused, the stored
+// remark kept, until a read succeeds.
+TEST_F(備註預設值測試, 讀取失敗後不儲存空白) {
+    備註預設值::儲存(g().g連線字串, u("原備註"));
+    另一站寫鎖 鎖(g().g連線字串);
+    frm備註預設值 f;
+    f.show();
+    EXPECT_EQ(訊息.最後內容(), u("資料庫正由其他工作站使用中, 請稍後再試!"));
+    鎖.放開();
+    f.txt備註->setPlainText(u("新備註"));
+    EXPECT_FALSE(f.儲存());
+    EXPECT_EQ(訊息.最後內容(), u("資料未能讀取, 無法儲存! 請關閉後重新開啟此畫面。"));
+    EXPECT_EQ(存放值(), u("原備註"));
+    // A read that succeeds lets the save through again.
+    EXPECT_TRUE(f.載入());
+    EXPECT_EQ(f.txt備註->toPlainText(), u("原備註"));
+    f.txt備註->setPlainText(u("新備註"));
+    EXPECT_TRUE(f.儲存());
+    EXPECT_EQ(存放值(), u("新備註"));
 }
 
 TEST_F(備註預設值測試, Esc或離開不問也不存就關閉) {

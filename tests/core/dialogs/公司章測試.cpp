@@ -14,6 +14,7 @@
 #include "core/公司章.h"
 #include "platform/system/系統.h"
 #include "platform/database/資料庫.h"
+#include "support/另一站寫鎖.h"
 #include "對話測試工具.h"
 
 namespace {
@@ -342,6 +343,41 @@ TEST_F(公司章測試, 讀取失敗顯示錯誤) {
     模態執行(d, [&] { EXPECT_FALSE(d.有章()); });
     EXPECT_EQ(訊息.最後標題(), u("顯示資料錯誤"));
     EXPECT_EQ(訊息.紀錄().last().圖示, 訊息圖示::錯誤);
+}
+
+// A read that failed (another station's write holding the file, or the
+// work file not written) leaves the stored seal to 確定 as it was: it is
+// replaced only by a seal chosen, or removed by 清除內容.
+TEST_F(公司章測試, 讀取失敗後確定保留存放的章) {
+    公司章::儲存(g().g連線字串, 舊章);
+    {
+        另一站寫鎖 鎖(g().g連線字串);
+        frm公司章 d;
+        模態執行(d, [&] {
+            EXPECT_FALSE(d.有章());
+            鎖.放開();
+            EXPECT_TRUE(d.儲存公司章());
+        });
+        EXPECT_EQ(訊息.最後標題(), u("顯示資料錯誤"));
+    }
+    EXPECT_EQ(公司章::讀取(g().g連線字串).圖, std::optional(舊章));
+    // The work file cannot be written (a folder stands in its place).
+    const QString 工作檔 = 公司章::工作檔路徑(資料庫.資料夾());
+    QFile::remove(工作檔);
+    ASSERT_TRUE(QDir().mkpath(工作檔 + u("/sub")));
+    {
+        frm公司章 d;
+        模態執行(d, [&] { EXPECT_TRUE(d.儲存公司章()); });
+    }
+    EXPECT_EQ(公司章::讀取(g().g連線字串).圖, std::optional(舊章));
+    {
+        frm公司章 d;
+        模態執行(d, [&] {
+            d.清除內容();
+            EXPECT_TRUE(d.儲存公司章());
+        });
+    }
+    EXPECT_TRUE(存放值().isNull());
 }
 
 TEST_F(公司章測試, 詳細檢視以工作檔開啟圖片檢視且沒有章時不開) {

@@ -304,6 +304,41 @@ TEST_F(會計科目資料測試, 傳票明細使用中與固定科目不可刪�
     EXPECT_EQ(傳票明細().size(), 3);
 }
 
+// Lines of an older file on the code padded ("6101 ", " 6101"): a rename
+// carries the new code and name into them as into the exact ones (transfer
+// sides and cash lines alike), so they keep posting on the account.
+TEST_F(會計科目資料測試, 改代號也寫入補空白的傳票明細) {
+    {
+        資料庫連線 cn(cs());
+        cn.執行(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+            "VALUES ('6101', '舊名', '61', '營業費用', '借方')");
+        cn.執行(
+            "INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 金額) VALUES ('P1', 1, '6101 ', '5')");
+        cn.執行(
+            "INSERT INTO 現金收入明細 (傳票單號, 序, 會計科目, 金額) VALUES ('R1', 1, ' 6101', '5')");
+        cn.執行(
+            "INSERT INTO 現金收入明細 (傳票單號, 序, 會計科目, 金額) VALUES ('R2', 1, '61011', '5')");
+    }
+    加入傳票明細(1, "6101 ", "1102");
+    加入傳票明細(2, "1102", "  6101");
+    會計科目資料::更新(cs(), "6101", {"6199", "新名", "61", "營業費用", "借方"}, 影像("6101"));
+    EXPECT_EQ(傳票明細(), QStringList({"6199/新名|1102/舊名", "1102/舊名|6199/新名"}));
+    資料庫連線 cn(cs());
+    EXPECT_EQ(cn.單值("SELECT 會計科目 || 科目名稱 FROM 現金支出明細").toString(), "6199新名");
+    EXPECT_EQ(cn.單值("SELECT 會計科目 || 科目名稱 FROM 現金收入明細 WHERE 傳票單號 = 'R1'").toString(),
+              "6199新名");
+    // Another account's code that merely begins with it is left alone.
+    EXPECT_EQ(cn.單值("SELECT 會計科目 FROM 現金收入明細 WHERE 傳票單號 = 'R2'").toString(), "61011");
+    // The delete guards find the padded lines too (the trigger's own as well).
+    cn.執行("UPDATE 現金支出明細 SET 會計科目 = '6199  '");
+    cn.執行("DELETE FROM 轉帳傳票作業明細");
+    cn.執行("DELETE FROM 現金收入明細");
+    EXPECT_EQ(會計科目資料::刪除(cs(), "6199", 影像("6199")).訊息,
+              "『現金支出傳票』中包含此筆相關資料, 故無法刪除資料!");
+    EXPECT_THROW(cn.執行("DELETE FROM 會計科目資料 WHERE 會計科目 = '6199'"), 資料庫錯誤);
+}
+
 TEST_F(會計科目資料測試, 代號文字排序與下一代號) {
     EXPECT_EQ(會計科目資料::下一代號(cs()), "5204");
     加入({"9", "九", "81", "營業外費用", "借方"});

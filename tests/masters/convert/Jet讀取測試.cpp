@@ -367,13 +367,13 @@ TEST_F(Jet測試, 版本3的Big5文字) {
     EXPECT_EQ(r.欄位, QStringList({"客戶代號", "客戶全銜", "結帳日", "建檔日期", "經驗傳承"}));
     ASSERT_EQ(r.列.size(), 4);
     EXPECT_EQ(r.列[0].值[4].toString(), QStringLiteral("老客戶，\n月底結帳"));
-    EXPECT_EQ(r.列[3].拒絕原因, 無法解讀);  // a memo cut inside a character
+    EXPECT_EQ(r.列[3].拒絕原因, "經驗傳承（A4 A4 A4）" + 無法解讀);  // a memo cut inside a character
     EXPECT_EQ(r.列[0].值[1].toString(), QStringLiteral("台灣貿易股份有限公司"));
     EXPECT_EQ(r.列[0].值[2].toString(), "25");
     EXPECT_EQ(r.列[0].值[3].toString(), "1999/01/02");
     EXPECT_TRUE(r.列[0].拒絕原因.isEmpty());
     EXPECT_EQ(r.列[1].值[0].toString(), "K2");  // the rest of the row stays for the listing
-    EXPECT_EQ(r.列[1].拒絕原因, 無法解讀);
+    EXPECT_EQ(r.列[1].拒絕原因, "客戶全銜（A4 A4 FF 41）" + 無法解讀);
     EXPECT_FALSE(r.列[1].值[1].toString().contains(u'?'));
     EXPECT_EQ(r.列[2].值[1].toString(), QStringLiteral("許功蓋"));
     EXPECT_TRUE(r.列[2].拒絕原因.isEmpty());

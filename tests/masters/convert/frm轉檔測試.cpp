@@ -203,7 +203,9 @@ class ConversionFormTest : public QObject {
         QCOMPARE(問.預設按鈕, 0);  // UTF-8: the Latin words lean to it
         QVERIFY2(問.內容.contains("第 2 行 T1：UTF-8 讀作「José」，Big5 讀作「Jos矇」"), qPrintable(問.內容));
         QVERIFY2(問.內容.contains("第 3 行 T2：UTF-8 讀作「Müller」，Big5 讀作「M羹ller」"), qPrintable(問.內容));
-        QCOMPARE(記錄->最後標題(), QString("轉檔錯誤"));
+        // Not converting is the clerk's choice, told as such: no error.
+        QCOMPARE(記錄->最後標題(), QString("訊息"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::資訊);
         QVERIFY2(記錄->最後內容().startsWith("已取消轉檔"), qPrintable(記錄->最後內容()));
         QCOMPARE(庫->筆數("客戶資料"), 0);
         QCOMPARE(w.lbl已轉檔筆數->text(), QString("0"));

@@ -86,7 +86,7 @@ TEST_F(客戶轉檔測試, 欄位值規則) {
     EXPECT_EQ(r.總筆數, 5);
     EXPECT_EQ(r.已匯入, 2);
     EXPECT_EQ(r.重複, 3);
-    EXPECT_EQ(r.清單, QStringList({"丙「日期錯誤」", "丁「日期錯誤」", "戊「文字無法以 Big5 解讀」"}));
+    EXPECT_EQ(r.清單, QStringList({"丙「日期錯誤」", "丁「日期錯誤」", "戊「TNO（FF 41）文字無法以 Big5 解讀」"}));
     struct 例 {
         const char* 代號;
         const char* 欄;
@@ -390,6 +390,21 @@ TEST_F(客戶轉檔測試, 文字檔兩種讀法先問再寫) {
         {"big5 file, one utf-8 record",
          標題列() + 文字列({{1, "T1"}, {3, "中文"}}) + 位元組列({{1, "T2"}, {3, "貿業"}}),
          "第 3 行 T2：UTF-8 讀作「貿業」，Big5 讀作「鞎踵平」", 編碼::UTF8, 編碼::UTF8, {"中文", "貿業"}},
+        // A UTF-8 file with Big5 records whose UTF-8 reading is another
+        // script (鈺大 as "౤j") or a stray letter ("ĬK Trading").
+        {"utf-8 file, big5 records reading as stray letters",
+         標題列() + 位元組列({{1, "T1"}, {3, "中文"}}) + 文字列({{1, "T2"}, {3, "鈺大"}}) +
+             文字列({{1, "T3"}, {3, "蘇K Trading"}}),
+         "第 3 行 T2：UTF-8 讀作「౤j」，Big5 讀作「鈺大」", 編碼::Big5, 編碼::Big5,
+         {"中文", "鈺大", "蘇K Trading"}},
+        // UTF-8 whose only text beyond ASCII is signs.
+        {"utf-8 signs", 標題列() + 位元組列({{1, "T1"}, {3, "Acme®"}}) + 位元組列({{1, "T2"}, {3, "±5 10°"}}),
+         "第 2 行 T1：UTF-8 讀作「Acme®」，Big5 讀作「Acme簧」", 編碼::UTF8, 編碼::UTF8,
+         {"Acme®", "±5 10°"}},
+        // Under a BOM and nothing else: the BOM is what says UTF-8.
+        {"bom, one big5 record", "\xEF\xBB\xBF" + 標題列() + 文字列({{1, "T1"}, {3, "蘇"}}),
+         "「客戶.txt」開頭標示為 UTF-8（BOM），但有 1 筆記錄以 UTF-8 或 Big5 都能讀取，看來是 Big5：",
+         編碼::Big5, 編碼::Big5, {"蘇"}},
     };
     const 連線設定 c = 連線設定::解析(庫.連線字串());
     const QString p = 目錄.filePath("客戶.txt");
@@ -464,11 +479,16 @@ TEST_F(客戶轉檔測試, 文字檔編碼不一致整檔拒絕) {
         << r.錯誤.toStdString();
     EXPECT_EQ(庫.筆數("客戶資料"), 0);
 
-    // Neither encoding reads the name: its code and bytes, never letters.
-    寫(標題列() + 文字列({{1, "T1"}, {3, "中文"}}) + 位元組列({{1, "T2"}, {3, QByteArray::fromHex("ff41")}}));
+    // A value neither encoding reads: the record is named by its code, or
+    // its name when the code is what fails, and the reason names the field
+    // and the bytes that failed, never letters.
+    寫(標題列() + 文字列({{1, "T1"}, {3, "中文"}}) + 位元組列({{1, "T2"}, {3, QByteArray::fromHex("ff41")}}) +
+      位元組列({{1, QByteArray::fromHex("ff42")}, {3, Big5::編碼("乙商行")}}) +
+      位元組列({{1, QByteArray::fromHex("ff43")}, {3, QByteArray::fromHex("ff44")}}));
     r = 匯入客戶TXT資料({p, c.檔案, c.密碼});
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
-    EXPECT_EQ(r.清單, QStringList({"T2（FF 41）「文字無法以 Big5 解讀」"}));
+    EXPECT_EQ(r.清單, QStringList({"T2「F3（FF 41）文字無法以 Big5 解讀」", "乙商行「F1（FF 42）文字無法以 Big5 解讀」",
+                                   "FF 43（FF 44）「F1（FF 43）文字無法以 Big5 解讀」"}));
 }
 
 // A dBase file written in UTF-8 converts as UTF-8, its records that read
@@ -484,6 +504,34 @@ TEST_F(客戶轉檔測試, UTF8的DBF檔) {
     EXPECT_EQ(值("U1", "客戶全銜"), "中文客戶");
     EXPECT_EQ(值("U1", "客戶簡稱"), "中文");
     EXPECT_EQ(值("U2", "客戶全銜"), "貿業");
+}
+
+// A UTF-8 dBase file with a Big5 record whose UTF-8 reading is no text
+// anyone wrote (鈺大, E0 B1 A4 6A, as "౤j"): asked before anything is
+// written, and read as the answer says.
+TEST_F(客戶轉檔測試, UTF8的DBF檔中的Big5記錄) {
+    QVector<QByteArray> 甲(客戶欄.size()), 乙(客戶欄.size());
+    甲[0] = "U1", 甲[2] = "中文客戶";
+    乙[0] = "U2", 乙[2] = QByteArray::fromHex("e0b1a46a");
+    const QString p = 來源({甲, 乙});
+    轉檔::轉檔結果 r = 轉(p);
+    EXPECT_FALSE(r.完成);
+    EXPECT_TRUE(r.錯誤.contains("第 2 筆 U2：UTF-8 讀作「౤j」，Big5 讀作「鈺大」")) << r.錯誤.toStdString();
+    EXPECT_EQ(庫.筆數("客戶資料"), 0);
+
+    const 連線設定 c = 連線設定::解析(庫.連線字串());
+    客戶轉檔::轉檔設定 設定{p, c.檔案, c.密碼};
+    int 問過 = 0;
+    設定.問編碼 = [&](const QString&, 文字編碼::編碼 建議) {
+        ++問過;
+        EXPECT_EQ(int(建議), int(文字編碼::編碼::Big5));
+        return 文字編碼::編碼::Big5;
+    };
+    r = 匯入客戶DBF資料(設定);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(問過, 1);
+    EXPECT_EQ(值("U1", "客戶全銜"), "中文客戶");
+    EXPECT_EQ(值("U2", "客戶全銜"), "鈺大");
 }
 
 // A dBase file padded after its end mark converts the records before it.

@@ -93,7 +93,7 @@ TEST_F(舊檔測試, DBF記錄依檔案順序略過刪除者) {
     EXPECT_EQ(r.列[1].值[3].typeId(), QMetaType::QDate);
     EXPECT_FALSE(r.列[1].值[3].isNull());
     EXPECT_FALSE(r.列[1].值[3].toDate().isValid());  // 13th month
-    EXPECT_EQ(r.列[2].拒絕原因, "文字無法以 Big5 解讀");
+    EXPECT_EQ(r.列[2].拒絕原因, "NAME（FF 41）文字無法以 Big5 解讀");
     EXPECT_TRUE(r.列[0].拒絕原因.isEmpty());
     EXPECT_TRUE(r.列[3].值[1].isNull());
     EXPECT_TRUE(r.列[3].值[3].isNull());
@@ -155,7 +155,7 @@ TEST_F(舊檔測試, 文字檔) {
         {"quotes", "A,B,C\n\"a,1\",\"say \"\"hi\"\"\",\"two\r\nlines\"\nx,y,z\n", {"A", "B", "C"},
          {{"a,1", "say \"hi\"", "two\r\nlines"}, {"x", "y", "z"}}, {2, 4}, {"", ""}},
         {"bad big5 line", "A,B\nC1," + 壞位元組 + "\nC2," + 中文 + "\n", {"A", "B"},
-         {{"C1", ""}, {"C2", "中文"}}, {2, 3}, {"文字無法以 Big5 解讀", ""}},
+         {{"C1", ""}, {"C2", "中文"}}, {2, 3}, {"B（FF 41）文字無法以 Big5 解讀", ""}},
         // Lines ended by a CR alone are lines, never one record of the whole file.
         {"cr only", "A,B\rC1,x\r\rC2,\"two\rlines\"\rC3,z", {"A", "B"},
          {{"C1", "x"}, {"C2", "two\rlines"}, {"C3", "z"}}, {2, 4, 6}, {"", "", ""}},
@@ -361,6 +361,12 @@ TEST_F(舊檔測試, DBF依檔案實有筆數) {
          "\x1A" + QByteArray(40, '\0')},
         {"a record after the mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""},
          {"「behind.dbf」在第 3 筆之後的結束記號後還有資料，未讀取"}, "\x1A P4  \x1A"},
+        // A file of exactly the header's count of records: a 0x1A that
+        // begins a counted record is its deletion mark, not the end.
+        {"a counted record begun by 0x1A", 4, {" P1  ", "\x1AP2  ", " P3  ", " P4  "},
+         {"P1", "P2", "P3", "P4"}, {"", "刪除記號錯誤", "", ""}, {}},
+        {"the same without an end mark", 4, {" P1  ", " P2  ", " P3  ", "\x1AP4  "},
+         {"P1", "P2", "P3", "P4"}, {"", "", "", "刪除記號錯誤"}, {}, ""},
         // Without a mark: whole records past the header's count that are
         // only padding are no records; a record cut short is said.
         {"zeros without a mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {},
@@ -396,8 +402,8 @@ TEST_F(舊檔測試, DBF依檔案實有筆數) {
 
 // The encoding is told record by record over the whole file. A record that
 // reads both ways is read in the encoding the other records prove when it
-// leans that way (UTF-8 writes Chinese in three bytes; Big5 pairs that are
-// valid two-byte UTF-8 read as stray letters: 蘇 C4 AC is "Ĭ"); otherwise it
+// leans that way (its UTF-8 reading is Chinese or Latin words; Big5 pairs
+// that are valid UTF-8 read as stray letters: 蘇 C4 AC is "Ĭ"); otherwise it
 // waits for the answer and is refused until one is given, and a file whose
 // records prove both is judged 不一致 (its rows read in the one encoding
 // each reads in).
@@ -437,7 +443,7 @@ TEST_F(舊檔測試, 文字檔編碼逐筆判定) {
          編碼::UTF8, {"中文", "貿業"}, {"", ""}, 1},
         // One bad line: the encoding that reads the others, that line refused.
         {"utf-8 with one bad line", "CODE,NAME\nC1,蘇\nC2,羅\nC3," + 壞位元組 + "\n", 編碼::未定,
-         {"蘇", "羅", ""}, {"", "", "文字無法以 UTF-8 解讀"}},
+         {"蘇", "羅", ""}, {"", "", "NAME（FF 41）文字無法以 UTF-8 解讀"}},
         // A BOM over Big5 bytes: the records disagree with the file's word.
         {"bom over big5", "\xEF\xBB\xBF" "CODE,NAME\nC1," + 蘇 + "\nC2," + 中文 + "\n",
          編碼::未定, {"", "中文"}, {編碼未定, ""}, 1, true},

@@ -174,7 +174,7 @@ TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
     const 轉檔::轉檔結果 r3 = 產品(寫檔(QStringLiteral("97.mdb"), 寫Jet3({t})));
     ASSERT_TRUE(r3.完成) << r3.錯誤.toStdString();
     EXPECT_EQ(r3.已匯入, 1);
-    EXPECT_EQ(r3.清單, QStringList({"P9「文字無法以 Big5 解讀」"}));
+    EXPECT_EQ(r3.清單, QStringList({"P9「產品名稱（FF 41）文字無法以 Big5 解讀」"}));
     EXPECT_EQ(值("產品資料", "產品代號", "P8", "產品名稱"), "墊片");
 
     // Access date columns become the program's ROC dates; the zero date

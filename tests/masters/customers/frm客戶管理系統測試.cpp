@@ -145,6 +145,16 @@ void CustomerFormTest::salesperson() {
     記錄->預定回答(訊息回答::是);
     f->執行按鈕("save");
     QCOMPARE(庫->單值("SELECT 業務員代號 FROM 客戶資料").toString(), QString());
+    // The code without a name is emptied before the required fields are
+    // checked, so a save they stop leaves it emptied too.
+    f->txt業務代號->setText("S");
+    f->txt客戶簡稱->clear();
+    f->txt建檔日期->setText("130101");
+    記錄->清除();
+    f->執行按鈕("save");
+    QCOMPARE(記錄->最後內容(), QString("「客戶代號」、「客戶簡稱」、「客戶全銜」欄位不可為空白!"));
+    QCOMPARE(f->txt業務代號->text(), QString());
+    QCOMPARE(f->txt建檔日期->text(), QString("0130101"));
 }
 
 void CustomerFormTest::copyChecksTheCode() {

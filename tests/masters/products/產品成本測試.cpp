@@ -99,3 +99,23 @@ TEST(成本結轉, 帶空白的代號也寫入同一產品的成本與記錄) {
         EXPECT_EQ(庫.筆數("產品成本結轉"), 1);
     }
 }
+
+// Purchase lines of an older file on the code padded ('P1 ', ' P1') are the
+// product's purchases, for one product and for the batch alike.
+TEST(成本結轉, 補空白的進貨明細也算入) {
+    for (const bool 整批 : {false, true}) {
+        SCOPED_TRACE(整批 ? "batch" : "one");
+        產品測試庫 庫;
+        庫.加入產品("P1", "甲", "10", "0", "", "", "1");
+        庫.加入產品("P10", "乙", "0", "0", "", "", "1");
+        進貨(庫, "S2", "1130502", "1130502", "P1 ", "5", "8");
+        進貨(庫, "S1", "1130501", "1130501", " P1", "5", "4");
+        進貨(庫, "S0", "1130430", "1130430", "P10", "5", "100");  // another product
+        if (整批)
+            整批結轉(庫.連線字串(), "王", "1130507-09:00:00");
+        else
+            EXPECT_TRUE(結轉一項(庫.連線字串(), "P1", "王", "1130507-09:00:00"));
+        EXPECT_EQ(庫.單值("SELECT 成本價格 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(),
+                  QString("6"));
+    }
+}

@@ -41,6 +41,14 @@ TEST(產品明細, 儲存略過空白列拒絕自身並設定旗標) {
     EXPECT_EQ(庫.筆數("產品明細"), 2);
     EXPECT_EQ(儲存(庫.連線字串(), "P", {}), QString("N"));
     EXPECT_EQ(庫.單值("SELECT BOM FROM 產品資料 WHERE 產品代號 = 'P'").toString(), QString("N"));
+    // A product deleted meanwhile takes no list.
+    try {
+        儲存(庫.連線字串(), "GONE", {{"A", "甲", "2", ""}});
+        ADD_FAILURE() << "stored";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), "「GONE」已不存在(可能已被其他使用者刪除), 無法儲存!");
+    }
+    EXPECT_EQ(庫.筆數("產品明細", "產品代號 = 'GONE'"), 0);
     EXPECT_EQ(查詢產品(庫.連線字串(), "甲")->value(0), QString("A"));
     EXPECT_FALSE(查詢產品(庫.連線字串(), "乙"));
 }

@@ -4,6 +4,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢定義.h"
 #include "platform/records/查詢條件.h"
+#include "platform/records/記錄影像.h"
 #include "產品測試環境.h"
 
 using namespace 產品資料;
@@ -48,6 +49,8 @@ void 放入各表(產品測試庫& 庫, bool 使用中) {
     q.代號已釋放 = 釋放;
     q.顯示名稱 = "舊名";
     q.使用中 = !r->持有清單.isEmpty();
+    q.圖片 = r->圖片;
+    q.顯示 = r;
     return q;
 }
 
@@ -122,6 +125,7 @@ TEST(產品儲存, 修改保留庫存與隱藏的成本並可清除圖片) {
     q.畫面["成本價格"] = "********";
     q.畫面["庫存數量"] = "1000";
     q.隱藏成本 = "33.3";
+    q.圖片 = {};  // the picture cleared on the screen
     儲存(庫.連線字串(), q);
     EXPECT_EQ(庫.單值("SELECT 庫存數量 FROM 產品資料").toString(), QString("7"));
     EXPECT_EQ(庫.單值("SELECT 成本價格 FROM 產品資料").toString(), QString("33.3"));
@@ -169,6 +173,23 @@ TEST(產品儲存, 改名連動十四個表) {
                 << t.toStdString();
         }
     }
+}
+
+// What a sale moved of a component (or of a kit) keeps naming the product
+// under its new code, so that the sale's undo gives it back there; while it
+// names a product, the product is in use.
+TEST(產品儲存, 改名與刪除顧及銷貨記下的元件異動) {
+    產品測試庫 庫;
+    放入各表(庫, false);
+    庫.執行("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, 子產品代號, 異動數量) "
+            "VALUES ('S1', 1, 1, 'P9', 'P1', '-2'), ('S2', 1, 1, 'P1', 'P2', '-1')");
+    儲存(庫.連線字串(), 修改要求(庫, "Q1", "舊名", true));
+    EXPECT_EQ(庫.筆數("銷貨明細元件", "子產品代號 = 'Q1' AND 銷貨單號 = 'S1'"), 1);
+    EXPECT_EQ(庫.筆數("銷貨明細元件", "產品代號 = 'Q1' AND 銷貨單號 = 'S2'"), 1);
+    EXPECT_EQ(庫.筆數("銷貨明細元件", "'P1' IN (產品代號, 子產品代號)"), 0);
+    庫.執行("DELETE FROM 產品明細");
+    EXPECT_EQ(記錄程序::刪除(庫.連線字串(), 資料表(), "P2").使用中功能, QString("『銷貨作業系統』"));
+    EXPECT_EQ(庫.筆數("產品資料", "產品代號 = 'P2'"), 1);
 }
 
 TEST(產品儲存, 釋放代號時其他工作站新增的單據明細也改代號) {
@@ -222,6 +243,101 @@ TEST(產品儲存, 複製帶新代號與日期且不帶附屬資料) {
     EXPECT_EQ(庫.筆數("產品明細", "產品代號 = 'P3'"), 0);
     EXPECT_EQ(庫.單值("SELECT 停用日期 FROM 產品資料 WHERE 產品代號 = 'P1'").toString(),
               QString("1130101"));
+}
+
+// Station A shows P1 at cost 10; a purchase makes it 12 and the BOM editor
+// sets the flag: A's change of a remark keeps both. A cost A changed over one
+// that moved since, or any column A owns changed since, refuses the save.
+TEST(產品儲存, 修改只寫畫面擁有的欄位) {
+    產品測試庫 庫;
+    庫.加入產品("P1", "甲", "5", "0", "", "", "10");
+    auto q = 修改要求(庫, "P1", "甲", false);
+    庫.執行("UPDATE 產品資料 SET 成本價格 = '12', BOM = 'Y', 庫存數量 = '8' WHERE 產品代號 = 'P1'");
+    q.畫面["備註"] = "新備註";
+    儲存(庫.連線字串(), q);
+    EXPECT_EQ(庫.單值("SELECT 成本價格 || '/' || BOM || '/' || 庫存數量 || '/' || 備註 FROM 產品資料")
+                  .toString(),
+              QString("12/Y/8/新備註"));
+
+    const struct {
+        const char* 名;
+        const char* 另一站;
+        const char* 欄;
+        const char* 值;
+        QString 訊息;
+    } 案例[] = {
+        {"cost typed over a moved cost", "UPDATE 產品資料 SET 成本價格 = '13'", "成本價格", "11",
+         記錄程序::已被異動訊息()},
+        {"own column changed", "UPDATE 產品資料 SET 建議售價 = '99'", "備註", "又改",
+         記錄程序::已被異動訊息()},
+        {"picture changed", "UPDATE 產品資料 SET IMAGE = x'0102'", "備註", "又改",
+         記錄程序::已被異動訊息()},
+        {"deleted", "DELETE FROM 產品資料", "備註", "又改", 記錄程序::原列不存在訊息()},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名);
+        auto 改 = 修改要求(庫, "P1", "甲", false);
+        改.畫面[c.欄] = c.值;
+        庫.執行(c.另一站);
+        try {
+            儲存(庫.連線字串(), 改);
+            ADD_FAILURE() << "stored";
+        } catch (const 資料庫錯誤& e) {
+            EXPECT_EQ(e.訊息(), c.訊息);
+        }
+        EXPECT_EQ(庫.筆數("產品資料", "備註 = '又改' OR 成本價格 = '11'"), 0);
+    }
+    // Nothing shown: refused as changed.
+    庫.加入產品("P1", "甲");
+    auto 無 = 修改要求(庫, "P1", "甲", false);
+    無.顯示.reset();
+    EXPECT_THROW(儲存(庫.連線字串(), 無), 資料庫錯誤);
+}
+
+// A rename that also changes the name: rows found by the old code, exact or
+// padded, take the new code and name; a quotation line already typed with
+// the new code keeps its own text.
+TEST(產品儲存, 改名連同名稱依舊代號含補空白) {
+    產品測試庫 庫;
+    庫.加入產品("P1", "舊名");
+    庫.加入單據明細("報價明細", "P1 ", "舊名");
+    庫.加入單據明細("銷貨明細", "P1  ", "舊名");
+    庫.加入單據明細("報價明細", "Q1", "別的報價");
+    庫.執行("INSERT INTO 產品牌價 (數量1, 數量2, 售價, 產品代號, 序) VALUES ('1', '9', '10', 'P1 ', 1)");
+    auto q = 修改要求(庫, "Q1", "新名", true);
+    q.使用中 = true;
+    儲存(庫.連線字串(), q);
+    EXPECT_EQ(庫.筆數("報價明細", "代號 = 'Q1' AND 內容 = '新名'"), 1);
+    EXPECT_EQ(庫.筆數("報價明細", "代號 = 'Q1' AND 內容 = '別的報價'"), 1);
+    EXPECT_EQ(庫.筆數("銷貨明細", "產品代號 = 'Q1' AND 產品名稱 = '新名'"), 1);
+    EXPECT_EQ(庫.筆數("產品牌價", "產品代號 = 'Q1'"), 1);
+}
+
+// The delete takes the product as shown, and the rows that name it padded.
+TEST(產品刪除, 依顯示時的產品並連帶補空白的列) {
+    產品測試庫 庫;
+    庫.加入產品("P1", "甲");
+    庫.執行("INSERT INTO 產品牌價 (數量1, 數量2, 售價, 產品代號, 序) VALUES ('1', '9', '5', 'P1 ', 1)");
+    庫.執行("INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量) VALUES "
+            "('P1  ', 1, 'X', 'X', 1)");
+    const auto 顯示 = 讀取(庫.連線字串(), "P1");
+    庫.執行("UPDATE 產品資料 SET 備註 = '別站'");
+    try {
+        刪除(庫.連線字串(), "P1", 顯示);
+        ADD_FAILURE() << "deleted";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), 記錄程序::已被異動訊息());
+    }
+    EXPECT_EQ(庫.筆數("產品資料"), 1);
+    EXPECT_EQ(刪除(庫.連線字串(), "P1", 讀取(庫.連線字串(), "P1")).筆數, 1);
+    EXPECT_EQ(庫.筆數("產品牌價"), 0);
+    EXPECT_EQ(庫.筆數("產品明細"), 0);
+    try {
+        刪除(庫.連線字串(), "P1", 顯示);
+        ADD_FAILURE() << "deleted twice";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), 記錄程序::刪除時原列不存在訊息());
+    }
 }
 
 TEST(產品刪除, 依次檢查使用中並連帶刪除) {

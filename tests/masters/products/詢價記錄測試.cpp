@@ -1,25 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "masters/products/詢價記錄.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/記錄影像.h"
 #include "產品測試環境.h"
 
 using namespace 詢價記錄;
 
 TEST(詢價記錄, 調價記錄略過空白列且重複廠商全部不寫) {
     產品測試庫 庫;
-    儲存調價(庫.連線字串(), "P1", {{"V1", "甲商", "1130101", "1.5", "2", "S1", "王", " 備 "}});
+    庫.加入產品("P1", "甲");
+    儲存調價(庫.連線字串(), "P1", {{"V1", "甲商", "1130101", "1.5", "2", "S1", "王", " 備 "}}, {});
     const QVector<列> 兩列空白 = {{"V2", "乙商", "", "", "7.000", "", "", ""},
                                   {"", "", "", "", "", "", "", ""},
                                   {" ", "", "", "3", "", "", "", ""}};
-    儲存調價(庫.連線字串(), "P1", 兩列空白);
+    儲存調價(庫.連線字串(), "P1", 兩列空白, 讀取調價(庫.連線字串(), "P1"));
     const auto r = 讀取調價(庫.連線字串(), "P1");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].鍵, QString("V2"));
     EXPECT_EQ(r[0].數量, QString("0"));
     EXPECT_EQ(r[0].單價, QString("7"));
     EXPECT_THROW(儲存調價(庫.連線字串(), "P1",
-                          {{"V3", "", "", "", "", "", "", ""}, {"V3", "", "", "", "", "", "", ""}}),
+                          {{"V3", "", "", "", "", "", "", ""}, {"V3", "", "", "", "", "", "", ""}},
+                          r),
                  資料庫錯誤);
     EXPECT_EQ(讀取調價(庫.連線字串(), "P1").size(), 1);
 }
@@ -28,8 +33,9 @@ TEST(詢價記錄, 廠商詢價保留已不存在的產品) {
     產品測試庫 庫;
     庫.加入產品("A1", "螺絲");
     庫.加入產品("C1", "停用品", "0", "0", "1130101");
+    庫.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '甲商')");
     儲存詢價(庫.連線字串(), "V1",
-             {{"A1", "螺絲", "", "2", "3", "", "", ""}, {"GONE", "", "", "", "", "", "", ""}});
+             {{"A1", "螺絲", "", "2", "3", "", "", ""}, {"GONE", "", "", "", "", "", "", ""}}, {});
     const auto r = 讀取詢價(庫.連線字串(), "V1");
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0].名稱, QString("螺絲"));
@@ -41,4 +47,71 @@ TEST(詢價記錄, 廠商詢價保留已不存在的產品) {
     EXPECT_EQ(查詢廠商(庫.連線字串(), "舊商")->value(0), QString("V9"));
     庫.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王大')");
     EXPECT_EQ(查詢業務(庫.連線字串(), "王大")->value(0), QString("S1"));
+}
+
+// A purchase stores V2's price while the product's price window is open:
+// the window's save takes out only the rows it showed and keeps V2's. A
+// shown row the purchase changed since, or a new row on V2, refuses the
+// save and writes nothing.
+TEST(詢價記錄, 視窗開啟期間進貨寫入的價格保留) {
+    產品測試庫 庫;
+    庫.加入產品("P1", "甲");
+    儲存調價(庫.連線字串(), "P1", {{"V1", "甲商", "1130101", "1", "2", "", "", ""}}, {});
+    const auto 顯示 = 讀取調價(庫.連線字串(), "P1");
+    庫.執行("INSERT INTO 產品調價記錄 (廠商代號, 廠商簡稱, 調價日期, 數量, 單價, 產品代號) "
+            "VALUES ('V2', '乙商', '1130505', '3', '4', 'P1')");
+    儲存調價(庫.連線字串(), "P1", {{"V1", "甲商", "1130101", "1", "2.5", "", "", "改"}}, 顯示);
+    auto r = 讀取調價(庫.連線字串(), "P1");
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].單價, QString("2.5"));
+    EXPECT_EQ(r[1].鍵, QString("V2"));
+    EXPECT_EQ(r[1].單價, QString("4"));
+
+    const struct {
+        const char* 名;
+        const char* 另一站;
+        QVector<列> 畫面;
+    } 案例[] = {
+        {"shown row changed since",
+         "UPDATE 產品調價記錄 SET 單價 = '9' WHERE 廠商代號 = 'V1'",
+         {{"V1", "甲商", "1130101", "1", "2.5", "", "", "再改"}}},
+        {"new row on a key stored since",
+         "INSERT INTO 產品調價記錄 (廠商代號, 產品代號, 單價) VALUES ('V3', 'P1', '8')",
+         {{"V3", "丙商", "", "", "1", "", "", ""}}},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名);
+        const auto 前 = 讀取調價(庫.連線字串(), "P1");
+        庫.執行(c.另一站);
+        const auto 後 = 讀取調價(庫.連線字串(), "P1");
+        try {
+            儲存調價(庫.連線字串(), "P1", c.畫面, 前);
+            ADD_FAILURE() << "stored";
+        } catch (const 資料庫錯誤& e) {
+            EXPECT_EQ(e.訊息(), 記錄程序::清單已被異動訊息());
+        }
+        EXPECT_EQ(讀取調價(庫.連線字串(), "P1").size(), 後.size());
+    }
+}
+
+// Rows of a product or vendor deleted meanwhile are not stored: the next
+// record given the code would inherit them.
+TEST(詢價記錄, 產品或廠商已刪除時不儲存) {
+    產品測試庫 庫;
+    const QVector<列> 一列 = {{"V1", "甲商", "", "1", "2", "", "", ""}};
+    const std::pair<const char*, std::function<void()>> 案例[] = {
+        {"P9", [&] { 儲存調價(庫.連線字串(), "P9", 一列, {}); }},
+        {"V9", [&] { 儲存詢價(庫.連線字串(), "V9", {{"P1", "", "", "1", "2", "", "", ""}}, {}); }},
+    };
+    for (const auto& [代號, 存] : 案例) {
+        SCOPED_TRACE(代號);
+        try {
+            存();
+            ADD_FAILURE() << "stored";
+        } catch (const 資料庫錯誤& e) {
+            EXPECT_EQ(e.訊息(), 記錄程序::擁有者不存在訊息(代號));
+        }
+    }
+    EXPECT_EQ(庫.筆數("產品調價記錄"), 0);
+    EXPECT_EQ(庫.筆數("廠商詢價記錄"), 0);
 }

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
+#include <functional>
+#include <utility>
 #include <memory>
 
 #include "core/工作階段.h"
@@ -206,6 +208,66 @@ class StaffFormsTest : public QObject {
         f->執行按鈕("save");
         QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
         QCOMPARE(單值("SELECT 業務員名稱 FROM 客戶資料"), QString("員工S001"));
+    }
+
+    // Station B deletes the staff member while A's "確定更新此筆資料?" is
+    // open: A's Yes stores nothing and says so; the same over a change.
+    void staffChangeAnsweredAfterAnotherStationsWrite_data() {
+        QTest::addColumn<QString>("另一站");
+        QTest::addColumn<QString>("預期");
+        QTest::newRow("deleted") << "DELETE FROM 業務資料"
+                                 << "此筆資料已不存在(可能已被其他使用者刪除), 無法更新!";
+        QTest::newRow("changed") << "UPDATE 業務資料 SET 電話1 = '02-1234'"
+                                 << "此筆資料已被其他使用者異動, 請先還原再修改!";
+    }
+    void staffChangeAnsweredAfterAnotherStationsWrite() {
+        QFETCH(QString, 另一站);
+        QFETCH(QString, 預期);
+        員工("S001");
+        auto* f = 開啟<frm業務管理系統>();
+        struct 問時另一站寫入 : 訊息服務 {
+            訊息服務* 下一個;
+            std::function<void()> 寫入;
+            訊息回答 顯示(const 訊息& m, QWidget* 父) override {
+                if (m.內容 == "確定更新此筆資料?" && 寫入) std::exchange(寫入, {})();
+                return 下一個->顯示(m, 父);
+            }
+        } 攔截;
+        攔截.下一個 = &目前訊息服務();
+        攔截.寫入 = [&] { 執行(另一站); };
+        設定訊息服務(&攔截);
+        f->txt業務員名稱->setText("新名");
+        f->執行按鈕("save");
+        設定訊息服務(記錄.get());
+        QCOMPARE(記錄->最後內容(), 預期);
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QCOMPARE(單值("SELECT count(*) FROM 業務資料 WHERE 業務員名稱 = '新名'"), QString("0"));
+    }
+
+    // A delete over a staff member another station deleted says so.
+    void staffDeleteOfAVanishedRecord() {
+        員工("S001");
+        員工("S002");
+        auto* f = 開啟<frm業務管理系統>();
+        執行("DELETE FROM 業務資料 WHERE 業務員代號 = 'S002'");
+        記錄->清除();
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!"));
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+    }
+
+    // A driver, buyer or customer's salesperson stored padded ('S01 ') holds
+    // the staff member; a rename carries the new code and name into it.
+    void staffPaddedCodesHoldAndFollow() {
+        員工("S01");
+        執行("INSERT INTO 客戶資料 (客戶代號, 業務員代號, 業務員名稱) VALUES ('C1', 'S01 ', '員工S01')");
+        auto* f = 開啟<frm業務管理系統>();
+        記錄->清除();
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("『客戶管理系統』中包含此筆相關資料, 故無法刪除資料!"));
+        f->txt業務員名稱->setText("新名");
+        f->執行按鈕("save");
+        QCOMPARE(單值("SELECT 業務員代號 || 業務員名稱 FROM 客戶資料"), QString("S01新名"));
     }
 
     void staffSaveChecks() {
@@ -457,6 +519,9 @@ class StaffFormsTest : public QObject {
         QCOMPARE(f->pic列印->txt列印範圍[0]->text(), QString("0001"));
         QCOMPARE(f->pic列印->txt列印範圍[1]->text(), QString("zzzz"));
         QCOMPARE(f->pic列印->txt列印範圍[2]->text(), QString("0001"));
+        // The range and single boxes take 5 characters, the code box 4.
+        for (int i = 0; i < 3; ++i) QCOMPARE(f->pic列印->txt列印範圍[i]->maxLength(), 5);
+        QCOMPARE(f->txt銀行代號->maxLength(), 4);
         記錄->預定回答(訊息回答::否);
         按(f, Qt::Key_Escape);
         QCOMPARE(記錄->最後內容(), QString("確定離開銀行基本資料嗎？"));

@@ -9,6 +9,7 @@
 #include "masters/staff/主檔語法.h"
 #include "masters/staff/片語資料.h"
 #include "masters/staff/銀行資料.h"
+#include "platform/records/記錄影像.h"
 #include "support/暫存資料庫.h"
 
 using 銀行資料::儲存結果;
@@ -40,6 +41,14 @@ class 銀行片語測試 : public ::testing::Test {
     儲存結果 新增銀行(const 記錄& r) { return 銀行資料::寫入(cs(), true, {}, r); }
     std::optional<記錄> 讀銀行(const QString& k) {
         return 記錄程序::讀取(cs(), 銀行資料::資料表(), k);
+    }
+    // The bank as a screen shows it, for a change.
+    QString 影像(const QString& k) {
+        const auto r = 讀銀行(k);
+        return r ? 記錄影像(*r, 銀行資料::資料表().欄位) : QString();
+    }
+    儲存結果 修改銀行(const QString& 原, const 記錄& r) {
+        return 銀行資料::寫入(cs(), false, 原, r, 影像(原));
     }
     void 新增片語(const 記錄& r) { 記錄程序::新增(cs(), 片語資料::資料表(), r); }
     std::optional<記錄> 讀片語(const QString& k) {
@@ -80,11 +89,11 @@ TEST_F(銀行片語測試, 銀行名稱重複_新增與修改都拒絕_自己除
     EXPECT_EQ(新增銀行(銀行("0003", " 台灣銀行 ")), 儲存結果::名稱重複);
     EXPECT_FALSE(讀銀行("0003"));
     // Renaming onto another bank's name is refused, and nothing changes.
-    EXPECT_EQ(銀行資料::寫入(cs(), false, "0002", 銀行("0002", "台灣銀行", "999")),
+    EXPECT_EQ(修改銀行("0002", 銀行("0002", "台灣銀行", "999")),
               儲存結果::名稱重複);
     EXPECT_EQ(讀銀行("0002")->value("帳號").toString(), "222");
     // Keeping its own name is fine, also under a new code.
-    EXPECT_EQ(銀行資料::寫入(cs(), false, "0001", 銀行("0005", "台灣銀行", "555", "1102")),
+    EXPECT_EQ(修改銀行("0001", 銀行("0005", "台灣銀行", "555", "1102")),
               儲存結果::完成);
     EXPECT_FALSE(讀銀行("0001"));
     ASSERT_TRUE(讀銀行("0005"));
@@ -97,7 +106,7 @@ TEST_F(銀行片語測試, 銀行代號重複與已刪除) {
     ASSERT_EQ(新增銀行(銀行("0002", "乙")), 儲存結果::完成);
     for (auto 寫 :
          {std::function<void()>([&] { 新增銀行(銀行("0001", "丙")); }), std::function<void()>([&] {
-              銀行資料::寫入(cs(), false, "0002", 銀行("0001", "乙"));
+              修改銀行("0002", 銀行("0001", "乙"));
           })}) {
         try {
             寫();
@@ -106,9 +115,22 @@ TEST_F(銀行片語測試, 銀行代號重複與已刪除) {
             EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
         }
     }
-    // A bank deleted meanwhile is not reported as updated.
-    EXPECT_THROW(銀行資料::寫入(cs(), false, "0007", 銀行("0007", "戊")), 資料庫錯誤);
+    // A bank deleted meanwhile is not reported as updated, nor one changed
+    // since it was shown.
+    EXPECT_THROW(修改銀行("0007", 銀行("0007", "戊")), 資料庫錯誤);
     EXPECT_FALSE(讀銀行("0007"));
+    const QString 顯示 = 影像("0002");
+    {
+        資料庫連線 另一站(cs());
+        另一站.執行("UPDATE 銀行資料 SET 帳號 = '9-9' WHERE 銀行代號 = '0002'");
+    }
+    try {
+        銀行資料::寫入(cs(), false, "0002", 銀行("0002", "乙", "1-1"), 顯示);
+        ADD_FAILURE() << "stored over another station's change";
+    } catch (const 資料庫錯誤& e) {
+        EXPECT_EQ(e.訊息(), 記錄程序::已被異動訊息());
+    }
+    EXPECT_EQ(讀銀行("0002")->value("帳號").toString(), "9-9");
 }
 
 TEST_F(銀行片語測試, 會計科目查詢) {

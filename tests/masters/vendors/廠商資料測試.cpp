@@ -282,6 +282,17 @@ TEST_F(廠商連動測試, 刪除檢查依序並說出功能名稱) {
     }
 }
 
+// A purchase slip of an older file on 'V1 ' holds the vendor: the delete is
+// refused and the vendor's price records stay with it.
+TEST_F(廠商連動測試, 補空白的代號也算使用中) {
+    for (const char* t : {"進貨資料", "付款銷帳資料", "廠商發票登錄", "財產目錄資料"})
+        庫.執行(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(t)));
+    庫.執行("INSERT INTO 進貨資料 (進貨單號, 廠商代號) VALUES ('B1', 'V1 ')");
+    EXPECT_EQ(記錄程序::刪除(庫.連線字串(), 資料表(), "V1").使用中功能, "『採購作業系統』");
+    EXPECT_EQ(代號筆數("廠商資料", "V1"), 1);
+    EXPECT_EQ(代號筆數("產品調價記錄", "V1"), 1);
+}
+
 TEST_F(廠商連動測試, 刪除連帶刪除四表_兌現明細保留) {
     for (const char* t : {"進貨資料", "付款銷帳資料", "廠商發票登錄", "財產目錄資料"})
         庫.執行(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(t)));

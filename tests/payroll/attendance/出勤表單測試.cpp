@@ -52,6 +52,13 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
     }
     static void 填(QWidget* f, const QString& 名, const QString& 文字) { 框(f, 名)->setText(文字); }
 
+    // The overtime (0), leave (1) or lateness (2) form.
+    出勤表單* 開啟種類(int k) {
+        return k == 0   ? static_cast<出勤表單*>(開啟<frm加班作業系統>())
+               : k == 1 ? static_cast<出勤表單*>(開啟<frm請假作業系統>())
+                        : static_cast<出勤表單*>(開啟<frm遲到扣款作業>());
+    }
+
   private slots:
     void init() {
         開始(QDateTime(QDate(2024, 12, 5), QTime(9, 0)));
@@ -171,13 +178,20 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
         f->執行按鈕("edit");
         QCOMPARE(f->txt單號->text(), QString("1131205001"));
         QVERIFY(f->Toolbar2->按鈕("複製")->isEnabled());
-        模態時<frm複製請假>([](frm複製請假& d) {
+        bool 停用 = false;
+        QStringList 標題;
+        模態時<frm複製請假>([&](frm複製請假& d) {
             QCOMPARE(d.lbl日期->text(), QString("新請假日期:"));
+            標題 << d.scmd複製->text() << d.scmd取消->text();
+            停用 = !f->isEnabled();
             d.txt日期->setText("1131206");
             d.scmd複製->click();
         });
         f->Toolbar2->按鈕("複製")->trigger();
         QTRY_COMPARE(記錄->最後內容(), QString("資料複製完畢!"));
+        QCOMPARE(標題, (QStringList{" 複 製     ", " 取 消     "}));
+        QVERIFY(停用);  // the form waited while the copy ran
+        QVERIFY(f->isEnabled());
         QCOMPARE(單值("SELECT group_concat(請假單號 || ':' || 發薪月份, ',') FROM "
                       "(SELECT 請假單號, 發薪月份 FROM 請假資料 ORDER BY 請假單號)"),
                  QString("1131205001:1140105,1131206001:1140105"));
@@ -458,15 +472,45 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
     // The query panel's date range is captioned with the slip's own date.
     void queryRangeCaptionsNameTheDate() {
         for (int k = 0; k < 3; ++k) {
-            出勤表單* f = k == 0   ? static_cast<出勤表單*>(開啟<frm加班作業系統>())
-                          : k == 1 ? static_cast<出勤表單*>(開啟<frm請假作業系統>())
-                                   : static_cast<出勤表單*>(開啟<frm遲到扣款作業>());
+            出勤表單* f = 開啟種類(k);
             const QString 日 = QStringList{"加班", "請假", "遲到"}.at(k) + "日期:";
             f->執行按鈕("search");
             auto* p = f->pic查詢明細表;
             p->選擇條件(1);
             QCOMPARE(p->lbl查詢名稱[1]->text(), "起始" + 日);
             QCOMPARE(p->lbl查詢名稱[2]->text(), "結束" + 日);
+            f->close();
+        }
+    }
+
+    // The search captions spaced as the frame lays them out, the overtime
+    // code box 8 long, and the hours and minutes right in their columns.
+    void queryCaptionsLengthsAndAlignment() {
+        執行("INSERT INTO 加班資料 (加班單號, 員工代號, 員工姓名, 加班日期, 發薪月份, 類別, 加班工時) "
+             "VALUES ('1131201001', 'A01', '王大明', '1131201', '1140105', '加班費1', '2')");
+        執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 員工姓名, 遲到日期, 發薪月份, 遲到時間) VALUES "
+             "('1131201001', 'A01', '王大明', '1131201', '1140105', '5')");
+        for (int k = 0; k < 3; ++k) {
+            出勤表單* f = 開啟種類(k);
+            const QString 單 = QStringList{"加  班", "請  假", "遲  到"}.at(k) + "  單  號:";
+            f->執行按鈕("search");
+            auto* p = f->pic查詢明細表;
+            const QString 期[] = {單, "員  工  代  號:", "員  工  姓  名:", "發  薪  日  期:"};
+            for (int i = 0; i < 4; ++i) {
+                p->選擇條件(i);
+                QCOMPARE(p->lbl查詢名稱[0]->text(), 期[i]);
+                if (i == 1) QCOMPARE(p->txt查詢內容[0]->maxLength(), k == 0 ? 8 : 10);
+            }
+            p->選擇條件(0);
+            p->scmd確定->click();
+            if (k != 1) {
+                QTRY_VERIFY(p->MSHFlexGrid1->列數() >= 1);
+                const int 欄 = k == 0 ? 7 : 4;
+                QVERIFY(p->MSHFlexGrid1->model()->index(0, 欄).data(Qt::TextAlignmentRole).toInt() &
+                        Qt::AlignRight);
+                QVERIFY(!(p->MSHFlexGrid1->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() &
+                          Qt::AlignRight));
+            }
             f->close();
         }
     }

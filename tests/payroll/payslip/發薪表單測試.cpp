@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -554,6 +555,31 @@ class PaySlipFormTest : public QObject {
         f->cbo員工代號->setEditText("A1");
         p->scmd確定->click();
         QCOMPARE(f->狀態面板(2)->text(), QString("2"));
+        // The net pay stands right in its column.
+        QVERIFY(p->MSHFlexGrid1->model()->index(0, 4).data(Qt::TextAlignmentRole).toInt() &
+                Qt::AlignRight);
+        // The frame's rows: "發薪日期:" from ～ to, then "員工名稱:" with the list.
+        QGridLayout* 版 = nullptr;
+        for (auto* g : p->txt查詢內容[0]->parentWidget()->findChildren<QGridLayout*>())
+            if (g->indexOf(p->txt查詢內容[0]) >= 0) 版 = g;
+        QVERIFY(版);
+        const auto 位置 = [版](QWidget* w) {
+            int 列 = -1, 欄 = -1, 高, 寬;
+            const int i = 版->indexOf(w);
+            if (i >= 0) 版->getItemPosition(i, &列, &欄, &高, &寬);
+            return QPoint(欄, 列);
+        };
+        auto* 至 = p->findChild<QLabel*>("lbl至");
+        QVERIFY(至);
+        QCOMPARE(至->text(), QString("～"));
+        QCOMPARE(p->lbl查詢名稱[0]->text(), QString("發薪日期:"));
+        QCOMPARE(p->lbl查詢名稱[1]->text(), QString("員工名稱:"));
+        QCOMPARE(位置(p->lbl查詢名稱[0]), QPoint(0, 0));
+        QCOMPARE(位置(p->txt查詢內容[0]), QPoint(1, 0));
+        QCOMPARE(位置(至), QPoint(2, 0));
+        QCOMPARE(位置(p->txt查詢內容[1]), QPoint(3, 0));
+        QCOMPARE(位置(p->lbl查詢名稱[1]), QPoint(0, 1));
+        QCOMPARE(位置(f->cbo員工代號), QPoint(1, 1));
     }
 
     void previewPrintsTheSlipOnTheDefaultPaper() {

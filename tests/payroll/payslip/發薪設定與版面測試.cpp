@@ -249,6 +249,26 @@ class PaySettingsLayoutTest : public QObject {
                 p.尋找("lbl本薪").first()->區域.left());
         const QStringList 問題 = 頁面問題(p, &d);
         QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+        // The rule under the code and 本薪 stands clear of their ink and of
+        // the group captions under it, and "加項：" clear of "全勤獎金："
+        // (30 twips at least).
+        const QVector<版面檢查::頁面文字> 文字 = 版面檢查::頁面文字們(p, &d);
+        QStringList 貼;
+        for (const QString& x : 版面檢查::貼字的線(p, 文字, 30))
+            if (x.contains("rule line1 ")) 貼 << x;
+        QVERIFY2(貼.isEmpty(), qPrintable(貼.join('\n')));
+        const auto 墨 = [&](const char* 名) {
+            for (const 版面檢查::頁面文字& t : 文字)
+                if (t.項->名稱 == QString::fromUtf8(名)) return t.墨;
+            return QRectF();
+        };
+        for (const auto& [上, 下] : {std::pair{"lbl加項", "lbl全勤獎金"}, std::pair{"lbl減項", "lbl所得稅"}})
+            QVERIFY2(墨(下).top() - 墨(上).bottom() >= 30,
+                     qPrintable(QString("%1 ink ends at %2, %3 begins at %4")
+                                    .arg(上)
+                                    .arg(墨(上).bottom())
+                                    .arg(下)
+                                    .arg(墨(下).top())));
     }
 
     void halfSheetMovesTheLowerRows() {

@@ -127,6 +127,29 @@ TEST(發薪資料儲存, 新增修改搬移與重複) {
     EXPECT_EQ(筆數(cs), 2);
 }
 
+// The pay date is checked by the service as by the form: seven characters a
+// date, else a month (its first day); a caller that skips the form stores
+// nothing under a date that is none.
+TEST(發薪資料儲存, 發薪日期須為日期或月份) {
+    暫存資料庫 db;
+    const QString cs = db.連線字串();
+    加入員工們(cs, {"A1"});
+    const struct {
+        const char* 日期;
+        bool 可;
+    } 例[] = {{"1131399", false}, {"1130230", false}, {"11313", false},
+              {"1130305", true},  {"11302", true}};
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.日期);
+        const auto r = 儲存薪資單(cs, true, {}, {}, 單(e.日期, "A1"), {}, "儲存錯誤");
+        EXPECT_EQ(r.成功, e.可);
+        if (!e.可) EXPECT_EQ(r.訊息, "「薪資月份」日期輸入錯誤!");
+        EXPECT_EQ(筆數(cs, QStringLiteral("SELECT COUNT(*) FROM 發薪資料 WHERE 薪資月份 = '%1'")
+                              .arg(e.日期)),
+                  e.可 ? 1 : 0);
+    }
+}
+
 // Many slips saved in the caller's one transaction (a run over every
 // employee): all of them or, rolled back, none.
 TEST(發薪資料儲存, 同一交易中多張全有或全無) {
@@ -519,6 +542,9 @@ TEST(查詢清單, 條件與排序) {
     EXPECT_EQ(代號(查詢清單(cs, "1130401", "1130430", "A1", false)),
               "1130405A1 1130405A10 1130405B2");
     EXPECT_EQ(代號(查詢清單(cs, "1130401", "1130430", "%", false)), "1130405A10");
+    // A month as the last date takes every pay date of that month.
+    EXPECT_EQ(代號(查詢清單(cs, "11303", "11304", "", false)),
+              "1130405A1 1130405A10 1130405B2 1130305A1 1130305A10 1130305B2");
     EXPECT_EQ(代號(查詢清單(cs, "1130401", "1130430", "_", false)), "");
     auto rs = 查詢清單(cs, "1130505", "1130505", "", false);
     EXPECT_EQ(rs.欄位名稱(),

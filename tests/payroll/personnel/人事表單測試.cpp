@@ -89,6 +89,21 @@ class PersonnelFormTest : public QObject {
         QCOMPARE(f->txt加項[0]->text(), QString("500"));
     }
 
+    // The deductions' table cannot be read: said under its title, and the
+    // additions read before it still show under their captions.
+    void aFailedDeductionsReadKeepsTheAdditions() {
+        執行("INSERT INTO 自訂加項 (加項2) VALUES ('交通費')");
+        執行("ALTER TABLE 自訂減項 RENAME TO 自訂減項_移開");
+        員工("A1", "甲");
+        auto* f = 開啟();
+        QCOMPARE(記錄->紀錄().value(0).標題, QString("取得加減項名稱錯誤"));
+        QVERIFY(f->txt加項[1]->isVisible());
+        QCOMPARE(f->lbl加項[1]->text(), QString("交通費:"));
+        QCOMPARE(交接區().g加項名稱2, QString("交通費"));
+        for (QLineEdit* t : f->txt減項) QVERIFY(!t->isVisible());
+        執行("ALTER TABLE 自訂減項_移開 RENAME TO 自訂減項");
+    }
+
     void payProposedAsTyped() {
         員工("A1", "甲", {{"月薪", "3000"}, {"日薪", "150"}, {"時薪", "20"}});
         auto* f = 開啟();
@@ -212,6 +227,37 @@ class PersonnelFormTest : public QObject {
         QCOMPARE(f->txt員工代號->text(), QString("A0"));
     }
 
+    // The markers follow the lists after a plain save as after a display;
+    // a failed read of the lists is said, never shown as "no data".
+    void markersAfterAPlainSaveAndAFailedRead() {
+        員工("A1", "甲");
+        執行("INSERT INTO 員工學歷 (學校名稱, 員工代號, 序) VALUES ('校', 'A1', 1)");
+        執行("INSERT INTO 員工家庭 (姓名, 員工代號, 序) VALUES ('母', 'A1', 1)");
+        執行("UPDATE 員工資料 SET 勞健保轉出日2 = '1140101'");
+        auto* f = 開啟();
+        const auto 標記 = [f] {
+            QString r;
+            for (QWidget* w : {f->lne學歷, f->lne經歷, f->lne特休, f->lne家庭, f->lne勞健保,
+                               f->lne調薪})
+                r += w->isVisible() ? '1' : '0';
+            return r;
+        };
+        QCOMPARE(標記(), QString("100110"));
+        f->txt員工姓名->setText("甲改");
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(標記(), QString("100110"));
+        執行("ALTER TABLE 員工家庭 RENAME TO 員工家庭_移開");
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("reload");
+        QCOMPARE(記錄->最後內容(), QString("依員工代號顯示資料發生錯誤!"));
+        QCOMPARE(記錄->最後標題(), QString("錯誤"));
+        QCOMPARE(標記(), QString("000000"));
+        執行("ALTER TABLE 員工家庭_移開 RENAME TO 員工家庭");
+    }
+
     // A display that failed locked the screen; previous and next unlock it
     // as first and last do.
     void everyMoveUnlocksAFailedDisplay() {
@@ -276,7 +322,8 @@ class PersonnelFormTest : public QObject {
     void listStartsOnTheNameWithTheStatusFilter() {
         員工("A1", "在職者");
         員工("A2", "離職者", {{"離職日期", "1130101"}});
-        員工("A3", "");
+        // A row without a name, as an older file may hold (the save refuses one).
+        員工("A3", "暫");
         執行("UPDATE 員工資料 SET 員工姓名 = NULL WHERE 員工代號 = 'A3'");
         auto* f = 開啟();
         f->執行按鈕("search");

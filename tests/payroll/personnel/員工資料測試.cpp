@@ -179,6 +179,45 @@ TEST_F(員工資料測試, 改成已有代號全部復原) {
     EXPECT_EQ(筆數("發薪資料", "B1"), 0);
 }
 
+// The form's checks hold in the service for every caller, new and changed
+// alike: nothing is written and the stored row stays as it was.
+TEST_F(員工資料測試, 空白代號姓名日期與身份證號在服務中拒絕) {
+    新增("A1", "甲");
+    const 記錄 原值 = 讀("A1");
+    const struct {
+        const char* 欄;
+        const char* 值;
+        const char* 訊息;
+    } 例[] = {
+        {"員工代號", " ", "「員工代號」、「員工姓名」欄位不可為空白!"},
+        {"員工姓名", "", "「員工代號」、「員工姓名」欄位不可為空白!"},
+        {"到職日期", "1131399", "「到職日期」輸入錯誤!"},
+        {"離職日期", "11301", "「離職日期」輸入錯誤!"},
+        {"出生日期", "0650230", "「出生日期」輸入錯誤!"},
+        {"身份證號", "A123456788", "「身份證號」輸入錯誤!"},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.欄);
+        for (const bool 新 : {true, false}) {
+            記錄 r = 新 ? 員工("B9", "乙") : 原值;
+            r[QString::fromUtf8(e.欄)] = QString::fromUtf8(e.值);
+            try {
+                員工資料::寫入(cs(), 新, 新 ? QString() : QStringLiteral("A1"), 新 ? 記錄{} : 原值, r);
+                ADD_FAILURE() << "written";
+            } catch (const 資料庫錯誤& x) {
+                EXPECT_EQ(x.訊息(), QString::fromUtf8(e.訊息));
+            }
+        }
+    }
+    EXPECT_EQ(筆數("員工資料", "B9"), 0);
+    EXPECT_EQ(讀("A1"), 原值);
+    // Empty dates pass, as the form lets them.
+    記錄 r = 員工("B9", "乙");
+    r["身份證號"] = "A123456789";
+    員工資料::寫入(cs(), true, {}, {}, r);
+    EXPECT_EQ(筆數("員工資料", "B9"), 1);
+}
+
 TEST_F(員工資料測試, 他人異動後拒絕更新不寫入) {
     新增("A1", "甲");
     const 記錄 原值 = 讀("A1");

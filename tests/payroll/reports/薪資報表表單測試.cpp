@@ -319,7 +319,9 @@ class PayrollReportsTest : public QObject {
             const char* 方式;
             const char* 起;
             const char* 月;
-        } 例[] = {{"1", "1140405", "11403"}, {"2", "1140331", "11403"}};  // March's work
+        // This month's run (5 March): on the 5th for the month 30 days back,
+        // or at the end of March for March.
+        } 例[] = {{"1", "1140305", "11402"}, {"2", "1140331", "11403"}};
         for (const auto& e : 例) {
             g().g發薪方式 = e.方式;
             g().g發薪日期 = "05";
@@ -485,6 +487,23 @@ class PayrollReportsTest : public QObject {
         w.scmd媒體匯出->click();
         QVERIFY(記錄->最後內容().contains("B01 李大華 轉帳帳號"));
         QCOMPARE(QFile(QDir(夾.path()).filePath("MEDIA8.DAT")).size(), qint64(77));
+
+        // A slip of the date stored with a blank after it (an older
+        // station's): the list and the file name it, neither is made.
+        {
+            資料庫連線 cn(cs());
+            cn.執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號, 實發金額) VALUES "
+                    "('1121005 A09', '1121005 ', 'A09', '900')");
+        }
+        bool 預覽 = false;
+        報表輸出::設定預覽處理([&](報表版面&) { 預覽 = true; });
+        for (QPushButton* b : {w.ssc預覽列印, w.scmd媒體匯出}) {
+            記錄->清除();
+            b->click();
+            QCOMPARE(記錄->最後內容(),
+                     QString("下列薪資單的薪資月份前後有空白, 請重新儲存此薪資單:\n1121005 A09：「1121005 」"));
+        }
+        QVERIFY(!預覽);
         w.close();
     }
 

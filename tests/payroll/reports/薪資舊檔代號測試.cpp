@@ -104,11 +104,14 @@ class 舊檔代號 : public ::testing::Test {
 };
 
 TEST_F(舊檔代號, 升級後銀行檔付給每張薪資單) {
-    // As the older file reads, E01's 36,500 finds no employee: named, not
+    // As the older file reads, E01's 36,500 finds no employee: named by its
+    // code as stored and the code on record it differs from by blanks, and
+    // E03's 1,000 under its padded pay date by the date as stored: neither
     // left out of the file without a word.
     const auto 前 = 薪資媒體檔::匯出(cs, "1130305", "1", 路徑);
     ASSERT_EQ(前.狀態, 薪資媒體檔::匯出結果::資料不符);
-    EXPECT_EQ(問題(前), QStringList{"E01|員工代號|E01|" + 薪資媒體檔::無員工訊息()});
+    EXPECT_EQ(問題(前), (QStringList{"E01|員工代號|E01 |" + 薪資媒體檔::空白不符訊息("E01"),
+                                    "E03|薪資月份| 1130305|" + 薪資媒體檔::日期空白訊息()}));
 
     升級();
     const auto r = 薪資媒體檔::匯出(cs, "1130305", "1", 路徑);
@@ -120,6 +123,26 @@ TEST_F(舊檔代號, 升級後銀行檔付給每張薪資單) {
         誰 << x.員工代號 + ' ' + x.員工姓名 + ' ' + x.轉帳帳號 + ' ' + x.實發金額;
     EXPECT_EQ(
         誰, QStringList({"E01 王小明 12345678901 36500", "E03 陳三 333 1000", "E04 林四 444 100"}));
+}
+
+// After the upgrade an older station (or a hand edit) stores a pay date with
+// blanks around it: the bank file of the date names the slip as stored, not
+// leaving its pay out with success; the other slips alone write no file.
+TEST_F(舊檔代號, 升級後有空白的發薪日期在該日銀行檔中列出) {
+    升級();
+    {
+        資料庫連線 cn(cs);
+        cn.執行("INSERT INTO 員工資料 (員工代號, 員工姓名, 轉帳帳號, 身份證號) VALUES "
+                "('E05', '周五', '555', 'E1'), ('E06', '吳六', '666', 'F1')");
+        cn.執行("INSERT INTO 發薪資料 (薪資單號, 薪資月份, 員工代號, 實發金額) VALUES "
+                "('1130305E05', '1130305 ', 'E05', '200'), ('1130305E06', ' 1130305', 'E06', '300'), "
+                "('11303050E06', '11303050', 'E06', '1')");
+    }
+    const auto r = 薪資媒體檔::匯出(cs, "1130305", "1", 路徑);
+    ASSERT_EQ(r.狀態, 薪資媒體檔::匯出結果::資料不符);
+    EXPECT_EQ(問題(r), (QStringList{"E05|薪資月份|1130305 |" + 薪資媒體檔::日期空白訊息(),
+                                   "E06|薪資月份| 1130305|" + 薪資媒體檔::日期空白訊息()}));
+    EXPECT_FALSE(QFile::exists(路徑));
 }
 
 TEST_F(舊檔代號, 銀行檔列出無法付款的薪資單) {

@@ -98,6 +98,15 @@ TEST_F(SQL函式, 各函式的結果) {
         {"ucase(NULL)", QVariant()},
         {"space(3) || 'x'", 文字("   x")},
         {"space(-1)", 文字("")},
+        // 四捨五入: the program's rounding of the decimal, halves away from
+        // zero (SQLite's round(2.675, 2) is 2.67); a text through val
+        {"四捨五入(2.675, 2)", 2.68},
+        {"四捨五入(-2.5, 0)", -3.0},
+        {"四捨五入('9.875', 2)", 9.88},
+        {"四捨五入(' 1.005元', 2)", 1.01},
+        {"四捨五入(12, 2)", 12.0},
+        {"四捨五入(-0.001, 2)", 0.0},
+        {"四捨五入(NULL, 2)", QVariant()},
         // the built-in trims are there
         {"trim('  a b  ') || '|'", 文字("a b|")},
         {"ltrim('  a ') || '|'", 文字("a |")},

@@ -36,6 +36,55 @@ TEST(文字編碼, 判讀一筆記錄) {
     for (const 例& e : 例表) EXPECT_EQ(int(判讀記錄(e.值)), int(e.期望)) << e.名;
 }
 
+// Bytes that read both ways, and which reading each leans to: the UTF-8
+// reading leans to UTF-8 only when it looks written (Chinese that Big5 has,
+// Latin letters in words, signs beside what they mark).
+TEST(文字編碼, 兩種讀法的傾向) {
+    struct 例 {
+        const char* 名;
+        QByteArray 位元組;
+        QString UTF8讀作;
+        判讀 期望;
+    } 例表[] = {
+        // Big5 whose UTF-8 reading is another script or a stray letter.
+        {"big5 鈺大", QByteArray::fromHex("e0b1a46a"), "౤j", 判讀::兩可似Big5},
+        {"big5 耤大: a han character big5 lacks", QByteArray::fromHex("e3a1a46a"), "㡤j",
+         判讀::兩可似Big5},
+        {"big5 蘇K Trading", QByteArray::fromHex("c4ac4b") + " Trading", "ĬK Trading",
+         判讀::兩可似Big5},
+        {"big5 羅K: small letter before a capital", QByteArray::fromHex("c3b94b"), "ùK",
+         判讀::兩可似Big5},
+        {"big5 訄 beside a latin letter: cyrillic", "A" + QByteArray::fromHex("d0b0"), "Aа",
+         判讀::兩可似Big5},
+        {"big5 簧 alone: a sign beside nothing", QByteArray::fromHex("c2ae"), "®",
+         判讀::兩可似Big5},
+        // UTF-8 as it is written.
+        {"utf-8 José", QString("José").toUtf8(), "José", 判讀::兩可似UTF8},
+        {"utf-8 Müller GmbH", QString("Müller GmbH").toUtf8(), "Müller GmbH", 判讀::兩可似UTF8},
+        {"utf-8 Garçon Søn", QString("Garçon Søn").toUtf8(), "Garçon Søn",
+         判讀::兩可似UTF8},
+        {"utf-8 Acme®", QString("Acme®").toUtf8(), "Acme®", 判讀::兩可似UTF8},
+        {"utf-8 10°", QString("10°").toUtf8(), "10°", 判讀::兩可似UTF8},
+        {"utf-8 ±5", QString("±5").toUtf8(), "±5", 判讀::兩可似UTF8},
+        {"utf-8 © 2020", QString("© 2020").toUtf8(), "© 2020", 判讀::兩可似UTF8},
+        {"utf-8 貿業", 貿業, "貿業", 判讀::兩可似UTF8},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        bool 好 = true;
+        EXPECT_EQ(解碼(e.位元組, 編碼::UTF8, &好), e.UTF8讀作);
+        EXPECT_TRUE(好);
+        EXPECT_TRUE(Big5::嚴格解碼(e.位元組).完整);
+        EXPECT_EQ(int(判讀文字(e.位元組)), int(e.期望));
+    }
+    // Every value of a record must look written for the record to lean to UTF-8.
+    EXPECT_EQ(int(判讀記錄({貿業, QByteArray::fromHex("e0b1a46a")})), int(判讀::兩可似Big5));
+    // A Big5 record standing alone is asked with Big5 as the default.
+    判定 判;
+    判.加入(1, {QByteArray::fromHex("e0b1a46a")}, 判讀文字(QByteArray::fromHex("e0b1a46a")));
+    EXPECT_EQ(int(判.建議()), int(編碼::Big5));
+}
+
 // What a file's records say together: a record is read in the encoding it
 // alone reads in, or in the file's when it leans that way; the others wait
 // for an answer.

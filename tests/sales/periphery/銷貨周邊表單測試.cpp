@@ -116,6 +116,19 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         });
         return nullptr;
     }
+    // Another station saves S1 with a quantity of 5 on its first line and a
+    // remark, on its own connection.
+    void 他站改單() {
+        資料庫連線 他站(db->連線字串());
+        交易 t(他站);
+        他站.執行("UPDATE 銷貨明細 SET 數量 = '5', 小計 = '100' WHERE 銷貨單號 = 'S1' AND 序 = 1");
+        他站.執行("UPDATE 銷貨資料 SET 備註 = '乙站改的' WHERE 銷貨單號 = 'S1'");
+        t.認可();
+    }
+    void 他站改動仍在() {
+        QCOMPARE(單值("SELECT 數量 FROM 銷貨明細 WHERE 銷貨單號 = 'S1' AND 序 = 1"), QString("5"));
+        QCOMPARE(單值("SELECT 備註 FROM 銷貨資料 WHERE 銷貨單號 = 'S1'"), QString("乙站改的"));
+    }
     static void 按工具鈕(QToolBar* t, const QString& 鍵) {
         for (QAction* a : t->actions())
             if (a->text() == 鍵 || a->objectName() == 鍵) {
@@ -421,6 +434,21 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
         QCOMPARE(單值("SELECT 審單 FROM 銷貨資料 WHERE 銷貨單號 = 'S1'"), QString("V"));
+        // Station B changes the slip while it is on this screen; the approval
+        // that follows takes only its own flag as seen: the save is refused and
+        // B's quantity and remark stay.
+        他站改單();
+        在模態中<frm審單>([](frm審單* d) {
+            d->chk審單->setChecked(false);
+            d->scmd確定->click();
+        });
+        f->scmd審單->click();
+        QCOMPARE(單值("SELECT coalesce(審單, '') FROM 銷貨資料 WHERE 銷貨單號 = 'S1'"), QString());
+        QCOMPARE(f->txt審單->text(), QString());
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), 銷貨資料::異動訊息);
+        他站改動仍在();
     }
 
     void copyProposesTodaysNumber() {
@@ -540,6 +568,16 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         記錄->清除();
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        // Station B changes the slip, then an invoice is recorded for it: the
+        // tick shows the number, and takes nothing else as seen.
+        他站改單();
+        執行("UPDATE 銷貨資料 SET 發票號碼 = 'AB12345679' WHERE 銷貨單號 = 'S1'");
+        f->發票號碼輪詢();
+        QCOMPARE(f->txt發票號碼->text(), QString("AB12345679"));
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), 銷貨資料::異動訊息);
+        他站改動仍在();
     }
 
     void pollStopsOnTypingAndOnANewSlip() {
@@ -969,7 +1007,7 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         QFETCH(QString, 毛利);
         QFETCH(QString, 毛利率);
         auto* f = 開啟();
-        交接區().g發票稅率 = 5;
+        f->m發票稅率 = 5;
         f->lbl成本->setText(成本);
         f->txt合計->setText(合計);
         QCOMPARE(f->txt稅額->text(), 稅額);

@@ -60,6 +60,22 @@ TEST_F(歷史刪除, 刪除到該月底並保留空白日期與次月) {
               QStringList({"B|[PC01] 2026/05/02  14:03:09  (11503)"}));
 }
 
+// What the deleted lines moved of their components goes with them; a kept
+// line's stays. A slip saved later under a deleted number finds none.
+TEST_F(歷史刪除, 刪除的明細不留元件異動) {
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, 子產品代號, 異動數量) "
+                "VALUES ('S1', 1, 1, 'K', 'A', '-2'), ('S3', 1, 1, 'K', 'A', '-4'), "
+                "('S3', 1, 2, 'K', 'B', '-1')");
+    }
+    const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除",
+                            [](資料庫連線& cn) { 刪除歷史資料(cn, "11503"); });
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(欄("SELECT 銷貨單號 || ':' || 子產品代號 FROM 銷貨明細元件 ORDER BY 元件序"),
+              QStringList({"S3:A", "S3:B"}));
+}
+
 TEST_F(歷史刪除, 第一問列出筆數與尚有帳款) {
     資料庫連線 cn(db.連線字串());
     const auto n = 計算歷史刪除筆數(cn, "11503");

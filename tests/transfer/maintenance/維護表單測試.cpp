@@ -146,6 +146,8 @@ class MaintenanceFormTest : public QObject {
         frm資料匯入 f;
         QCOMPARE(f.windowTitle(), QString("資料匯入"));
         QCOMPARE(f.lbl轉檔->text(), QString("."));
+        // The service's label is there to click, not to be seen.
+        QCOMPARE(f.lbl轉檔->palette().color(QPalette::WindowText), f.palette().color(QPalette::Window));
         QStringList 開啟;
         f.顯示表單 = [&](const QString& 名, const QString&, QWidget*) { 開啟 << 名; };
         f.scmd客戶資料->click();

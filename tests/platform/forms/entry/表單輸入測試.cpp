@@ -103,7 +103,8 @@ class FormEntryTest : public QObject, public SlipFormFixture {
         輸入格(f->fml明細, 1, 2, "P1");
         QTRY_COMPARE(f->fml明細->文字(1, 3), QString("螺絲"));
         輸入法入格(f->fml明細, 1, 5, "１２．５");
-        QCOMPARE(f->fml明細->文字(1, 5), QString("12.5"));
+        QCOMPARE(f->fml明細->文字(1, 5), QString("12.50"));  // shown as "0.00"
+        QCOMPARE(f->fml明細->數值(1, 5), 12.5);
         QTRY_COMPARE(f->fml明細->數值(1, 8), 1250.0);
         記錄->清除();
         // An open edit with a word in it: ended by the save, which stops.
@@ -115,7 +116,7 @@ class FormEntryTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("「數量」欄位必須輸入數字!"));
         QCOMPARE(記錄->紀錄().size(), 1);
         QCOMPARE(單值("SELECT COUNT(*) FROM 報價作業"), QString("0"));
-        QCOMPARE(f->fml明細->文字(1, 5), QString("12.5"));
+        QCOMPARE(f->fml明細->數值(1, 5), 12.5);
     }
 
     // The stock-in grid once made "１２" 0 and refused the slip for it.

@@ -251,6 +251,79 @@ class MasterFormTest : public QObject {
         QCOMPARE(f->目前鍵(), QString("B1"));  // back to 修改 on the highest key
     }
 
+    // Another station's change or delete between the display and the save:
+    // the change is refused inside the save's transaction and writes
+    // nothing, the screen keeps what was typed.
+    void changeOverAnotherStationsEditIsRefused_data() {
+        QTest::addColumn<QString>("另一站");
+        QTest::addColumn<QString>("訊息");
+        QTest::newRow("changed") << "UPDATE 主檔 SET 停用 = 'V' WHERE 代號 = 'A1'"
+                                 << "此筆資料已被其他使用者異動, 請先還原再修改!";
+        QTest::newRow("deleted") << "DELETE FROM 主檔 WHERE 代號 = 'A1'"
+                                 << "此筆資料已不存在(可能已被其他使用者刪除), 無法更新!";
+    }
+    void changeOverAnotherStationsEditIsRefused() {
+        QFETCH(QString, 另一站);
+        QFETCH(QString, 訊息);
+        執行("INSERT INTO 主檔 (代號, 名稱, 停用) VALUES ('A1', '甲', '')");
+        執行("INSERT INTO 登錄 VALUES ('A1', '甲')");
+        開啟();
+        f->txt名稱->setText("改過");
+        執行(另一站);
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), 訊息);
+        QCOMPARE(記錄->最後標題(), QString("更新錯誤"));
+        QVERIFY(!內容().contains("資料更新完畢!"));
+        QCOMPARE(單值("SELECT COUNT(*) FROM 主檔 WHERE 名稱 = '改過'").toInt(), 0);
+        QCOMPARE(單值("SELECT 名稱 FROM 登錄").toString(), QString("甲"));  // cascade rolled back
+        QCOMPARE(f->txt名稱->text(), QString("改過"));
+    }
+
+    void deleteOverAnotherStationsEditSaysSo_data() {
+        QTest::addColumn<QString>("另一站");
+        QTest::addColumn<QString>("訊息");
+        QTest::addColumn<int>("留下");
+        QTest::newRow("deleted") << "DELETE FROM 主檔 WHERE 代號 = 'B1'"
+                                 << "此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!" << 1;
+        QTest::newRow("changed") << "UPDATE 主檔 SET 名稱 = '別站' WHERE 代號 = 'B1'"
+                                 << "此筆資料已被其他使用者異動, 請先還原再修改!" << 2;
+    }
+    void deleteOverAnotherStationsEditSaysSo() {
+        QFETCH(QString, 另一站);
+        QFETCH(QString, 訊息);
+        QFETCH(int, 留下);
+        執行("INSERT INTO 主檔 (代號, 名稱) VALUES ('A1', '甲'), ('B1', '乙')");
+        開啟();
+        QCOMPARE(f->目前鍵(), QString("B1"));
+        執行(另一站);
+        記錄->清除();
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), 訊息);
+        QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
+        QVERIFY(!內容().contains("資料刪除完畢!"));
+        QCOMPARE(單值("SELECT COUNT(*) FROM 主檔").toInt(), 留下);
+    }
+
+    // A slip of an older file that names the code padded ('B1 ') holds the
+    // record as the exact code does, and a rename carries the code into it.
+    void paddedCodesAreHeldAndCarried() {
+        執行("INSERT INTO 主檔 (代號, 名稱) VALUES ('B1', '乙')");
+        執行("INSERT INTO 單據 VALUES ('S1', 'B1 ')");
+        執行("INSERT INTO 登錄 VALUES (' B1 ', '乙')");
+        開啟();
+        記錄->清除();
+        f->執行按鈕("del");
+        QCOMPARE(記錄->最後內容(), QString("測試作業中包含此筆相關資料, 故無法刪除資料!"));
+        QTest::mouseClick(f->txt代號, Qt::LeftButton);
+        f->txt代號->setText("C1");
+        f->txt名稱->setText("丙");
+        f->執行按鈕("save");
+        QVERIFY(內容().contains("資料更新完畢!"));
+        QCOMPARE(單值("SELECT 代號 FROM 單據").toString(), QString("C1"));
+        QCOMPARE(單值("SELECT 代號 || 名稱 FROM 登錄").toString(), QString("C1丙"));
+    }
+
     void databaseErrorsKeepModeAndScreen() {
         執行("INSERT INTO 主檔 (代號, 名稱) VALUES ('A1', '甲')");
         開啟();

@@ -47,7 +47,7 @@ class 面板單據 : public 單據表單 {
     單據查詢* 查詢 = nullptr;
     int 排序次數 = 0;
 
-    explicit 面板單據(bool 取整) {
+    面板單據() {
         建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0),
                   表頭欄("txt合計", 欄位種類::數字, "合計:", 1, 0, 綁定(txt合計)),
                   表頭欄("txt稅額", 欄位種類::數字, "稅額:", 1, 1, 綁定(txt稅額)),
@@ -62,7 +62,7 @@ class 面板單據 : public 單據表單 {
                        {QStringLiteral("Toolbar3"), {{QStringLiteral("丙"), QStringLiteral("丙"), QStringLiteral("工具丙")}}}},
             .需單據 = {"乙"},
         });
-        宣告合計欄({txt合計, txt稅額, txt總計, [] { return std::optional<double>(5); }, {}, 取整});
+        宣告合計欄({txt合計, txt稅額, txt總計, [] { return std::optional<double>(5); }});
         單據查詢定義 d;
         d.來源 = "報價作業";
         d.欄 = {{"報價單號", "報價單號", 1000}, {"報價單號", "H報價單號", 0}};
@@ -118,7 +118,7 @@ class SlipSidePanelTest : public QObject {
     }
 
     void sidePanelHoldsItsButtonsInItsOwnGrid() {
-        面板單據 f(true);
+        面板單據 f;
         auto* 面板 = f.findChild<QWidget*>("pic側邊");
         QVERIFY(面板);
         QCOMPARE(面板->parentWidget(), f.表頭區());
@@ -140,7 +140,7 @@ class SlipSidePanelTest : public QObject {
     }
 
     void toolbarsStandOnARowOfTheirOwnAndRunTheSideActions() {
-        面板單據 f(true);
+        面板單據 f;
         QVERIFY(f.工具列);
         auto* 區 = f.findChild<QToolBar*>("附屬工具列區");
         QVERIFY(區);
@@ -155,7 +155,7 @@ class SlipSidePanelTest : public QObject {
     }
 
     void slipFunctionsAreOffUntilAStoredSlipIsShown() {
-        面板單據 f(true);
+        面板單據 f;
         QVERIFY(!f.scmd乙->isEnabled());
         QVERIFY(f.scmd甲->isEnabled());
         f.單據功能可用(true);
@@ -165,7 +165,7 @@ class SlipSidePanelTest : public QObject {
     }
 
     void printOptionGroupsAndCheckBoxes() {
-        面板單據 f(true);
+        面板單據 f;
         const auto 組 = f.加入列印選項("sopt印表機", "印表機", {"點陣", "噴墨"}, 1, true);
         QCOMPARE(組.size(), 2);
         QCOMPARE(組[0]->objectName(), QString("sopt印表機(0)"));
@@ -191,7 +191,7 @@ class SlipSidePanelTest : public QObject {
     }
 
     void partyPickButtonWithItsName() {
-        面板單據 f(true);
+        面板單據 f;
         auto [鈕, 名] = f.加入對象挑選鈕("scmd人員", "員工視窗", "lbl人員", 2, 0, 2);
         QCOMPARE(鈕->objectName(), QString("scmd人員"));
         QCOMPARE(鈕->toolTip(), QString("員工視窗"));
@@ -202,34 +202,42 @@ class SlipSidePanelTest : public QObject {
         QVERIFY(鈕->parentWidget()->layout()->indexOf(名) > 鈕->parentWidget()->layout()->indexOf(鈕));
     }
 
-    // A typed tax gives the total rounded to a whole number, or the plain
-    // sum when the form asks so; a typed total still gives its tax.
+    // A typed amount or tax gives the total rounded to a whole number; a
+    // typed total still gives its tax.
     void typedTaxGivesTheTotal_data() {
-        QTest::addColumn<bool>("取整");
+        QTest::addColumn<QString>("合計");
+        QTest::addColumn<QString>("稅額");
         QTest::addColumn<QString>("總計");
-        QTest::newRow("rounded") << true << "106";
-        QTest::newRow("plain sum") << false << "105.5";
+        QTest::newRow("a half of tax rounds up") << "100" << "5.5" << "106";
+        QTest::newRow("a fraction below the half") << "100" << "5.4" << "105";
+        QTest::newRow("a negative half rounds away from zero") << "-100" << "-5.5" << "-106";
     }
     void typedTaxGivesTheTotal() {
-        QFETCH(bool, 取整);
+        QFETCH(QString, 合計);
+        QFETCH(QString, 稅額);
         QFETCH(QString, 總計);
-        面板單據 f(取整);
-        f.txt合計->setText("100");
+        面板單據 f;
+        f.txt合計->setText(合計);
         f.txt稅額->setFocus();
         f.txt稅額->clear();
-        QTest::keyClicks(f.txt稅額, "5.5");
+        QTest::keyClicks(f.txt稅額, 稅額);
         QCOMPARE(f.txt總計->text(), 總計);
         f.txt合計->clear();
         QTest::keyClicks(f.txt合計, "200");
         QCOMPARE(f.txt稅額->text(), QString("10"));
         QCOMPARE(f.txt總計->text(), QString("210"));
+        // A typed amount of a fraction: its tax and total whole numbers.
+        f.txt合計->clear();
+        QTest::keyClicks(f.txt合計, "100.5");
+        QCOMPARE(f.txt稅額->text(), QString("5"));
+        QCOMPARE(f.txt總計->text(), QString("106"));
     }
 
     void declaredQueryRunsWithItsOrderAndConditions() {
         資料庫連線 cn(db->連線字串());
         for (const char* 號 : {"Q1", "Q2", "Q3"})
             cn.執行(QStringLiteral("INSERT INTO 報價作業 (報價單號) VALUES ('%1')").arg(QString::fromUtf8(號)));
-        面板單據 f(true);
+        面板單據 f;
         QCOMPARE(f.pic查詢明細表, f.查詢->面板());
         f.設定查詢條件(0);
         QCOMPARE(f.pic查詢明細表->lbl查詢名稱[0]->text(), QString("報價單號:"));
@@ -256,7 +264,7 @@ class SlipSidePanelTest : public QObject {
         cn.執行("INSERT INTO 報價作業 (報價單號) VALUES ('Q1'), ('Q2')");
         cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('測試公司')");
         g().g公司名稱.clear();
-        面板單據 f(true);
+        面板單據 f;
         int 版面數 = 0, 列數 = -1, 預覽數 = 0;
         QString 預覽時公司;
         報表輸出::設定預覽處理([&](報表版面&) {
@@ -290,7 +298,7 @@ class SlipSidePanelTest : public QObject {
     }
 
     void historyTakeOverHandsThePartyOverAndAppendsTheRows() {
-        面板單據 f(true);
+        面板單據 f;
         int 帶入後 = 0;
         QString 開啟時模式, 開啟時代號, 開啟時名稱;
         std::optional<QVector<QVector<QVariant>>> 傳回;

@@ -1,7 +1,7 @@
 // The typed totals declared to follow every write of their boxes: a program's
 // setText runs them as typing does, 合計 gives 總計 rounded to a whole number,
 // a write under a QSignalBlocker leaves the other boxes alone; the default
-// declaration still follows typing only.
+// declaration still follows typing only, with the total rounded as well.
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -99,7 +99,7 @@ class SlipTotalsOnWriteTest : public QObject {
         f.txt合計->setFocus();
         QTest::keyClicks(f.txt合計, "100.6");
         QCOMPARE(f.txt稅額->text(), QString("5"));
-        QCOMPARE(f.txt總計->text(), QString("105.6"));  // typed: the plain sum
+        QCOMPARE(f.txt總計->text(), QString("106"));  // typed too: a whole total
     }
 };
 

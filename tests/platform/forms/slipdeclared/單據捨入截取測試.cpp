@@ -1,7 +1,8 @@
-// A grid column rounded before it is cut: the entry rounded to the column's
-// decimals first and the rounded text cut to the byte limit, the length
-// measured on what was typed (the message said even when the rounded text
-// fits); a column without the option still cuts what was typed first.
+// A number column formats an entry before it measures it: the entry rounded
+// to the column's decimals (小數位, or its format's with 捨入) and the
+// formatted text measured and cut to the byte limit, so leading zeros and
+// full-width digits do not count; with 捨入後截取 the length is measured on
+// what was typed (the message said even when the rounded text fits).
 
 #include <QtTest>
 #include <memory>
@@ -22,8 +23,9 @@ class 金額單據 : public 單據表單 {
             return c;
         };
         檢查前一列 = false;
+        明細欄位 數量{.標題 = "數量", .格式 = "0.00", .位元組 = 10, .捨入 = true};
         建立單據({表頭欄("txt單號", 欄位種類::代號, "單號:", 0, 0)}, QStringLiteral("fml明細"),
-                 {金額(true), 金額(false)});
+                 {金額(true), 金額(false), 數量});
         新增記錄();
     }
 };
@@ -48,8 +50,15 @@ class SlipRoundThenCutTest : public QObject {
         QTest::newRow("long zeros rounded first") << 1 << "00000000012" << "12" << "最多只可輸入10個字元!";
         QTest::newRow("long number cut") << 1 << "12345678901" << "1234567890" << "最多只可輸入10個字元!";
         QTest::newRow("blank stays blank") << 1 << " " << "" << "";
-        QTest::newRow("default cuts first") << 2 << "00000000012" << "0000000001" << "最多只可輸入10個字元!";
+        QTest::newRow("formatted, then measured") << 2 << "00000000012" << "12" << "";
+        QTest::newRow("full-width digits") << 2 << "０００１２３４５６７８９" << "123456789" << "";
+        QTest::newRow("still too long once formatted") << 2 << "12345678901" << "1234567890"
+                                                       << "最多只可輸入10個字元!";
         QTest::newRow("default rounds a short one") << 2 << "12.6" << "13" << "";
+        QTest::newRow("decimals of the format") << 3 << "1234567.891" << "1234567.89" << "";
+        QTest::newRow("zeros of the format") << 3 << "0000012.5" << "12.50" << "";
+        QTest::newRow("a long fraction cut once formatted") << 3 << "12345678.125" << "12345678.10"
+                                                            << "最多只可輸入10個字!";
     }
     void anAmountIsRoundedThenCut() {
         QFETCH(int, 欄);
@@ -58,7 +67,16 @@ class SlipRoundThenCutTest : public QObject {
         QFETCH(QString, 訊息);
         金額單據 f;
         f.show();
-        鍵入儲存格(f.明細表格(), 1, 欄, 輸入);
+        if (輸入.toLatin1() == 輸入.toUtf8()) {
+            鍵入儲存格(f.明細表格(), 1, 欄, 輸入);
+        } else {  // full-width digits come whole from the input method
+            試算表格* t = f.明細表格();
+            t->setFocus();
+            t->設定作用中儲存格(1, 欄);
+            QVERIFY(t->開始編輯());
+            t->編輯框()->setText(輸入);
+            t->完成編輯();
+        }
         QCOMPARE(f.明細表格()->文字(1, 欄).trimmed(), 格內);
         QCOMPARE(記錄->最後內容(), 訊息);
         if (!訊息.isEmpty()) QCOMPARE(記錄->最後標題(), QString("訊息"));

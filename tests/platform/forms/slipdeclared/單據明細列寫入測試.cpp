@@ -1,5 +1,5 @@
 // Lines written into the grid (after a recompute without marking the slip
-// edited) and the stored slip's image read again.
+// edited) and the stored slip's image taken after a side step.
 
 #include <QLineEdit>
 #include <QtTest>
@@ -26,7 +26,7 @@ class 明細列單據 : public 單據表單 {
     }
     using 單據表單::寫回明細欄;
     using 單據表單::寫入明細列;
-    using 單據表單::重讀顯示影像;
+    using 單據表單::側邊後更新影像;
     試算表格* 表格() const { return 表格_; }
 };
 
@@ -60,21 +60,24 @@ class SlipLineWriteTest : public QObject {
         QVERIFY(f.m已編輯);
     }
 
-    void theShownImageIsReadAgain() {
+    void theShownImageFollowsOnlyWhatTheSideStepAllows() {
         單據測試環境 環境;
         訊息記錄器 記錄;
         明細列單據 f;
         f.m目前單號 = "Q1";
         f.m顯示影像 = "舊";
         QString 問的;
-        f.重讀顯示影像([&](資料庫連線& cn, const QString& 單號) {
+        f.側邊後更新影像([&](資料庫連線& cn, const QString& 單號) -> std::optional<QString> {
             問的 = 單號;
             return cn.單值(QStringLiteral("SELECT 'A' || '1'"), {}).toString();
         });
         QCOMPARE(問的, QString("Q1"));
         QCOMPARE(f.m顯示影像, QString("A1"));
+        // The stored slip changed otherwise: the image shown stays.
+        f.側邊後更新影像([](資料庫連線&, const QString&) -> std::optional<QString> { return std::nullopt; });
+        QCOMPARE(f.m顯示影像, QString("A1"));
         // A failed read keeps the image and says nothing.
-        f.重讀顯示影像([](資料庫連線& cn, const QString&) {
+        f.側邊後更新影像([](資料庫連線& cn, const QString&) -> std::optional<QString> {
             return cn.單值(QStringLiteral("SELECT * FROM 沒有這個資料表"), {}).toString();
         });
         QCOMPARE(f.m顯示影像, QString("A1"));
