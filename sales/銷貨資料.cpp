@@ -217,6 +217,10 @@ void 記錄送貨地址(資料庫連線& cn, const 銷貨表頭& h) {
 
 bool 是銷貨(const QString& 單別) { return 單別.trimmed() == QStringLiteral("銷貨"); }
 
+bool 單別有效(const QString& 單別) {
+    return 是銷貨(單別) || 單別.trimmed() == QStringLiteral("退貨");
+}
+
 QString 傳票參考(const QString& 單別, const QString& 單號) { return 參考(單別, 單號); }
 
 QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表頭& h, const QString& 簡稱) {
@@ -334,6 +338,16 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             結果.焦點 = QStringLiteral("cbo稅率別");
             throw 單據失敗(稅率別訊息, QStringLiteral("錯誤"));
         }
+        // The receivable's sign, the stock's direction and the voucher follow
+        // the kind, and the reports read any kind but 退貨 as a sale: a slip
+        // of another kind would be booked as a return and reported as a sale.
+        // A stored slip of an older file may keep the kind it has.
+        const auto 檢查單別 = [&](const QString* 原單別) {
+            if (單別有效(h.單別) || (原單別 && h.單別 == 原單別->trimmed())) return;
+            結果.焦點 = QStringLiteral("cbo單別");
+            throw 單據失敗(單別訊息, QStringLiteral("錯誤"));
+        };
+        if (要求.種類 != 銷貨儲存種類::修改) 檢查單別(nullptr);
         if (環境.固定金額) 依明細計算(cn, h, 明細);
         檢查表頭(cn, h, &結果.焦點);
         // A copy is billed by its own date, whoever the caller.
@@ -351,6 +365,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
         }
         if (要求.種類 == 銷貨儲存種類::修改) {
             const 銷貨單 舊 = 讀取未變(cn, 要求.目前單號, 要求.顯示影像);
+            檢查單別(&舊.表頭.單別);
             const QString& 目前 = 要求.目前單號;
             檢查收款(cn, 舊, 目前, h);
             刪除出庫(cn, 目前);

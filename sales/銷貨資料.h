@@ -71,6 +71,9 @@ inline const QString 請款年月收款訊息 =
     QStringLiteral("此筆資料已有相關收款資料, 「請款年月」不可變更!");
 
 bool 是銷貨(const QString& 單別);
+// Whether the kind (trimmed) is one a slip is saved with: 銷貨 or 退貨.
+bool 單別有效(const QString& 單別);
+inline const QString 單別訊息 = QStringLiteral("「單別」只可為銷貨或退貨, 無法儲存!");
 
 // The reference of a slip's automatic voucher: its kind and number ("銷貨"
 // or "退貨" followed by the number).
@@ -101,7 +104,9 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // each line's 小計 is 數量 × 單價 rounded to a whole number and the totals
 // follow the lines under the tax kind at the customer's 發票稅率 (重算合計),
 // whatever the caller handed. A tax kind outside 外稅, 內稅 and 零稅 is
-// refused in every setting with 稅率別訊息 under "錯誤" (焦點 cbo稅率別). Inside the transaction a
+// refused in every setting with 稅率別訊息 under "錯誤" (焦點 cbo稅率別), and so is a
+// kind other than 銷貨 and 退貨 with 單別訊息 (焦點 cbo單別), on a changed slip
+// unless it is the kind stored (an older file's). Inside the transaction a
 // total that is not 合計 + 稅額 is refused with 總計不符訊息 and a customer not on record with
 // 客戶不存在訊息 (slips/單據作業.h), both under "錯誤" with the box in 焦點. A changed slip keeps
 // its received amount. Its settled flag is stored as shown, except on a slip

@@ -557,6 +557,63 @@ TEST_F(銷貨測試, 未知稅率別在未固定金額時也不存) {
         }
 }
 
+// The kind decides the receivable's sign, the stock's direction and the
+// voucher, and the reports take any kind but 退貨 as a sale: a blank or
+// other kind from a direct caller is refused, new or changed, nothing
+// written; 銷貨 and 退貨 with blanks around are saved.
+TEST_F(銷貨測試, 單別只可為銷貨或退貨) {
+    const auto 原 = 存新單(表頭("銷貨", 200, 10), {列("1", "Q", 2, 100)});
+    ASSERT_TRUE(原.成功) << 原.訊息.toStdString();
+    const struct {
+        const char* 別;
+        const char* 應收;  // 應收總計 stored; nullptr: refused
+    } 例[] = {{"", nullptr},          {"  ", nullptr},      {"銷", nullptr},
+              {"銷 貨", nullptr},     {"折讓", nullptr},    {" 銷貨 ", "315"},
+              {"退貨 ", "-315"}};
+    for (const bool 修改 : {false, true})
+        for (const auto& e : 例) {
+            SCOPED_TRACE(std::string("'") + e.別 + (修改 ? "' change" : "' new"));
+            auto h = 表頭(e.別, 300, 15);
+            if (修改) h.銷貨單號 = 原.單號;
+            const QString 前 = 值("SELECT count(*) FROM 銷貨資料") + "/" + 傳票們() + "/" +
+                               庫存(cn, "Q") + "/" + 銷貨資料::影像(cn, 原.單號);
+            const auto r = 修改 ? 存修改(原.單號, h, {列("1", "Q", 3, 100)})
+                                : 存新單(h, {列("1", "Q", 3, 100)});
+            if (e.應收) {
+                ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+                EXPECT_EQ(值("SELECT 單別 || '/' || 應收總計 FROM 銷貨資料 WHERE 銷貨單號 = ?",
+                             {r.單號}),
+                          QString(e.別).trimmed() + "/" + e.應收);
+                if (!修改) {
+                    ASSERT_TRUE(銷貨資料::刪除(環境, r.單號, 銷貨資料::影像(cn, r.單號)).成功);
+                } else {
+                    auto 回 = 表頭("銷貨", 200, 10);
+                    回.銷貨單號 = 原.單號;
+                    ASSERT_TRUE(存修改(原.單號, 回, {列("1", "Q", 2, 100)}).成功);
+                }
+                continue;
+            }
+            EXPECT_FALSE(r.成功);
+            EXPECT_EQ(r.訊息, 銷貨資料::單別訊息);
+            EXPECT_EQ(r.標題, "錯誤");
+            EXPECT_EQ(r.焦點, "cbo單別");
+            EXPECT_EQ(值("SELECT count(*) FROM 銷貨資料") + "/" + 傳票們() + "/" + 庫存(cn, "Q") +
+                          "/" + 銷貨資料::影像(cn, 原.單號),
+                      前);
+        }
+    // A stored slip of an older file may keep the blank kind it has, and
+    // no other.
+    cn.執行("UPDATE 銷貨資料 SET 單別 = '' WHERE 銷貨單號 = ?", {原.單號});
+    auto h = 表頭("", 200, 10);
+    h.銷貨單號 = 原.單號;
+    const auto 留 = 存修改(原.單號, h, {列("1", "Q", 2, 100)});
+    EXPECT_TRUE(留.成功) << 留.訊息.toStdString();
+    h.單別 = "折讓";
+    const auto 改 = 存修改(原.單號, h, {列("1", "Q", 2, 100)});
+    EXPECT_FALSE(改.成功);
+    EXPECT_EQ(改.訊息, 銷貨資料::單別訊息);
+}
+
 // Nothing in the sales slip's save locks a slip by its invoice (only its
 // receipts do): a slip with a valid invoice is changed like any other, its
 // total may fall below the invoice's, and the invoice keeps naming it.

@@ -63,14 +63,33 @@ struct 沖帳關係 {
     const char* 沖帳表頭;  // 收款銷帳資料, dated by 日期
     const char* 沖帳明細;  // 收款銷帳明細
     const char* 沖帳鍵;    // 銷帳單號
+    // What its automatic voucher's 單號 starts with, over the slip row s:
+    // the kind of a sales slip, "進" for a purchase.
+    const char* 傳票前綴;
 };
 const 沖帳關係 沖帳關係們[] = {
-    {"銷貨資料", "銷貨單號", "收款銷帳資料", "收款銷帳明細", "銷帳單號"},
-    {"進貨資料", "進貨單號", "付款銷帳資料", "付款銷帳明細", "付款單號"},
+    {"銷貨資料", "銷貨單號", "收款銷帳資料", "收款銷帳明細", "銷帳單號",
+     "trim(coalesce(s.單別, ''))"},
+    {"進貨資料", "進貨單號", "付款銷帳資料", "付款銷帳明細", "付款單號", "'進'"},
 };
 
+// The slips of r whose automatic voucher the run keeps (its DATE blank or
+// after the cut-off), as a select of trimmed numbers; every ? the cut-off.
+// A purchase's voucher is dated by its 帳款確認, which may fall long after
+// the 異動日期 the run goes by: the slip stays with its voucher, so the
+// books after the cut-off keep the posting and a late slip that would take
+// the number again never finds a voucher under it.
+QString 傳票留存單號(const 沖帳關係& r, const QString& 截止) {
+    return QStringLiteral(
+               "SELECT trim(s.%2) FROM %1 s JOIN 轉帳傳票作業 v ON v.單號 IN (%3 || s.%2, %3 || "
+               "trim(s.%2)) WHERE s.%2 IS NOT NULL AND NOT (trim(coalesce(v.DATE, '')) <> '' AND "
+               "v.DATE <= %4)")
+        .arg(名(r.單據表), 名(r.單號), 名(r.傳票前綴), 截止);
+}
+
 // Slip numbers (trimmed) that the run keeps, as a subquery whose every ? is
-// the cut-off: the slips its date keeps, those that a write-off line of a
+// the cut-off: the slips its date keeps, those whose voucher it keeps
+// (傳票留存單號), those that a write-off line of a
 // kept receipt names, and, over and over, every slip named by a receipt that
 // writes off a kept slip (that receipt is kept whole, see 刪除條件). A line
 // counts only under its header (the lines without one are purged). So no kept
@@ -82,16 +101,18 @@ QString 留存單號(const 沖帳關係& r, const QString& 截止 = QStringLiter
                "WITH RECURSIVE 留(號) AS ("
                "SELECT trim(%2) FROM %1 WHERE %2 IS NOT NULL AND NOT (trim(coalesce(異動日期, "
                "'')) <> '' AND 異動日期 <= %6) "
+               "UNION %7 "
                "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
                "NULL AND NOT (trim(coalesce(h.日期, '')) <> '' AND h.日期 <= %6) "
                "UNION SELECT trim(m2.%2) FROM 留 k JOIN %4 m1 ON trim(m1.%2) = k.號 JOIN %3 h ON "
                "h.%5 = m1.%5 JOIN %4 m2 ON m2.%5 = m1.%5 WHERE m2.%2 IS NOT NULL) "
                "SELECT 號 FROM 留")
-        .arg(名(r.單據表), 名(r.單號), 名(r.沖帳表頭), 名(r.沖帳明細), 名(r.沖帳鍵), 截止);
+        .arg(名(r.單據表), 名(r.單號), 名(r.沖帳表頭), 名(r.沖帳明細), 名(r.沖帳鍵), 截止,
+             傳票留存單號(r, 截止));
 }
 
 bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
-    for (const char* t : {r.單據表, r.沖帳表頭, r.沖帳明細})
+    for (const char* t : {r.單據表, r.沖帳表頭, r.沖帳明細, "轉帳傳票作業"})
         if (!cn.資料表存在(名(t))) return false;
     return true;
 }
@@ -101,7 +122,7 @@ bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
 // the invoices of a slip kept for its write-offs alone (its date would delete
 // it; dropping the invoice would let the kept sale be invoiced again). The
 // invoice's ? is the invoice cut-off, yyy-MM-31, the slips' the same without
-// the dashes.
+// the dashes. Quotations go by their date unless a kept slip names them.
 QString 刪除條件(資料庫連線& cn, const 歷史單據表& t) {
     QString s = 日期條件(t);
     const QString 表 = 名(t.表頭);
@@ -124,6 +145,17 @@ QString 刪除條件(資料庫連線& cn, const 歷史單據表& t) {
                      "AND trim(m.%3) IN (%4))")
                      .arg(名(r.沖帳鍵), 名(r.沖帳明細), 名(r.單號), 留存單號(r));
     }
+    // A quotation that a kept sales or purchase slip was made from stays: the
+    // slip keeps naming it, and a new quotation that took its number again
+    // would be shown as made into that slip.
+    if (表 == QStringLiteral("報價作業"))
+        for (const auto& r : 沖帳關係們) {
+            if (!有沖帳表(cn, r)) continue;
+            s += QStringLiteral(
+                     " AND coalesce(trim(報價單號), '') NOT IN (SELECT trim(q.報價單號) FROM %1 q "
+                     "WHERE trim(coalesce(q.報價單號, '')) <> '' AND trim(q.%2) IN (%3))")
+                     .arg(名(r.單據表), 名(r.單號), 留存單號(r));
+        }
     return s;
 }
 
@@ -148,10 +180,19 @@ QString 年月文字(const QString& 年月) {
         const QString 計數 = QStringLiteral("SELECT count(*) FROM \"%1\" WHERE ").arg(名(t.表頭));
         const QString c = t.發票 ? 發票截止(年月) : 截止;
         n.單據 += cn.單值(計數 + 條件, 截止參數(條件, c)).toInt();
-        for (const auto& r : 沖帳關係們)
-            if (名(t.表頭) == 名(r.單據表))
-                n.沖帳保留 += cn.單值(計數 + 日期條件(t), {c}).toInt() -
-                              cn.單值(計數 + 條件, 截止參數(條件, c)).toInt();
+        for (const auto& r : 沖帳關係們) {
+            if (名(t.表頭) != 名(r.單據表)) continue;
+            const int 保留 = cn.單值(計數 + 日期條件(t), {c}).toInt() -
+                             cn.單值(計數 + 條件, 截止參數(條件, c)).toInt();
+            int 傳票 = 0;
+            if (有沖帳表(cn, r)) {
+                const QString 留 = 日期條件(t) + QStringLiteral(" AND trim(%1) IN (%2)")
+                                                     .arg(名(r.單號), 傳票留存單號(r, QStringLiteral("?")));
+                傳票 = cn.單值(計數 + 留, 截止參數(留, c)).toInt();
+            }
+            n.傳票保留 += 傳票;
+            n.沖帳保留 += 保留 - 傳票;
+        }
     }
     // The open-item views and their slips: (view, amount still owed, slip
     // table, key).
@@ -179,6 +220,9 @@ QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& �
     if (筆數.沖帳保留 > 0)
         s += QStringLiteral("\n另有 %1 張銷貨或進貨單仍有日後的收款或付款沖帳, 將予保留")
                  .arg(筆數.沖帳保留);
+    if (筆數.傳票保留 > 0)
+        s += QStringLiteral("\n另有 %1 張銷貨或進貨單的傳票日期在此之後, 將予保留")
+                 .arg(筆數.傳票保留);
     return s;
 }
 
@@ -258,6 +302,19 @@ void 斷開已刪銷貨發票(資料庫連線& cn, const QStringList& 已刪單�
     for (const QString& 號 : 已刪單號) cn.執行(sql, QVariantList(n, 號));
 }
 
+void 改連已刪轉單報價(資料庫連線& cn) {
+    if (!cn.資料表存在(QStringLiteral("報價作業"))) return;
+    for (const auto& r : 沖帳關係們) {
+        if (!cn.資料表存在(名(r.單據表))) continue;
+        cn.執行(QStringLiteral(
+                    "UPDATE 報價作業 SET %2 = (SELECT trim(s.%2) FROM %1 s WHERE s.報價單號 = "
+                    "報價作業.報價單號 ORDER BY s.異動日期 DESC, s.%2 DESC LIMIT 1) WHERE "
+                    "trim(coalesce(%2, '')) <> '' AND NOT EXISTS (SELECT 1 FROM %1 s WHERE "
+                    "s.%2 IN (報價作業.%2, trim(報價作業.%2)))")
+                    .arg(名(r.單據表), 名(r.單號)));
+    }
+}
+
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     // The cut-off is compared as text: anything but a year-month (an empty
     // text, "999", a 13th month) would reach other rows than it says.
@@ -273,6 +330,7 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     // a later slip that takes a number again must not find it.
     if (cn.資料表存在(QStringLiteral("銷貨明細元件"))) 庫存過帳::刪除無明細元件異動(cn);
     斷開已刪銷貨發票(cn, 已刪銷貨);
+    改連已刪轉單報價(cn);
     const QDateTime 現在 = 系統時鐘::現在();
     cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 歷史資料刪除 = ?"),
             {現在.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});

@@ -31,11 +31,14 @@ const QList<歷史單據表>& 歷史單據表清單();
 // What a run for Y would delete: the documents and, among the sales and
 // purchase slips, those still owing (未收金額 or 未付金額 not 0).
 // Also the sales and purchase slips that their dates would delete but that
-// the run keeps: a receipt or payment the run keeps writes them off.
+// the run keeps: a receipt or payment the run keeps writes them off, or
+// their voucher is dated after the cut-off (a purchase's is dated by its
+// 帳款確認) and the run keeps it.
 struct 歷史刪除筆數 {
     int 單據 = 0;
     int 尚有帳款 = 0;
     int 沖帳保留 = 0;
+    int 傳票保留 = 0;
 };
 歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月);
 
@@ -47,8 +50,10 @@ QString 歷史刪除第二問(const QString& 年月);
 
 // Deletes the rows of t.表頭 whose date is not blank and at most 截止, then
 // the lines of t.明細表 left without a header; passes over a missing table.
-// Sales and purchase slips that a kept receipt or payment writes off stay,
-// and so does every receipt or payment with a line naming a kept slip, so
+// Sales and purchase slips that a kept receipt or payment writes off or
+// whose automatic voucher the run keeps stay, so does a quotation a kept
+// slip was made from (its 報價單號), and so does every receipt or payment
+// with a line naming a kept slip, so
 // that no kept write-off line names a slip that is gone (a late slip of
 // the same day takes its number again) and no kept slip loses a line that
 // paid it.
@@ -74,12 +79,20 @@ void 斷開已刪銷貨發票(資料庫連線& cn, const QStringList& 已刪單�
 // Its statement for one number (the number bound to every ?), for plan checks.
 QString 斷開已刪銷貨發票語句();
 
+// A quotation the run keeps may name, as the slip made from it (銷貨單號,
+// 進貨單號), a slip of an earlier date that the run deletes: the link goes
+// over to the newest kept slip made from the quotation, or is emptied, as
+// the slip services' own delete does, so that no late slip that takes the
+// number again is shown as made from it.
+void 改連已刪轉單報價(資料庫連線& cn);
+
 // The deletion run on cn (the caller holds the transaction); a 年月 that is
 // no year-month of five digits is refused (std::runtime_error "「年月」日期
 // 輸入錯誤!") before anything is deleted. Writes
 // 公司基本資料.歷史資料刪除 ("yyyy/MM/dd HH:mm:ss") and 系統資料.刪除時間;
 // returns the timestamp for the maintenance form's label. The kept
-// invoices of deleted slips lose their link (斷開已刪銷貨發票).
+// invoices of deleted slips lose their link (斷開已刪銷貨發票), the kept
+// quotations theirs (改連已刪轉單報價).
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月);
 
 // The maintenance timestamps: each non-empty text, trimmed, into its column

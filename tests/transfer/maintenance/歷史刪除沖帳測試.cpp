@@ -11,9 +11,7 @@
 #include "purchases/進貨資料.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據測試資料.h"
-#include "transfer/maintenance/安全執行.h"
-#include "transfer/maintenance/歷史資料刪除.h"
-#include "沖帳測試單據.h"
+#include "歷史刪除測試夾具.h"
 
 using namespace 維護;
 
@@ -38,17 +36,8 @@ const 一方 兩方[] = {
      "廠商代號"},
 };
 
-class 歷史刪除沖帳 : public 沖帳維護測試 {
+class 歷史刪除沖帳 : public 歷史刪除維護測試 {
   protected:
-    void SetUp() override {
-        沖帳維護測試::SetUp();
-        cn.執行("INSERT INTO 公司基本資料 (公司名稱) VALUES ('公司')");
-    }
-
-    QString 值(const QString& sql, const QVariantList& 參數 = {}) {
-        return cn.單值(sql, 參數).toString();
-    }
-
     QString 存單(const 一方& s, const QString& 夥伴, const QString& 日期, double 數量) {
         return 存測試單(環境, s.收款, 夥伴, 日期, 數量);
     }
@@ -67,14 +56,6 @@ class 歷史刪除沖帳 : public 沖帳維護測試 {
                     {QString(s.收款 ? "R%1" : "F%1").arg(號), ++序, 單號, QString(金額)});
     }
 
-    // The documents of every table the run deletes from.
-    int 文件數() {
-        int n = 0;
-        for (const auto& t : 歷史單據表清單())
-            n += cn.單值(QString("SELECT count(*) FROM %1").arg(QString::fromUtf8(t.表頭))).toInt();
-        return n;
-    }
-
     // The slips and write-offs of one side's case, gone before the next.
     void 清空() {
         for (const char* t : {"銷貨資料", "銷貨明細", "進貨資料", "進貨明細", "收款銷帳資料",
@@ -85,12 +66,6 @@ class 歷史刪除沖帳 : public 沖帳維護測試 {
     void 啟動校正() {
         QString 名稱;
         主選單::執行啟動校正(cn, 名稱);
-    }
-
-    void 刪除歷史(const QString& 年月) {
-        const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除",
-                                [&](資料庫連線& c) { 刪除歷史資料(c, 年月); });
-        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     }
 
     QString 已沖(const 一方& s, const QString& 單號) {

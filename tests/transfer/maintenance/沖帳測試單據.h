@@ -10,9 +10,12 @@
 #include "維護測試夾具.h"
 
 // A new sales slip (銷貨 true) or received purchase slip of 數量 P1 at 100
-// plus 5% tax for 夥伴, dated 日期, saved and numbered by its service.
+// plus 5% tax for 夥伴, dated 日期, saved and numbered by its service; made
+// from the quotation 報價單號 when given, a purchase received on 帳款確認
+// (its date when empty).
 inline QString 存測試單(const 單據作業環境& 環境, bool 銷貨, const QString& 夥伴,
-                        const QString& 日期, double 數量) {
+                        const QString& 日期, double 數量, const QString& 報價單號 = {},
+                        const QString& 帳款確認 = {}) {
     auto 填 = [&](auto& q) {
         q.表頭.異動日期 = 日期;
         q.表頭.稅率別 = "外稅";
@@ -29,6 +32,7 @@ inline QString 存測試單(const 單據作業環境& 環境, bool 銷貨, const
         l.小計 = QString::number(數量 * 100);
         l.成本價格 = "1";
         l.成本 = QString::number(數量);
+        q.表頭.報價單號 = 報價單號;
     };
     if (銷貨) {
         銷貨儲存要求 q;
@@ -44,7 +48,7 @@ inline QString 存測試單(const 單據作業環境& 環境, bool 銷貨, const
     進貨儲存要求 q;
     填(q);
     q.表頭.廠商代號 = 夥伴;
-    q.表頭.帳款確認 = 日期;
+    q.表頭.帳款確認 = 帳款確認.isEmpty() ? 日期 : 帳款確認;
     const auto r = 進貨資料::儲存(環境, q, "儲存錯誤");
     EXPECT_TRUE(r.成功) << r.訊息.toStdString();
     return r.單號;
