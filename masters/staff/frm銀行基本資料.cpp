@@ -105,7 +105,9 @@ frm銀行基本資料::frm銀行基本資料(QWidget* 父)
     列印.面板.單筆方塊 = 2;
     列印.範圍轉大寫 = false;
     列印.資料 = [](const 列印交付& x) { return 銀行資料::列印語法(x.參數[0], x.參數[1]); };
-    宣告名冊列印(列印, 4, [](const 列印交付&) { return std::make_unique<rpt銀行名冊資料表>(); });
+    // The range boxes take 5 characters, the open end is the code's 4 "z".
+    宣告名冊列印(
+        列印, 4, [](const 列印交付&) { return std::make_unique<rpt銀行名冊資料表>(); }, 5);
 
     resize(700, 420);
     畫面置中(this);

@@ -21,8 +21,9 @@
 }
 
 void 基本資料表單::宣告名冊列印(列印宣告 宣告, int 代號長度,
-                                std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表) {
-    宣告.範圍長度 = 代號長度;
+                                std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表,
+                                int 方塊長度) {
+    宣告.範圍長度 = 方塊長度 > 0 ? 方塊長度 : 代號長度;
     宣告.範圍迄預設 = QString(代號長度, QLatin1Char('z'));
     宣告.輸出 = [this, 報表](const 列印交付& x) {
         if (std::unique_ptr<報表版面> r = 報表(x))

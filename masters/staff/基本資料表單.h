@@ -24,11 +24,12 @@ class 基本資料表單 : public 主檔表單 {
     基本資料表單(const QString& 名稱, const QString& 標題, QWidget* 父 = nullptr);
 
   protected:
-    // The print panel of a master: the range boxes take 代號長度 characters,
-    // the open end is as many "z"; 報表 makes the roster of the criteria
+    // The print panel of a master: the range boxes take 代號長度 characters
+    // (方塊長度 when given: the bank's take one more than its code), the
+    // open end is 代號長度 "z"; 報表 makes the roster of the criteria
     // (nothing: the form handled the output itself).
     void 宣告名冊列印(列印宣告 宣告, int 代號長度,
-                      std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表);
+                      std::function<std::unique_ptr<報表版面>(const 列印交付&)> 報表, int 方塊長度 = 0);
 
     void 首次載入() override { 修改記錄(); }
     QString 取得下一代號() override;

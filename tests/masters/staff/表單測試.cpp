@@ -457,6 +457,8 @@ class StaffFormsTest : public QObject {
         QCOMPARE(f->pic列印->txt列印範圍[0]->text(), QString("0001"));
         QCOMPARE(f->pic列印->txt列印範圍[1]->text(), QString("zzzz"));
         QCOMPARE(f->pic列印->txt列印範圍[2]->text(), QString("0001"));
+        // each range box takes 5 characters, one more than the code
+        for (auto* t : f->pic列印->txt列印範圍) QCOMPARE(t->maxLength(), 5);
         記錄->預定回答(訊息回答::否);
         按(f, Qt::Key_Escape);
         QCOMPARE(記錄->最後內容(), QString("確定離開銀行基本資料嗎？"));
