@@ -12,6 +12,7 @@
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單登錄.h"
+#include "platform/forms/記錄訊息.h"
 #include "platform/system/系統.h"
 
 註冊功能表單類別(frm備忘錄);
@@ -21,6 +22,8 @@ frm備忘錄::frm備忘錄(QWidget* 父) : 主檔表單(父) {
     setObjectName(QStringLiteral("frm備忘錄"));
     setWindowTitle(QStringLiteral("備忘錄"));
     離開詢問 = QStringLiteral("確定離開備忘錄嗎？");
+    離開詢問標題 = 記錄訊息::應用程式標題();
+    關閉鈕詢問 = false;
     // The memo book's own captions.
     按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
     按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));

@@ -8,85 +8,81 @@
 #include "platform/reporting/報表查詢來源.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel頁區塊.h"
+#include "reports/common/分頁工作表.h"
 
 namespace {
-bool 是付款() { return 交接區().g視窗模式 == QStringLiteral("每月付款總表"); }
-QString 標題(bool 付款) { return 付款 ? QStringLiteral("每月付款總表") : QStringLiteral("每月請款總表"); }
+QString 模式() { return 交接區().g視窗模式; }
+bool 是付款() { return 模式() == QStringLiteral("每月付款總表"); }
+// "113 年 1 月": the year and month of a yyyMM month without leading zeros.
 QString 月文字(const QString& 月) {
     const QString m = 月.trimmed();
-    return m.size() > 2 ? m.left(m.size() - 2) + QLatin1Char('/') + m.right(2) : m;
+    return QString::number(qRound(資料庫::val(m.left(3)))) + QStringLiteral(" 年 ") +
+           QString::number(qRound(資料庫::val(m.mid(3, 2)))) + QStringLiteral(" 月");
 }
 }  // namespace
 
 frm每月請款總表轉Excel::frm每月請款總表轉Excel(QWidget* 父)
-    : Excel匯出視窗(QStringLiteral("frm每月請款總表轉Excel"), 標題(是付款()) + QStringLiteral("轉Excel"),
-                    標題(是付款()) + QStringLiteral("轉成Excel檔"),
-                    標題(是付款()) + 今日民國日期() + QStringLiteral(".xlsx"), 父),
-      付款_(是付款()) {}
+    : Excel匯出視窗(QStringLiteral("frm每月請款總表轉Excel"), 模式() + QStringLiteral("轉Excel"),
+                    QStringLiteral("將") + 模式() + QStringLiteral("轉成Excel檔格式"),
+                    模式() + QLatin1Char('-') + 今日民國日期() + QStringLiteral(".xlsx"), 父),
+      付款_(是付款()), 標題_(模式()) {
+    lbl名稱 = Label2;
+    lbl名稱->setObjectName(QStringLiteral("lbl名稱"));
+}
 
 void 填寫每月總表(Excel工作表& 表, const 列印陣列& 列, bool 付款, const QString& 公司名稱,
-                  const QString& 月起, const QString& 月末, const QString& 印表日期) {
-    設定頁區塊版面(表);
-    const double 寬[] = {12, 16, 14, 10, 14, 12, 14};
-    for (int c = 0; c < 7; ++c) 表.設定欄寬(c + 1, 寬[c]);
+                  const QString& 標題) {
+    if (列.列數() == 0) return;
     const QString 對 = 付款 ? QStringLiteral("廠商") : QStringLiteral("客戶");
-    const QStringList 頭{對 + "代號", 對 + "簡稱", "電　話", "聯絡人", "合　計", "稅　額", "總　計"};
-    int 頁 = 0;
-    int r = 0;          // the next row of the block
-    int 區末 = 0;       // the last line row of the block
-    auto 新頁 = [&](const QString& 月) {
-        ++頁;
-        const int 首 = 頁區塊首列(頁);
-        表.寫入文字(首, 1, 公司名稱);
-        表.範圍(首, 1, 首, 7).合併().水平對齊(Excel水平::置中).字型(QStringLiteral("標楷體"), 16, true);
-        表.寫入文字(首 + 1, 1, 標題(付款));
-        表.範圍(首 + 1, 1, 首 + 1, 7).合併().水平對齊(Excel水平::置中).粗體();
-        表.寫入文字(首 + 2, 1, (付款 ? QStringLiteral("付款年月：") : QStringLiteral("請款年月：")) +
-                                   月文字(月起) + QStringLiteral("～") + 月文字(月末));
-        表.寫入文字(首 + 2, 6, QStringLiteral("印表日期："));
-        表.寫入文字(首 + 2, 7, 印表日期);
-        表.寫入文字(首 + 3, 1, QStringLiteral("年月：") + 月文字(月));
-        表.寫入文字(首 + 3, 6, QStringLiteral("頁　　次："));
-        表.寫入數字(首 + 3, 7, 頁);
-        for (int c = 0; c < 7; ++c) 表.寫入文字(首 + 4, c + 1, 頭[c]);
-        表.範圍(首 + 4, 1, 首 + 4, 7).格線();
-        r = 首 + 5;
-        區末 = 首 + 39;
-    };
     const int k月 = 0;
-    QString 月;
+    QString 月 = 列.文字(k月, 0).trimmed();
+    // Every month a block of 41-row pages from page 1, its heading naming
+    // the month; at most 35 lines a page, the month's total after its last
+    // line, on a page of its own when the lines filled the page.
+    分頁工作表 頁(表, {.頁列數 = Excel頁區塊列數,
+                       .表頭列數 = 5,
+                       .欄 = {{"A", 10, 對 + "代號"},
+                              {"B", 15, 對 + "簡稱"},
+                              {"C", 17, "聯絡電話"},
+                              {"D", 17, "聯絡人"},
+                              {"E", 10, "合計"},
+                              {"F", 10, "稅額"},
+                              {"G", 10, "總計"}},
+                       .公司名稱 = 公司名稱,
+                       .標題 = 標題,
+                       .頁次欄 = "F",
+                       .日期標籤 = 付款 ? QStringLiteral("付款年月：") : QStringLiteral("請款年月："),
+                       .日期文字 = 月文字(月),
+                       .印表日期欄 = "F",
+                       .標題列高 = 21,
+                       .合計不落末列 = true});
     int 件 = 0;
     double 和[3] = {0, 0, 0};
     auto 合計列 = [&] {
-        表.寫入文字(r, 1, QStringLiteral("合　　計："));
-        表.寫入文字(r, 2, QString::number(件) + QStringLiteral(" 件"));
-        for (int c = 0; c < 3; ++c) 表.寫入數字(r, c + 5, 和[c]);
-        表.範圍(r, 5, r, 7).數字格式(QStringLiteral("#,##0"));
-        表.範圍(r, 1, r, 7).邊框(Excel邊::上).邊框(Excel邊::下, Excel框線::雙線);
+        const int r = 頁.合計列();
+        頁.文字(r, "A", QStringLiteral("合　　計：") + QString::number(件) + QStringLiteral(" 件"));
+        for (int c = 0; c < 3; ++c) 頁.數字(r, QString(QChar(u'E' + c)), 和[c]);
+        件 = 0;
+        和[0] = 和[1] = 和[2] = 0;
     };
     for (int i = 0; i < 列.列數(); ++i) {
         const QString m = 列.文字(k月, i).trimmed();
-        if (i == 0 || m != 月) {
-            if (i > 0) 合計列();
+        if (m != 月) {
+            合計列();
             月 = m;
-            件 = 0;
-            和[0] = 和[1] = 和[2] = 0;
-            新頁(月);
-        } else if (r > 區末) {
-            新頁(月);
+            頁.新區塊(月文字(月));
         }
-        for (int c = 1; c <= 4; ++c) 表.寫入文字(r, c, 列.文字(c, i).trimmed());
+        const int r = 頁.新行();
+        for (int c = 1; c <= 4; ++c) 頁.文字(r, QString(QChar(u'A' + c - 1)), 列.文字(c, i));
         for (int c = 5; c <= 7; ++c) {
             const double v = 資料庫::val(列.文字(c, i));
-            表.寫入數字(r, c, v);
+            頁.數字(r, QString(QChar(u'A' + c - 1)), v);
             和[c - 5] += v;
         }
-        表.範圍(r, 5, r, 7).數字格式(QStringLiteral("#,##0"));
-        表.範圍(r, 1, r, 7).格線();
         ++件;
-        ++r;
     }
-    if (列.列數() > 0) 合計列();
+    合計列();
+    頁.完成();
 }
 
 void frm每月請款總表轉Excel::產生Excel報表(const QString& 路徑) {
@@ -105,8 +101,7 @@ void frm每月請款總表轉Excel::產生Excel報表(const QString& 路徑) {
         },
         [&](const 資料集& rs, QString* 錯誤) {
             Excel活頁簿 簿;
-            填寫每月總表(簿.工作表(), 轉為列印陣列(rs), 付款_, s.g公司名稱, c.月起, c.月末,
-                         今日日期斜線());
+            填寫每月總表(簿.工作表(), 轉為列印陣列(rs), 付款_, s.g公司名稱, 標題_);
             return 簿.儲存(路徑, 錯誤);
         });
 }

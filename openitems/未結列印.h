@@ -25,6 +25,7 @@ struct 版面參數 {
     QString 起, 末;          // the range as handed to the criteria
     bool 含已結 = false;     // settled lines listed
     bool 折讓 = false;       // allowances only
+    QString 業務;            // the salesperson filter as typed (the ageing's heading)
     QString 公司名稱;
     QString 印表日期;        // "113/1/5"
 };

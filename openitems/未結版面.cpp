@@ -48,9 +48,12 @@ QString 未結版面::遮罩(const QString& 值, bool 日期) {
     return f;
 }
 
-void 未結版面::加橫線(報表區段* 區, const QString& 名稱, int y) { 區->新增線條(名稱, 0, y, 寬_, y); }
+報表線條* 未結版面::加橫線(報表區段* 區, const QString& 名稱, int y) {
+    return 區->新增線條(名稱, 0, y, 寬_, y);
+}
 
-void 未結版面::建立頁首(int 寬, const QString& 範圍標題, const QVector<欄頭>& 欄, int 頁碼群組) {
+void 未結版面::建立頁首(int 寬, const QString& 範圍標題, const QVector<欄頭>& 欄, int 頁碼群組,
+                        bool 範圍) {
     寬_ = 寬;
     列印寬度 = 寬;
     auto* h = 群組首(頁首層_);
@@ -71,10 +74,12 @@ void 未結版面::建立頁首(int 寬, const QString& 範圍標題, const QVec
     h->新增標籤(QStringLiteral("Label6"), QStringLiteral("印表日期："), 寬 - 2600, 1200, 1300, 300);
     txt印表日期 = 加欄位(h, QStringLiteral("txt印表日期"), 寬 - 1300, 1300, {}, {}, 1200);
     lbl日期 = h->新增標籤(QStringLiteral("lbl日期"), 範圍標題, 0, 1200, 1300, 300);
-    txt日期_起 = 加欄位(h, QStringLiteral("txt日期_起"), 1300, 1100, {}, {}, 1200);
-    h->新增標籤(QStringLiteral("Label18"), QStringLiteral("～"), 2400, 1200, 300, 300);
-    txt日期_末 = 加欄位(h, QStringLiteral("txt日期_末"), 2700, 1100, {}, {}, 1200);
-    加橫線(h, QStringLiteral("Line1"), 1530);
+    if (範圍) {
+        txt日期_起 = 加欄位(h, QStringLiteral("txt日期_起"), 1300, 1100, {}, {}, 1200);
+        h->新增標籤(QStringLiteral("Label18"), QStringLiteral("～"), 2400, 1200, 300, 300);
+        txt日期_末 = 加欄位(h, QStringLiteral("txt日期_末"), 2700, 1100, {}, {}, 1200);
+    }
+    Line1 = 加橫線(h, QStringLiteral("Line1"), 1530);
     for (const 欄頭& c : 欄) {
         auto* l = h->新增標籤(c.名稱, c.標題, c.左, 1620, c.寬, 300);
         l->字型.底線 = true;
@@ -376,68 +381,99 @@ class 每月總表版面 : public 未結版面 {
         : 未結版面(p, k == 每月種類::付款 ? QStringLiteral("每月付款總表") : QStringLiteral("每月請款總表")),
           種_(k) {
         const bool 收 = k != 每月種類::付款;
+        const bool 表2 = k == 每月種類::請款表2;
         const QString 對 = 收 ? QStringLiteral("客戶") : QStringLiteral("廠商");
+        預設字型.大小 = 12;
         auto* g = 新增群組(QStringLiteral("請款年月"));
         g->重新編頁 = true;
-        const int x0 = k == 每月種類::請款表2 ? 600 : 0;
-        建立頁首(10710, 收 ? QStringLiteral("請款年月：") : QStringLiteral("付款年月："),
-                 {{"Label2", 對 + "代號", x0, 1200},
-                  {"Label3", 對 + "簡稱", x0 + 1200, 1800},
-                  {"Label4", "電　　話", x0 + 3000, 1600},
-                  {"Label5", "聯絡人", x0 + 4600, 1100},
-                  {"Label7", "合　　計", 5700 + x0 / 2, 1600, true},
-                  {"Label8", "稅　　額", 7300 + x0 / 3, 1400, true},
-                  {"Label9", "總　　計", 8900, 1810, true}},
-                 1);
-        if (k == 每月種類::請款表2) 群組首(1)->新增標籤("Label10", "序", 0, 1620, 600, 300)->字型.底線 = true;
-        Detail->高度 = 330;
-        if (k == 每月種類::請款表2) txt序 = 加欄位(Detail, "txt序", 0, 600);
-        加欄位(Detail, "txt" + 對 + "代號", x0, 1200, 對 + "代號");
-        加欄位(Detail, "txt" + 對 + "簡稱", x0 + 1200, 1800, 對 + "簡稱");
-        加欄位(Detail, "txt電話1", x0 + 3000, 1600, "電話1");
-        加欄位(Detail, "txt聯絡人", x0 + 4600, 1100, "聯絡人");
-        加欄位(Detail, "txt合計", 5700 + x0 / 2, 1600, "合計", 金額格式);
-        加欄位(Detail, "txt稅額", 7300 + x0 / 3, 1400, "稅額", 金額格式);
-        加欄位(Detail, "txt總計", 8900, 1810, "總計", 金額格式);
+        // Table 2 drops the code and contact for a line number and a blank
+        // remarks column to write in.
+        QVector<欄頭> 欄;
+        if (表2)
+            欄 = {{"Label2", "客　　戶", 0, 2250},
+                  {"Label4", "聯   絡   電   話", 2295, 2250},
+                  {"Label7", "合　　計", 4590, 1620, true},
+                  {"Label8", "稅　額", 6255, 1350, true},
+                  {"Label9", "總　　計", 7650, 1620, true},
+                  {"Label10", "備　　註", 9315, 1395}};
+        else
+            欄 = {{"Label2", 收 ? "客　　戶" : "廠　　商", 0, 2790},
+                  {"Label4", "聯   絡   電   話", 2835, 1890},
+                  {"Label5", "聯  絡  人", 4770, 1620},
+                  {"Label7", "合　　計", 6435, 1440, true},
+                  {"Label8", "稅　額", 7920, 1260, true},
+                  {"Label9", "總　　計", 9225, 1485, true}};
+        // The heading names the month of its page, not the range asked for.
+        建立頁首(10710, 收 ? QStringLiteral("請款年月：") : QStringLiteral("付款年月："), 欄, 1, false);
+        auto* h = 群組首(1);
+        fld請款年月 = 加欄位(h, "fld請款年月", 1260, 2400, {}, {}, 1200);
+        加欄位(h, "txt請款年月", 1260, 1440, "請款年月", {}, 1200)->可見 = false;
+        Detail->高度 = 345;
+        if (表2) {
+            txt項次 = 加欄位(Detail, "txt項次", 0, 540);
+            txt項次->對齊 = 水平對齊::靠右;
+            加欄位(Detail, "txt客戶簡稱", 720, 1530, "客戶簡稱");
+            加欄位(Detail, "txt電話1", 2295, 2250, "電話1");
+            加欄位(Detail, "txt合計", 4590, 1620, "合計", 金額格式);
+            加欄位(Detail, "txt稅額", 6255, 1350, "稅額", 金額格式);
+            加欄位(Detail, "txt總計", 7650, 1620, "總計", 金額格式);
+            加欄位(Detail, "txt備註", 9315, 1395);
+        } else {
+            加欄位(Detail, "txt" + 對 + "代號", 0, 1080, 對 + "代號");
+            加欄位(Detail, "txt" + 對 + "簡稱", 1080, 1710, 對 + "簡稱");
+            加欄位(Detail, "txt電話1", 2835, 1890, "電話1");
+            加欄位(Detail, "txt聯絡人", 4770, 1620, "聯絡人");
+            加欄位(Detail, "txt合計", 6435, 1440, "合計", 金額格式);
+            加欄位(Detail, "txt稅額", 7920, 1260, "稅額", 金額格式);
+            加欄位(Detail, "txt總計", 9225, 1485, "總計", 金額格式);
+        }
+        加橫線(Detail, "Line3", 330);
         auto* f = 群組尾(1);
         f->高度 = 495;
         f->換頁 = 換頁方式::之後;
-        加橫線(f, "Line2", 0);
-        f->新增標籤("Label15", "合　　計：", 0, 60, 1300, 300);
-        if (k != 每月種類::請款表2) {
-            auto* n = 加欄位(f, "txt件數", 1300, 900, "合計", {}, 60);
-            n->彙總 = 彙總類型::筆數;
-            n->範圍 = 彙總範圍::群組;
-            f->新增標籤("Label16", "件", 2200, 60, 400, 300);
+        f->新增標籤("Label15", "合　　計：", 0, 60, 1260, 300);
+        if (!表2) {
+            txt筆數 = 加欄位(f, "txt筆數", 1260, 810, {}, {}, 60);
+            txt筆數->對齊 = 水平對齊::置中;
+            f->新增標籤("Label16", "件", 2070, 60, 400, 300);
         }
-        for (auto [名, 欄, x, w] : {std::tuple{"txt合計1", "合計", 5700 + x0 / 2, 1600},
-                                    std::tuple{"txt稅額1", "稅額", 7300 + x0 / 3, 1400},
-                                    std::tuple{"txt總計1", "總計", 8900, 1810}}) {
-            auto* s = 加欄位(f, 名, x, w, 欄, 金額格式, 60);
+        const QString 大格式 = QStringLiteral("###,###,##0");
+        for (auto [名, 欄, x, w, 格式] :
+             {std::tuple{"Field2", "合計", 表2 ? 3330 : 4680, 表2 ? 2880 : 3195, 大格式},
+              std::tuple{"Field1", "稅額", 表2 ? 6255 : 7920, 表2 ? 1350 : 1260, 大格式},
+              std::tuple{"txt總金額", "總計", 表2 ? 7650 : 9225, 表2 ? 1620 : 1485, 金額格式}}) {
+            auto* s = 加欄位(f, 名, x, w, 欄, 格式, 60, 360);
             s->彙總 = 彙總類型::合計;
             s->範圍 = 彙總範圍::群組;
+            s->字型.大小 = 14;
         }
+        加橫線(f, "Line2", 480);
     }
 
   protected:
     void ActiveReport_ReportStart() override { 頁面().方向 = 紙張方向::直式; }
     void GroupHeader1_Format() override {
         未結版面::GroupHeader1_Format();
+        // "113 年 1 月": year and month without their leading zeros.
         const QString 月 = 欄位文字("請款年月");
-        if (月 != 月_) {
-            月_ = 月;
-            序_ = 0;
-        }
+        fld請款年月->設定文字(QString::number(月.left(3).toInt()) + QStringLiteral(" 年 ") +
+                              QString::number(月.mid(3, 2).toInt()) + QStringLiteral(" 月"));
     }
     void Detail_Format() override {
-        if (txt序) txt序->設定文字(QString::number(++序_));
+        ++筆數_;
+        if (txt項次) txt項次->設定文字(QString::number(筆數_));
+    }
+    void GroupFooter1_Format() override {
+        if (txt筆數) txt筆數->設定文字(QString::number(筆數_));
+        筆數_ = 0;
     }
 
   private:
     每月種類 種_;
-    報表欄位* txt序 = nullptr;
-    QString 月_;
-    int 序_ = 0;
+    報表欄位* fld請款年月 = nullptr;
+    報表欄位* txt項次 = nullptr;
+    報表欄位* txt筆數 = nullptr;
+    int 筆數_ = 0;
 };
 
 // ---- The unbilled sales slip lines --------------------------------------------------------
@@ -524,6 +560,12 @@ class 帳齡分析版面 : public 未結版面 {
         const int 層 = d.分業務 ? 2 : 1;
         // The heading group is the inner one in the salesperson layouts.
         建立頁首於(層, 對);
+        // The group whose open total the lines carry (the month or the
+        // party), a thin rule after its last line.
+        新增群組(d.依年月 ? 月欄_ : 對 + QStringLiteral("代號"))->高度 = 0;
+        auto* 鍵尾 = 群組尾(層 + 1);
+        鍵尾->高度 = 15;
+        加橫線(鍵尾, "Line4", 0);
         Detail->高度 = 405;
         txt月 = 加欄位(Detail, "txt" + 月欄_, 0, 800);
         txt月->前景色 = 藍;
@@ -597,7 +639,26 @@ class 帳齡分析版面 : public 未結版面 {
         // its inner group, the page numbers the section's.
         頁首層_ = 層;
         建立頁首(10710, 差_.收 ? "請款年月：" : "付款年月：", 欄, 層 == 1 ? 0 : 1);
+        Line1->線寬 = 45;
         if (層 == 2) 群組首(1)->高度 = 0;
+        // Whose list it is: the section's salesperson, or the filter typed.
+        auto* h = 群組首(層);
+        if (差_.分業務) {
+            h->新增標籤("Label48", "業  務  員：", 0, 900, 1300, 300);
+            加欄位(h, "txt業務員名稱", 1300, 3000, "業務員名稱", {}, 900);
+        } else if (差_.收) {
+            lbl業務員 = h->新增標籤("lbl業務員", "業  務  員：", 0, 900, 1300, 300);
+            txt業務員 = 加欄位(h, "txt業務員", 1300, 3000, {}, {}, 900);
+            lbl業務員->可見 = txt業務員->可見 = false;
+        }
+    }
+    void GroupHeader1_Format() override {
+        未結版面::GroupHeader1_Format();
+        if (txt業務員) {
+            const QString 業 = 參數_.業務.trimmed();
+            lbl業務員->可見 = txt業務員->可見 = !業.isEmpty();
+            txt業務員->設定文字(業);
+        }
     }
     void GroupHeader2_Format() override {
         if (差_.分業務) 未結版面::GroupHeader1_Format();
@@ -641,8 +702,12 @@ class 帳齡分析版面 : public 未結版面 {
             txt折->設定值(數("折讓金額"));
         }
     }
-    void GroupFooter1_Format() override { 合計列(); }
-    void GroupFooter2_Format() override { 合計列(); }
+    void GroupFooter1_Format() override {
+        if (!差_.分業務) 合計列();
+    }
+    void GroupFooter2_Format() override {
+        if (差_.分業務) 合計列();
+    }
     void 合計列() {
         if (txt合計1) txt合計1->設定文字(數字格式化(數字文字(txt合計1->數值())));
         if (txt稅額1) txt稅額1->設定文字(數字格式化(數字文字(txt稅額1->數值())));
@@ -655,6 +720,8 @@ class 帳齡分析版面 : public 未結版面 {
     double 未計_ = 0;
     報表欄位 *txt月, *txt代號, *txt簡稱, *txt電話, *txt已, *txt折, *txt未合計;
     報表欄位 *txt合計 = nullptr, *txt稅額 = nullptr, *txt合計1 = nullptr, *txt稅額1 = nullptr;
+    報表標籤* lbl業務員 = nullptr;
+    報表欄位* txt業務員 = nullptr;
 };
 
 }  // namespace

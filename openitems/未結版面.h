@@ -27,10 +27,12 @@ class 未結版面 : public 報表版面 {
     };
     // The page heading in GroupHeader1 (repeated on every page): company,
     // title, page and print date, the range, a rule and the column headings.
-    void 建立頁首(int 寬, const QString& 範圍標題, const QVector<欄頭>& 欄, int 頁碼群組 = 0);
+    // Without 範圍 only the range's label is laid; the layout fills in its value.
+    void 建立頁首(int 寬, const QString& 範圍標題, const QVector<欄頭>& 欄, int 頁碼群組 = 0,
+                  bool 範圍 = true);
     報表欄位* 加欄位(報表區段* 區, const QString& 名稱, int 左, int 寬, const QString& 欄 = {},
                      const QString& 格式 = {}, int 上 = 30, int 高 = 300);
-    void 加橫線(報表區段* 區, const QString& 名稱, int y);
+    報表線條* 加橫線(報表區段* 區, const QString& 名稱, int y);
     // The key at column 欄 of the row after the current one; "*" past the end.
     QString 下一鍵(int 欄) const;
     QString 本列鍵(int 欄) const;
@@ -50,6 +52,7 @@ class 未結版面 : public 報表版面 {
     報表標籤* lbl日期 = nullptr;
     報表欄位* txt日期_起 = nullptr;
     報表欄位* txt日期_末 = nullptr;
+    報表線條* Line1 = nullptr;  // the heading's rule above the column headings
 };
 
 std::unique_ptr<報表版面> 建立未結版面(const QString& 名稱, const 未結列印::版面參數& 參數);

@@ -25,10 +25,10 @@ rpt資產負債表::rpt資產負債表(帳冊數字::資產負債表資料 資�
     預設字型 = {QStringLiteral("新細明體"), 12};
     // The report form spans its print width with its lists; the account form
     // holds the two halves side by side.
-    const int 寬 = 帳戶式 ? 14580 : 10800;
+    const int 寬 = 帳戶式 ? 14850 : 10800;
     列印寬度 = 寬;
     報表區段* 首 = PageHeader;
-    首->高度 = 2370;
+    首->高度 = 2355;
     txt公司名稱 = 首->新增欄位(QStringLiteral("txt公司名稱"), 90, 0, 寬 - 90, 540);
     txt公司名稱->字型 = {QStringLiteral("標楷體"), 20};
     txt公司名稱->對齊 = 水平對齊::置中;
@@ -145,7 +145,8 @@ rpt資產負債表::rpt資產負債表(帳冊數字::資產負債表資料 資�
 void rpt資產負債表::ActiveReport_ReportStart() {
     已建本體_ = false;
     頁面().方向 = 帳戶式_ ? 紙張方向::橫式 : 紙張方向::直式;
-    頁面().設定邊界(400, 1000, 400, 200);
+    // The report form sits a little further left.
+    頁面().設定邊界(400, 1000, 帳戶式_ ? 400 : 300, 200);
 }
 
 void rpt資產負債表::PageHeader_Format() {

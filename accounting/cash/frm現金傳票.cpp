@@ -92,7 +92,8 @@ void frm現金傳票::新單據() {
     txt日期->setText(今日民國日期());
     chk審單->setChecked(false);
     原審單值_.clear();
-    計算合計();
+    // The screen cleared: no total until a line is typed.
+    txt合計->clear();
     設定複製鈕(false);
 }
 
@@ -195,6 +196,7 @@ void frm現金傳票::宣告單據步驟() {
 }
 
 void frm現金傳票::計算合計() {
+    if (m明細筆數 == 0) return;
     txt合計->setText(現金傳票::合計(表格轉明細(明細欄(), m明細筆數)));
 }
 

@@ -31,7 +31,7 @@ class frm現金傳票 : public 傳票單據表單 {
     const 現金傳票規則& 規則() const { return 現金傳票規則of(種類_); }
     // "1" the voucher shown was stored audited, "0" not, "" a new voucher.
     QString 原審單值() const { return 原審單值_; }
-    // The lines' sum into the total box ("0" with none).
+    // The lines' sum into the total box; with no line the box keeps its text.
     void 計算合計();
     void 複製傳票() override;
     bool 傳票存在(資料庫連線& cn, const QString& 單號) override;
@@ -45,6 +45,7 @@ class frm現金傳票 : public 傳票單據表單 {
     void 列印(const QString& 方式) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int 列, int 欄) override;
+    void 明細游標已移動() override;
 
   private:
     void 建立畫面();

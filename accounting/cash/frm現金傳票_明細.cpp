@@ -1,10 +1,12 @@
 // The cash voucher form's line grid: the line buttons, the total, the
 // account look-up of a typed code (the pick-list when no account has it)
 // filling the code, account and class columns, the account and text
-// pick-lists on F9 in the code and the text.
+// pick-lists on F9 in the code and the text. Below a blank row the grid
+// takes no key at all, the arrows included.
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "accounting/cash/frm現金傳票.h"
 #include "accounting/傳票表單共用.h"
@@ -24,6 +26,20 @@ enum 欄 { 代號 = 1, 科目 = 2, 金額 = 3, 分類代號 = 4, 分類 = 5, 說
 void frm現金傳票::建立明細() {
     QHBoxLayout* 下 = 建立明細按鈕列({}, QStringLiteral("明細刪除"));
     txt合計 = 傳票表單::加入合計框(pic基本資料, 下, QStringLiteral("txt合計"), QStringLiteral("合計:"));
+    fml明細->按下鍵.連接(this, [this](按下鍵事件& e) {
+        if (!檢查上一列()) e.按鍵 = 0;
+    });
+}
+
+void frm現金傳票::明細游標已移動() {
+    // Off the code and the text the pick button goes grey; the face stays
+    // grey when it is enabled again.
+    if (!cmd輔助 || !檢查上一列()) return;
+    const int 欄 = fml明細->目前欄();
+    if (欄 == 代號 || 欄 == 說明) return;
+    QPalette p = cmd輔助->palette();
+    p.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    cmd輔助->setPalette(p);
 }
 
 void frm現金傳票::更新列數() {

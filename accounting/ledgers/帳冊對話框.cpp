@@ -113,8 +113,9 @@ void 帳冊對話框::印表(bool 預覽) {
         資料庫連線 cn(g().g連線字串);
         if (帳冊_.填寫) 帳冊_.填寫(cn, 階段);
     } catch (const 資料庫錯誤& e) {
+        // Said, and the print goes on with what the work table holds (the
+        // fill empties it first).
         錯誤訊息(e.訊息(), QStringLiteral("處理資料錯誤"), this);
-        return;
     }
     // The rows stream from the book's statement into the layout, a row at a
     // time: the first row read ahead is the existence check, so a long

@@ -7,8 +7,9 @@
 // account, a choice putting its code and name in), print, preview and leave.
 // The general journal has the dates alone.
 //
-// A print hands the criteria over, fills the session's work table ("處理資料
-// 錯誤" and nothing prints when the fill fails), then prints or previews the
+// A print hands the criteria over, fills the session's work table (a failed
+// fill said under "處理資料錯誤", the print going on with the table as the
+// fill left it: emptied), then prints or previews the
 // layout with the book's rows streamed from its statement ("查無任何資料!"
 // when none; a failed read under "印表錯誤").
 

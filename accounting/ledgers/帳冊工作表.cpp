@@ -82,9 +82,16 @@ QString 分段期初(bool 有年初) {
                         .arg(全期);
 }
 
-// Replaces the session's rows of a work table with the rows read, in one
-// transaction; a failure rolls back and leaves the old rows.
-void 換寫(資料庫連線& cn, const QString& 表, const QStringList& 欄, const QString& 階段,
+// The session's rows of a work table emptied on their own, before the fill
+// reads: a fill that fails leaves the table empty, never the last fill's rows
+// under the new dates.
+void 清除(資料庫連線& cn, const QString& 表, const QString& 階段) {
+    cn.執行(QStringLiteral("DELETE FROM %1 WHERE 工作階段 = ?").arg(表), {階段});
+}
+
+// Writes the rows read into the emptied table in one transaction; a failure
+// rolls them back.
+void 寫入(資料庫連線& cn, const QString& 表, const QStringList& 欄, const QString& 階段,
           const QVector<QVariantList>& 列) {
     交易 t(cn);
     cn.執行(QStringLiteral("DELETE FROM %1 WHERE 工作階段 = ?").arg(表), {階段});
@@ -136,6 +143,7 @@ QPair<QString, QVariantList> 試算表讀取(const QString& 起日, const QStrin
 }
 
 void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
+    清除(cn, QStringLiteral("試算表_tmp"), 階段);
     const auto q = 試算表讀取(起日, 迄日);
     const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
@@ -143,7 +151,7 @@ void 填試算表(資料庫連線& cn, const QString& 階段, const QString& 起
     for (const auto& r : rs.全部列())
         列.append(
             {r[0].toString(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble(), r[4].toDouble()});
-    換寫(cn, QStringLiteral("試算表_tmp"),
+    寫入(cn, QStringLiteral("試算表_tmp"),
          {QStringLiteral("會計科目"), QStringLiteral("期初借方"), QStringLiteral("期初貸方"),
           QStringLiteral("本期借方"), QStringLiteral("本期貸方")},
          階段, 列);
@@ -173,13 +181,14 @@ QPair<QString, QVariantList> 明細分類帳讀取(const QString& 起日, const 
 }
 
 void 填明細分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
+    清除(cn, QStringLiteral("科目餘額表_tmp"), 階段);
     const auto q = 明細分類帳讀取(起日, 迄日);
     const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
     列.reserve(rs.RecordCount());
     for (const auto& r : rs.全部列())
         列.append({r[0].toString(), 正常方向(r[1].toString(), r[2].toDouble())});
-    換寫(cn, QStringLiteral("科目餘額表_tmp"),
+    寫入(cn, QStringLiteral("科目餘額表_tmp"),
          {QStringLiteral("會計科目"), QStringLiteral("期初餘額")}, 階段, 列);
 }
 
@@ -217,6 +226,7 @@ QPair<QString, QVariantList> 總分類帳讀取(const QString& 起日, const QSt
 }
 
 void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 起日, const QString& 迄日) {
+    清除(cn, QStringLiteral("總分類帳_tmp"), 階段);
     const auto q = 總分類帳讀取(起日, 迄日);
     const 資料集 rs = cn.查詢(q.first, q.second);
     QVector<QVariantList> 列;
@@ -224,7 +234,7 @@ void 填總分類帳(資料庫連線& cn, const QString& 階段, const QString& 
     for (const auto& r : rs.全部列())
         列.append({r[0].toString(), 正常方向(r[1].toString(), r[2].toDouble()), r[3].toDouble(),
                    r[4].toDouble()});
-    換寫(cn, QStringLiteral("總分類帳_tmp"),
+    寫入(cn, QStringLiteral("總分類帳_tmp"),
          {QStringLiteral("會計科目"), QStringLiteral("期初餘額"), QStringLiteral("本期借方"),
           QStringLiteral("本期貸方")},
          階段, 列);

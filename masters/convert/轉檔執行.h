@@ -114,6 +114,10 @@ bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, co
 // The text of an older database's column 名稱 in a row ("" when the table
 // lacks it). An Access date column gives the program's ROC date (yyyMMdd),
 // its zero date and anything before 1912 nothing; other values as read.
+// The older tables of this program hold their dates as 7-digit text, which
+// passes as it is; only a column of date type is turned, since its text
+// ("2024/01/31 09:30:00") cut to a date field's seven characters is no date,
+// and the masters refuse to save a record whose date is none.
 QString 舊資料庫值(const 舊檔::讀取結果& 檔, const 舊檔::讀取列& 列, const QString& 名稱);
 
 // A DBF date in ROC form: today when empty; a date field as it is, a

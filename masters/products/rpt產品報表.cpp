@@ -143,7 +143,7 @@ void 產品清單版面::ActiveReport_Initialize() { 設定來源(*this, 產品�
 
 void 產品清單版面::ActiveReport_ReportStart() {
     頁面().方向 = 紙張方向::直式;
-    頁面().設定邊界(400, 1000, 400, 200);
+    頁面().設定邊界(200, 1000, 400, 400);
     頁數_ = 0;
     筆數_ = 0;
     庫存和_ = 0;
@@ -209,7 +209,7 @@ void rpt產品BOM明細表::ActiveReport_Initialize() { 設定來源(*this, 產�
 
 void rpt產品BOM明細表::ActiveReport_ReportStart() {
     頁面().方向 = 紙張方向::直式;
-    頁面().設定邊界(400, 1000, 400, 200);
+    頁面().設定邊界(200, 1000, 400, 400);
 }
 
 void rpt產品BOM明細表::GroupHeader1_Format() {
@@ -260,7 +260,7 @@ void rpt產品圖::ActiveReport_Initialize() { 設定來源(*this, 產品資料:
 
 void rpt產品圖::ActiveReport_ReportStart() {
     頁面().方向 = 紙張方向::直式;
-    頁面().設定邊界(400, 500, 400, 200);
+    頁面().設定邊界(200, 500, 400, 400);
 }
 
 void rpt產品圖::Detail_Format() {

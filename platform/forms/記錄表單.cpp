@@ -324,7 +324,12 @@ void 記錄表單::按下離開() {
 }
 
 void 記錄表單::詢問後離開() {
-    if (離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this, 有未存編輯())) 關閉表單();
+    if (離開詢問.isEmpty() || 確認離開(離開詢問)) 關閉表單();
+}
+
+bool 記錄表單::確認離開(const QString& 問句) {
+    if (離開詢問標題.isEmpty()) return 記錄訊息::確定離開(問句, this, 有未存編輯());
+    return 詢問訊息(問句, 離開詢問標題, this, 有未存編輯());
 }
 
 // ---- The shared steps -----------------------------------------------------
@@ -662,8 +667,10 @@ void 記錄表單::setVisible(bool 顯示) {
 void 記錄表單::closeEvent(QCloseEvent* e) {
     // The user's close box is a way of leaving like Esc; a close from the
     // program (the menu ending, a hand-over) asks nothing.
-    const QString 問句 = !e->spontaneous() ? QString() : !關閉詢問.isEmpty() ? 關閉詢問 : 離開詢問;
-    if (!關閉中_ && !問句.isEmpty() && !記錄訊息::確定離開(問句, this, 有未存編輯())) {
+    const QString 問句 = !e->spontaneous() || !關閉鈕詢問 ? QString()
+                         : !關閉詢問.isEmpty()        ? 關閉詢問
+                                                      : 離開詢問;
+    if (!關閉中_ && !問句.isEmpty() && !確認離開(問句)) {
         e->ignore();
         return;
     }

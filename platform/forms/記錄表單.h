@@ -73,6 +73,10 @@ class 記錄表單 : public QMainWindow {
     bool 首次啟動() const { return 首次啟動_; }
     // The Esc question ("確定離開備忘錄嗎？"), empty when Esc does not ask.
     const QString& 離開詢問文字() const { return 離開詢問; }
+    // The title the leave questions are asked under.
+    QString 離開詢問標題文字() const { return 離開詢問標題.isEmpty() ? windowTitle() : 離開詢問標題; }
+    // Whether the user's close box asks before the form closes.
+    bool 關閉鈕會詢問() const { return 關閉鈕詢問; }
 
     // Runs a toolbar key as a click on its button does (for the menu's hand-
     // over and for tests); false when the button is absent or disabled.
@@ -112,6 +116,12 @@ class 記錄表單 : public QMainWindow {
     // nothing.
     QString 離開詢問;
     QString 關閉詢問;
+    // The title the leave questions are asked under (empty: the form's
+    // caption); the memo book's is the program's.
+    QString 離開詢問標題;
+    // False: the user's close box closes at once without a question, Esc
+    // still asking 離開詢問 (the memo book).
+    bool 關閉鈕詢問 = true;
     // The toolbar's 離開 asks 離開詢問 every time, as Esc does (the sales,
     // purchase and quotation slips).
     bool 離開一律詢問 = false;
@@ -140,6 +150,8 @@ class 記錄表單 : public QMainWindow {
     // asked (none asked when it is empty), the form closed on Yes; No keeps
     // it open as it is.
     void 詢問後離開();
+    // 問句 asked under 離開詢問標題 (the caption when empty): true on Yes.
+    bool 確認離開(const QString& 問句);
     // The toolbar's 離開 (key "exit"): 詢問後離開 over an unsaved edit (or
     // always, with 離開一律詢問), else 關閉表單.
     void 按下離開();

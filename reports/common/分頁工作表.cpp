@@ -56,7 +56,8 @@ QString 分頁工作表::末欄() const {
 
 void 分頁工作表::寫表頭() {
     ++頁次_;
-    const int 首 = 宣告_.頁列數 * (頁次_ - 1) + 1;
+    ++頁帶_;
+    const int 首 = 宣告_.頁列數 * (頁帶_ - 1) + 1;
     const int H = 宣告_.表頭列數;
     const QString 左 = 首欄();
     // Company name and title, merged over the columns.
@@ -65,6 +66,7 @@ void 分頁工作表::寫表頭() {
     列範圍(左, 左, 首).字型(QStringLiteral("標楷體"), 20, true);
     寫格(首, 左, 宣告_.公司名稱.trimmed());
     合併置中(列範圍(全欄_, 首 + 1));
+    if (宣告_.標題列高) 表_.設定列高(首 + 1, *宣告_.標題列高);
     列範圍(左, 左, 首 + 1).字型(QStringLiteral("標楷體"), 18, true);
     寫格(首 + 1, 左, 宣告_.標題);
     // Page number on the third row; dates and the print date on the row
@@ -72,7 +74,9 @@ void 分頁工作表::寫表頭() {
     if (H >= 4) {
         if (!宣告_.頁次欄.isEmpty())
             寫格(首 + 2, 宣告_.頁次欄, QStringLiteral("頁　　次：") + QString::number(頁次_));
-        寫格(首 + H - 2, 左, 日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
+        寫格(首 + H - 2, 左,
+             宣告_.日期文字 ? 宣告_.日期標籤 + *宣告_.日期文字
+                            : 日期範圍文字(宣告_.日期標籤, 宣告_.起日, 宣告_.末日));
         // With four heading rows the page number keeps a shared cell.
         const bool 同格 = H == 4 && 宣告_.印表日期欄 == 宣告_.頁次欄;
         if (!宣告_.印表日期欄.isEmpty() && !同格)
@@ -118,6 +122,7 @@ int 分頁工作表::新行(bool 框線) {
 }
 
 int 分頁工作表::合計列(bool 框線) {
+    if (宣告_.合計不落末列 && 頁內列_ >= 宣告_.頁列數 - 1) 寫表頭();
     ++列_;
     ++頁內列_;
     const QString r = QString::number(列_);
@@ -130,6 +135,12 @@ int 分頁工作表::表尾列() {
     ++列_;
     ++頁內列_;
     return 列_;
+}
+
+void 分頁工作表::新區塊(const QString& 日期文字) {
+    宣告_.日期文字 = 日期文字;
+    頁次_ = 0;
+    寫表頭();
 }
 
 void 分頁工作表::文字(int 列, const QString& 欄, const QString& 值) { 寫格(列, 欄, 值.trimmed()); }

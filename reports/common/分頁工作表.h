@@ -44,7 +44,15 @@ struct 分頁工作表宣告 {
     QString 頁次欄 = {};
     QString 日期標籤 = QStringLiteral("銷貨日期：");
     QString 起日 = {}, 末日 = {};
+    // When set, row 4 shows 日期標籤 and this text in place of the range
+    // (新區塊 gives each block its own).
+    std::optional<QString> 日期文字 = {};
     QString 印表日期欄 = {};
+    // Heading row 2's height in points (none: the sheet's row height).
+    std::optional<double> 標題列高 = {};
+    // A totals row that would land on a page's last row goes onto a new
+    // page of its own (the heading, then the totals).
+    bool 合計不落末列 = false;
     // Sheet-wide font size (none: the workbook's default).
     std::optional<double> 字型大小 = {};
     bool 橫向 = false;
@@ -68,6 +76,9 @@ class 分頁工作表 {
     // The row after the last written row for a group footer, without an
     // edge (a new page first when it is due, as for a line).
     int 表尾列();
+    // The next page starts a new block: page number 1 again, row 4 with
+    // 日期標籤 and 日期文字 (a month's block of a sheet of months).
+    void 新區塊(const QString& 日期文字);
     int 頁次() const { return 頁次_; }
     int 目前列() const { return 列_; }
     int 頁內列() const { return 頁內列_; }
@@ -108,7 +119,8 @@ class 分頁工作表 {
     // later empty line takes those cells at once instead of every range op.
     std::optional<std::vector<std::pair<int, quint32>>> 行格式_[2];
     QString 印表日期_;  // today, as every page's heading prints it
-    int 頁次_ = 0;
+    int 頁次_ = 0;    // the page number within the block
+    int 頁帶_ = 0;    // the pages of the sheet
     int 列_ = 0;      // last sheet row written
     int 頁內列_ = 0;  // its row within the page
 };

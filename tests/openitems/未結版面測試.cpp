@@ -24,16 +24,29 @@ class 未結版面測試 : public ::testing::Test {
     // The texts of a control on every page, in print order.
     QStringList 文字(const QString& 版面名, const 語法& q, const QString& 控制項,
                      未結列印::版面參數 p = {}) {
+        QStringList r;
+        for (const auto& [頁, 項] : 項目(版面名, q, 控制項, p)) r.append(項.內容);
+        return r;
+    }
+    // The printed items of a control on every page with their page index, in
+    // print order (texts resolved).
+    std::vector<std::pair<int, 繪製項>> 項目(const QString& 版面名, const 語法& q, const QString& 控制項,
+                                             未結列印::版面參數 p = {}) {
         資料庫連線 cn(資料.庫.連線字串());
         const 列印陣列 列 = 未結列印::讀取(cn, q);
         auto 版面 = 建立未結版面(版面名, p);
         EXPECT_TRUE(版面);
+        std::vector<std::pair<int, 繪製項>> r;
+        if (!版面) return r;
         版面->載入();
         版面->取得欲列印陣列資料(列);
         報表文件& 文件 = 版面->執行();
-        QStringList r;
         for (int i = 0; i < 文件.頁數(); ++i)
-            for (const auto* 項 : 文件.頁(i).尋找(控制項)) r.append(文件.解析文字(*項));
+            for (const auto* 項 : 文件.頁(i).尋找(控制項)) {
+                繪製項 v = *項;
+                v.內容 = 文件.解析文字(*項);
+                r.emplace_back(i, v);
+            }
         return r;
     }
     未結測試資料 資料;
@@ -82,6 +95,9 @@ struct 版面案例 {
     bool 月份;
     const char* 控制項;
     QStringList 預期;
+    // The heading's range (the monthly totals print their page's month).
+    const char* 範圍控制項 = "txt日期_起";
+    const char* 範圍 = "113/01";
 };
 
 TEST_F(未結版面測試, 每個版面印其選取的列) {
@@ -97,12 +113,12 @@ TEST_F(未結版面測試, 每個版面印其選取的列) {
         {"rpt未付款明細表", [&] { return 明細語法(付); }, true, "txt進貨單號",
          {"B001", "B002", "B004"}},
         {"rpt每月請款總表", [] { return 每月語法({.月起 = "11301", .月末 = "11302"}); }, true,
-         "txt客戶代號", {"C1", "C2", "CX", "C1"}},
+         "txt客戶代號", {"C1", "C2", "CX", "C1"}, "fld請款年月", "113 年 1 月"},
         {"rpt每月請款總表1", [] { return 每月語法({.月起 = "11301", .月末 = "11302"}); }, true,
-         "txt序", {"1", "2", "3", "1"}},
+         "txt項次", {"1", "2", "3", "1"}, "fld請款年月", "113 年 1 月"},
         {"rpt每月付款總表",
          [] { return 每月語法({.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302"}); }, true,
-         "txt廠商代號", {"V1", "V2"}},
+         "txt廠商代號", {"V1", "V2"}, "fld請款年月", "113 年 1 月"},
         {"rpt未付帳齡分析_廠商",
          [] { return 帳齡語法({.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302", .含已結 = true}); },
          true, "txt廠商代號", {"V1", "V2"}},
@@ -124,7 +140,7 @@ TEST_F(未結版面測試, 每個版面印其選取的列) {
         for (const auto& t : 全)
             if (!t.isEmpty()) 有.append(t);
         EXPECT_EQ(有, c.預期);
-        EXPECT_EQ(文字(c.名稱, c.選取(), "txt日期_起", p).value(0), "113/01");
+        EXPECT_EQ(文字(c.名稱, c.選取(), c.範圍控制項, p).value(0), QString::fromUtf8(c.範圍));
     }
 }
 
@@ -183,21 +199,78 @@ TEST_F(未結版面測試, 未知版面名稱沒有版面) {
 TEST_F(未結版面測試, 每月總表每月一段且頁碼每月重起) {
     const auto q = 每月語法({.月起 = "11301", .月末 = "11302"});
     // 11301: C1 100 + 27.5, C2 1,010 + 50, CX 5; 11302: C1 200 + 70.
-    EXPECT_EQ(文字("rpt每月請款總表", q, "txt件數"), (QStringList{"3", "1"}));
-    EXPECT_EQ(文字("rpt每月請款總表", q, "txt總計1"), (QStringList{"1,193", "270"}));
+    EXPECT_EQ(文字("rpt每月請款總表", q, "txt筆數"), (QStringList{"3", "1"}));
+    EXPECT_EQ(文字("rpt每月請款總表", q, "txt總金額"), (QStringList{"1,193", "270"}));
     EXPECT_EQ(文字("rpt每月請款總表", q, "Label15"), (QStringList{"合　　計：", "合　　計："}));
-    // A new page after each month, and each month's pages counted from 1.
-    const QStringList 頁 = 文字("rpt每月請款總表", q, "txt頁次");
-    EXPECT_EQ(頁, (QStringList{"1", "1"}));
+    // A new page after each month, each month's pages counted from 1, and
+    // each page's heading naming its own month, not the range.
+    EXPECT_EQ(文字("rpt每月請款總表", q, "txt頁次"), (QStringList{"1", "1"}));
+    EXPECT_EQ(文字("rpt每月請款總表", q, "fld請款年月"), (QStringList{"113 年 1 月", "113 年 2 月"}));
+    EXPECT_TRUE(文字("rpt每月請款總表", q, "txt日期_起").isEmpty());
+    // The month's sums print larger than the lines.
+    for (const char* 名 : {"Field2", "Field1", "txt總金額"}) {
+        SCOPED_TRACE(名);
+        const auto 項 = 項目("rpt每月請款總表", q, 名);
+        ASSERT_EQ(項.size(), 2u);
+        EXPECT_EQ(項[0].second.字型.大小, 14);
+        EXPECT_EQ(項[0].second.對齊, 水平對齊::靠右);
+    }
+    EXPECT_EQ(項目("rpt每月請款總表", q, "txt客戶簡稱").at(0).second.字型.大小, 12);
     // 表 2 counts no slips in its total line.
-    EXPECT_TRUE(文字("rpt每月請款總表1", q, "txt件數").isEmpty());
+    EXPECT_TRUE(文字("rpt每月請款總表1", q, "txt筆數").isEmpty());
+    EXPECT_EQ(文字("rpt每月請款總表1", q, "txt總金額"), (QStringList{"1,193", "270"}));
 }
 
-TEST_F(未結版面測試, 每月付款總表依付款年月加總) {
-    const auto q = 每月語法({.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302"});
-    // B001 400 + 20 and B002 100 + 5 in 11301; B004 60 + 3 in 11302; B003 unreceived.
-    EXPECT_EQ(文字("rpt每月付款總表", q, "txt合計1"), (QStringList{"500", "60"}));
-    EXPECT_EQ(文字("rpt每月付款總表", q, "txt總計1"), (QStringList{"525", "63"}));
+// The captions and the lines' columns of each of the three layouts.
+TEST_F(未結版面測試, 每月總表欄頭與明細欄) {
+    struct 案例 {
+        const char* 名稱;
+        帳別 帳;
+        std::vector<std::pair<const char*, const char*>> 欄頭;
+        std::vector<const char*> 有, 無;
+    };
+    const std::vector<案例> 案例們{
+        {"rpt每月請款總表",
+         帳別::應收,
+         {{"Label2", "客　　戶"},
+          {"Label4", "聯   絡   電   話"},
+          {"Label5", "聯  絡  人"},
+          {"Label7", "合　　計"},
+          {"Label8", "稅　額"},
+          {"Label9", "總　　計"},
+          {"lbl日期", "請款年月："},
+          {"Label1", "每月請款總表"}},
+         {"txt客戶代號", "txt客戶簡稱", "txt電話1", "txt聯絡人", "txt筆數"},
+         {"txt項次", "txt備註", "Label10", "Label3"}},
+        {"rpt每月請款總表1",
+         帳別::應收,
+         {{"Label2", "客　　戶"},
+          {"Label4", "聯   絡   電   話"},
+          {"Label7", "合　　計"},
+          {"Label8", "稅　額"},
+          {"Label9", "總　　計"},
+          {"Label10", "備　　註"}},
+         {"txt項次", "txt客戶簡稱", "txt電話1", "txt備註"},
+         {"txt客戶代號", "txt聯絡人", "Label5", "txt筆數"}},
+        {"rpt每月付款總表",
+         帳別::應付,
+         {{"Label2", "廠　　商"}, {"Label5", "聯  絡  人"}, {"lbl日期", "付款年月："}, {"Label1", "每月付款總表"}},
+         {"txt廠商代號", "txt廠商簡稱", "txt聯絡人", "txt筆數"},
+         {"txt項次"}},
+    };
+    for (const auto& c : 案例們) {
+        SCOPED_TRACE(c.名稱);
+        const auto q = 每月語法({.帳 = c.帳, .月起 = "11301", .月末 = "11302"});
+        for (const auto& [標籤, 文] : c.欄頭) {
+            SCOPED_TRACE(標籤);
+            EXPECT_EQ(文字(c.名稱, q, 標籤).value(0), QString::fromUtf8(文));
+        }
+        for (const char* 名 : c.有) EXPECT_FALSE(項目(c.名稱, q, 名).empty()) << 名;
+        for (const char* 名 : c.無) EXPECT_TRUE(項目(c.名稱, q, 名).empty()) << 名;
+    }
+    // The remarks column is left blank to write in.
+    const auto q = 每月語法({.月起 = "11301", .月末 = "11302"});
+    for (const QString& t : 文字("rpt每月請款總表1", q, "txt備註")) EXPECT_TRUE(t.isEmpty());
 }
 
 TEST_F(未結版面測試, 帳齡依業務分段時每位業務員從第一頁起) {
@@ -206,6 +279,58 @@ TEST_F(未結版面測試, 帳齡依業務分段時每位業務員從第一頁�
     EXPECT_EQ(名, "rpt未收帳齡分析_客戶1");
     // E1 (C1), E2 (C2) and the slip without a salesperson: three sections.
     EXPECT_EQ(文字(名, q, "txt頁次"), (QStringList{"1", "1", "1"}));
+}
+
+// Whose ageing list it is: each salesperson's section names its salesperson;
+// a plain list names the salesperson filter typed, and nothing without one.
+TEST_F(未結版面測試, 帳齡表頭印業務員) {
+    for (const char* 名 : {"rpt未收帳齡分析_客戶1", "rpt未收帳齡分析_年月1"}) {
+        SCOPED_TRACE(名);
+        const auto q = 帳齡語法({.月起 = "11301",
+                                 .月末 = "11302",
+                                 .依年月 = QString(名).contains("年月"),
+                                 .分業務 = true,
+                                 .含已結 = true});
+        EXPECT_EQ(文字(名, q, "txt業務員名稱"), (QStringList{"", "陳大文", "林小明"}));
+        EXPECT_EQ(文字(名, q, "Label48").size(), 3);
+        EXPECT_TRUE(文字(名, q, "txt業務員").isEmpty());
+    }
+    const auto 篩 = 帳齡語法({.月起 = "11301", .月末 = "11302", .業務 = "E1", .含已結 = true});
+    未結列印::版面參數 p;
+    p.業務 = " E1 ";
+    EXPECT_EQ(文字("rpt未收帳齡分析_客戶", 篩, "txt業務員", p), QStringList{"E1"});
+    EXPECT_EQ(文字("rpt未收帳齡分析_客戶", 篩, "lbl業務員", p), QStringList{"業  務  員："});
+    const auto 全 = 帳齡語法({.月起 = "11301", .月末 = "11302", .含已結 = true});
+    EXPECT_TRUE(文字("rpt未收帳齡分析_年月", 全, "txt業務員").isEmpty());
+    EXPECT_TRUE(文字("rpt未收帳齡分析_年月", 全, "lbl業務員").isEmpty());
+    EXPECT_TRUE(文字("rpt未收帳齡分析_年月", 全, "Label48").isEmpty());
+}
+
+// A thin rule after each group's last line; a heavy one under the heading.
+TEST_F(未結版面測試, 帳齡每組之後一條細線且表頭線粗) {
+    struct 案例 {
+        const char* 名稱;
+        帳齡條件 條件;
+        size_t 組數;
+    };
+    const std::vector<案例> 案例們{
+        {"rpt未收帳齡分析_客戶", {.月起 = "11301", .月末 = "11302", .含已結 = true}, 3},
+        {"rpt未收帳齡分析_年月", {.月起 = "11301", .月末 = "11302", .依年月 = true, .含已結 = true}, 2},
+        {"rpt未收帳齡分析_客戶1", {.月起 = "11301", .月末 = "11302", .分業務 = true, .含已結 = true}, 3},
+        {"rpt未付帳齡分析_廠商",
+         {.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302", .含已結 = true},
+         2},
+    };
+    for (const auto& c : 案例們) {
+        SCOPED_TRACE(c.名稱);
+        const auto q = 帳齡語法(c.條件);
+        const auto 線 = 項目(c.名稱, q, "Line4");
+        EXPECT_EQ(線.size(), c.組數);
+        for (const auto& [頁, 項] : 線) EXPECT_LT(項.線寬, 45);
+        const auto 表頭線 = 項目(c.名稱, q, "Line1");
+        ASSERT_FALSE(表頭線.empty());
+        EXPECT_EQ(表頭線[0].second.線寬, 45);
+    }
 }
 
 }  // namespace

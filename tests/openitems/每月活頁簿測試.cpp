@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -30,9 +32,9 @@ namespace {
     return 列印陣列::由列建立(列);
 }
 
-Excel讀取結果 寫出並讀回(const 列印陣列& 列, const QString& 檔) {
+Excel讀取結果 寫出並讀回(const 列印陣列& 列, const QString& 檔, bool 付款 = false) {
     Excel活頁簿 簿;
-    填寫每月總表(簿.工作表(), 列, false, "好公司", "11301", "11302", "113/4/20");
+    填寫每月總表(簿.工作表(), 列, 付款, "好公司", "每月請款總表");
     QString 錯誤;
     EXPECT_TRUE(簿.儲存(檔, &錯誤)) << 錯誤.toStdString();
     return 讀取Excel檔(檔);
@@ -44,8 +46,10 @@ struct 區塊案例 {
     int 次月表頭;  // the second month's first heading row
 };
 
-TEST(每月活頁簿, 每區塊至多三十五行且合計在月末區塊) {
-    for (const auto& c : {區塊案例{34, 40, 42}, 區塊案例{35, 41, 42}, 區塊案例{36, 48, 83}}) {
+TEST(每月活頁簿, 每頁至多三十五行且合計不落在頁末列) {
+    // 35 lines fill rows 6-40: the total goes to a second page of the month
+    // (heading rows 42-46, the total on 47), never onto row 41.
+    for (const auto& c : {區塊案例{34, 40, 42}, 區塊案例{35, 47, 83}, 區塊案例{36, 48, 83}}) {
         SCOPED_TRACE(c.行數);
         QTemporaryDir 夾;
         const auto 讀 = 寫出並讀回(每月列(c.行數, 2), 夾.path() + "/m.xlsx");
@@ -53,23 +57,59 @@ TEST(每月活頁簿, 每區塊至多三十五行且合計在月末區塊) {
         const Excel讀取工作表* 表 = 讀.第一個工作表();
         EXPECT_EQ(表->文字(1, 1), "好公司");
         EXPECT_EQ(表->文字(2, 1), "每月請款總表");
-        EXPECT_EQ(表->文字(3, 1), "請款年月：113/01～113/02");
-        EXPECT_EQ(表->文字(4, 1), "年月：113/01");
+        EXPECT_EQ(表->文字(3, 6), "頁　　次：1");
+        EXPECT_EQ(表->文字(4, 1), "請款年月：113 年 1 月");
+        EXPECT_TRUE(表->文字(4, 6).startsWith("印表日期："));
         EXPECT_EQ(表->文字(5, 1), "客戶代號");
+        EXPECT_EQ(表->文字(5, 3), "聯絡電話");
+        EXPECT_EQ(表->文字(5, 7), "總計");
         EXPECT_EQ(表->文字(6, 1), "C000");
-        EXPECT_EQ(表->文字(c.合計列, 1), "合　　計：");
-        EXPECT_EQ(表->文字(c.合計列, 2), QString("%1 件").arg(c.行數));
+        EXPECT_FALSE(表->有值(41, 1));
+        EXPECT_EQ(表->文字(c.合計列, 1), QString("合　　計：%1 件").arg(c.行數));
+        EXPECT_FALSE(表->有值(c.合計列, 2));
         EXPECT_DOUBLE_EQ(表->值(c.合計列, 7).toDouble(), 105.0 * c.行數);
-        if (c.行數 > 35) {
-            // the continuation block of the same month: its page and line 36
-            EXPECT_EQ(表->文字(42 + 3, 1), "年月：113/01");
-            EXPECT_DOUBLE_EQ(表->值(42 + 3, 7).toDouble(), 2.0);
-            EXPECT_EQ(表->文字(47, 1), "C035");
+        if (c.行數 >= 35) {
+            // the second page of the same month: its page number and month
+            EXPECT_EQ(表->文字(42 + 2, 6), "頁　　次：2");
+            EXPECT_EQ(表->文字(42 + 3, 1), "請款年月：113 年 1 月");
         }
-        EXPECT_EQ(表->文字(c.次月表頭 + 3, 1), "年月：113/02");
+        if (c.行數 > 35) EXPECT_EQ(表->文字(47, 1), "C035");
+        // the next month from a new page, numbered 1 again
+        EXPECT_EQ(表->文字(c.次月表頭 + 2, 6), "頁　　次：1");
+        EXPECT_EQ(表->文字(c.次月表頭 + 3, 1), "請款年月：113 年 2 月");
         EXPECT_EQ(表->文字(c.次月表頭 + 5, 1), QString("C%1").arg(c.行數, 3, 10, QChar('0')));
-        EXPECT_EQ(表->文字(c.次月表頭 + 7, 2), "2 件");
+        EXPECT_EQ(表->文字(c.次月表頭 + 7, 1), "合　　計：2 件");
     }
+}
+
+TEST(每月活頁簿, 欄寬列高字型與框線) {
+    Excel活頁簿 簿;
+    Excel工作表& 表 = 簿.工作表();
+    填寫每月總表(表, 每月列(2), true, "好公司", "每月付款總表");
+    const double 寬[] = {10, 15, 17, 17, 10, 10, 10};
+    for (int c = 0; c < 7; ++c) EXPECT_DOUBLE_EQ(表.欄寬().value(c + 1), 寬[c]) << c;
+    EXPECT_EQ(表.預設列高(), 20.0);
+    EXPECT_EQ(表.列高().value(1), 23.0);
+    EXPECT_EQ(表.列高().value(2), 21.0);
+    const 儲存格格式 公司 = 表.格式(1, 1), 標題 = 表.格式(2, 1);
+    EXPECT_EQ(公司.字型名稱, "標楷體");
+    EXPECT_EQ(公司.字型大小, 20.0);
+    EXPECT_EQ(公司.粗體, true);
+    EXPECT_EQ(標題.字型大小, 18.0);
+    EXPECT_EQ(標題.粗體, true);
+    EXPECT_EQ(表.格式(6, 4).垂直, Excel垂直::置中);
+    EXPECT_EQ(表.值(2, 1).toString(), "每月付款總表");
+    EXPECT_EQ(表.值(4, 1).toString(), "付款年月：113 年 1 月");
+    EXPECT_EQ(表.值(5, 1).toString(), "廠商代號");
+    // headings centred with a thin edge under them, lines a thin edge, the
+    // total a medium one; the amounts without a number format
+    EXPECT_EQ(表.格式(5, 2).水平, Excel水平::置中);
+    EXPECT_EQ(表.格式(5, 7).下框, Excel框線::細);
+    EXPECT_EQ(表.格式(6, 1).下框, Excel框線::細);
+    EXPECT_EQ(表.格式(8, 7).下框, Excel框線::中);
+    EXPECT_FALSE(表.格式(6, 5).數字格式.has_value());
+    EXPECT_FALSE(表.格式(8, 5).數字格式.has_value());
+    EXPECT_DOUBLE_EQ(表.值(8, 5).toDouble(), 200.0);
 }
 
 class 每月匯出視窗 : public ::testing::Test {
@@ -105,12 +145,24 @@ TEST_F(每月匯出視窗, 視窗模式選擇請款或付款) {
     ASSERT_TRUE(讀.成功);
     EXPECT_EQ(讀.第一個工作表()->文字(5, 1), "廠商代號");
     EXPECT_EQ(讀.第一個工作表()->文字(6, 1), "V1");
-    // any other mode is the billing side
-    EXPECT_EQ(匯出("", 夾.path() + "/收.xlsx"), "轉Excel成功");
-    EXPECT_EQ(標題_, "每月請款總表轉Excel");
+    // any other mode is the billing side under that mode's own title
+    EXPECT_EQ(匯出("月報", 夾.path() + "/收.xlsx"), "轉Excel成功");
+    EXPECT_EQ(標題_, "月報轉Excel");
     讀 = 讀取Excel檔(夾.path() + "/收.xlsx");
     ASSERT_TRUE(讀.成功);
+    EXPECT_EQ(讀.第一個工作表()->文字(2, 1), "月報");
     EXPECT_EQ(讀.第一個工作表()->文字(6, 1), "C1");
+}
+
+TEST_F(每月匯出視窗, 說明與預設檔名依視窗模式) {
+    交接區().g視窗模式 = "每月請款總表";
+    frm每月請款總表轉Excel w;
+    auto* 名 = w.findChild<QLabel*>("lbl名稱");
+    ASSERT_TRUE(名);
+    EXPECT_EQ(名->text(), "將每月請款總表轉成Excel檔格式");
+    const QString 檔 = QFileInfo(w.txt存放Excel檔路徑->text()).fileName();
+    EXPECT_TRUE(檔.startsWith("每月請款總表-")) << 檔.toStdString();
+    EXPECT_TRUE(檔.endsWith(".xlsx"));
 }
 
 TEST_F(每月匯出視窗, 失敗的匯出保留舊檔) {

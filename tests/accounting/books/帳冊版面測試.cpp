@@ -165,6 +165,28 @@ TEST_F(帳冊版面測試, 資產負債表兩種格式總額相等) {
 // Both forms: every account amount and total stands under the amount
 // heading and within the rule under it, and every account code under its
 // own heading (the rules end where the columns end).
+// The two forms' print widths, heading heights and margins.
+TEST_F(帳冊版面測試, 資產負債表寬度表頭與邊界) {
+    const auto b = 帳冊數字::資產負債表(cn, "11301", "11301");
+    const struct {
+        bool 帳戶式;
+        int 寬, 左;
+    } 例[] = {{true, 14850, 400}, {false, 10800, 300}};
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.帳戶式);
+        rpt資產負債表 v(b, "11301", "11301", e.帳戶式, false);
+        v.載入();
+        v.取得欲列印陣列資料(rpt資產負債表::列(b, e.帳戶式));
+        const 報表頁 頁 = v.執行().頁(0);
+        EXPECT_EQ(v.列印寬度, e.寬);
+        EXPECT_EQ(v.PageHeader->高度, 2355);
+        EXPECT_EQ(頁.設定.上邊界, 400);
+        EXPECT_EQ(頁.設定.下邊界, 1000);
+        EXPECT_EQ(頁.設定.左邊界, e.左);
+        EXPECT_EQ(頁.設定.右邊界, 200);
+    }
+}
+
 TEST_F(帳冊版面測試, 資產負債表金額在金額標題之下) {
     const auto b = 帳冊數字::資產負債表(cn, "11301", "11301");
     for (bool 帳戶式 : {false, true})

@@ -54,7 +54,8 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QFETCH(bool, 收入);
         auto* f = 開(收入);
         QCOMPARE(f->txt日期->text(), QString("1130503"));
-        QCOMPARE(f->txt合計->text(), QString("0"));
+        // the cleared screen: no line sums nothing into the total
+        QCOMPARE(f->txt合計->text(), QString());
         // no line, then a zero amount: refused, nothing stored
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("傳票明細不可為空白!"));
@@ -102,7 +103,7 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QVERIFY(!f->txt傳票單號->isReadOnly());
         QCOMPARE(f->txt日期->text(), QString("1130503"));
         QCOMPARE(f->fml明細->文字(1, 1), QString());
-        QCOMPARE(f->txt合計->text(), QString("0"));
+        QCOMPARE(f->txt合計->text(), QString());
         QVERIFY(!f->按鈕("del")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), f->txt日期);
         // The next voucher typed is a voucher of its own.
@@ -377,6 +378,43 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(t->文字(1, 3), 格內);
         QCOMPARE(記錄->最後內容(), 訊息);
         QTRY_COMPARE(f->txt合計->text(), QString::number(格內.toLongLong()));
+    // Below a blank row the grid takes no key, the arrows included; the
+    // total is left as it was while no row is a line; off the code and the
+    // text the pick button turns grey and stays grey.
+    void gridBelowBlankRowAndTotalWithoutLines() {
+        auto* f = 開(false);
+        auto* t = f->fml明細;
+        const QString 起初合計 = f->txt合計->text();
+        QVERIFY(起初合計 != "0");
+        t->setFocus();
+        點格(t, 3, 1);
+        for (const auto 鍵 : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+            QTest::keyClick(t, 鍵);
+            QCOMPARE(t->目前列(), 3);
+            QCOMPARE(t->目前欄(), 1);
+        }
+        // Row 1 moves as usual.
+        點格(t, 1, 1);
+        QTest::keyClick(t, Qt::Key_Down);
+        QCOMPARE(t->目前列(), 2);
+
+        const QColor 灰(0xC0, 0xC0, 0xC0);
+        QVERIFY(f->cmd輔助->palette().color(QPalette::Button) != 灰);
+        點格(t, 1, 3);
+        QVERIFY(!f->cmd輔助->isEnabled());
+        QCOMPARE(f->cmd輔助->palette().color(QPalette::Button), 灰);
+        點格(t, 1, 1);
+        QVERIFY(f->cmd輔助->isEnabled());
+        QCOMPARE(f->cmd輔助->palette().color(QPalette::Button), 灰);
+
+        輸入格(t, 1, 1, "6101");
+        輸入格(t, 1, 3, "100");
+        QTRY_COMPARE(f->txt合計->text(), QString("100"));
+        點格(t, 1, 1);
+        QVERIFY(f->cmd刪除->isEnabled());
+        f->cmd刪除->click();
+        QCOMPARE(t->文字(1, 1), QString());
+        QCOMPARE(f->txt合計->text(), QString("100"));
     }
 
     void printPanel() {

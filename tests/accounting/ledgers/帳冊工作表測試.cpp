@@ -234,10 +234,15 @@ TEST_F(帳冊工作表測試, 兩個工作階段互不干擾) {
         6);
 }
 
-TEST_F(帳冊工作表測試, 填寫失敗保留原有資料並拋出) {
-    填試算表(cn, "S1", "1130301", "1130331");
-    填明細分類帳(cn, "S1", "1130301", "1130331");
-    填總分類帳(cn, "S1", "1130301", "1130331");
+// A fill that fails leaves the session's table empty, never the last fill's
+// rows, which a print going on would show under the new dates; another
+// session's rows stay.
+TEST_F(帳冊工作表測試, 填寫失敗清空本階段資料並拋出) {
+    for (const char* 階段 : {"S1", "S2"}) {
+        填試算表(cn, 階段, "1130301", "1130331");
+        填明細分類帳(cn, 階段, "1130301", "1130331");
+        填總分類帳(cn, 階段, "1130301", "1130331");
+    }
     for (const QString 表 : {"試算表_tmp", "科目餘額表_tmp", "總分類帳_tmp"})
         cn.執行(QString("CREATE TEMP TRIGGER 擋_%1 BEFORE INSERT ON %1 WHEN NEW.會計科目 = '6101' "
                         "BEGIN SELECT RAISE(ABORT, 'injected'); END")
@@ -247,9 +252,12 @@ TEST_F(帳冊工作表測試, 填寫失敗保留原有資料並拋出) {
     EXPECT_THROW(填總分類帳(cn, "S1", "", 末日期), 資料庫錯誤);
     for (const QString 表 : {"試算表_tmp", "科目餘額表_tmp", "總分類帳_tmp"})
         cn.執行(QString("DROP TRIGGER temp.擋_%1").arg(表));
-    EXPECT_DOUBLE_EQ(欄("試算表", "本期借方")["6101"], 200);
-    EXPECT_DOUBLE_EQ(欄("科目餘額表_tmp", "期初餘額")["1101"], 104500);
-    EXPECT_DOUBLE_EQ(欄("總分類帳", "期初餘額")["1101"], 104500);
+    EXPECT_TRUE(欄("試算表", "本期借方").isEmpty());
+    EXPECT_TRUE(欄("科目餘額表_tmp", "期初餘額").isEmpty());
+    EXPECT_TRUE(欄("總分類帳", "期初餘額").isEmpty());
+    EXPECT_DOUBLE_EQ(欄("試算表", "本期借方", "S2")["6101"], 200);
+    EXPECT_DOUBLE_EQ(欄("科目餘額表_tmp", "期初餘額", "S2")["1101"], 104500);
+    EXPECT_DOUBLE_EQ(欄("總分類帳", "期初餘額", "S2")["1101"], 104500);
 }
 
 // A first date past the last: the period is empty and the opening holds

@@ -292,18 +292,38 @@ class LedgerDialogsTest : public QObject {
         w.close();
     }
 
-    void failedFillPrintsNothing() {
-        執行(
-            "CREATE TRIGGER 擋 BEFORE INSERT ON 總分類帳_tmp BEGIN SELECT RAISE(ABORT, "
-            "'injected'); END");
-        frm總分類帳 w;
-        就緒(w);
-        bool 印了 = false;
-        報表輸出::設定預覽處理([&](報表版面&) { 印了 = true; });
-        w.ssc預覽列印->click();
-        QCOMPARE(記錄->最後標題(), QString("處理資料錯誤"));
-        QVERIFY(!印了);
-        w.close();
+    // A fill that fails is said under "處理資料錯誤" and the print goes on
+    // with the work table as the fill left it: emptied, so the last fill's
+    // rows never print under the new dates, and the existence check says so.
+    void failedFillSaidAndPrintGoesOn() {
+        int 印次 = 0;
+        {
+            frm試算表 w;
+            就緒(w);
+            報表輸出::設定預覽處理([&](報表版面&) { ++印次; });
+            w.ssc預覽列印->click();
+            QCOMPARE(印次, 1);
+            for (const char* 表 : {"試算表_tmp", "總分類帳_tmp"})
+                執行(QString("CREATE TRIGGER 擋%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                             "'injected'); END")
+                         .arg(表));
+            const auto 已顯示前 = 記錄->紀錄().size();
+            w.ssc預覽列印->click();
+            QCOMPARE(記錄->紀錄().size(), 已顯示前 + 2);
+            QCOMPARE(記錄->紀錄()[已顯示前].標題, QString("處理資料錯誤"));
+            QVERIFY(記錄->紀錄()[已顯示前].內容.contains("injected"));
+            QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+            QCOMPARE(印次, 1);
+            QCOMPARE(資料庫連線(db->連線字串()).單值("SELECT count(*) FROM 試算表_tmp").toInt(), 0);
+            w.close();
+        }
+        frm總分類帳 g;
+        就緒(g);
+        g.ssc預覽列印->click();
+        QCOMPARE(記錄->紀錄()[記錄->紀錄().size() - 2].標題, QString("處理資料錯誤"));
+        QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+        QCOMPARE(印次, 1);
+        g.close();
     }
 
     // The book's statement failing when its rows are read: its text under

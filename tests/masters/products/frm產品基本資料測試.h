@@ -82,4 +82,5 @@ class ProductFormTest : public QObject, public ProductFixture {
     void bomEditorLookupPickSaveAndAssembly();
     void vendorPricesAndEnquiries();
     void listLayoutsThroughThePageModel();
+    void listLayoutsMargins();
 };

@@ -122,3 +122,27 @@ void ProductFormTest::listLayoutsThroughThePageModel() {
         QCOMPARE(v->執行().頁數(), 2);
     }
 }
+
+// Every product list on portrait paper with margins top 200, left and
+// right 400, bottom 1000 (500 under the picture sheet).
+void ProductFormTest::listLayoutsMargins() {
+    庫->加入產品("A1", "甲", "2.5", "0", "", "甲區", "3");
+    const struct {
+        int 報表;
+        int 下;
+    } 例[] = {{產品報表::庫存表, 1000}, {產品報表::盤點表, 1000}, {產品報表::BOM明細表, 1000},
+              {產品報表::產品圖, 500}};
+    for (const auto& e : 例) {
+        產品報表::條件 c;
+        c.報表 = static_cast<產品報表::報表>(e.報表);
+        auto v = 產品報表::建立(c);
+        v->載入();
+        v->執行();
+        const auto& 頁 = v->頁面();
+        QCOMPARE(頁.方向, 紙張方向::直式);
+        QCOMPARE(頁.上邊界, 200);
+        QCOMPARE(頁.下邊界, e.下);
+        QCOMPARE(頁.左邊界, 400);
+        QCOMPARE(頁.右邊界, 400);
+    }
+}

@@ -24,12 +24,14 @@
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/記錄訊息.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/面板色彩.h"
 #include "platform/grid/清單表格.h"
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "support/表單關閉.h"
 #include "core/表單交接.h"
 
 namespace {
@@ -603,14 +605,17 @@ void MemoTest::enterAndLeaving() {
     記錄->預定回答(訊息回答::否);
     按(Qt::Key_Escape);
     QCOMPARE(記錄->最後內容(), QString("確定離開備忘錄嗎？"));
-    QCOMPARE(記錄->最後標題(), f->windowTitle());
+    // under the program's title, not the form's caption
+    QCOMPARE(記錄->最後標題(), 記錄訊息::應用程式標題());
+    QVERIFY(記錄->最後標題() != f->windowTitle());
     QVERIFY(f->isVisible());
     按(Qt::Key_Escape);
     QTRY_VERIFY(f.isNull());
-    // The close box closes without a question.
+    // The user's close box closes without a question, a memo half typed too.
     開啟();
     記錄->清除();
-    f->close();
+    QTest::keyClicks(f->txt對象, "x");
+    QVERIFY(按關閉鈕(f));
     QTRY_VERIFY(f.isNull());
     QVERIFY(記錄->紀錄().isEmpty());
 }

@@ -198,7 +198,9 @@ class RegisteredFormsTest : public QObject {
     }
 
     // A new record typed and never saved: 離開 and the close box ask what
-    // Esc asks, under the form's caption; No keeps the form and the typing.
+    // Esc asks, under the form's leave title; No keeps the form and the
+    // typing. A form whose close box asks nothing (the memo book) closes
+    // on it at once.
     void exitAsksBeforeDroppingEdits_data() { toolbarKeysStatusBar_data(); }
     void exitAsksBeforeDroppingEdits() {
         QFETCH(QString, form);
@@ -212,13 +214,19 @@ class RegisteredFormsTest : public QObject {
         for (const char* 方式 : {"exit", "close box"}) {
             記錄->清除();
             記錄->預定回答(訊息回答::否);
-            if (QByteArray(方式) == "exit")
+            if (QByteArray(方式) == "exit") {
                 f->按鈕("exit")->trigger();
-            else
+            } else if (!f->關閉鈕會詢問()) {
+                QVERIFY(按關閉鈕(f));
+                QTRY_VERIFY(f.isNull() || !f->isVisible());
+                QVERIFY(記錄->紀錄().isEmpty());
+                return;
+            } else {
                 QVERIFY(!按關閉鈕(f));
+            }
             QCOMPARE(記錄->紀錄().size(), 1);
             if (QByteArray(方式) == "exit") QCOMPARE(記錄->最後內容(), 問句);
-            QCOMPARE(記錄->最後標題(), f->windowTitle());
+            QCOMPARE(記錄->最後標題(), f->離開詢問標題文字());
             QCOMPARE(記錄->紀錄().last().按鈕, 訊息按鈕::是否);
             QVERIFY2(f && f->isVisible(), 方式);
             QCOMPARE(f->目前模式(), QString("新增"));
