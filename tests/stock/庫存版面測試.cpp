@@ -30,6 +30,7 @@
 #include "stock/進銷分析活頁簿.h"
 #include "support/暫存資料庫.h"
 #include "support/模態看守.h"
+#include "support/版面檢查.h"
 #include "support/檔案大小上限.h"
 #include "support/表單關閉.h"
 #include "core/表單交接.h"
@@ -125,6 +126,32 @@ class StockLayoutTest : public QObject {
         QCOMPARE(文字們(v, "txt頁次"), QStringList{"1"});
         QCOMPARE(文字們(v, "txt日期2"), QStringList{"999/99/99"});
         QCOMPARE(文字們(v, "txt公司名稱"), QStringList{"好公司"});
+    }
+
+    // The widest dates of the year (the movement's and the print date at the
+    // heading's right end) and slip numbers of nine characters print whole,
+    // nothing overlapping or run through by a rule.
+    void movementLayoutPrintsWholeDates() {
+        系統時鐘::固定(QDateTime(QDate(2026, 12, 30), QTime(9, 0)));
+        執行("INSERT INTO 入庫作業 (單號, 日期, 備註) VALUES ('I11512300', '1151230', '')");
+        執行(
+            "INSERT INTO 入庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', "
+            "'1234', 'I11512300', 1)");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O11512280', '1151228', '')");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', "
+            "'888', 'O11512280', 1)");
+        const auto p = 庫存報表::異動表參數("1151201", "1151230", "", "", "");
+        rpt產品異動表 v(庫_->連線字串(), p, "好公司");
+        v.載入();
+        auto& d = v.執行();
+        QCOMPARE(文字們(v, "txt日期"), (QStringList{"115/12/28", "115/12/30"}));
+        QCOMPARE(文字們(v, "txt印表日期"), QStringList{"115/12/30"});
+        QCOMPARE(文字們(v, "txt日期2"), QStringList{"115/12/30"});
+        for (int i = 0; i < d.頁數(); ++i) {
+            const QStringList 問題 = 版面檢查::頁面問題(d.頁(i), &d);
+            QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+        }
     }
 
     void listFirstLineAndTotals() {
