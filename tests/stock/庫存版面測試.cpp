@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "core/工作階段.h"
@@ -179,6 +180,34 @@ class StockLayoutTest : public QObject {
         QCOMPARE(文字們(w, "txt單號"), QStringList{"I0"});
         QCOMPARE(文字們(w, "Label1"), QStringList{"產品入庫明細表"});
         QCOMPARE(文字們(w, "Label3"), QStringList{"入庫日期："});
+    }
+
+    // The dialog's controls as its table has them: captions, lengths, the
+    // exit key's tip naming Esc, the status bar's system date shown once.
+    void movementDialogControls() {
+        frm產品異動表 f;
+        f.show();
+        QTRY_COMPARE(f.txt日期_起->text(), QString("1130101"));
+        const struct {
+            QLineEdit* 框;
+            int 長度;
+        } 框們[] = {{f.txt日期_起, 7}, {f.txt日期_末, 7}, {f.txt代號_起, 15}, {f.txt代號_末, 15},
+                    {f.txt名稱, 50}};
+        for (const auto& c : 框們) QCOMPARE(c.框->maxLength(), c.長度);
+        QStringList 標籤;
+        for (const QLabel* l : f.findChildren<QLabel*>()) 標籤 << l->text();
+        for (const char* t : {"條件設定", "日　　期:", "產品代號:", "產品名稱:"})
+            QVERIFY2(標籤.contains(QString::fromUtf8(t)), t);
+        QCOMPARE(f.ssc列印->text(), QString("列印"));
+        QCOMPARE(f.ssc預覽列印->text(), QString("預覽列印"));
+        QCOMPARE(f.ssc回前畫面_列印->text(), QString("離　　開"));
+        auto* 離開 = f.findChild<QAction*>("exit");
+        QVERIFY(離開);
+        QCOMPARE(離開->toolTip(), QString("離開(ESC)"));
+        auto* 狀態 = f.findChild<QStatusBar*>("StatusBar1");
+        QVERIFY(狀態);
+        QCOMPARE(狀態->currentMessage(), QString());
+        QCOMPARE(f.findChild<QLabel*>("sta今日")->text(), QString("113/1/20"));
     }
 
     void movementDialog() {
