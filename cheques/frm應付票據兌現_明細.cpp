@@ -76,10 +76,14 @@ void 票據兌現表單::顯示資料() {
         (i == 0 ? txt到期日_起 : txt到期日_末)->setFocus();
         return;
     }
-    const auto 列 = 連線讀取(QStringLiteral("顯示資料錯誤"), [&](資料庫連線& cn) {
-        忙碌游標 忙;
-        return 兌現查詢::未兌現畫面列(cn, 設定(), txt銀行名稱->text(), 起, 迄);
-    });
+    // A failed read is a warning, as a failed add is.
+    const auto 列 = 連線讀取(
+        QStringLiteral("顯示資料錯誤"),
+        [&](資料庫連線& cn) {
+            忙碌游標 忙;
+            return 兌現查詢::未兌現畫面列(cn, 設定(), txt銀行名稱->text(), 起, 迄);
+        },
+        true);
     if (!列) return;
     取代明細(*列, 兌現畫面::欄(設定()));
     計算合計();
@@ -106,7 +110,7 @@ void 票據兌現表單::明細新增() {
     // changed since the list was read.
     if (!附加讀取明細(畫面明細(), 兌現畫面::欄(設定()), QStringLiteral("明細新增錯誤"),
                       [&](資料庫連線& cn) { return 兌現查詢::新增畫面列(cn, 設定(), 單號, 已選); },
-                      qMax(1, fml明細->目前列())))
+                      qMax(1, fml明細->目前列()), true))
         return;
     計算合計();
     // A slip whose list found nothing can be saved again once it has a line.

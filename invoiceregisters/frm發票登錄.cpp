@@ -71,8 +71,10 @@ frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
 
     建立卡片();
 
-    // The query panel: three kinds over box 0, the date range on boxes 2
-    // and 3 (box 1 takes no part), allowances only at a tick.
+    // The query panel: three kinds over box 0 (letters in capitals), the
+    // date range on boxes 2 and 3, allowances only at a tick. Box 1 stays on
+    // the panel without a caption, takes any character as typed and no part
+    // in the query.
     查詢定義 q;
     q.選項 = {{.標題 = "發票號碼", .標籤 = "發票號碼:", .長度 = 10, .取焦點 = false},
               {.標題 = 登錄_->代號欄, .標籤 = 定義.代號欄標籤, .長度 = 10},
@@ -86,15 +88,13 @@ frm發票登錄::frm發票登錄(const 宣告& 定義, QWidget* 父)
                .起預設 = 六十天前月初,
                .迄預設 = [] { return 本月最後一天(); }}};
     q.方塊數 = 4;
-    q.轉大寫 = true;
     查詢面板設定 面板;
+    面板.首框轉大寫 = true;
     面板.條件框名稱 = QStringLiteral("frame查詢條件");
     面板.確定標題 = QStringLiteral(" 確 定     ");
     面板.取消標題 = QStringLiteral(" 取 消     ");
     宣告查詢(q, 面板);
     chk查詢折讓 = 加入查詢篩選(QStringLiteral("chk查詢折讓"), QStringLiteral("折讓"), false);
-    pic查詢明細表->lbl查詢名稱[1]->hide();
-    pic查詢明細表->txt查詢內容[1]->hide();
     for (int i : {2, 3}) 安裝按鍵過濾(pic查詢明細表->txt查詢內容[i], 1);
 
     建立列印面板();
@@ -392,12 +392,6 @@ void frm發票登錄::刪除記錄() {
 }
 
 // ---- Query panel ----------------------------------------------------------------------
-
-void frm發票登錄::設定查詢條件(int 索引) {
-    主檔表單::設定查詢條件(索引);
-    pic查詢明細表->lbl查詢名稱[1]->hide();
-    pic查詢明細表->txt查詢內容[1]->hide();
-}
 
 void frm發票登錄::開始查詢() {
     auto* p = pic查詢明細表;

@@ -82,7 +82,6 @@ class frm發票登錄 : public 主檔表單 {
     void 解除鎖定畫面() override;
     void 顯示筆數() override {}
     void 顯示狀態列(const QString& 模式) override;
-    void 設定查詢條件(int 索引) override;
     void 開始查詢() override;
     void 開啟查詢結果(const QString& 號碼) override;
     void 準備列印面板() override;

@@ -1,8 +1,8 @@
 #include "stock/frm產品異動表.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
@@ -17,6 +17,7 @@
 
 frm產品異動表::frm產品異動表(QWidget* 父) : 報表條件對話框(父) {
     宣告對話框(QStringLiteral("frm產品異動表"), QStringLiteral("產品異動表"));
+    離開鈕->setToolTip(QStringLiteral("離開(ESC)"));  // this dialog names the Esc key
     const auto 日 = 加入日期範圍({.標籤 = QStringLiteral("日　　期:"),
                                  .起名稱 = QStringLiteral("txt日期_起"),
                                  .末名稱 = QStringLiteral("txt日期_末")});
@@ -38,11 +39,6 @@ frm產品異動表::frm產品異動表(QWidget* 父) : 報表條件對話框(父
                            [this] { 列印(true); });
     ssc回前畫面_列印 = 加入離開按鈕();
     完成宣告();
-}
-
-void frm產品異動表::條件已載入() {
-    StatusBar1->showMessage(今日民國日期());
-    報表條件對話框::條件已載入();
 }
 
 void frm產品異動表::列印(bool 預覽) {

@@ -23,9 +23,6 @@ class frm產品異動表 : public 報表條件對話框 {
     // Checks the dates, then prints (or previews) the movements selected.
     void 列印(bool 預覽);
 
-  protected:
-    void 條件已載入() override;
-
   private:
     void 列印產品異動表(bool 預覽);
 };

@@ -33,16 +33,23 @@ rpt產品異動表::rpt產品異動表(QString 連線字串, 庫存報表::列�
         首->新增標籤(QStringLiteral("Label1"), QStringLiteral("產品異動表"), 4320, 540, 2430, 540);
     標題->字型 = {楷體, 18};
     標題->對齊 = 水平對齊::置中;
-    首->新增標籤(QStringLiteral("Label2"), QStringLiteral("頁　　次："), 9000, 1035, 1170, 270);
-    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 10080, 1035, 900, 270);
+    // A whole ROC date ("115/12/30") takes more than 900 twips at 11 points:
+    // the heading's dates get 990, the start date after the whole caption
+    // "日　　期：" and "～" with the end date after it; the page number and
+    // the print date with their captions stand 120 twips further left, so
+    // that the print date ends where the rules do.
+    const int 右標籤 = 8880, 右欄 = 9990, 日寬 = 990;
+    首->新增標籤(QStringLiteral("Label2"), QStringLiteral("頁　　次："), 右標籤, 1035, 1170, 270);
+    txt頁次 = 首->新增欄位(QStringLiteral("txt頁次"), 右欄, 1035, 日寬, 270);
     首->新增標籤(QStringLiteral("Label3"), QStringLiteral("日　　期："), 90, 1305, 1170, 270);
-    txt日期1 = 首->新增欄位(QStringLiteral("txt日期1"), 1170, 1305, 900, 270);
+    txt日期1 = 首->新增欄位(QStringLiteral("txt日期1"), 1190, 1305, 日寬, 270);
     txt日期1->對齊 = 水平對齊::置中;
-    auto* 至 = 首->新增標籤(QStringLiteral("Label4"), QStringLiteral("～"), 2070, 1305, 270, 270);
+    auto* 至 =
+        首->新增標籤(QStringLiteral("Label4"), QStringLiteral("～"), 1190 + 日寬, 1305, 270, 270);
     至->對齊 = 水平對齊::置中;
-    txt日期2 = 首->新增欄位(QStringLiteral("txt日期2"), 2340, 1305, 900, 270);
-    首->新增標籤(QStringLiteral("Label5"), QStringLiteral("印表日期："), 9000, 1305, 1170, 270);
-    txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 10080, 1305, 900, 270);
+    txt日期2 = 首->新增欄位(QStringLiteral("txt日期2"), 1460 + 日寬, 1305, 日寬, 270);
+    首->新增標籤(QStringLiteral("Label5"), QStringLiteral("印表日期："), 右標籤, 1305, 1170, 270);
+    txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 右欄, 1305, 日寬, 270);
     首->新增線條(QStringLiteral("Line1"), 90, 1620, 10980, 1620);
     struct 欄 {
         const char* 標題;
@@ -81,8 +88,9 @@ rpt產品異動表::rpt產品異動表(QString 連線字串, 庫存報表::列�
     txt單號 =
         Detail->新增欄位(QStringLiteral("txt單號"), 6930, 45, 1170, 270, QStringLiteral("單號"));
     txt單號->對齊 = 水平對齊::置中;
+    // Centred under its heading over the gutters beside the column.
     txt日期 =
-        Detail->新增欄位(QStringLiteral("txt日期"), 8145, 45, 900, 270, QStringLiteral("日期"));
+        Detail->新增欄位(QStringLiteral("txt日期"), 8070, 45, 1050, 270, QStringLiteral("日期"));
     txt日期->對齊 = 水平對齊::置中;
     txt日期->輸出格式 = 日期遮罩;
     txt數量 =

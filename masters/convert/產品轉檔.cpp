@@ -63,13 +63,15 @@ namespace 產品轉檔 {
                                 {.繼續 = 設定.繼續}, 來源, r))
         return r;
     const 舊檔::讀取結果& 檔 = 來源.表頭;
-    if (!轉檔::檢查欄位(檔, {"產品代號", "產品名稱", "建檔日期", "成本價格", "建議售價", "安全存量", "單位", "備註"},
-                        格式錯誤, r))
-        return r;
+    // Without 產品代號 the source is refused before the run; another column
+    // the rows must have ends the run at the first row, nothing written.
+    const QStringList 必要 = {"產品名稱", "建檔日期", "成本價格", "建議售價",
+                              "安全存量", "單位",     "備註"};
     轉檔::執行設定 s =
         轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("產品資料"),
                          QStringLiteral("產品代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
     s.準備 = [&](資料庫連線&, int) {
+        轉檔::讀取必要欄位(檔, 必要);
         const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         // A tolerated column the older table lacks reads as empty.
         auto 原 = [&](const char* f) { return 轉檔::舊資料庫值(檔, 列, QString::fromUtf8(f)); };

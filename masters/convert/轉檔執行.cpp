@@ -176,6 +176,14 @@ bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, co
     return false;
 }
 
+void 讀取必要欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位) {
+    QStringList 缺少;
+    for (const QString& f : 欄位)
+        if (檔.欄位索引(f) < 0) 缺少 << f;
+    if (!缺少.isEmpty())
+        throw 轉檔失敗{QStringLiteral("來源資料表缺少欄位：") + 缺少.join(QStringLiteral("、"))};
+}
+
 執行設定 執行設定之(const QString& 目標路徑, const QString& 密碼, const QString& 表,
                     const QString& 鍵欄, const QString& 無此表訊息, int 筆數,
                     std::function<void(const 轉檔結果&)> 進度) {

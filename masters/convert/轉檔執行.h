@@ -111,6 +111,11 @@ bool 同一檔案(const QString& 甲, const QString& 乙);
 bool 檢查欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位, const QString& 格式錯誤,
               轉檔結果& r);
 
+// A record read from a source without one of these fields: the run ends
+// there (轉檔失敗, critical icon) naming the missing ones, before the record
+// is written; a source without records converts nothing and ends normally.
+void 讀取必要欄位(const 舊檔::讀取結果& 檔, const QStringList& 欄位);
+
 // The text of an older database's column 名稱 in a row ("" when the table
 // lacks it). An Access date column gives the program's ROC date (yyyMMdd),
 // its zero date and anything before 1912 nothing; other values as read.

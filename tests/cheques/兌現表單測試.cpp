@@ -396,6 +396,40 @@ class CashingSlipFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(f->畫面明細().size(), 2);
     }
 
+    // A database that fails under the list or under the cheque picked: the
+    // error's own text as a warning under the step's title, the lines kept.
+    void listAndAddFailuresWarn_data() { 側資料(); }
+    void listAndAddFailuresWarn() {
+        QFETCH(bool, 應收);
+        auto* f = 開表單(應收);
+        列出(f);
+        QCOMPARE(f->畫面明細().size(), 3);
+        執行("ALTER TABLE " + f->設定().登記表 + " RENAME TO 暫離");
+        記錄->清除();
+        f->scmd顯示資料->click();
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("顯示資料錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QVERIFY(!記錄->最後內容().isEmpty());
+        QCOMPARE(f->畫面明細().size(), 3);
+        // The list read again, then the cheque picked read under a failing database.
+        執行("ALTER TABLE 暫離 RENAME TO " + f->設定().登記表);
+        f->txt到期日_末->setText("1150306");
+        f->scmd顯示資料->click();
+        QCOMPARE(f->畫面明細().size(), 1);
+        記錄->清除();
+        模態時<挑選視窗>([this, f](挑選視窗& w) {
+            執行("ALTER TABLE " + f->設定().登記表 + " RENAME TO 暫離");
+            QTest::keyClick(w.MSHFlexGrid1, Qt::Key_Return);
+        });
+        f->scmd明細新增->click();
+        QCOMPARE(記錄->紀錄().size(), 1);
+        QCOMPARE(記錄->最後標題(), QString("明細新增錯誤"));
+        QCOMPARE(記錄->紀錄().last().圖示, 訊息圖示::驚嘆);
+        QCOMPARE(f->畫面明細().size(), 1);
+        執行("ALTER TABLE 暫離 RENAME TO " + f->設定().登記表);
+    }
+
     void bankLookUps() {
         auto* f = 開表單(false);
         {

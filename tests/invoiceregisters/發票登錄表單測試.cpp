@@ -468,6 +468,37 @@ class InvoiceRegisterFormTest : public QObject {
         }
     }
 
+    // The condition boxes as typed into, for each kind: box 0 in capitals,
+    // box 1 on the panel and taking every character as it comes, the dates
+    // digits only.
+    void queryBoxesTakeTheirCharacters() {
+        frm客戶發票登錄 f;
+        開啟(f);
+        f.執行按鈕("search");
+        auto* p = f.pic查詢明細表;
+        p->scmd查詢條件->click();
+        struct 例 {
+            int 方塊;
+            QString 打字, 結果;
+        };
+        const QVector<例> 例們{{0, "ab1", "AB1"}, {1, "ab-1 x", "ab-1 x"}, {1, "發a", "發a"},
+                               {2, "11a40101", "1140101"}, {3, "1b140331", "1140331"}};
+        for (int 種類 = 0; 種類 < 3; ++種類) {
+            p->sopt查詢條件[種類]->click();
+            QVERIFY(p->txt查詢內容[1]->isVisibleTo(p->條件框));
+            QVERIFY(p->txt查詢內容[1]->isEnabled());
+            for (const 例& c : 例們) {
+                QLineEdit* t = p->txt查詢內容[c.方塊];
+                t->clear();
+                t->setFocus();
+                for (const QChar ch : c.打字)
+                    QTest::sendKeyEvent(QTest::KeyAction::Click, t, Qt::Key_unknown, QString(ch),
+                                        Qt::NoModifier);
+                QCOMPARE(t->text(), c.結果);
+            }
+        }
+    }
+
     void printScopes() {
         加入("AB1", "1140310");
         加入("AB1.", "1140311", "1");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "core/工作階段.h"
@@ -30,6 +31,7 @@
 #include "stock/進銷分析活頁簿.h"
 #include "support/暫存資料庫.h"
 #include "support/模態看守.h"
+#include "support/版面檢查.h"
 #include "support/檔案大小上限.h"
 #include "support/表單關閉.h"
 #include "core/表單交接.h"
@@ -127,6 +129,32 @@ class StockLayoutTest : public QObject {
         QCOMPARE(文字們(v, "txt公司名稱"), QStringList{"好公司"});
     }
 
+    // The widest dates of the year (the movement's and the print date at the
+    // heading's right end) and slip numbers of nine characters print whole,
+    // nothing overlapping or run through by a rule.
+    void movementLayoutPrintsWholeDates() {
+        系統時鐘::固定(QDateTime(QDate(2026, 12, 30), QTime(9, 0)));
+        執行("INSERT INTO 入庫作業 (單號, 日期, 備註) VALUES ('I11512300', '1151230', '')");
+        執行(
+            "INSERT INTO 入庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', "
+            "'1234', 'I11512300', 1)");
+        執行("INSERT INTO 出庫作業 (單號, 日期, 備註) VALUES ('O11512280', '1151228', '')");
+        執行(
+            "INSERT INTO 出庫明細 (產品代號, 產品名稱, 數量, 單號, 序) VALUES ('P1', '螺絲', "
+            "'888', 'O11512280', 1)");
+        const auto p = 庫存報表::異動表參數("1151201", "1151230", "", "", "");
+        rpt產品異動表 v(庫_->連線字串(), p, "好公司");
+        v.載入();
+        auto& d = v.執行();
+        QCOMPARE(文字們(v, "txt日期"), (QStringList{"115/12/28", "115/12/30"}));
+        QCOMPARE(文字們(v, "txt印表日期"), QStringList{"115/12/30"});
+        QCOMPARE(文字們(v, "txt日期2"), QStringList{"115/12/30"});
+        for (int i = 0; i < d.頁數(); ++i) {
+            const QStringList 問題 = 版面檢查::頁面問題(d.頁(i), &d);
+            QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+        }
+    }
+
     void listFirstLineAndTotals() {
         庫存報表::列印參數 p;
         p.參數6 = "9999999";
@@ -152,6 +180,34 @@ class StockLayoutTest : public QObject {
         QCOMPARE(文字們(w, "txt單號"), QStringList{"I0"});
         QCOMPARE(文字們(w, "Label1"), QStringList{"產品入庫明細表"});
         QCOMPARE(文字們(w, "Label3"), QStringList{"入庫日期："});
+    }
+
+    // The dialog's controls as its table has them: captions, lengths, the
+    // exit key's tip naming Esc, the status bar's system date shown once.
+    void movementDialogControls() {
+        frm產品異動表 f;
+        f.show();
+        QTRY_COMPARE(f.txt日期_起->text(), QString("1130101"));
+        const struct {
+            QLineEdit* 框;
+            int 長度;
+        } 框們[] = {{f.txt日期_起, 7}, {f.txt日期_末, 7}, {f.txt代號_起, 15}, {f.txt代號_末, 15},
+                    {f.txt名稱, 50}};
+        for (const auto& c : 框們) QCOMPARE(c.框->maxLength(), c.長度);
+        QStringList 標籤;
+        for (const QLabel* l : f.findChildren<QLabel*>()) 標籤 << l->text();
+        for (const char* t : {"條件設定", "日　　期:", "產品代號:", "產品名稱:"})
+            QVERIFY2(標籤.contains(QString::fromUtf8(t)), t);
+        QCOMPARE(f.ssc列印->text(), QString("列印"));
+        QCOMPARE(f.ssc預覽列印->text(), QString("預覽列印"));
+        QCOMPARE(f.ssc回前畫面_列印->text(), QString("離　　開"));
+        auto* 離開 = f.findChild<QAction*>("exit");
+        QVERIFY(離開);
+        QCOMPARE(離開->toolTip(), QString("離開(ESC)"));
+        auto* 狀態 = f.findChild<QStatusBar*>("StatusBar1");
+        QVERIFY(狀態);
+        QCOMPARE(狀態->currentMessage(), QString());
+        QCOMPARE(f.findChild<QLabel*>("sta今日")->text(), QString("113/1/20"));
     }
 
     void movementDialog() {

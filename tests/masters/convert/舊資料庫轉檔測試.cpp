@@ -186,15 +186,60 @@ TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
     核對產品("P5", {{"建檔日期", "1130131"}});
     核對產品("P6", {{"建檔日期", ""}});
 
-    // A Jet file without the table, or without a needed column.
+    // A Jet file without the table, or without a needed column: with no
+    // row to read nothing is missed, with rows the first one ends the run.
     表 缺欄{QStringLiteral("產品資料"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
     表 他表{QStringLiteral("其他"), {{QStringLiteral("產品代號"), MDB_TEXT}}, {}};
     const 轉檔::轉檔結果 無表 = 產品(寫檔(QStringLiteral("他.mdb"), 寫Jet4({他表})));
     EXPECT_EQ(無表.錯誤, "產品檔路徑錯誤!");
     EXPECT_TRUE(無表.驚嘆圖示);
-    const 轉檔::轉檔結果 缺 = 產品(寫檔(QStringLiteral("缺.mdb"), 寫Jet4({缺欄})));
-    EXPECT_EQ(缺.錯誤, "產品檔格式錯誤!\n缺少欄位：產品名稱、建檔日期、成本價格、建議售價、安全存量、單位、備註");
-    EXPECT_TRUE(缺.驚嘆圖示);
+    const 轉檔::轉檔結果 空 = 產品(寫檔(QStringLiteral("缺.mdb"), 寫Jet4({缺欄})));
+    EXPECT_TRUE(空.完成) << 空.錯誤.toStdString();
+    EXPECT_EQ(空.總筆數, 0);
+    const int 已有 = 目標.筆數("產品資料");
+    缺欄.列們 = {{QStringLiteral("Q1")}, {QStringLiteral("Q2")}};
+    const 轉檔::轉檔結果 缺 = 產品(寫檔(QStringLiteral("缺列.mdb"), 寫Jet4({缺欄})));
+    EXPECT_FALSE(缺.完成);
+    EXPECT_EQ(缺.錯誤, "來源資料表缺少欄位：產品名稱、建檔日期、成本價格、建議售價、安全存量、單位、備註\n"
+                       "（停在第 1 筆）");
+    EXPECT_FALSE(缺.驚嘆圖示);
+    EXPECT_EQ(缺.已匯入, 0);
+    EXPECT_EQ(目標.筆數("產品資料"), 已有);
+}
+
+// An older database whose products lack a column other than the code: the
+// run ends at the first product with what is missing, nothing written; the
+// tolerated ones missing convert; without rows nothing is missed.
+TEST_F(舊資料庫轉檔測試, 產品缺少必要欄位) {
+    struct 例 {
+        const char* 名;
+        const char* 欄;       // the older table's columns
+        bool 有列;
+        QString 錯誤;         // empty: the run completes
+    } 例表[] = {
+        {"no name", "產品代號, 建檔日期, 成本價格, 建議售價, 安全存量, 單位, 備註", true,
+         "來源資料表缺少欄位：產品名稱\n（停在第 1 筆）"},
+        {"no unit or remark", "產品代號, 產品名稱, 建檔日期, 成本價格, 建議售價, 安全存量", true,
+         "來源資料表缺少欄位：單位、備註\n（停在第 1 筆）"},
+        {"no name, no rows", "產品代號, 建檔日期", false, {}},
+        {"only tolerated ones missing", "產品代號, 產品名稱, 建檔日期, 成本價格, 建議售價, 安全存量, 單位, 備註",
+         true, {}},
+    };
+    for (const 例& e : 例表) {
+        暫存資料庫 來源(false);
+        {
+            資料庫連線 cn(來源.連線字串());
+            cn.執行(QStringLiteral("CREATE TABLE 產品資料 (%1)").arg(QString::fromUtf8(e.欄)));
+            if (e.有列) cn.執行("INSERT INTO 產品資料 (產品代號) VALUES ('A1'), ('A2')");
+        }
+        const int 前 = 目標.筆數("產品資料");
+        const 轉檔::轉檔結果 r = 產品(連線設定::解析(來源.連線字串()).檔案);
+        EXPECT_EQ(r.完成, e.錯誤.isEmpty()) << e.名;
+        EXPECT_EQ(r.錯誤, e.錯誤) << e.名;
+        EXPECT_FALSE(r.驚嘆圖示) << e.名;
+        EXPECT_EQ(目標.筆數("產品資料") - 前, e.錯誤.isEmpty() && e.有列 ? 2 : 0) << e.名;
+        目標.執行("DELETE FROM 產品資料 WHERE 產品代號 IN ('A1', 'A2')");
+    }
 }
 
 // A view under a table's name is no table: its query may never end (a
