@@ -55,21 +55,22 @@ void 銷帳表單::建立畫面(bool 寬版) {
     月份.按鍵 = 1;
     卡片欄位 支票號碼 = 欄("txt支票號碼", K::文字, "支票號碼:", 2, 2, 綁定(txt支票號碼), 14);
     支票號碼.大寫 = true;
-    卡片欄位 備註 = 欄("txt備註", K::文字, "備　　註:", 6, 0, 綁定(txt備註), 250);
+    // The payment's captions are spaced with half-width blanks.
+    卡片欄位 備註 = 欄("txt備註", K::文字, 依種類("備　　註:", "備        註:"), 6, 0, 綁定(txt備註), 250);
     // The receipt's amounts take digits only, the payment's a minus sign too.
-    卡片欄位 現金 = 欄("txt現金", K::數字, "現　　金:", 2, 0, 綁定(txt現金), 10);
+    卡片欄位 現金 = 欄("txt現金", K::數字, 依種類("現　　金:", "現        金:"), 2, 0, 綁定(txt現金), 10);
     卡片欄位 支票金額 = 欄("txt支票金額", K::數字, "支票金額:", 2, 1, 綁定(txt支票金額), 10);
     現金.按鍵 = 支票金額.按鍵 = 收 ? 1 : 7;
     備註.跨行 = 5;
     QVector<卡片欄位> 表頭欄位{
         單號,
-        欄("txt日期", K::民國日期, "日　　期:", 0, 1, 綁定(txt日期), 7),
+        欄("txt日期", K::民國日期, 依種類("日　　期:", "日        期:"), 0, 1, 綁定(txt日期), 7),
         月份,
         欄(設定().對象框, K::代號, 依種類("客戶代號:", "廠商名稱:"), 1, 0, 綁定(txt對象代號), 10),
         現金,
         支票金額,
         支票號碼,
-        欄("txt到期日", K::民國日期, "到 期 日:", 2, 3, 綁定(txt到期日), 7),
+        欄("txt到期日", K::民國日期, 依種類("到 期 日:", "到  期  日:"), 2, 3, 綁定(txt到期日), 7),
         欄(依種類("txt入帳銀行", "txt付款銀行"), K::文字, 依種類("入帳銀行:", "付款銀行:"), 3, 0,
            綁定(txt銀行), 20),
         戳(欄("txt會計科目代號", K::文字, "科目代號:", 3, 2, 綁定(txt會計科目代號), 10)),
@@ -152,7 +153,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
 
     // The totals under the header; a narrow screen shows the grid's sums on
     // a line of their own.
-    const QVector<標示值> 合計{{"合　　計:", "lbl合計", &lbl合計},
+    const QVector<標示值> 合計{{依種類("合　　計:", "合        計:"), "lbl合計", &lbl合計},
                                 {依種類("收款未銷:", "付款未銷:"), 依種類("lbl收款未銷", "lbl付款未銷"), &lbl未銷},
                                 {依種類("總未收款:", "總未付款:"), 依種類("lbl總未收款", "lbl總未付款"), &lbl總未}};
     const QVector<標示值> 明細合計{
@@ -200,7 +201,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
         計算合計();
     });
     變更時([this] { 計算合計(); }, {txt現金, txt支票金額}, true);
-    離開欄位時(txt請款年月, [this] { 補零日期欄位(txt請款年月, 5); });
+    離開時補零(txt請款年月, 5);
     QObject::connect(scmd確定請款年月, &QPushButton::clicked, this,
                      [this] { 依客戶與請款年月取得未銷帳明細資料(); });
     設定挑選填入(銀行鈕, {[this] { return 開啟銀行輔助視窗(txt銀行->text().trimmed(), this); },
@@ -223,6 +224,7 @@ void 銷帳表單::建立畫面(bool 寬版) {
                   .單據名稱 = 依種類("銷帳", "付款")});
     新增完畢標題 = QStringLiteral("資料儲存");
     停用F2 = true;
+    加寬工具鈕標題();
     // The receipt's Toolbar1 keys leave the back buttons where the last click
     // was made (the payment's keys count as clicks).
     按鍵保留前一模式 = 收款();
@@ -333,12 +335,22 @@ void 銷帳表單::宣告單據步驟() {
         .拒絕 = [this](單據儲存種類) { return 銷帳::鎖定拒絕(設定(), 畫面表頭()); },
         .檢查 =
             [this](單據儲存種類 種類) {
-                // A partner typed but never found is no partner.
-                if (lbl對象簡稱->text().trimmed().isEmpty()) txt對象代號->clear();
+                // A partner's code (or short name) left without Enter is
+                // looked up now and filled as Enter fills it, the open slips
+                // loaded into an empty grid (lines loaded by 確定 stay); one
+                // no partner has is refused as it stands.
+                儲存前查找對象(txt對象代號, lbl對象簡稱, [this](const QString& 鍵) {
+                    const auto 找到 = 依客戶代號取得客戶資料(鍵);
+                    if (!找到) return false;
+                    txt對象代號->setText(找到->first);
+                    lbl對象簡稱->setText(找到->second);
+                    if (m明細筆數 == 0) 依客戶與請款年月取得未銷帳明細資料();
+                    return true;
+                });
                 return 命名檢查表(銷帳::儲存檢查(
                     設定(), {.修改 = 種類 == 單據儲存種類::修改, .單號 = txt單號->text(), .日期 = txt日期->text(),
                              .到期日 = txt到期日->text(), .有對象 = !lbl對象簡稱->text().trimmed().isEmpty(),
-                             .明細 = 畫面明細()}));
+                             .對象代號 = txt對象代號->text(), .明細 = 畫面明細()}));
             },
         .呼叫 =
             [this](單據儲存種類 種類, const QString&) -> 單據存檔 {
@@ -509,6 +521,9 @@ void 銷帳表單::解除鎖定畫面() {
 
 void 銷帳表單::建立查詢面板() {
     auto* 查詢 = new 單據查詢(收款() ? 收款查詢::定義() : 付款查詢::定義(), this);
+    // The condition frame's buttons, blanks as designed.
+    查詢->面板()->scmd確定->setText(QStringLiteral(" 確 定     "));
+    查詢->面板()->scmd取消->setText(QStringLiteral(" 取 消     "));
     QCheckBox* 未兌現 = 查詢->加入篩選(QStringLiteral("chk未兌現"), QStringLiteral("未兌現"));
     QCheckBox* 已兌現 = 查詢->加入篩選(QStringLiteral("chk已兌現"), QStringLiteral("已兌現"));
     QCheckBox* 未銷清 = 查詢->加入篩選(QStringLiteral("chk未銷清"), QStringLiteral("未銷清"));

@@ -41,11 +41,12 @@ void 銷帳表單::建立列印面板() {
     opt選擇[0] = 名(new QRadioButton(依種類("收款日期:", "付款日期:")), QStringLiteral("opt選擇(0)"));
     opt選擇[1] = 名(new QRadioButton(依種類("收款單號:", "付款單號:")), QStringLiteral("opt選擇(1)"));
     加入列印列(p, QStringLiteral("pic選擇"), {}, {opt選擇[0], opt選擇[1]});
-    QPushButton* 對象鈕 = 名(new QPushButton(依種類("客戶", "廠商")), 依種類("scmd客戶", "scmd廠商"));
-    pic對象 = 加入列印列(p, 依種類("pic客戶", "pic2"), 依種類("客　　戶:", "廠       商:"), {對象鈕});
+    // The payment's partner and bank rows are captioned by their buttons.
+    QPushButton* 對象鈕 = 名(new QPushButton(依種類("客戶", "廠       商:")), 依種類("scmd客戶", "scmd廠商"));
+    pic對象 = 加入列印列(p, 依種類("pic客戶", "pic2"), 依種類("客　　戶:", ""), {對象鈕});
     QPushButton* 銀行鈕 =
-        名(new QPushButton(QStringLiteral("銀行")), 依種類("scmd入帳銀行_報表", "scmd付款銀行_報表"));
-    pic1 = 加入列印列(p, QStringLiteral("pic1"), 依種類("入帳銀行:", "付款銀行:"), {銀行鈕});
+        名(new QPushButton(依種類("銀行", "付款銀行:")), 依種類("scmd入帳銀行_報表", "scmd付款銀行_報表"));
+    pic1 = 加入列印列(p, QStringLiteral("pic1"), 依種類("入帳銀行:", ""), {銀行鈕});
     cbo選擇報表 = 名(new QComboBox, QStringLiteral("cbo選擇報表"));
     cbo選擇報表->setEditable(true);
     pic3 = 加入列印列(p, QStringLiteral("pic3"), QStringLiteral("折讓理由:"), {cbo選擇報表});

@@ -88,6 +88,7 @@ const 銷帳設定& 設定(種類 k) {
         s.未顯示訊息 = QStringLiteral("此筆銷帳資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「銷帳單號」欄位不可為空白!");
         s.對象空白訊息 = QStringLiteral("「客戶」、「日期」欄位不可為空白!");
+        s.對象錯誤訊息 = QStringLiteral("「客戶」輸入錯誤!");
         s.單號框 = QStringLiteral("txt銷帳單號");
         s.對象框 = QStringLiteral("txt客戶代號");
         s.已刪除訊息 = 已不存在訊息;
@@ -156,6 +157,7 @@ const 銷帳設定& 設定(種類 k) {
         s.未顯示訊息 = QStringLiteral("此筆付款資料未經顯示, 無法更新, 請先還原再修改!");
         s.單號空白訊息 = QStringLiteral("「付款單號」欄位不可為空白!");
         s.對象空白訊息 = QStringLiteral("「廠商」、「日期」欄位不可為空白!");
+        s.對象錯誤訊息 = QStringLiteral("「廠商」輸入錯誤!");
         s.單號框 = QStringLiteral("txt付款單號");
         s.對象框 = QStringLiteral("txt廠商代號");
         s.已刪除訊息 = QStringLiteral("此筆付款資料已不存在, 可能已被其他使用者刪除!");

@@ -107,6 +107,7 @@ struct 銷帳設定 {
     QString 未顯示訊息;  // a change that does not carry the write-off shown
     QString 單號空白訊息;  // "「銷帳單號」欄位不可為空白!"
     QString 對象空白訊息;  // "「客戶」、「日期」欄位不可為空白!"
+    QString 對象錯誤訊息;  // "「客戶」輸入錯誤!": a code no partner has
     QString 單號框, 對象框;  // the boxes those checks name: txt銷帳單號, txt客戶代號
     QString 已刪除訊息;  // "此筆銷帳資料已不存在, 可能已被其他使用者刪除!"
     int 核對單行數 = 24;

@@ -24,7 +24,8 @@ QVector<命名檢查> 儲存檢查(const 銷帳設定& s, const 畫面內容& v)
     for (const auto& 列 : v.明細)
         有金額 = 有金額 || 資料庫::val(列.value(s.沖帳位)) != 0 || 資料庫::val(列.value(s.折讓位)) != 0;
     return {{v.修改 && v.單號.trimmed().isEmpty(), s.單號空白訊息, true, s.單號框},
-            {!v.有對象 || v.日期.trimmed().isEmpty(), s.對象空白訊息, true, s.對象框},
+            {!v.有對象 || v.日期.trimmed().isEmpty(),
+             !v.有對象 && !v.對象代號.trimmed().isEmpty() ? s.對象錯誤訊息 : s.對象空白訊息, true, s.對象框},
             {檢查日期(v.日期.trimmed()) == 9, QStringLiteral("「日期」日期輸入錯誤!"), false,
              QStringLiteral("txt日期")},
             {檢查日期(v.到期日.trimmed()) == 9, QStringLiteral("「到期日」日期輸入錯誤!"), false,

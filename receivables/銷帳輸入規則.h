@@ -30,15 +30,18 @@ namespace 銷帳 {
 const QVector<QString 銷帳明細列::*>& 明細成員(種類 k);
 
 // The write-off on the screen as the save's checks read it: the texts as
-// typed, whether the partner was found, the grid's rows (明細欄 order).
+// typed, whether the partner was found (and the code its box holds), the
+// grid's rows (明細欄 order).
 struct 畫面內容 {
     bool 修改 = false;
     QString 單號 = {}, 日期 = {}, 到期日 = {};
     bool 有對象 = false;
+    QString 對象代號 = {};
     QVector<QStringList> 明細 = {};
 };
 // In order: a change without a number, the partner and the date required
-// (both critical, focus on the side's 單號框 / 對象框), the date and the due
+// (both critical, focus on the side's 單號框 / 對象框; a code in the box that
+// found no partner is said to be wrong, not empty), the date and the due
 // date no real date (exclamation), no line with an amount written off or
 // allowed (exclamation, under "警告", no focus).
 QVector<命名檢查> 儲存檢查(const 銷帳設定& s, const 畫面內容& v);

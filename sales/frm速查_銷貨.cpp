@@ -9,6 +9,7 @@
 
 #include "core/工作階段.h"
 #include "platform/forms/功能表單登錄.h"
+#include "platform/forms/對話按鈕.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
@@ -33,8 +34,9 @@ frm速查_銷貨::frm速查_銷貨(QWidget* 父視窗) : 核心對話框(父視�
     txt代號 = new QLineEdit(Frame1);
     txt代號->setObjectName(QStringLiteral("txt代號"));
     txt代號->setMaxLength(20);
-    scmd代號 = new QPushButton(QStringLiteral("..."), Frame1);
+    scmd代號 = new QPushButton(Frame1);
     scmd代號->setObjectName(QStringLiteral("scmd代號"));
+    圖示按鈕(scmd代號, QStyle::SP_FileDialogContentsView);  // no caption text
     scmd代號->setAutoDefault(false);
     scmd代號->setFocusPolicy(Qt::NoFocus);
     auto* 框版面 = new QGridLayout(Frame1);

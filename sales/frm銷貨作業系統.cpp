@@ -90,17 +90,17 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         {欄("txt銷貨單號", K::代號, "銷貨單號:", 0, 1, 綁定(txt銷貨單號), 9), &H::銷貨單號},
         {欄("txt異動日期", K::民國日期, "銷貨日期:", 0, 2, 綁定(txt異動日期), 7), &H::異動日期},
         {欄("txt下單號碼", K::文字, "下單號碼:", 0, 3, 綁定(txt下單號碼)), &H::下單號碼},
-        {欄("txt客戶代號", K::代號, "客戶代號:", 1, 0, 綁定(txt客戶代號), 10), &H::客戶代號},
+        {欄("txt客戶代號", K::代號, "客戶名稱:", 1, 0, 綁定(txt客戶代號), 10), &H::客戶代號},
         {稅率別表頭欄(1, 2, 綁定(cbo稅率別)), &H::稅率別, true},
         {欄("txt請款年月", K::文字, "請款年月:", 1, 3, 綁定(txt請款年月), 5), &H::請款年月},
-        {欄("txt聯絡人", K::文字, "聯 絡 人:", 2, 0, 綁定(txt聯絡人), 20), &H::聯絡人},
+        {欄("txt聯絡人", K::文字, "聯  絡  人:", 2, 0, 綁定(txt聯絡人), 20), &H::聯絡人},
         {欄("txt聯絡電話", K::文字, "聯絡電話:", 2, 1, 綁定(txt聯絡電話), 20), &H::聯絡電話},
         {欄("txt傳真號碼", K::文字, "傳真號碼:", 2, 2, 綁定(txt傳真號碼), 20), &H::傳真號碼},
-        {清單表頭欄("cbo請款", "請　　款:", 2, 3, 綁定(cbo請款), {"Y", "N"}, "N"), &H::請款, true},
+        {清單表頭欄("cbo請款", "請　　款:", 2, 3, 綁定(cbo請款), {"N", "Y"}, "N"), &H::請款, true},
         {欄("cbo送貨地址", K::下拉, "送貨地址:", 3, 0, 綁定(cbo送貨地址)), &H::送貨地址},
-        {欄("txt業務代號", K::代號, "業務代號:", 4, 0, 綁定(txt業務代號), 10), &H::業務員代號},
-        {欄("txt司機", K::文字, "司　　機:", 4, 3, 綁定(txt司機), 10), &H::司機},
-        {欄("txt司機代號", K::代號, "司機代號:", 4, 2, 綁定(txt司機代號)), &H::司機代號},
+        {欄("txt業務代號", K::代號, "業務名稱:", 4, 0, 綁定(txt業務代號), 10), &H::業務員代號},
+        {欄("txt司機", K::文字, "", 4, 3, 綁定(txt司機), 10), &H::司機},
+        {欄("txt司機代號", K::代號, "送貨司機:", 4, 2, 綁定(txt司機代號), 10), &H::司機代號},
         {欄("txt備註", K::文字, "備　　註:", 5, 0, 綁定(txt備註), 80), &H::備註},
         {欄("txt發票號碼", K::文字, "發票號碼:", 5, 2, 綁定(txt發票號碼), 14), &H::發票號碼},
         {欄("txt報價單號", K::文字, "報價單號:", 5, 3, 綁定(txt報價單號)), &H::報價單號},
@@ -182,7 +182,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     std::tie(scmd客戶代號, lbl客戶簡稱) = 加入對象挑選鈕("scmd客戶代號", "客戶視窗", "lbl客戶簡稱", 1, 2);
     std::tie(scmd業務代號, lbl業務名稱) = 加入對象挑選鈕("scmd業務代號", "員工視窗", "lbl業務名稱", 4, 2);
     scmd司機代號 = 加入挑選鈕("scmd司機代號", "員工視窗", nullptr, 4, 8);
-    移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}});  // the short name takes the free cell too
+    // The short name takes the free cell too; the driver's name, under the
+    // code's caption "送貨司機:", takes its own caption's cell.
+    移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}, {"txt司機", 4, 6, 1, 2}});
     lbl已請款 = 加入表頭戳記({"lbl已請款", 0, 8, " 已請款", cbo請款, "Y"});
     lbl回簽 = 加入表頭戳記({"lbl回簽", 2, 8, " 已回簽", chk回簽, "1"});
     lbl審單 = 加入表頭戳記({"lbl審單", 0, 9, " 已審單 ", txt審單, "V"});
@@ -201,8 +203,10 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
         交接區().g產品視窗範圍 =
             t.trimmed() == QStringLiteral("V") ? QStringLiteral("-9") : QString();
     });
-    // Enter in the billing month goes to the first cell of the grid.
+    // Enter in the billing month goes to the first cell of the grid; leaving
+    // it pads a 4-digit month.
     Enter至明細首格(txt請款年月);
+    離開時補零(txt請款年月, 5);
     txt請款年月->installEventFilter(this);
     // Under the grid: delete the current line, F9 in the grid, the current
     // line's stock and cost price of a fixed width.
@@ -213,6 +217,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     const 備忘面板 備忘 = 建立備忘面板(this, "picMEMO", " M  E  M  O", "txt經驗傳承",
                                        [this] { 儲存經驗傳承(txt客戶代號->text().trimmed()); });
     std::tie(picMEMO, txt經驗傳承) = std::pair(備忘.面板, 備忘.文字);
+    圖示按鈕(備忘.離開, QStyle::SP_DialogCloseButton);  // no caption on this form
     // Text changes drop what was looked up for the old text.
     隨改清除(txt客戶代號, {lbl客戶簡稱, txt客戶產品, txt經驗傳承});
     隨改清除(txt業務代號, {lbl業務名稱});
@@ -260,7 +265,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // clang-format off
     窄版面排列({
         {"lbl已請款", 0, 6}, {"lbl客戶簡稱", 1, 2, 1, 3}, {"lbl回簽", 2, 6}, {"lbl業務名稱", 4, 2, 1, 2},
-        {"scmd司機代號", 4, 6}, {"txt司機", 5, 1}, {"txt請款年月", 5, 3}, {"cbo請款", 5, 5},
+        {"scmd司機代號", 4, 6}, {"cbo請款", 5, 1}, {"txt請款年月", 5, 3}, {"txt司機", 5, 4, 1, 2},
         {"txt下單號碼", 6, 1}, {"txt發票號碼", 6, 3}, {"txt報價單號", 6, 5},
         {"txt審單", 7, 1}, {"chk回簽", 7, 3}, {"txt回簽日期", 7, 5}, {"lbl審單", 7, 6},
         {"chk月結發票", 8, 1}, {"chk不開發票", 8, 3}, {"txt客戶產品", 8, 5},
@@ -290,7 +295,7 @@ void frm銷貨作業系統::建立周邊() {
          }, &scmd多址},
         {"客戶", "客戶", "客戶管理系統", 0, 1, [this] { 開啟主檔(true); }, &scmd客戶},
         {"產品", "產品", "產品基本資料", 0, 2, [this] { 開啟主檔(false); }},
-        {"BOM", "BOM", "", 0, 3, [this] {
+        {"BOM", "", "", 0, 3, [this] {
              const int 列 = fml明細->目前列();
              交接區().g產品代號 = fml明細->文字(列, 2).trimmed();
              交接區().g產品名稱 = fml明細->文字(列, 3).trimmed();
@@ -332,16 +337,16 @@ void frm銷貨作業系統::建立周邊() {
                                                                 g().g設定1 == QStringLiteral("1"));
                               }});
          }, &scmd複製},
-        {"傳真", "傳真", "傳真號碼", 1, 3, [this] {
+        {"傳真", "", "傳真號碼", 1, 3, [this] {
              QString 傳真 = txt傳真號碼->text().trimmed(), 聯絡人 = txt聯絡人->text().trimmed();
              寫入列印參數(g(), {{5, 傳真}, {6, 聯絡人}});
              if (!開啟傳真號碼(傳真, 聯絡人, this)) return;
              txt傳真號碼->setText(傳真);
              txt聯絡人->setText(聯絡人);
-         }},
+         }, &scmd傳真},
         {"經驗", "經驗", "", 1, 4, [this] { 取得經驗傳承(txt客戶代號->text().trimmed(), "顯示"); },
          &scmd經驗},
-        {"說明", "說明", "", 1, 5, [this] { frm說明(this).exec(); }, &scmd說明},
+        {"說明", "", "", 1, 5, [this] { frm說明(this).exec(); }, &scmd說明},
         {"發票", "發票", "發票列印作業", 1, 6, [this] { 轉發票(); }, &scmd發票},
         {"發票號碼", "末筆", "末筆發票號碼", 1, 7, [this] { 取得前次發票號碼(); }, &scmd發票號碼}},
         .工具列 = {
@@ -352,6 +357,10 @@ void frm銷貨作業系統::建立周邊() {
                           {"速查", "速查", "速查"}}, 綁定(Toolbar3)}},
         .明細下 = true});
     // clang-format on
+    // Three side keys without a caption: the style's icons in their place.
+    圖示按鈕(scmdBOM, QStyle::SP_FileDialogContentsView);
+    圖示按鈕(scmd傳真, QStyle::SP_FileDialogInfoView);
+    圖示按鈕(scmd說明, QStyle::SP_DialogHelpButton);
     scmdBOM->setVisible(g().g設定11 == QStringLiteral("1"));
     scmd說明->setVisible(g().g設定9 != QStringLiteral("1"));
     Timer1 = new QTimer(this);
@@ -480,9 +489,8 @@ void frm銷貨作業系統::宣告步驟() {
         // emptied.
         .檢查 = [this](單據儲存種類 種類) {
             補零日期欄位(txt請款年月, 5);
-            const QString 客戶鍵 = txt客戶代號->text().trimmed();
-            if (lbl客戶簡稱->text().isEmpty() && !客戶鍵.isEmpty() && !txt客戶代號->isReadOnly())
-                依客戶代號填入(客戶鍵, false);
+            儲存前查找對象(txt客戶代號, lbl客戶簡稱,
+                           [this](const QString& 鍵) { return 依客戶代號填入(鍵, false); });
             if (lbl業務名稱->text().isEmpty()) txt業務代號->clear();
             if (txt司機代號->text().isEmpty()) txt司機->clear();
             return 命名檢查表(銷貨輸入::儲存檢查(

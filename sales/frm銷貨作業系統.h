@@ -38,8 +38,8 @@ class frm銷貨作業系統 : public 單據表單 {
     試算表格* fml明細 = nullptr;
     // The side buttons (scmd + key) and the satellite toolbars.
     QPushButton *scmd多址{}, *scmd客戶{}, *scmdBOM{}, *scmd查尾筆{}, *scmd查歷史{}, *scmd記錄{},
-        *scmd速查{}, *scmd傳票{}, *scmd審單{}, *scmd複製{}, *scmd經驗{}, *scmd說明{}, *scmd發票{},
-        *scmd發票號碼{}, *scmd邊界設定{};
+        *scmd速查{}, *scmd傳票{}, *scmd審單{}, *scmd複製{}, *scmd經驗{}, *scmd說明{}, *scmd傳真{},
+        *scmd發票{}, *scmd發票號碼{}, *scmd邊界設定{};
     附屬工具列組* 附屬工具列 = nullptr;
     QToolBar *Toolbar2{}, *Toolbar3{};
     QTimer* Timer1{};  // the invoice-number poll, running after the invoice hand-over

@@ -41,6 +41,8 @@ QString 本月() { return 單據編號::民國日期(系統時鐘::今天()).lef
     };
     q.靠右欄 = {6, 7, 8};
     q.單號欄 = QStringLiteral("銷貨資料.銷貨單號");
+    // The condition boxes take every key and stay as typed.
+    q.區間任意鍵 = true;
     // Each kind names its own range (none for two of them).
     q.區間欄 = {};
     q.起預設 = 月初六十天前;

@@ -14,8 +14,9 @@ QString 已收標籤(double 已收金額) {
 }
 
 QStringList 送貨地址(const 銷貨客戶& c) {
-    if (c.客戶代號.isEmpty()) return {};
-    return QStringList{(c.郵遞區號 + QLatin1Char(' ') + c.通訊地址).trimmed()} + c.送貨地址;
+    QStringList r{(c.郵遞區號 + QLatin1Char(' ') + c.通訊地址).trimmed()};
+    for (int i = 0; i < 3; ++i) r << c.送貨地址.value(i);
+    return r;
 }
 
 銷貨客戶填入 客戶填入(const 銷貨客戶& c) {

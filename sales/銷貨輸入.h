@@ -54,8 +54,9 @@ inline const QStringList 收款鎖定欄{"cbo單別", "txt客戶代號", "txt請
 QString 已收標籤(double 已收金額);
 
 // The addresses a slip of the customer may go to: the mailing address after
-// its postcode (trimmed) first, then the three delivery addresses as stored;
-// none for no customer (an empty code).
+// its postcode (trimmed) first, then the three delivery addresses as stored:
+// always four entries (four empty ones for no customer, so that a fill with
+// nothing picked leaves the list as the customer fill makes it).
 QStringList 送貨地址(const 銷貨客戶& c);
 // The header the customer fills (the empty customer empties it).
 銷貨客戶填入 客戶填入(const 銷貨客戶& c);

@@ -53,6 +53,13 @@ void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定) {
     });
 }
 
+bool 儲存前查找對象(QLineEdit* 代號, QLabel* 名稱,
+                    const std::function<bool(const QString&)>& 查找) {
+    const QString 鍵 = 代號->text().trimmed();
+    if (!名稱->text().trimmed().isEmpty() || 鍵.isEmpty() || 代號->isReadOnly()) return true;
+    return 查找(鍵);
+}
+
 備忘面板 建立備忘面板(單據表單* 表單, const 備忘面板設定& 設定, std::function<void()> 儲存) {
     備忘面板 p;
     p.面板 = 設定.嵌入 ? new QWidget(設定.嵌入) : new QWidget(表單, Qt::Tool);

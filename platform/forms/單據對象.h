@@ -77,6 +77,14 @@ struct 對象查找設定 {
 // activation, so that the party's Enter step runs before Enter moves on.
 void 設定對象查找(QWidget* 表單, const 對象查找設定& 設定);
 
+// A party's code typed and left without its look-up (Tab, a click
+// elsewhere): at the save, a code still in the editable box 代號 whose name
+// label 名稱 is empty is looked up as Enter would, through 查找 (true: found
+// and filled). True when there was nothing to look up or it was found;
+// false when the box holds a code no party has: the save then names the
+// party ("「客戶」輸入錯誤!"), never calls the filled box empty.
+bool 儲存前查找對象(QLineEdit* 代號, QLabel* 名稱, const std::function<bool(const QString&)>& 查找);
+
 struct 備忘面板 {
     QWidget* 面板 = nullptr;
     QPlainTextEdit* 文字 = nullptr;

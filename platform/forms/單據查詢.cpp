@@ -24,7 +24,7 @@
     設定.條件方塊數 = 4;
     設定.選取全文 = true;
     設定.首框轉大寫 = 定義_.轉大寫;
-    設定.日期方塊 = {2, 3};
+    if (!定義_.區間任意鍵) 設定.日期方塊 = {2, 3};
     面板_ = new 查詢面板(設定, 表單);
     auto* p = 面板_;
     if (!定義_.選項.isEmpty()) p->txt查詢內容[0]->setMaxLength(定義_.選項[0].長度);
@@ -117,8 +117,9 @@ void 單據查詢::設定條件(int 索引) {
         p->lbl查詢名稱[i]->show();
         p->txt查詢內容[i]->show();
         p->txt查詢內容[i]->setMaxLength(o.區間長度);
-        // Only a ROC date box takes digits alone.
-        安裝按鍵過濾(p->txt查詢內容[i], o.區間長度 == 7 ? 1 : 0);
+        // Only a ROC date box takes digits alone (none of a list whose range
+        // boxes take every key).
+        安裝按鍵過濾(p->txt查詢內容[i], o.區間長度 == 7 && !定義_.區間任意鍵 ? 1 : 0);
     }
     p->txt查詢內容[2]->setText(定義_.起始(索引));
     p->txt查詢內容[3]->setText(定義_.結束(索引));

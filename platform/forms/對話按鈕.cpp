@@ -8,3 +8,8 @@ QPushButton* 對話按鈕(const QString& 名稱, const QString& 標題, QWidget*
     b->setAutoDefault(false);
     return b;
 }
+
+void 圖示按鈕(QAbstractButton* 鈕, QStyle::StandardPixmap 圖示) {
+    鈕->setText(QString());
+    鈕->setIcon(鈕->style()->standardIcon(圖示, nullptr, 鈕));
+}

@@ -165,6 +165,13 @@ QAction* 記錄表單::按鈕(const QString& 鍵) const {
     return nullptr;
 }
 
+void 記錄表單::加寬工具鈕標題() {
+    static const std::pair<const char*, const char*> 標題們[] = {
+        {"add", "新增  "}, {"edit", "修改  "}, {"first", "  第一筆  "}};
+    for (const auto& [鍵, 標題] : 標題們)
+        if (QAction* a = 按鈕(QString::fromUtf8(鍵))) a->setText(QString::fromUtf8(標題));
+}
+
 QLabel* 記錄表單::狀態面板(int 第幾) const {
     if (第幾 >= 1 && 第幾 <= 4) return 狀態_[第幾 - 1];
     return 額外狀態_.value(第幾 - 5, nullptr);

@@ -89,6 +89,9 @@ class 記錄表單 : public QMainWindow {
     // the record buttons.
     QAction* 加入工具鈕(const QString& 鍵, const QString& 標題, const QString& 提示,
                         const QString& 之後 = {}, bool 記錄按鈕 = false);
+    // The captions of "add", "edit" and "first" with the blanks that widen
+    // their buttons: "新增  ", "修改  " and "  第一筆  ".
+    void 加寬工具鈕標題();
     // A status panel of the form's own right of the mode's four (the next
     // number from 5): named 名稱, showing 文字, taking 伸展 shares of the
     // spare width (0: its own width). The modes leave it alone.

@@ -85,6 +85,11 @@ struct 單據查詢定義 {
     std::function<QString()> 迄預設 = {};
     // Typed letters in box 0 become capitals.
     bool 轉大寫 = false;
+    // The range boxes take every key and are left as typed (no padding when
+    // the focus leaves them), whatever their length: the sales list's (by
+    // default a ROC date box takes digits only and a six-digit date is
+    // padded).
+    bool 區間任意鍵 = false;
     // One list row per distinct row of the columns (a slip listed once
     // however many of its lines match).
     bool 不重複 = false;

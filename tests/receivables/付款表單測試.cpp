@@ -145,6 +145,57 @@ class PaymentFormTest : public QObject, public WriteOffFormFixture {
         }
     }
 
+    // The captions as the payment's Part gives them: the toolbar's with their
+    // blanks, the header's spaced with half-width blanks, the condition
+    // frame's buttons, the print panel's vendor and bank buttons.
+    void theCaptionsKeepTheirBlanks() {
+        auto* f = 開啟();
+        for (const auto& [鍵, 標題] :
+             {std::pair{"add", "新增  "}, std::pair{"edit", "修改  "},
+              std::pair{"first", "  第一筆  "}, std::pair{"search", "查詢"}})
+            QCOMPARE(f->按鈕(鍵)->text(), QString(標題));
+        for (const auto& [框, 標題] :
+             {std::pair{"txt日期", "日        期:"}, std::pair{"txt到期日", "到  期  日:"},
+              std::pair{"txt現金", "現        金:"}, std::pair{"txt備註", "備        註:"},
+              std::pair{"txt廠商代號", "廠商名稱:"}}) {
+            auto* l = f->findChild<QLabel*>(QString("lbl") + 框);
+            QVERIFY2(l, 框);
+            QCOMPARE(l->text(), QString(標題));
+        }
+        QCOMPARE(f->pic查詢明細表->scmd確定->text(), QString(" 確 定     "));
+        QCOMPARE(f->pic查詢明細表->scmd取消->text(), QString(" 取 消     "));
+        QCOMPARE(f->findChild<QPushButton*>("scmd廠商")->text(), QString("廠       商:"));
+        QCOMPARE(f->findChild<QPushButton*>("scmd付款銀行_報表")->text(), QString("付款銀行:"));
+    }
+
+    // A vendor's code typed and left with Tab is looked up by the save (its
+    // open slips loaded), or named as wrong, never called empty.
+    void aVendorLeftWithTabIsLookedUpAtTheSave() {
+        執行("UPDATE 廠商資料 SET 停用日期 = ''");
+        auto* f = 開啟();
+        QVERIFY(f->執行按鈕("add"));
+        const struct {
+            const char* 鍵;
+            const char* 訊息;
+            const char* 留下;
+            int 列數;
+        } 表[] = {{"無此", "「廠商」輸入錯誤!", "無此", 0},
+                  {"V1", "至少要有一筆銷帳資料才可儲存!", "V1", 3},
+                  {"乙料行", "至少要有一筆銷帳資料才可儲存!", "V1", 3}};
+        for (const auto& c : 表) {
+            f->txt廠商代號->setFocus();
+            f->txt廠商代號->setText(QString::fromUtf8(c.鍵));
+            QTest::keyClick(f->txt廠商代號, Qt::Key_Tab);
+            QVERIFY(f->lbl廠商簡稱->text().isEmpty());
+            QTest::keyClick(f, Qt::Key_F8);
+            QCOMPARE(記錄->最後內容(), QString::fromUtf8(c.訊息));
+            QCOMPARE(f->txt廠商代號->text(), QString::fromUtf8(c.留下));
+            QCOMPARE(f->fml明細->文字(1, 2).isEmpty(), c.列數 == 0);
+        }
+        QCOMPARE(f->lbl廠商簡稱->text(), QString("乙料行"));
+        QCOMPARE(單值("SELECT count(*) FROM 付款銷帳資料"), QString("0"));
+    }
+
     void theChecksAndACashedPayment() {
         auto* f = 開啟();
         QVERIFY(f->執行按鈕("add"));

@@ -163,6 +163,55 @@ class ReceiptFormTest : public QObject, public WriteOffFormFixture {
         QCOMPARE(單值("SELECT count(*) FROM 收款銷帳資料"), QString("0"));
     }
 
+    // A customer's code typed and left with Tab is looked up by the save:
+    // found, its name and open slips come as Enter brings them, and the
+    // write-off is saved; a code no customer has is named as wrong, kept in
+    // its box, never called empty.
+    void aCustomerLeftWithTabIsLookedUpAtTheSave() {
+        auto* f = 開啟();
+        QVERIFY(f->執行按鈕("add"));
+        const auto 離開 = [f](const QString& 代號) {
+            f->txt客戶代號->setFocus();
+            f->txt客戶代號->clear();
+            f->txt客戶代號->setText(代號);  // a short name too (keys type no Chinese)
+            QTest::keyClick(f->txt客戶代號, Qt::Key_Tab);
+            QVERIFY(f->lbl客戶簡稱->text().isEmpty());
+        };
+        離開("無此");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("「客戶」輸入錯誤!"));
+        QCOMPARE(f->txt客戶代號->text(), QString("無此"));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txt客戶代號));
+        // A short name: the code, the name and the open slips.
+        離開("甲公司");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("至少要有一筆銷帳資料才可儲存!"));
+        QCOMPARE(f->txt客戶代號->text(), QString("C1"));
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("甲公司"));
+        QCOMPARE(f->fml明細->文字(2, 2), QString("S2"));
+        // The code with lines loaded by 確定: the lines stay and are saved.
+        離開("C1");
+        f->scmd確定請款年月->click();
+        f->txt現金->setText("300");
+        f->scmd整批銷帳->click();
+        QVERIFY(f->lbl客戶簡稱->text().isEmpty());
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT 客戶代號 FROM 收款銷帳資料"), QString("C1"));
+        QCOMPARE(單值("SELECT 已收金額 FROM 銷貨資料 WHERE 銷貨單號 = 'S1'"), QString("300"));
+    }
+
+    // The receipt's toolbar captions and condition buttons keep their blanks.
+    void theToolbarAndConditionCaptionsKeepTheirBlanks() {
+        auto* f = 開啟();
+        for (const auto& [鍵, 標題] :
+             {std::pair{"add", "新增  "}, std::pair{"edit", "修改  "},
+              std::pair{"first", "  第一筆  "}, std::pair{"last", "最末筆"}})
+            QCOMPARE(f->按鈕(鍵)->text(), QString(標題));
+        QCOMPARE(f->pic查詢明細表->scmd確定->text(), QString(" 確 定     "));
+        QCOMPARE(f->pic查詢明細表->scmd取消->text(), QString(" 取 消     "));
+    }
+
     // An amount is kept as a whole number without leading zeros; an entry
     // longer than the column takes (10 bytes for an amount, 50 for the
     // remark) is cut and said.

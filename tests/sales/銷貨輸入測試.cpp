@@ -54,10 +54,10 @@ TEST_F(銷貨輸入測試, 無郵遞區號與空客戶) {
     EXPECT_EQ(f.送貨地址.size(), 4);
     EXPECT_EQ(f.月結發票, "0");
     EXPECT_TRUE(f.稅率別.isEmpty());  // the form's tax kind stays
-    // The empty customer empties the header and offers no address.
+    // The empty customer empties the header and leaves four empty addresses.
     const 銷貨客戶填入 空 = 銷貨輸入::客戶填入({});
     EXPECT_TRUE(空.客戶代號.isEmpty() && 空.客戶簡稱.isEmpty() && 空.聯絡電話.isEmpty());
-    EXPECT_TRUE(空.送貨地址.isEmpty());
+    EXPECT_EQ(空.送貨地址, (QStringList{"", "", "", ""}));
     EXPECT_EQ(空.月結發票, "0");
     EXPECT_EQ(空.不開發票, "0");
 }

@@ -56,6 +56,9 @@ TEST_F(銷貨速查對話, 標籤與挑選清單依種類且載入時清空結�
         EXPECT_EQ(d.txt代號->maxLength(), 20);
         EXPECT_EQ(d.scmd確定->text(), u("確 定"));
         EXPECT_EQ(d.scmd取消->text(), u("取 消"));
+        // The pick button has no caption text, an icon in its place.
+        EXPECT_TRUE(d.scmd代號->text().isEmpty());
+        EXPECT_FALSE(d.scmd代號->icon().isNull());
         EXPECT_EQ(交接區().g傳回單號, u(""));
         EXPECT_EQ(交接區().g主檔代號, u(""));
         QString 開啟的;

@@ -805,6 +805,33 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         QVERIFY(f->按鈕("下單號")->isEnabled());
     }
 
+    // The range boxes take every key and stay as typed when left.
+    void queryRangeBoxesTakeEveryKeyAndStayAsTyped() {
+        auto* f = 開啟();
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        p->scmd查詢條件->click();
+        const struct {
+            int 選項;
+            const char* 鍵;
+            const char* 留下;
+        } 表[] = {{0, "114/3/1", "114/3/1"},
+                  {0, "140301", "140301"},
+                  {4, "a1b2", "a1b2"},
+                  {6, "1143", "1143"}};
+        for (const auto& c : 表) {
+            p->sopt查詢條件[c.選項]->click();
+            for (int i : {2, 3}) {
+                QLineEdit* t = p->txt查詢內容[i];
+                t->setFocus();
+                t->clear();
+                QTest::keyClicks(t, QString::fromUtf8(c.鍵));
+                p->txt查詢內容[i == 2 ? 3 : 2]->setFocus();
+                QCOMPARE(t->text(), QString::fromUtf8(c.留下));
+            }
+        }
+    }
+
     void pickButtonPutsTheName() {
         auto* f = 開啟();
         f->執行按鈕("search");
@@ -1026,6 +1053,79 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         QCOMPARE(交接區().g產品視窗範圍, QString("-9"));
         f->txt客戶產品->setText("");
         QCOMPARE(交接區().g產品視窗範圍, QString());
+    }
+
+    // The keys their Parts give no caption show none (an icon in its place);
+    // the header's captions, the driver's code limit and the billing flag's
+    // list in its order.
+    void captionlessKeysAndTheHeaderCaptions() {
+        g().g設定11 = "1";
+        auto* f = 開啟();
+        for (QPushButton* b :
+             {f->scmdBOM, f->scmd傳真, f->scmd說明, f->findChild<QPushButton*>("scmd離開MEMO")}) {
+            QVERIFY(b);
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+        }
+        QCOMPARE(f->scmd傳真->toolTip(), QString("傳真號碼"));
+        QCOMPARE(f->scmd經驗->text(), QString("經驗"));
+        const struct {
+            const char* 框;
+            const char* 標籤;
+        } 表[] = {{"txt客戶代號", "客戶名稱:"},
+                  {"txt業務代號", "業務名稱:"},
+                  {"txt司機代號", "送貨司機:"},
+                  {"txt聯絡人", "聯  絡  人:"}};
+        for (const auto& c : 表) {
+            auto* l = f->findChild<QLabel*>(QString("lbl") + QString::fromUtf8(c.框));
+            QVERIFY2(l, c.框);
+            QCOMPARE(l->text(), QString::fromUtf8(c.標籤));
+        }
+        // One caption for the driver's two boxes: the name box has none.
+        QVERIFY(!f->findChild<QLabel*>("lbltxt司機"));
+        QCOMPARE(f->txt司機代號->maxLength(), 10);
+        QCOMPARE(f->txt司機->maxLength(), 10);
+        QStringList 項目;
+        for (int i = 0; i < f->cbo請款->count(); ++i) 項目 << f->cbo請款->itemText(i);
+        QCOMPARE(項目, QStringList({"N", "Y"}));
+        QCOMPARE(f->cbo請款->currentText(), QString("N"));
+    }
+
+    // A billing month of four digits gets its leading zero as it is left.
+    void billingMonthPaddedWhenLeft() {
+        auto* f = 開啟();
+        const struct {
+            const char* 鍵;
+            const char* 留下;
+        } 表[] = {{"1403", "01403"}, {"11403", "11403"}, {"143", "143"}, {"", ""}};
+        for (const auto& c : 表) {
+            f->txt請款年月->setFocus();
+            f->txt請款年月->clear();
+            QTest::keyClicks(f->txt請款年月, QString::fromUtf8(c.鍵));
+            f->txt備註->setFocus();
+            QCOMPARE(f->txt請款年月->text(), QString::fromUtf8(c.留下));
+        }
+    }
+
+    // A code no customer has, the pick-list closed without a choice: the
+    // customer's boxes emptied and the address list its four empty entries.
+    void nothingPickedLeavesFourEmptyAddresses() {
+        執行("UPDATE 客戶資料 SET 送貨地址1 = '板橋', 通訊地址 = '台北一路' WHERE 客戶代號 = 'C1'");
+        auto* f = 開啟();
+        const auto 按Enter = [f](const char* 代號) {
+            f->txt客戶代號->setFocus();
+            f->txt客戶代號->setText(代號);
+            QTest::keyClick(f->txt客戶代號, Qt::Key_Return);
+        };
+        按Enter("C1");
+        QCOMPARE(f->cbo送貨地址->currentText(), QString("台北一路"));
+        在模態中<挑選視窗>([](挑選視窗* w) { w->reject(); });
+        按Enter("無此");
+        QTRY_VERIFY(f->lbl客戶簡稱->text().isEmpty());
+        QVERIFY(f->txt客戶代號->text().isEmpty());
+        QCOMPARE(f->cbo送貨地址->count(), 4);
+        for (int i = 0; i < 4; ++i) QCOMPARE(f->cbo送貨地址->itemText(i), QString());
+        QCOMPARE(f->cbo送貨地址->currentText(), QString());
     }
 
     void otherAddressOfTheCustomer() {
