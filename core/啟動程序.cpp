@@ -61,9 +61,10 @@ int 主螢幕寬度() {
 }
 
 // Shown over the whole program while an older file is upgraded: a bar, and
-// "n / N" of the rows the upgrade reads once a step says how many (a busy
-// bar until then), nothing to press, and neither Esc nor the close box ends
-// it.
+// "n / N" of the upgrade's one total (資料模型::更新進度: the rows its fills
+// read and write and a share for each other step), counted before its first
+// step (a busy bar until then), nothing to press, and neither Esc nor the
+// close box ends it.
 class 資料庫更新視窗 : public QDialog {
   public:
     資料庫更新視窗() {

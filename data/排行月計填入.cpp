@@ -213,13 +213,12 @@ int 綁定(sqlite3_stmt* st, int 起, const std::string& k) {
 }
 
 // Sorts 列們 into the key order of their table (period, dimension, kind
-// with sample mark: the ranks of their keys), sums each group and writes
-// it with 寫入 (columns: period, kind, sample mark, dimension's two, sums),
-// telling 前進 the lines each row sums. Without 期 (the history's sums) the
-// rows have no period: the key is the dimension, then the kind with the
-// sample mark, and 寫入 takes no period's column.
-void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表* 期, const 鍵表& 維, const 鍵表& 別,
-          const char* 寫入, const 填入進度& 進度) {
+// with sample mark: the ranks of their keys), sums each group and gives it
+// to 每組 with a row of the group. Without 期 (the history's sums) the rows
+// have no period: the key is the dimension, then the kind with the sample
+// mark.
+template <class F>
+void 逐組(std::vector<列>& 列們, const 鍵表* 期, const 鍵表& 維, const 鍵表& 別, F 每組) {
     if (!期)
         for (列& x : 列們) x.期 = 0;
     std::sort(列們.begin(), 列們.end(), [&](const 列& a, const 列& b) {
@@ -227,8 +226,6 @@ void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表* 期, const 鍵�
         if (a.維 != b.維) return 維.序[a.維] < 維.序[b.維];
         return 別.序[a.別] < 別.序[b.別];
     });
-    陳述 w(db, 寫入);
-    qint64 未報 = 0;
     for (std::size_t i = 0; i < 列們.size();) {
         合計 和;
         std::size_t j = i;
@@ -237,11 +234,30 @@ void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表* 期, const 鍵�
              ++j)
             if (!和.加(列們[j].數量, 列們[j].金額, 列們[j].筆數))
                 throw 錯誤{QStringLiteral("integer overflow")};
+        每組(列們[i], 和);
+        i = j;
+    }
+}
+
+// Writes one row with 寫入 (columns: period, kind, sample mark, the
+// dimension's two, sums), the keys' values bound from 期鍵 (none for the
+// history's sums), 別鍵 and 維鍵, telling 前進 the lines each row sums.
+struct 列寫入 {
+    sqlite3* db;
+    陳述 w;
+    const 填入進度& 進度;
+    qint64 未報 = 0;
+    列寫入(sqlite3* d, const char* 寫入, const 填入進度& p) : db(d), w(d, 寫入), 進度(p) {}
+    ~列寫入() {
+        if (未報 && 進度.前進) 進度.前進(未報);
+    }
+    void 寫(const std::string* 期鍵, const std::string& 別鍵, const std::string& 維鍵,
+            const 合計& 和) {
         // kind and sample mark are one key (kind, mark); the dimension's two
         // values follow them.
-        int p = 期 ? 綁定(w.st, 1, *期->鍵[列們[i].期]) : 1;
-        p = 綁定(w.st, p, *別.鍵[列們[i].別]);
-        p = 綁定(w.st, p, *維.鍵[列們[i].維]);
+        int p = 期鍵 ? 綁定(w.st, 1, *期鍵) : 1;
+        p = 綁定(w.st, p, 別鍵);
+        p = 綁定(w.st, p, 維鍵);
         sqlite3_bind_int64(w.st, p++, 和.數量);
         sqlite3_bind_int64(w.st, p++, 和.金額);
         sqlite3_bind_int64(w.st, p, 和.筆數);
@@ -252,9 +268,38 @@ void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表* 期, const 鍵�
             if (進度.前進) 進度.前進(未報);
             未報 = 0;
         }
-        i = j;
     }
-    if (未報 && 進度.前進) 進度.前進(未報);
+};
+
+// The rows of 列們 grouped (逐組) and written with 寫入.
+void 寫表(sqlite3* db, std::vector<列>& 列們, const 鍵表* 期, const 鍵表& 維, const 鍵表& 別,
+          const char* 寫入, const 填入進度& 進度) {
+    列寫入 w(db, 寫入, 進度);
+    逐組(列們, 期, 維, 別, [&](const 列& x, const 合計& 和) {
+        w.寫(期 ? 期->鍵[x.期] : nullptr, *別.鍵[x.別], *維.鍵[x.維], 和);
+    });
+}
+
+constexpr const char* 寫總計 =
+    "INSERT INTO 銷貨排行總計_產品 (單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?)";
+
+// The history's table written from the groups a fill of the same upgrade
+// kept (總計留存).
+void 寫留存總計(sqlite3* db, const 總計留存& 留存, const 填入進度& 進度) {
+    if (進度.預計) {
+        qint64 n = 0;
+        for (const 總計留存::組& g : 留存.組們) n += g.筆數;
+        進度.預計(n);
+    }
+    列寫入 w(db, 寫總計, 進度);
+    for (const 總計留存::組& g : 留存.組們) {
+        合計 和;
+        和.數量 = g.數量;
+        和.金額 = g.金額;
+        和.筆數 = g.筆數;
+        w.寫(nullptr, g.別鍵, g.維鍵, 和);
+    }
 }
 
 // Each line of a slip with a date, in slip order: the slip's month, year,
@@ -271,7 +316,14 @@ constexpr const char* 讀明細 =
     "JOIN 銷貨資料 h INDEXED BY 銷貨資料_單號屬性 ON h.銷貨單號 = d.銷貨單號 "
     "WHERE d.銷貨單號 = d.銷貨單號 AND h.銷貨單號 = h.銷貨單號 AND h.異動日期 IS NOT NULL";
 
-void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度) {
+void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度, 總計留存* 留存) {
+    const bool 只要總計 = 待填.產品總計 && !待填.產品月 && !待填.產品年 && !待填.客戶業務;
+    if (留存 && 留存->有效 && 只要總計) {
+        寫留存總計(db, *留存, 進度);
+        return;
+    }
+    // Kept for a later fill only from a read of the products' lines.
+    const bool 留下 = 留存 && 留存->要留 && !只要總計 && (待填.產品月 || 待填.產品年);
     const bool 讀產品 = 待填.產品月 || 待填.產品年 || 待填.產品總計;
     const int 表數 = int(待填.產品月) + int(待填.產品年) + int(待填.客戶業務) + int(待填.產品總計);
     if (表數 == 0) return;
@@ -363,10 +415,21 @@ void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& �
     if (待填.產品總計)
         // The same lines over the whole history (written after the months:
         // their periods are dropped).
-        寫表(db, 產品列, nullptr, 產品, 別,
-             "INSERT INTO 銷貨排行總計_產品 (單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數) "
-             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-             進度);
+        寫表(db, 產品列, nullptr, 產品, 別, 寫總計, 進度);
+    else if (留下) {
+        // The same groups kept for the history's table, which a later fill
+        // asks for (sums it cannot hold are left to that fill's own read,
+        // which fails on them).
+        留存->組們.clear();
+        try {
+            逐組(產品列, nullptr, 產品, 別, [&](const 列& x, const 合計& 和) {
+                留存->組們.push_back({*別.鍵[x.別], *產品.鍵[x.維], 和.數量, 和.金額, 和.筆數});
+            });
+            留存->有效 = true;
+        } catch (const 錯誤&) {
+            留存->組們.clear();
+        }
+    }
     std::vector<列>().swap(產品列);
     if (待填.客戶業務)
         寫表(db, 客業列, &月, 客業, 別,
@@ -377,9 +440,9 @@ void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& �
 
 }  // namespace
 
-QString 填入排行月計(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度) {
+QString 填入排行月計(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度, 總計留存* 留存) {
     try {
-        填入(db, 待填, 進度);
+        填入(db, 待填, 進度, 留存);
     } catch (const 錯誤& e) {
         return e.文字.isEmpty() ? QStringLiteral("排行月計填入失敗") : e.文字;
     } catch (const std::bad_alloc&) {

@@ -18,6 +18,8 @@
 
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -39,9 +41,30 @@ struct 填入進度 {
     std::function<void(qint64)> 前進;
 };
 
+// The history's sums (銷貨排行總計_產品) as one fill's read of the lines
+// gives them, kept for a later fill of the same upgrade that asks for that
+// table alone, so the lines are read once for all four tables. The caller
+// asks for them (要留) and drops them (有效 = false) when a sales slip or
+// line may have changed since (the groups are the table's rows in its key
+// order: kind with sample mark and product with name as stored, as in
+// 附加值, and the sums).
+struct 總計留存 {
+    struct 組 {
+        std::string 別鍵, 維鍵;
+        qint64 數量, 金額, 筆數;
+    };
+    bool 要留 = false;
+    bool 有效 = false;
+    std::vector<組> 組們;
+};
+
 // Fills the tables of 待填 on db inside the caller's transaction. Returns
 // an empty text, or what failed (the tables then hold part of their rows:
-// the caller rolls back).
-QString 填入排行月計(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度);
+// the caller rolls back). With 留存: a fill of the months or years keeps
+// the history's groups in it when 留存->要留 and it does not write them
+// itself; a fill of the history's table alone writes them from it while
+// 留存->有效.
+QString 填入排行月計(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度,
+                     總計留存* 留存 = nullptr);
 
 }  // namespace 資料模型

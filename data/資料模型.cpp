@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 
 #include "data/排行月計填入.h"
 #include "platform/database/資料庫.h"
@@ -96,9 +97,24 @@ void 建立空資料庫(const QString& 檔案, const QString& 密碼) {
 
 namespace {
 
+bool 銷貨表(const char* 名) {
+    return 名 && (std::strcmp(名, "銷貨明細") == 0 || std::strcmp(名, "銷貨資料") == 0);
+}
+
 // While a migration script runs: it may not end or split the upgrade's
-// transaction, attach other files or leave the rollback journal.
-int 遷移授權(void*, int 動作, const char* a, const char*, const char*, const char*) {
+// transaction, attach other files or leave the rollback journal. A
+// statement that may change a sales slip or line (a trigger's included),
+// or drop or alter any table, drops the history's sums a fill kept
+// (總計留存 at 留存, when given).
+int 遷移授權(void* 留存, int 動作, const char* a, const char*, const char*, const char*) {
+    if (留存) {
+        const bool 寫銷貨 =
+            ((動作 == SQLITE_INSERT || 動作 == SQLITE_UPDATE || 動作 == SQLITE_DELETE) &&
+             銷貨表(a)) ||
+            動作 == SQLITE_DROP_TABLE || 動作 == SQLITE_DROP_TEMP_TABLE ||
+            動作 == SQLITE_ALTER_TABLE;
+        if (寫銷貨) static_cast<總計留存*>(留存)->有效 = false;
+    }
     switch (動作) {
         case SQLITE_TRANSACTION:
         case SQLITE_SAVEPOINT:
@@ -116,32 +132,118 @@ int 遷移授權(void*, int 動作, const char* a, const char*, const char*, con
 
 struct 遷移授權範圍 {
     sqlite3* db;
-    explicit 遷移授權範圍(sqlite3* d) : db(d) { sqlite3_set_authorizer(db, 遷移授權, nullptr); }
+    遷移授權範圍(sqlite3* d, 總計留存* 留存) : db(d) { sqlite3_set_authorizer(db, 遷移授權, 留存); }
     ~遷移授權範圍() { sqlite3_set_authorizer(db, nullptr, nullptr); }
 };
 
 int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA user_version")).toInt(); }
 
-// What 排行月計填入 (排行月計填入.h) counts of the rows it reads and writes
-// while an upgrade runs (see the header).
+// How far an upgrade is, in one total fixed before its first script runs:
+// each script that is to run has its share of it, and the commit the last.
+// A script that calls 排行月計填入 (排行月計填入.h) has the lines once for
+// the read and once for each table it may fill (each argument that is not
+// a literal 0), and moves through its share as the fill counts its rows;
+// any other script, and the commit, has a quarter of the lines (at least
+// 1), and moves through it as the engine steps through the script's
+// statements, never to its end before the script is done. The figure only
+// rises: a share not used up is passed over when its script ends.
 struct 進度計數 {
     const 更新進度* 進度 = nullptr;
-    qint64 已完成 = 0, 總數 = 0, 下次 = 0;
+    QList<qint64> 份額;  // each script's share, in the order they run
+    qint64 總數 = 0, 位置 = 0, 已告知 = -1;
+    qint64 段起 = 0, 段長 = 0;
+    bool 填入段 = false;
+    qint64 填入預計 = 0, 填入完成 = 0, 指令 = 0;
+    // The history's sums of one fill for a later one (排行月計填入.h).
+    總計留存 留存;
+
     void 告知() {
-        if (進度 && *進度) (*進度)(qMin(已完成, 總數), 總數);
-    }
-    void 預計(qint64 n) {
-        總數 += qMax<qint64>(0, n);
-        告知();
-    }
-    void 前進(qint64 n) {
-        已完成 += n;
-        if (已完成 >= 下次) {
-            下次 = 已完成 + 4096;
-            告知();
+        if (進度 && *進度 && 位置 != 已告知) {
+            已告知 = 位置;
+            (*進度)(位置, 總數);
         }
     }
+    // To p within the running share, never back; told when it has moved a
+    // thousandth of the whole, or to the share's end.
+    void 移到(qint64 p) {
+        p = qMin(p, 段起 + 段長);
+        if (p <= 位置) return;
+        位置 = p;
+        if (位置 == 段起 + 段長 || 位置 - 已告知 >= qMax<qint64>(1, 總數 / 1000)) 告知();
+    }
+    void 開始段(int i, bool 填入) {
+        段長 = i < 份額.size() ? 份額[i] : 0;
+        段起 = 位置;
+        填入段 = 填入;
+        填入預計 = 填入完成 = 指令 = 0;
+    }
+    void 結束段() { 移到(段起 + 段長); }
+    void 預計(qint64 n) { 填入預計 += qMax<qint64>(0, n); }
+    void 前進(qint64 n) {
+        填入完成 += n;
+        if (填入預計 > 0) 移到(段起 + qMin(填入完成, 填入預計) * 段長 / 填入預計);
+    }
+    // Every thousand steps of the engine in a script without the fill: half
+    // the share after 50 steps a unit of it, and ever closer to its end.
+    void 步進() {
+        if (填入段) return;
+        指令 += 1000;
+        const double T = 50.0 * double(段長);
+        移到(段起 + qint64(double(段長) * (double(指令) / (double(指令) + T))));
+    }
 };
+
+// The tables a script's call of 排行月計填入 may fill: its arguments that are
+// not a literal 0 (-1 when the script does not call it).
+int 填入表數(const QString& 腳本) {
+    static const QRegularExpression 註解(QStringLiteral("--[^\\n]*"));
+    static const QRegularExpression 呼叫(QStringLiteral("排行月計填入\\s*\\("));
+    QString s = 腳本;
+    s.remove(註解);
+    int 表數 = -1;
+    for (auto it = 呼叫.globalMatch(s); it.hasNext();) {
+        const auto m = it.next();
+        int 深 = 1;
+        QString 參數;
+        QStringList 參數們;
+        for (qsizetype i = m.capturedEnd(); i < s.size() && 深 > 0; ++i) {
+            const QChar c = s[i];
+            if (c == u'(') ++深;
+            if (c == u')') --深;
+            if ((c == u',' && 深 == 1) || 深 == 0) {
+                參數們 << 參數.trimmed();
+                參數.clear();
+            } else {
+                參數 += c;
+            }
+        }
+        表數 = qMax(表數, 0);
+        for (const QString& a : 參數們)
+            if (a != QLatin1String("0")) ++表數;
+    }
+    return 表數;
+}
+
+// Each share of an upgrade from 版本 by 清單, then the commit's.
+QList<qint64> 升級份額(資料庫連線& cn, const QList<遷移>& 清單, int 版本) {
+    qint64 明細數 = 0;
+    if (cn.資料表存在(QStringLiteral("銷貨明細")))
+        明細數 = cn.單值(QStringLiteral("SELECT count(*) FROM 銷貨明細")).toLongLong();
+    const qint64 其他 = qMax<qint64>(1, 明細數 / 4);
+    QList<qint64> 份額;
+    for (const 遷移& m : 清單) {
+        if (m.版本 <= 版本) continue;
+        const int 表數 = 填入表數(m.腳本);
+        份額 << (表數 >= 0 ? qMax<qint64>(1, 明細數 * (1 + 表數)) : 其他);
+    }
+    份額 << 其他;
+    return 份額;
+}
+
+int 步進處理(void* p) {
+    static_cast<進度計數*>(p)->步進();
+    return 0;
+}
 
 // 排行月計填入(月, 年, 客戶業務[, 總計]): fills the sums' tables whose
 // argument is true; fails the statement (and so the upgrade) with what
@@ -155,7 +257,7 @@ void 排行月計填入函式(sqlite3_context* ctx, int n, sqlite3_value** v) {
     待填.產品總計 = n > 3 && sqlite3_value_int64(v[3]) != 0;
     const QString 錯誤 =
         填入排行月計(sqlite3_context_db_handle(ctx), 待填,
-                     {[c](qint64 n) { c->預計(n); }, [c](qint64 n) { c->前進(n); }});
+                     {[c](qint64 n) { c->預計(n); }, [c](qint64 n) { c->前進(n); }}, &c->留存);
     if (!錯誤.isEmpty()) {
         const QByteArray u = 錯誤.toUtf8();
         sqlite3_result_error(ctx, u.constData(), u.size());
@@ -172,8 +274,10 @@ struct 進度函式範圍 {
         for (const int n : {3, 4})
             sqlite3_create_function_v2(db, "排行月計填入", n, SQLITE_UTF8, &計數, 排行月計填入函式,
                                        nullptr, nullptr, nullptr);
+        if (進度 && *進度) sqlite3_progress_handler(db, 1000, 步進處理, &計數);
     }
     ~進度函式範圍() {
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
         for (const int n : {3, 4})
             sqlite3_create_function_v2(db, "排行月計填入", n, SQLITE_UTF8, nullptr, nullptr,
                                        nullptr, nullptr, nullptr);
@@ -183,17 +287,31 @@ struct 進度函式範圍 {
 // Applies the scripts above the file's version and sets the new version, all
 // in one transaction taken before the version is read again, so that two
 // workstations starting at once upgrade the file only once.
-準備結果 升級(資料庫連線& cn, const QList<遷移>& 清單, int 目標, bool 新檔,
-             const 更新進度* 進度) {
+準備結果 升級(資料庫連線& cn, const QList<遷移>& 清單, int 目標, bool 新檔, const 更新進度* 進度) {
     交易 t(cn);
     進度函式範圍 計數(cn.原生(), 進度);
     const int 版本 = 讀取版本(cn);
     if (版本 > 目標) throw 資料庫錯誤(錯誤種類::其他, 0, 版本過新訊息(版本, 目標));
     if (版本 == 目標) return 準備結果::已是最新;
+    進度計數& c = 計數.計數;
+    if (進度 && *進度) {
+        c.份額 = 升級份額(cn, 清單, 版本);
+        for (const qint64 n : c.份額) c.總數 += n;
+        c.告知();
+    }
+    // Which scripts to run call the fill: one that has a later one after it
+    // keeps the history's sums for it.
+    QList<bool> 有填入;
+    for (const 遷移& m : 清單)
+        if (m.版本 > 版本) 有填入 << (填入表數(m.腳本) >= 0);
+    int 第 = 0;
     for (const 遷移& m : 清單) {
         if (m.版本 <= 版本) continue;
+        c.留存.要留 = 有填入.indexOf(true, 第 + 1) >= 0;
+        c.開始段(第, 有填入[第]);
+        ++第;
         try {
-            遷移授權範圍 g(cn.原生());
+            遷移授權範圍 g(cn.原生(), &c.留存);
             cn.執行腳本(m.腳本);
         } catch (const 資料庫錯誤& e) {
             throw 資料庫錯誤(e.種類(), e.原生碼(),
@@ -201,11 +319,13 @@ struct 進度函式範圍 {
                                  .arg(m.版本)
                                  .arg(m.名稱, e.訊息()));
         }
+        c.結束段();
     }
+    c.開始段(第, false);
     cn.執行(QStringLiteral("PRAGMA user_version = %1").arg(目標));
     t.認可();
-    計數.計數.已完成 = 計數.計數.總數;
-    計數.計數.告知();
+    c.結束段();
+    c.告知();
     return 新檔 ? 準備結果::已建立 : 準備結果::已升級;
 }
 

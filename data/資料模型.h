@@ -42,10 +42,12 @@ enum class 準備結果 { 已建立, 已升級, 已是最新 };
 // The same with a given list of scripts in place of the program's own.
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單);
 
-// How far an upgrade is: 已完成 of 總數 rows (0 of 0 until a script says
-// how many it reads): 排行月計填入 (排行月計填入.h), which exists only
-// while the upgrade runs, counts what it reads and writes. Told from the
-// upgrading thread, at most every few thousand rows.
+// How far an upgrade is: 已完成 of 總數, a total fixed before the first
+// script runs, in which every script to run and the commit have their
+// share (a script that calls 排行月計填入, 排行月計填入.h, the lines it
+// reads and writes; any other a quarter of the lines). Told first as 0 of
+// the total, then from the upgrading thread as it rises (never back), at
+// least at the end of each script, and last as the total of the total.
 using 更新進度 = std::function<void(qint64 已完成, qint64 總數)>;
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const 更新進度& 進度);
 

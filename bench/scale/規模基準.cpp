@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QThread>
+#include <QWidget>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "accounting/ledgers/帳冊工作表.h"
 #include "accounting/轉帳傳票.h"
 #include "data/資料模型.h"
+#include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
 #include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
 #include "openitems/未結列印.h"
@@ -433,6 +437,63 @@ void BM_查詢清單(benchmark::State& state) {
 }
 BENCHMARK(BM_查詢清單)
     ->Apply([](benchmark::internal::Benchmark* b) { 情形與筆數(b, int(std::size(清單情形們))); })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The sales query list's first screen as the query panel shows it: the
+// panel laid out and shown, the list statement handed to the panel as the
+// form hands it (記錄表單::執行查詢), until the grid has drawn its first
+// rows (首屏毫秒, the figure of the case), then apart from it until the
+// count the panel started on a thread of its own has come back to the
+// status bar (筆數毫秒, from the same start). Cases as BM_查詢清單's.
+struct 首屏時間 {
+    double 首屏 = 0, 筆數 = 0;
+};
+
+首屏時間 清單首屏(const 基準檔& f, 查詢面板& 面板, const 語法& s) {
+    int 筆數 = -2;
+    QElapsedTimer t;
+    t.start();
+    面板.載入結果(分批讀取(f.連線字串, s), {}, [&](int n) { 筆數 = n; });
+    面板.MSHFlexGrid1->viewport()->repaint();
+    首屏時間 r;
+    r.首屏 = t.nsecsElapsed() / 1e9;
+    while (筆數 < 0 && t.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (筆數 < 0) QThread::usleep(100);
+    }
+    r.筆數 = t.nsecsElapsed() / 1e9;
+    if (筆數 < 0) throw std::runtime_error("the count never came");
+    return r;
+}
+
+void BM_查詢清單首屏(benchmark::State& state) {
+    const 清單情形 c = 清單情形們[state.range(0)];
+    查詢面板設定 設定;
+    設定.條件選項 = {QStringLiteral("銷貨單號")};
+    查詢面板 面板(設定);
+    面板.resize(800, 600);
+    面板.show();
+    QCoreApplication::processEvents();
+    // The counts' times of the timed runs (after 兩檔's two warming runs
+    // of each file).
+    QVector<double> 大筆數, 空筆數;
+    兩檔(state, 5, [&](基準檔& f, int) {
+        const 首屏時間 r = 清單首屏(f, 面板, 清單語法(c));
+        (&f == &大檔() ? 大筆數 : 空筆數) << r.筆數;
+        return r.首屏;
+    });
+    auto 平均 = [](const QVector<double>& v) {
+        double t = 0;
+        for (int i = 2; i < v.size(); ++i) t += v[i];
+        return v.size() > 2 ? t / (v.size() - 2) : 0.0;
+    };
+    state.counters["大檔筆數毫秒"] = 平均(大筆數) * 1000;
+    state.counters["空檔筆數毫秒"] = 平均(空筆數) * 1000;
+}
+BENCHMARK(BM_查詢清單首屏)
+    ->DenseRange(0, int(std::size(清單情形們)) - 1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -1233,7 +1294,7 @@ BENCHMARK(BM_薪資轉帳明細)->Iterations(1)->UseManualTime()->Unit(benchmark
 // text with the platform's fonts.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "data/排行月計填入.h"
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "reports/common/排行月計.h"
@@ -695,8 +696,24 @@ TEST(排行月計升級, 舊檔升級後月計同明細) {
     EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行月計_客戶業務").toInt(), 10);
 }
 
-// The upgrade says how far its fill is: the lines read for each table the
-// lines fill, counted up to the whole, which it ends on.
+// What an upgrade told of its progress, (n, N) in turn, is one total from
+// the first report on (0 of it, before any script), a figure that only
+// rises and ends on the whole.
+void 檢查進度只升(const QList<QPair<qint64, qint64>>& 進度) {
+    ASSERT_FALSE(進度.isEmpty());
+    const qint64 總數 = 進度.first().second;
+    EXPECT_GT(總數, 0);
+    EXPECT_EQ(進度.first().first, 0);
+    for (const auto& p : 進度) EXPECT_EQ(p.second, 總數);
+    for (int i = 1; i < 進度.size(); ++i) EXPECT_GT(進度[i].first, 進度[i - 1].first);
+    EXPECT_EQ(進度.last(), qMakePair(總數, 總數));
+}
+
+// The upgrade says how far it is in one total counted before its first
+// script: the fills' lines (once for each read and once for each table
+// written, 0810's three and 0850's one) and a share for every other script
+// and the commit, so the figure only rises and the steps after the last
+// fill move it on to the end.
 TEST(排行月計升級, 升級告知進度) {
     暫存資料庫 db(false);
     建立舊檔(db, 760);
@@ -706,25 +723,55 @@ TEST(排行月計升級, 升級告知進度) {
         填入帳簿(cn);
         明細數 = cn.單值("SELECT count(*) FROM 銷貨明細").toLongLong();
     }
+    ASSERT_GT(明細數, 8);
     const QList<QPair<qint64, qint64>> 進度 = 升級記進度(db);
-    ASSERT_FALSE(進度.isEmpty());
-    // The lines once for the read and once for each of the three tables
-    // (0810), then once for the read and once for the history's table
-    // (0850).
-    EXPECT_EQ(進度.last(), qMakePair(6 * 明細數, 6 * 明細數));
-    EXPECT_TRUE(std::any_of(進度.begin(), 進度.end(), [&](const QPair<qint64, qint64>& p) {
-        return p.second == 4 * 明細數 && p.first < p.second;
-    }));
-    EXPECT_TRUE(std::any_of(進度.begin(), 進度.end(), [&](const QPair<qint64, qint64>& p) {
-        return p.second == 6 * 明細數 && p.first < p.second;
-    }));
-    // The second fill's whole after every report of the first.
-    EXPECT_TRUE(std::is_sorted(進度.begin(), 進度.end(),
-                               [](const QPair<qint64, qint64>& a, const QPair<qint64, qint64>& b) {
-                                   return a.second < b.second;
-                               }));
-    for (int i = 1; i < 進度.size(); ++i) EXPECT_GE(進度[i].first, 進度[i - 1].first);
+    檢查進度只升(進度);
+    const qint64 總數 = 進度.last().second;
+    int 之後 = 0;
+    for (const 資料模型::遷移& m : 資料模型::全部遷移())
+        if (m.版本 > 850) ++之後;
+    // Both fills' lines, a quarter of the lines for each other script from
+    // 0760 on and for the commit.
+    int 其他 = 1;
+    for (const 資料模型::遷移& m : 資料模型::全部遷移())
+        if (m.版本 >= 760 && m.版本 != 810 && m.版本 != 850) ++其他;
+    EXPECT_EQ(總數, 4 * 明細數 + 2 * 明細數 + 其他 * (明細數 / 4));
+    // The fills move the figure within their shares, and every script after
+    // the last fill, and the commit, move it on.
+    EXPECT_GT(進度.size(), 之後 + 4);
+    EXPECT_GE(std::count_if(進度.begin(), 進度.end(),
+                            [&](const QPair<qint64, qint64>& p) {
+                                return p.first > 總數 - (之後 + 1) * (明細數 / 4);
+                            }),
+              之後 + 1);
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+}
+
+// A failing upgrade has told a figure that only rose, and nothing of it is
+// kept: the next upgrade starts again from 0 of the same total.
+TEST(排行月計升級, 失敗後再升級從頭計) {
+    暫存資料庫 db(false);
+    建立舊檔(db, 760);
+    {
+        資料庫連線 cn(db.連線字串());
+        填入帳簿(cn);
+        cn.執行("CREATE TABLE 銷貨明細元件 (x)");
+    }
+    資料庫::清空連線池(db.連線字串());
+    QList<QPair<qint64, qint64>> 失敗進度;
+    EXPECT_THROW(資料模型::準備資料庫(db.檔案(), db.密碼(),
+                                      [&](qint64 n, qint64 N) { 失敗進度 << qMakePair(n, N); }),
+                 資料庫錯誤);
+    ASSERT_FALSE(失敗進度.isEmpty());
+    for (int i = 1; i < 失敗進度.size(); ++i) EXPECT_GT(失敗進度[i].first, 失敗進度[i - 1].first);
+    EXPECT_LT(失敗進度.last().first, 失敗進度.last().second);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("DROP TABLE 銷貨明細元件");
+    }
+    const QList<QPair<qint64, qint64>> 進度 = 升級記進度(db);
+    檢查進度只升(進度);
+    EXPECT_EQ(進度.last().second, 失敗進度.first().second);
 }
 
 // The rows of each table with those of its view *_重算, compared value by
@@ -744,6 +791,74 @@ QStringList 與重算之差(資料庫連線& cn) {
         }
     }
     return 差;
+}
+
+// A file made before every sum gets the history's sums (0850) from the
+// read 0810's fill made of its lines, kept while no slip or line changed
+// between them; a script between them that changes a line (here one of
+// 0820's number) has 0850's fill read the lines again, and every table
+// comes out equal to its view *_重算 either way.
+TEST(排行月計升級, 總計取自前次填入或重讀) {
+    for (const bool 中間改明細 : {false, true}) {
+        SCOPED_TRACE(中間改明細);
+        暫存資料庫 db(false);
+        建立舊檔(db, 760);
+        {
+            資料庫連線 cn(db.連線字串());
+            填入帳簿(cn);
+        }
+        資料庫::清空連線池(db.連線字串());
+        QList<資料模型::遷移> 清單;
+        for (資料模型::遷移 m : 資料模型::全部遷移()) {
+            if (中間改明細 && m.版本 == 820)
+                m.腳本 += QStringLiteral(
+                    "\nUPDATE 銷貨明細 SET 應收小計 = '777', 產品名稱 = '新名' "
+                    "WHERE 銷貨單號 = 'S01' AND 序 = 1;");
+            清單 << m;
+        }
+        EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(), 清單), 資料模型::準備結果::已升級);
+        EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+        資料庫連線 cn(db.連線字串());
+        EXPECT_EQ(與重算之差(cn), QStringList());
+        EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行總計_產品").toInt(), 5);
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行總計_產品 WHERE 產品名稱 = '新名'").toInt(),
+                  中間改明細 ? 1 : 0);
+    }
+}
+
+// A fill of the months keeps the history's groups when asked to, and a
+// fill of the history's table alone writes them as kept, without reading
+// the lines (here the index it reads them through is gone): the rows of
+// *_重算.
+TEST(排行月計升級, 留存總計不再讀明細) {
+    暫存資料庫 db(false);
+    建立舊檔(db, 860);
+    資料庫連線 cn(db.連線字串());
+    填入帳簿(cn);
+    交易 t(cn);
+    cn.執行("DELETE FROM 銷貨排行月計_產品");
+    資料模型::總計留存 留存;
+    留存.要留 = true;
+    資料模型::排行月計待填 月;
+    月.產品月 = true;
+    EXPECT_EQ(資料模型::填入排行月計(cn.原生(), 月, {}, &留存), QString());
+    ASSERT_TRUE(留存.有效);
+    cn.執行("DELETE FROM 銷貨排行總計_產品");
+    cn.執行("DROP INDEX 銷貨明細_單號金額產品");
+    資料模型::排行月計待填 總;
+    總.產品總計 = true;
+    qint64 預計 = 0, 前進 = 0;
+    EXPECT_EQ(
+        資料模型::填入排行月計(cn.原生(), 總,
+                               {[&](qint64 n) { 預計 += n; }, [&](qint64 n) { 前進 += n; }}, &留存),
+        QString());
+    EXPECT_GT(預計, 0);
+    EXPECT_EQ(前進, 預計);
+    EXPECT_EQ(與重算之差(cn), QStringList());
+    // Not kept, the same fill reads the lines, through the index it lost.
+    留存.有效 = false;
+    cn.執行("DELETE FROM 銷貨排行總計_產品");
+    EXPECT_NE(資料模型::填入排行月計(cn.原生(), 總, {}, &留存), QString());
 }
 
 // A group is its values as stored: a code, a name, a kind or a date held as
@@ -796,9 +911,11 @@ TEST(排行月計升級, 只填空的表) {
         弄錯一月(cn);
     }
     const QList<QPair<qint64, qint64>> 進度 = 升級記進度(db);
-    ASSERT_FALSE(進度.isEmpty());
-    // The year's table (0810), then the history's (0850).
-    EXPECT_EQ(進度.last(), qMakePair(4 * 明細數, 4 * 明細數));
+    // The year's table (0810), then the history's (0850): the figure rises
+    // through both fills to the whole, which counted 0810's share for the
+    // three tables it may fill.
+    檢查進度只升(進度);
+    EXPECT_GT(進度.last().second, 4 * 明細數);
     資料庫連線 cn(db.連線字串());
     EXPECT_EQ(與重算之差(cn), QStringList({QStringLiteral("銷貨排行月計_產品 '11301'"),
                                            QStringLiteral("銷貨排行月計_產品_重算 '11301'")}));
@@ -845,8 +962,8 @@ TEST(排行月計升級, 已有月計的檔升級不重填) {
             弄錯一月(cn);
         }
         const QList<QPair<qint64, qint64>> 進度 = 升級記進度(db);
-        ASSERT_FALSE(進度.isEmpty());
-        EXPECT_EQ(進度.last(), qMakePair(2 * 明細數, 2 * 明細數));
+        檢查進度只升(進度);
+        EXPECT_GT(進度.last().second, 2 * 明細數);
         資料庫連線 cn(db.連線字串());
         EXPECT_EQ(與重算之差(cn), QStringList({QStringLiteral("銷貨排行月計_產品 '11301'"),
                                                QStringLiteral("銷貨排行月計_產品_重算 '11301'")}));
