@@ -29,6 +29,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
+#include "platform/forms/記錄訊息.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : 設定表單(par
     setWindowTitle(QStringLiteral("公司基本資料"));
     讀取錯誤標題 = QStringLiteral("取得公司基本資料錯誤");
     離開詢問 = QStringLiteral("確定離開公司基本資料嗎？");
+    離開詢問標題 = 記錄訊息::應用程式標題();
     焦點欄位 = QStringLiteral("txt公司名稱");
 
     // clang-format off

@@ -203,3 +203,9 @@ bool frm公司章::儲存公司章() {
     accept();
     return true;
 }
+
+bool frm公司章::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
+    if (!是Enter(k)) return 核心對話框::預覽按鍵(控制項, k);
+    focusNextChild();
+    return true;
+}

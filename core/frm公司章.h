@@ -49,6 +49,8 @@ class frm公司章 : public 核心對話框 {
 
   protected:
     void 首次啟動() override;
+    // Enter moves on everywhere, from a button too.
+    bool 預覽按鍵(QWidget* 控制項, QKeyEvent* k) override;
 
   private:
     void 選擇圖檔();

@@ -19,6 +19,7 @@
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/Enter事件.h"
+#include "platform/forms/按鈕列.h"
 #include "platform/forms/欄位事件.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/單據步驟.h"
@@ -75,7 +76,7 @@ frm產品進銷分析::frm產品進銷分析(QWidget* 父) : QWidget(父) {
     框->addWidget(new QLabel(QStringLiteral("廠商:"), this), 1, 3);
     框->addWidget(txt廠商代號, 1, 4);
     框->addWidget(scmd廠商代號, 1, 5);
-    框->addWidget(new QLabel(QStringLiteral("產品:"), this), 2, 0);
+    框->addWidget(new QLabel(QStringLiteral("產品代號:"), this), 2, 0);
     框->addWidget(txt產品代號, 2, 1);
     框->addWidget(scmd產品代號, 2, 2);
     框->addWidget(txt產品名稱, 2, 3, 1, 2);
@@ -93,8 +94,8 @@ frm產品進銷分析::frm產品進銷分析(QWidget* 父) : QWidget(父) {
         合計->addWidget(*欄);
     }
     版面->addLayout(合計);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = 對話狀態列(this);
+    狀態面板 = 筆數日期面板(StatusBar1, QStringLiteral("查詢筆數"));
     版面->addWidget(StatusBar1);
 
     套用表格顏色(*MSHFlexGrid1);
@@ -139,7 +140,6 @@ void frm產品進銷分析::首次啟動() {
     txt異動日期_末->setText(本月最後一天());
     txt產品代號->setText(交接區().g產品代號);
     txt產品名稱->setText(交接區().g產品名稱);
-    StatusBar1->showMessage(今日民國日期());
     if (!交接區().g產品代號.isEmpty()) 分析();
 }
 
@@ -244,7 +244,7 @@ void frm產品進銷分析::分析() {
         MSHFlexGrid1->設定欄寬(QVector<int>{800, 1100, 1300, 1900, 1100, 1100, 600, 1100, 1100});
         for (int c : {4, 5, 7, 8}) MSHFlexGrid1->設定欄對齊(c, Qt::AlignRight | Qt::AlignVCenter);
         if (!值.isEmpty()) MSHFlexGrid1->設定目前列(舊列 <= 值.size() ? 舊列 : 值.size());
-        StatusBar1->showMessage(QString::number(值.size()));
+        狀態面板[1]->setText(QString::number(值.size()));
         if (值.isEmpty()) 錯誤訊息(QStringLiteral("查無任何資料!"), QStringLiteral("錯誤"), this);
     });
 }

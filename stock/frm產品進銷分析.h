@@ -4,11 +4,13 @@
 // this session's rows of the analysis work table, listed with the totals in,
 // out and their balance, printed or written to a workbook.
 
+#include <QVector>
 #include <QWidget>
 
 #include "platform/grid/表格宣告.h"
 #include "stock/進銷分析活頁簿.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -34,6 +36,8 @@ class frm產品進銷分析 : public QWidget {
     QLineEdit* txt結餘;
     QToolBar* Toolbar1;
     QStatusBar* StatusBar1;
+    // Panels 1 to 5: "查詢筆數", the rows found, blank, "系統日期", today.
+    QVector<QLabel*> 狀態面板;
 
     // The analysis (cmd確定).
     void 分析();

@@ -46,7 +46,7 @@ rpt產品進銷分析表::rpt產品進銷分析表(QString 連線字串, QString
     txt產品 = 首->新增欄位(QStringLiteral("txt產品"), 1350, 1605, 7110, 360);
     首->新增標籤(QStringLiteral("Label9"), QStringLiteral("印表日期："), 8460, 1605, 1260, 360);
     txt印表日期 = 首->新增欄位(QStringLiteral("txt印表日期"), 9720, 1605, 1080, 360);
-    首->新增線條(QStringLiteral("Line1"), 90, 1995, 10800, 1995);
+    首->新增線條(QStringLiteral("Line1"), 90, 1995, 10800, 1995)->線寬 = 45;  // weight 3
     struct 欄 {
         const char* 標籤名;
         const char* 標題;
@@ -102,7 +102,7 @@ rpt產品進銷分析表::rpt產品進銷分析表(QString 連線字串, QString
     txt銷貨數量1 = 合計("txt銷貨數量1", "銷貨數量", 6750, 1080);
     txt金額1 = 合計("txt金額1", "金額", 7920, 2880);
     txt金額1->輸出格式 = QStringLiteral("#,##0");
-    尾->新增線條(QStringLiteral("Line3"), 90, 450, 10800, 450);
+    尾->新增線條(QStringLiteral("Line3"), 90, 450, 10800, 450)->線寬 = 45;
 }
 
 void rpt產品進銷分析表::ActiveReport_Initialize() {

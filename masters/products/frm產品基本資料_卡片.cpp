@@ -121,14 +121,14 @@ void frm產品基本資料::建立附屬工具列() {
     // clang-format off
     宣告附屬工具列({
         .工具列 = {
-            {"Toolbar2", {{"複製", "複製", "複製產品資料"},
-                          {"產品明細", "BOM", "產品BOM明細", "lneBOM", 綁定(lneBOM)},
-                          {"儲位", "儲位", "產品儲位", "lne儲位", 綁定(lne儲位)},
-                          {"牌價", "牌價", "產品牌價", "lne牌價", 綁定(lne牌價)},
+            {"Toolbar2", {{"複製", "  複製  ", "複製"},
+                          {"產品明細", "BOM", "產品明細資料", "lneBOM", 綁定(lneBOM)},
+                          {"儲位", "儲位", "儲位", "lne儲位", 綁定(lne儲位)},
+                          {"牌價", "牌價", "牌價", "lne牌價", 綁定(lne牌價)},
                           {"停用", "停用", "停用", "lne停用", 綁定(lne停用)}}, 綁定(Toolbar2)},
-            {"Toolbar3", {{"調價記錄", "採購詢價", "產品採購詢價記錄", "lne調價記錄", 綁定(lne調價記錄)},
+            {"Toolbar3", {{"調價記錄", "採購詢價", "採購詢價", "lne調價記錄", 綁定(lne調價記錄)},
                           {"產品說明", "產品說明", "產品說明", "lne產品說明", 綁定(lne產品說明)},
-                          {"產銷資訊", "產銷資訊", "產品進銷分析"},
+                          {"產銷資訊", "產銷資訊", "產銷資訊"},
                           {"excel", "匯入excel", "匯入excel"},
                           {"成本結轉", "成本結轉", "成本結轉"}}, 綁定(Toolbar3)}},
         // These belong to a stored product.
@@ -184,7 +184,11 @@ void frm產品基本資料::附屬工具鈕(const QString& 鍵) {
 
 void frm產品基本資料::BOM已儲存(const QString& 代號, const QString& 旗標) {
     if (目前模式() == 模式::修改 && !目前鍵().isEmpty() && 代號.trimmed() == 目前鍵()) {
+        // Stored by the editor, not an edit of the card's: a card without
+        // edits stays without them.
+        const bool 未編輯 = !有未存編輯();
         txtBOM->setText(旗標);
+        if (未編輯) 記下畫面();
         // The editor stored the flag: the product as shown holds it too, so
         // the next save neither writes it again nor takes it for another's.
         if (顯示_) 顯示_->資料[QStringLiteral("BOM")] = 旗標;

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "core/使用者權限.h"
@@ -106,6 +105,7 @@ void frm產品基本資料::查詢額外條件(查詢條件& w) {
 void frm產品基本資料::建立列印頁() {
     列印宣告 宣告 = 篩選列印宣告(3);
     宣告.範圍長度 = 15;
+    宣告.面板.方塊標籤 = {QStringLiteral("產品代號:"), QString(), QStringLiteral("產品名稱:")};
     宣告.交付 = [this](列印交付& x) {
         const 產品報表::條件 c = 列印條件();
         x.參數[0] = c.篩選.名稱.trimmed();
@@ -139,12 +139,9 @@ void frm產品基本資料::建立列印頁() {
     sopt選擇報表 = 報表框_->選項;
     sopt選擇報表[0]->setChecked(true);
     版->addWidget(報表框_, 0, 0, 1, 2);
-    版->addWidget(
-        new QLabel(QStringLiteral("產品代號: 起 ～ 迄 (上方)；產品名稱: (上方第三格)"), 區), 1, 0,
-        1, 2);
     schk選 = new QCheckBox(QStringLiteral("選項"), 區);
     schk選->setObjectName(QStringLiteral("schk選"));
-    版->addWidget(schk選, 2, 0);
+    版->addWidget(schk選, 1, 0);
     pic選 = new QWidget(區);
     pic選->setObjectName(QStringLiteral("pic選"));
     auto* 選版 = new QVBoxLayout(pic選);
@@ -159,7 +156,7 @@ void frm產品基本資料::建立列印頁() {
     選項(chk列印儲位, "chk列印儲位", "列印儲位");
     pic選->hide();
     chk列印儲位->hide();
-    版->addWidget(pic選, 3, 0, 1, 2);
+    版->addWidget(pic選, 2, 0, 1, 2);
     p->額外區()->addWidget(區);
     connect(schk選, &QCheckBox::clicked, this, [this](bool 勾) {
         pic選->setVisible(勾);

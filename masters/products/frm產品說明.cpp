@@ -10,6 +10,7 @@
 #include "core/工作階段.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/forms/Big5輸入限制.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
@@ -32,13 +33,8 @@ frm產品說明::frm產品說明(QPlainTextEdit* 產品說明, QWidget* 父視�
     resize(520, 320);
     畫面置中(this);
     txt產品說明->setPlainText(畫面欄位_ ? 畫面欄位_->toPlainText() : QString());
-    // Typing (or a paste) stops at the limit: what goes beyond it is cut off.
-    connect(txt產品說明, &QPlainTextEdit::textChanged, this, [this] {
-        const QString 文字 = txt產品說明->toPlainText();
-        if (Big5::位元組數(文字) <= 說明上限) return;
-        txt產品說明->setPlainText(截取字串(文字, 說明上限));
-        txt產品說明->moveCursor(QTextCursor::End);
-    });
+    // Typing (or a paste) stops at the limit; a longer stored text is kept.
+    安裝Big5輸入限制(txt產品說明, 說明上限);
     connect(scmd確定, &QPushButton::clicked, this, [this] {
         if (畫面欄位_) 畫面欄位_->setPlainText(txt產品說明->toPlainText());
         accept();

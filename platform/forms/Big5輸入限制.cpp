@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "platform/system/系統.h"
 
@@ -40,20 +42,32 @@ QString Big5可插入文字(const QString& 前, const QString& 插入, const QSt
 }
 
 Big5輸入限制::Big5輸入限制(QLineEdit* 欄位, int 上限)
-    : QObject(欄位), 欄位_(欄位), 上限_(上限), 前文_(欄位->text()) {
+    : QObject(欄位), 欄位_(欄位), 單行_(欄位), 上限_(上限), 前文_(欄位->text()) {
     setObjectName(物件名稱);
     欄位->installEventFilter(this);
     // textEdited comes before textChanged: the text before an edit is kept
     // from the last textChanged.
     connect(欄位, &QLineEdit::textEdited, this, [this] { 已編輯(); });
-    connect(欄位, &QLineEdit::textChanged, this, [this] { 前文_ = 欄位_->text(); });
+    connect(欄位, &QLineEdit::textChanged, this, [this] { 前文_ = 單行_->text(); });
 }
 
-int Big5輸入限制::上限() const { return 上限_ > 0 ? 上限_ : 欄位_->maxLength(); }
+Big5輸入限制::Big5輸入限制(QPlainTextEdit* 欄位, int 上限)
+    : QObject(欄位), 欄位_(欄位), 多行_(欄位), 上限_(上限), 前文_(欄位->toPlainText()) {
+    setObjectName(物件名稱);
+    欄位->installEventFilter(this);
+    connect(欄位, &QPlainTextEdit::textChanged, this, [this] {
+        已編輯();
+        前文_ = 多行_->toPlainText();
+    });
+}
+
+QString Big5輸入限制::文字() const { return 單行_ ? 單行_->text() : 多行_->toPlainText(); }
+
+int Big5輸入限制::上限() const { return 上限_ > 0 || !單行_ ? 上限_ : 單行_->maxLength(); }
 
 bool Big5輸入限制::允許按鍵(const QKeyEvent* k) const {
     if (永遠允許(k->key())) return true;
-    return Big5::位元組數(欄位_->text()) < 上限();
+    return Big5::位元組數(文字()) < 上限();
 }
 
 bool Big5輸入限制::eventFilter(QObject* 物件, QEvent* e) {
@@ -64,7 +78,7 @@ bool Big5輸入限制::eventFilter(QObject* 物件, QEvent* e) {
 
 void Big5輸入限制::已編輯() {
     if (修正中_) return;
-    const QString 新文 = 欄位_->text();
+    const QString 新文 = 文字();
     const QString 舊文 = 前文_;
     // What the edit put in: the part between what stayed before and after.
     int 前 = 0;
@@ -84,13 +98,23 @@ void Big5輸入限制::已編輯() {
     if (!可插入.isEmpty() && 可插入.back().isHighSurrogate()) 可插入.chop(1);
     if (可插入 == 插入) return;
     修正中_ = true;
-    欄位_->setText(前段 + 可插入 + 後段);
-    欄位_->setCursorPosition(前段.size() + 可插入.size());
+    const int 游標 = static_cast<int>(前段.size() + 可插入.size());
+    if (單行_) {
+        單行_->setText(前段 + 可插入 + 後段);
+        單行_->setCursorPosition(游標);
+    } else {
+        多行_->setPlainText(前段 + 可插入 + 後段);
+        QTextCursor c = 多行_->textCursor();
+        c.setPosition(游標);
+        多行_->setTextCursor(c);
+    }
     修正中_ = false;
-    前文_ = 欄位_->text();
+    前文_ = 文字();
 }
 
-Big5輸入限制* 安裝Big5輸入限制(QLineEdit* 欄位, int 上限) {
+namespace {
+template <class 欄位類>
+Big5輸入限制* 重新安裝(欄位類* 欄位, int 上限) {
     if (!欄位) return nullptr;
     for (QObject* c : 欄位->children()) {
         if (auto* 舊 = dynamic_cast<Big5輸入限制*>(c)) {
@@ -100,3 +124,8 @@ Big5輸入限制* 安裝Big5輸入限制(QLineEdit* 欄位, int 上限) {
     }
     return new Big5輸入限制(欄位, 上限);
 }
+}  // namespace
+
+Big5輸入限制* 安裝Big5輸入限制(QLineEdit* 欄位, int 上限) { return 重新安裝(欄位, 上限); }
+
+Big5輸入限制* 安裝Big5輸入限制(QPlainTextEdit* 欄位, int 上限) { return 重新安裝(欄位, 上限); }

@@ -127,19 +127,7 @@ void 表格對話框::建立工具列(const 表格對話框宣告& d) {
         if (a->objectName() == QStringLiteral("exit")) a->setText(d.離開標題);
     版面_->setMenuBar(Toolbar1);
     StatusBar1 = 對話狀態列(this);
-    const QDate 今 = 系統時鐘::今天();
-    const QStringList 文字{QStringLiteral("總筆數"), QStringLiteral("0"), QString(),
-                           QStringLiteral("系統日期"), 民國斜線日期(今)};
-    for (int i = 0; i < 文字.size(); ++i) {
-        auto* l = new QLabel(文字[i], StatusBar1);
-        l->setObjectName(QStringLiteral("狀態%1").arg(i + 1));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8);
-        StatusBar1->addWidget(l, i == 2 ? 1 : 0);
-        狀態_ << l;
-    }
+    狀態_ = 筆數日期面板(StatusBar1, QStringLiteral("總筆數"));
     版面_->addWidget(StatusBar1);
 }
 

@@ -151,7 +151,13 @@ void 設定表單::按下離開() {
 }
 
 void 設定表單::詢問後離開() {
-    if (離開詢問.isEmpty() || 記錄訊息::確定離開(離開詢問, this, 有未存編輯())) 關閉表單();
+    if (離開詢問.isEmpty() || 確定離開()) 關閉表單();
+}
+
+bool 設定表單::確定離開() {
+    // Over an unsaved edit Enter answers No.
+    const QString 標題 = 離開詢問標題.isEmpty() ? 記錄訊息::詢問標題(this) : 離開詢問標題;
+    return 詢問訊息(離開詢問, 標題, this, 有未存編輯());
 }
 
 void 設定表單::closeEvent(QCloseEvent* e) {
@@ -159,8 +165,7 @@ void 設定表單::closeEvent(QCloseEvent* e) {
     // nothing.
     // (A form kept after its close asks again when shown again.)
     const bool 已答 = std::exchange(關閉中_, false);
-    if (!已答 && e->spontaneous() && !離開詢問.isEmpty() &&
-        !記錄訊息::確定離開(離開詢問, this, 有未存編輯())) {
+    if (!已答 && e->spontaneous() && !離開詢問.isEmpty() && !確定離開()) {
         e->ignore();
         return;
     }

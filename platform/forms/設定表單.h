@@ -67,6 +67,8 @@ class 設定表單 : public QMainWindow {
     // closes the form, and before 離開 does while the card holds an unsaved
     // edit; empty: they close at once.
     QString 離開詢問;
+    // The question's title; empty: the form's caption.
+    QString 離開詢問標題;
     // The field that gets the focus after loading (default: the first).
     QString 焦點欄位;
 
@@ -91,6 +93,7 @@ class 設定表單 : public QMainWindow {
     // 離開: the question over an unsaved edit only; Esc: the question.
     void 按下離開();
     void 詢問後離開();
+    bool 確定離開();  // 離開詢問 under its title: true on Yes
     void 關閉表單();
 
     卡片 卡片_;

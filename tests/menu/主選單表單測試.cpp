@@ -989,6 +989,7 @@ class MenuFormsTest : public QObject {
         記錄->預定回答(訊息回答::否);
         QTest::keyClick(f.txt電話, Qt::Key_Escape);
         QCOMPARE(記錄->最後內容(), QString("確定離開公司基本資料嗎？"));
+        QCOMPARE(記錄->最後標題(), QString("Tallyforge"));  // the program's, not the caption
         QVERIFY(f.isVisible());
         // F8 saves.
         QTest::keyClick(f.txt電話, Qt::Key_F8);
@@ -999,6 +1000,7 @@ class MenuFormsTest : public QObject {
         QVERIFY(!按關閉鈕(&f));
         QVERIFY(f.isVisible());
         QCOMPARE(記錄->最後內容(), QString("確定離開公司基本資料嗎？"));
+        QCOMPARE(記錄->最後標題(), QString("Tallyforge"));
         // The toolbar's exit asks as Esc does over an unsaved edit: No keeps
         // the form, Yes closes it.
         f.txt電話->setText("02-9999");

@@ -12,6 +12,7 @@
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/民國日期.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/訊息.h"
@@ -562,6 +563,24 @@ class StockLayoutTest : public QObject {
         QCOMPARE(f->MSHFlexGrid1->列數(), 5);
         QCOMPARE(f->MSHFlexGrid1->文字(1, 0), QString("入庫"));
         QCOMPARE(f->MSHFlexGrid1->欄名(3), QString("客戶廠商"));
+        // The product's caption; the status bar's count beside its date.
+        QStringList 標籤;
+        for (auto* l : f->findChildren<QLabel*>()) 標籤 << l->text();
+        QVERIFY(標籤.contains("產品代號:"));
+        QVERIFY(!標籤.contains("產品:"));
+        const auto 面板 = [f] {
+            QStringList t;
+            for (QLabel* l : f->狀態面板) t << l->text();
+            return t;
+        };
+        const QString 今日 = 民國斜線日期(系統時鐘::今天());
+        QCOMPARE(面板(), (QStringList{"查詢筆數", "5", "", "系統日期", 今日}));
+        f->txt產品代號->setText("P9");
+        f->cmd確定->click();
+        QCOMPARE(記錄.紀錄().last().內容, QString("查無任何資料!"));
+        QCOMPARE(面板(), (QStringList{"查詢筆數", "0", "", "系統日期", 今日}));
+        f->txt產品代號->setText("P1");
+        f->cmd確定->click();
         // the print refills first and previews the session's rows
         QStringList 印出;
         報表輸出::設定預覽處理([&](報表版面& v) {
@@ -569,10 +588,15 @@ class StockLayoutTest : public QObject {
             for (const auto* x : d.頁(0).尋找("txt單別")) 印出 << x->內容;
             印出 << d.頁(0).文字("txt產品") << d.頁(0).文字("txt銷貨數量1")
                  << d.頁(0).文字("txt筆數") << d.頁(0).文字("txt日期_末");
+            // The heading's and the totals' rules at weight 3, the lines' at 1.
+            for (const char* 線 : {"Line1", "Line2", "Line3"}) {
+                const auto 項 = d.頁(0).尋找(QString::fromUtf8(線));
+                印出 << (項.isEmpty() ? QStringLiteral("-") : QString::number(項.first()->線寬));
+            }
         });
         QVERIFY(QMetaObject::invokeMethod(f, [f] { f->列印產品進銷分析({}); }));
         QCOMPARE(印出, (QStringList{"入庫", "採購", "銷貨", "退貨", "出庫", "P1  螺絲", "2.5", "5",
-                                    "113/01/31"}));
+                                    "113/01/31", "45", "15", "45"}));
         // another session's fill does not reach this one's print
         {
             資料庫連線 cn(庫_->連線字串());
@@ -632,7 +656,16 @@ class StockLayoutTest : public QObject {
         QCOMPARE(記錄.紀錄().size(), 則數 + 1);
         QCOMPARE(記錄.紀錄().last().內容, QString("查無任何資料!"));
         QCOMPARE(記錄.最後標題(), QString("訊息"));
+        QCOMPARE(記錄.紀錄().last().圖示, 訊息圖示::驚嘆);
         QCOMPARE(預覽, 1);
+        {  // the export says the same and opens no export window
+            模態看守 看守;
+            QVERIFY(QMetaObject::invokeMethod(f, [f] { f->列印產品進銷分析("轉Excel"); }));
+            QCOMPARE(記錄.紀錄().size(), 則數 + 2);
+            QCOMPARE(記錄.紀錄().last().內容, QString("查無任何資料!"));
+            QCOMPARE(記錄.最後標題(), QString("訊息"));
+            QCOMPARE(看守.開啟的, QString());
+        }
         f->close();
     }
 

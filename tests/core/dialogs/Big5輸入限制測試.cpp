@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "core/Big5輸入限制.h"
 #include "對話測試工具.h"
@@ -29,6 +30,20 @@ TEST_P(Big5打字, 超過長度的字元被拒絕) {
     打字(&欄, u(c.輸入));
     EXPECT_EQ(欄.text(), u(c.預期)) << c.說明;
     EXPECT_LE(Big5::位元組數(欄.text()), qMax(c.長度, Big5::位元組數(u(c.初始)))) << c.說明;
+}
+
+// A multi-line box with its limit given takes the same rule.
+TEST_P(Big5打字, 多行文字框同樣拒絕超過上限的字元) {
+    const 打字案例& c = GetParam();
+    // A multi-line box has no length in characters of its own.
+    if (QString::fromUtf8(c.說明).contains(QStringLiteral("box's characters")))
+        GTEST_SKIP() << c.說明;
+    QPlainTextEdit 欄;
+    欄.setPlainText(u(c.初始));
+    欄.moveCursor(QTextCursor::End);
+    安裝Big5輸入限制(&欄, c.長度);
+    打字(&欄, u(c.輸入));
+    EXPECT_EQ(欄.toPlainText(), u(c.預期)) << c.說明;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,6 +139,21 @@ TEST_F(Big5限制, 程式設定的文字不受限制) {
     EXPECT_EQ(欄.text(), u("中文字測試一"));
     按(&欄, Qt::Key_Backspace);
     EXPECT_EQ(欄.text(), u("中文字測試"));
+}
+
+TEST(Big5多行限制, 已有的長文保留完整只拒絕再輸入且貼上截到剩餘位元組) {
+    QPlainTextEdit 欄;
+    欄.setPlainText(u("中文字測試一"));  // 12 bytes, more than the limit
+    安裝Big5輸入限制(&欄, 9);
+    欄.moveCursor(QTextCursor::End);
+    打字(&欄, u("A"));
+    EXPECT_EQ(欄.toPlainText(), u("中文字測試一"));
+    按(&欄, Qt::Key_Backspace);
+    按(&欄, Qt::Key_Backspace);
+    EXPECT_EQ(欄.toPlainText(), u("中文字測"));
+    欄.insertPlainText(u("XY這"));  // one byte left: a paste is cut to it
+    EXPECT_EQ(欄.toPlainText(), u("中文字測X"));
+    EXPECT_EQ(欄.textCursor().position(), 5);
 }
 
 TEST_F(Big5限制, 指定的位元組上限優先於欄位長度) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/圖片尺寸.h"
 #include "core/frmPhotoView.h"
@@ -284,6 +285,27 @@ TEST_F(公司章測試, 清除內容後確定存成Null的一列) {
     });
     EXPECT_EQ(列數(), 1);
     EXPECT_TRUE(存放值().isNull());
+}
+
+// Enter on a focused button moves on as Tab does and presses nothing: the
+// seal stays as it was and the form stays open.
+TEST_F(公司章測試, 按鈕上的Enter移往下一個控制項而不按下) {
+    公司章::儲存(g().g連線字串, 舊章);
+    frm公司章 d;
+    const int r = 模態執行(d, [&] {
+        QApplication::setActiveWindow(&d);
+        for (QPushButton* b : {d.cmdClear, d.scmd確定, d.scmd取消}) {
+            b->setFocus();
+            ASSERT_TRUE(b->hasFocus());
+            QTest::keyClick(b, Qt::Key_Return);
+            EXPECT_FALSE(b->hasFocus()) << b->objectName().toStdString();
+            EXPECT_TRUE(d.isVisible());
+        }
+        EXPECT_TRUE(d.有章());
+        d.scmd取消->click();
+    });
+    EXPECT_EQ(r, QDialog::Rejected);
+    EXPECT_EQ(存放值().toByteArray(), 舊章);
 }
 
 TEST_F(公司章測試, 新資料庫沒有選圖直接確定存成Null) {

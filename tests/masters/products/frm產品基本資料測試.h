@@ -76,6 +76,9 @@ class ProductFormTest : public QObject, public ProductFixture {
     void pictureFitAndBytes();
     void pricePickerTicksAndReturns();
     void storagePlaceAndDescriptionDialogs();
+    void satelliteCaptionsAndTips();
+    void leavesAtOnceAfterABillIsSaved_data();
+    void leavesAtOnceAfterABillIsSaved();
     void costRollForwardFromTheScreen();
     void batchRollForwardRunsOnShow();
     void priceListGridRules();

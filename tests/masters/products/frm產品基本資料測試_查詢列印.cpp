@@ -39,6 +39,16 @@ void ProductFormTest::printPagePresetsAndCriteria() {
     開啟();
     按(f->txt產品名稱, Qt::Key_F4);
     auto* p = f->pic列印;
+    // The range and the name carry their captions.
+    const auto 標籤 = [p](const char* 名稱) {
+        auto* l = p->findChild<QLabel*>(QString::fromUtf8(名稱));
+        return l ? l->text() : QStringLiteral("(none)");
+    };
+    QCOMPARE(標籤("lbl列印範圍(0)"), QString("產品代號:"));
+    QCOMPARE(標籤("lbl列印範圍(2)"), QString("產品名稱:"));
+    for (auto* l : p->findChildren<QLabel*>())  // no caption of its own beside them
+        QVERIFY2(!l->text().contains("產品代號") || l->objectName() == "lbl列印範圍(0)",
+                 qPrintable(l->text()));
     QCOMPARE(p->txt列印範圍[0]->text(), QString());
     QCOMPARE(p->txt列印範圍[1]->text(), QString(15, 'z'));
     QVERIFY(p->ssc轉Excel檔->isVisibleTo(f));

@@ -68,8 +68,99 @@ void ProductFormTest::storagePlaceAndDescriptionDialogs() {
     });
     f->附屬工具鈕("產品說明");
     QCOMPARE(f->txt產品說明->toPlainText(), QString("  第一行\n第二行 "));
+    // A stored text over the limit stays whole: typing stops, deleting goes on.
+    const QString 長文 = QString(130, QChar(0x4E00));  // 260 Big5 bytes
+    f->txt產品說明->setPlainText(長文);
+    模態時<frm產品說明>([&](frm產品說明& d) {
+        QCOMPARE(d.txt產品說明->toPlainText(), 長文);
+        d.txt產品說明->setFocus();
+        d.txt產品說明->moveCursor(QTextCursor::End);
+        QTest::keyClick(d.txt產品說明, Qt::Key_A);
+        QCOMPARE(d.txt產品說明->toPlainText(), 長文);
+        QTest::keyClick(d.txt產品說明, Qt::Key_Backspace);
+        QTest::keyClick(d.txt產品說明, Qt::Key_Backspace);
+        QTest::keyClick(d.txt產品說明, Qt::Key_Backspace);
+        QCOMPARE(d.txt產品說明->toPlainText(), 長文.left(127));
+        QTest::keyClicks(d.txt產品說明, "bcdefgh");  // 254 bytes + "b"
+        QCOMPARE(d.txt產品說明->toPlainText(), 長文.left(127) + "b");
+        d.scmd確定->click();
+    });
+    f->附屬工具鈕("產品說明");
+    QCOMPARE(f->txt產品說明->toPlainText(), 長文.left(127) + "b");
+    f->txt產品說明->setPlainText("  第一行\n第二行 ");
     按(f->txt建檔日期, Qt::Key_F8);
     QCOMPARE(庫->單值("SELECT 儲位 FROM 產品資料").toString(), QString("一二三四五六七八九十"));
+}
+
+void ProductFormTest::satelliteCaptionsAndTips() {
+    庫->加入產品("P1", "甲");
+    開啟();
+    const struct {
+        const char *鍵, *標題, *提示;
+    } 表[] = {
+        {"複製", "  複製  ", "複製"},
+        {"產品明細", "BOM", "產品明細資料"},
+        {"儲位", "儲位", "儲位"},
+        {"牌價", "牌價", "牌價"},
+        {"停用", "停用", "停用"},
+        {"調價記錄", "採購詢價", "採購詢價"},
+        {"產品說明", "產品說明", "產品說明"},
+        {"產銷資訊", "產銷資訊", "產銷資訊"},
+        {"excel", "匯入excel", "匯入excel"},
+        {"成本結轉", "成本結轉", "成本結轉"},
+    };
+    for (const auto& r : 表) {
+        QAction* a = f->附屬按鈕(QString::fromUtf8(r.鍵));
+        QVERIFY2(a, r.鍵);
+        QCOMPARE(a->text(), QString::fromUtf8(r.標題));
+        QCOMPARE(a->toolTip(), QString::fromUtf8(r.提示));
+    }
+}
+
+// A bill of materials saved from the screen leaves nothing unsaved: 離開
+// closes at once, for a product just added as for a stored one.
+void ProductFormTest::leavesAtOnceAfterABillIsSaved_data() {
+    QTest::addColumn<bool>("新增");
+    QTest::addColumn<bool>("已編輯");
+    QTest::newRow("stored product") << false << false;
+    QTest::newRow("product just added") << true << false;
+    QTest::newRow("stored product, card edited") << false << true;
+}
+
+void ProductFormTest::leavesAtOnceAfterABillIsSaved() {
+    QFETCH(bool, 新增);
+    QFETCH(bool, 已編輯);
+    庫->加入產品("A", "甲件", "10");
+    if (!新增) 庫->加入產品("P", "組合");
+    交接區().g顯示代號 = 新增 ? "A" : "P";
+    開啟();
+    if (新增) {
+        按(f->txt產品名稱, Qt::Key_F1);
+        f->txt產品代號->setText("P");
+        f->txt產品名稱->setText("組合");
+        按(f->txt產品名稱, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(f->txt產品代號->text(), QString("P"));
+    }
+    if (已編輯) f->txt備註->setText("改過");
+    模態時<frm產品明細資料>([](frm產品明細資料& d) {
+        輸入(d.fml明細, 1, 1, "A");
+        輸入(d.fml明細, 1, 3, "2");
+        QTest::keyClick(&d, Qt::Key_F8);
+    });
+    f->附屬工具鈕("產品明細");
+    QCOMPARE(f->txtBOM->text(), QString("Y"));
+    記錄->清除();
+    記錄->預定回答(訊息回答::否);
+    QVERIFY(f->按鈕("exit"));
+    f->按鈕("exit")->trigger();
+    if (已編輯) {  // the edit is still unsaved: asked, and No keeps the form
+        QCOMPARE(訊息(), QStringList{"確定離開產品基本資料嗎？"});
+        QVERIFY(f->isVisible());
+        return;
+    }
+    QVERIFY2(訊息().isEmpty(), qPrintable(訊息().join('|')));
+    QTRY_VERIFY(f.isNull() || !f->isVisible());
 }
 
 void ProductFormTest::costRollForwardFromTheScreen() {
@@ -126,8 +217,10 @@ void ProductFormTest::priceListGridRules() {
         QVERIFY(!d.cmd刪除->isEnabled());
         輸入(t, 1, 1, "12.3456");
         QCOMPARE(t->文字(1, 1), QString("12.346"));
+        輸入(t, 1, 2, "7");
+        QCOMPARE(t->文字(1, 2), QString("7.000"));
         輸入(t, 1, 3, "1234567890123");
-        QCOMPARE(t->文字(1, 3), QString("1234567890"));
+        QCOMPARE(t->文字(1, 3), QString("1234567890.0000"));
         QCOMPARE(記錄->最後內容(), QString("最多只可輸入10個字!"));
         t->設定作用中儲存格(3, 1);
         QTest::keyClick(t, Qt::Key_5);
@@ -137,7 +230,7 @@ void ProductFormTest::priceListGridRules() {
     });
     f->附屬工具鈕("牌價");
     QCOMPARE(庫->單值("SELECT 數量1 || '/' || 數量2 || '/' || 售價 FROM 產品牌價").toString(),
-             QString("12.346/0/1234567890"));
+             QString("12.346/7/1234567890"));
     QVERIFY(f->lne牌價->isVisibleTo(f));
 }
 
@@ -233,6 +326,24 @@ void ProductFormTest::vendorPricesAndEnquiries() {
         QCOMPARE(t->文字(1, 3), QString("0130101"));
         輸入(t, 1, 4, "12.346");
         QCOMPARE(t->文字(1, 4), QString("12.35"));
+        輸入(t, 1, 5, "7");
+        QCOMPARE(t->文字(1, 5), QString("7.000"));
+        // An entry over its limit stays cut in the cell, the line not counted.
+        const struct {
+            int 欄;
+            QString 輸入, 格內, 訊息;
+        } 超長[] = {
+            {4, "12345678901", "1234567890.00", "最多只可輸入10個字元!"},
+            {5, "12345678901", "1234567890.000", "最多只可輸入10個字元!"},
+            {8, QString(60, 'x'), QString(50, 'x'), "最多只可輸入50個字元!"},
+        };
+        for (const auto& c : 超長) {
+            輸入(t, 2, c.欄, c.輸入);
+            QCOMPARE(t->文字(2, c.欄), c.格內);
+            QCOMPARE(記錄->最後內容(), c.訊息);
+            QCOMPARE(d.列數(), 1);
+        }
+        for (int c : {4, 5, 8}) t->設定文字(2, c, {});
         輸入(t, 1, 7, "王大");
         QCOMPARE(t->文字(1, 6), QString("S1"));
         輸入(t, 2, 1, "V2");
@@ -243,10 +354,10 @@ void ProductFormTest::vendorPricesAndEnquiries() {
         d.scmd確定->click();
     });
     f->附屬工具鈕("調價記錄");
-    QCOMPARE(庫->單值("SELECT 廠商代號 || '/' || 調價日期 || '/' || 數量 || '/' || 調價人員 "
-                      "FROM 產品調價記錄 WHERE 產品代號 = 'P1'")
+    QCOMPARE(庫->單值("SELECT 廠商代號 || '/' || 調價日期 || '/' || 數量 || '/' || 單價 || '/' || "
+                      "調價人員 FROM 產品調價記錄 WHERE 產品代號 = 'P1'")
                  .toString(),
-             QString("V2/0130101/12.35/王大"));
+             QString("V2/0130101/12.35/7/王大"));
     QVERIFY(f->lne調價記錄->isVisibleTo(f));
     // The vendor's enquiries: F9 adds the ticked products below the rows.
     QVERIFY(主選單::已註冊功能表單("frm廠商詢價記錄"));
@@ -267,7 +378,7 @@ void ProductFormTest::vendorPricesAndEnquiries() {
     QCOMPARE(w.列數(), 2);
     QCOMPARE(w.fml明細->文字(2, 1), QString("P2"));
     QCOMPARE(w.fml明細->文字(2, 3), QString("1130507"));
-    QCOMPARE(w.fml明細->文字(2, 5), QString("4"));
+    QCOMPARE(w.fml明細->文字(2, 5), QString("4.000"));  // the cost in the column's "0.000"
     w.scmd確定->click();
     QCOMPARE(庫->筆數("廠商詢價記錄", "廠商代號 = 'V1'"), 2);
 }
