@@ -13,6 +13,7 @@
 #include "core/表單交接.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/附屬工具列.h"
 #include "platform/forms/忙碌游標.h"
@@ -225,6 +226,8 @@ void frm傳票輸入作業::建立查詢面板() {
     設定查詢面板(p);
     p->lbl查詢名稱[1]->setVisible(false);
     p->txt查詢內容[1]->setVisible(false);
+    // The amounts read right-aligned over every refill, as the cash list's.
+    for (int 欄 : {4, 8}) p->MSHFlexGrid1->設定欄對齊(欄, Qt::AlignRight | Qt::AlignVCenter);
     cbo來源 = new QComboBox(p->條件框);
     cbo來源->setObjectName(QStringLiteral("cbo來源"));
     cbo來源->setEditable(false);

@@ -24,6 +24,7 @@ frm送貨附註說明::frm送貨附註說明(QWidget* 父視窗) : 設定表單(
     for (int i = 0; i < 3; ++i)
         txt聯數 << findChild<QLineEdit*>(QStringLiteral("txt聯數(%1)").arg(i));
     設定離開標題(QStringLiteral("   離開   "));
+    pic基本資料->setObjectName(QStringLiteral("Picture1"));  // the boxes' frame
     顯示系統日期();
     resize(720, 200);
     畫面置中(this);

@@ -124,7 +124,11 @@ bool 設定表單::event(QEvent* e) {
         // installed after, sees the keys first.
         安裝畫面Enter換欄(this);
         for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+        // The form takes no input while its first read runs (a failed read
+        // is said while it is still disabled).
+        setEnabled(false);
         載入();
+        setEnabled(true);
         return r;
     }
     return QMainWindow::event(e);

@@ -19,11 +19,11 @@ const 產品排行活頁簿* 本選項() { return 產品排行活頁簿之(g().g
 frm產品排行榜轉Excel::frm產品排行榜轉Excel(QWidget* 父)
     : Excel匯出視窗(QStringLiteral("frm產品排行榜轉Excel"), QStringLiteral("產品排行榜轉Excel"),
                     本選項() ? 本選項()->說明 : QStringLiteral("將產品排行榜轉成Excel檔格式"),
-                    本選項() ? 本選項()->檔名 + u'-' + 今日民國日期() + QStringLiteral(".xlsx") : QString(),
+                    // Another option: the window's own caption and path, and no writer.
+                    本選項() ? 本選項()->檔名 + u'-' + 今日民國日期() + QStringLiteral(".xlsx")
+                             : QStringLiteral("產品排行榜.xlsx"),
                     父),
-      簿_(本選項()) {
-    if (!簿_) txt存放Excel檔路徑->clear();
-}
+      簿_(本選項()) {}
 
 void frm產品排行榜轉Excel::產生Excel報表(const QString& 路徑) {
     if (!簿_ || !簿_->寫入) return;

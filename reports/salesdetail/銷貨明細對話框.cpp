@@ -152,7 +152,9 @@ void 銷貨明細對話框::印表(bool 預覽, bool 轉Excel) {
       依_(依),
       條件_(std::move(條件)),
       公司名稱_(std::move(公司名稱)),
-      不印成本_(不印成本) {}
+      不印成本_(不印成本) {
+    Label2->setObjectName(QStringLiteral("lbl名稱"));
+}
 
 銷貨活頁簿 銷貨明細轉Excel::活頁簿() const { return 選擇銷貨活頁簿(依_, 條件_, 不印成本_); }
 

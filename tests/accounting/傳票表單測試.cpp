@@ -17,6 +17,7 @@
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
+#include "platform/grid/清單表格.h"
 #include "platform/forms/附屬工具列.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
@@ -242,6 +243,25 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         f->速查傳票("X1");
         QCOMPARE(記錄->最後內容(), QString("找不到傳票單號「X1」!"));
         QCOMPARE(記錄->最後標題(), QString("訊息"));
+    }
+
+    // The list's debit and credit amounts read right-aligned, the other
+    // columns left, over every refill.
+    void queryListAmountsRightAligned() {
+        存傳票("", "1500");
+        auto* f = 開啟<frm傳票輸入作業>();
+        f->執行按鈕("search");
+        auto* g = f->pic查詢明細表->MSHFlexGrid1;
+        QVERIFY(g->列數() >= 1);
+        for (int 次 = 0; 次 < 2; ++次) {
+            for (int c = 0; c < g->欄數(); ++c) {
+                const auto a =
+                    Qt::Alignment(g->model()->index(0, c).data(Qt::TextAlignmentRole).toInt());
+                QCOMPARE(a & Qt::AlignHorizontal_Mask,
+                         c == 4 || c == 8 ? Qt::AlignRight : Qt::AlignLeft);
+            }
+            f->pic查詢明細表->確定查詢();
+        }
     }
 
     // The query panel's boxes select their text on focus and take any key;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -341,6 +342,34 @@ class DeliveryFormsTest : public QObject {
         d.scmd清除->click();
         QCOMPARE(單值("SELECT 上邊界 || ',' || 左邊界 || ',' || 半張紙 FROM 送貨單設定"),
                  QString("350,90,77"));
+    }
+
+    // The editor takes no input while its first read runs: a failed read is
+    // said while the form is disabled, and the form is usable afterwards.
+    void footnoteEditorDisabledWhileItReads() {
+        struct 看啟用 : 訊息記錄器 {
+            QVector<bool> 啟用;
+            訊息回答 顯示(const 訊息& m, QWidget* 父視窗) override {
+                啟用 << (父視窗 && 父視窗->window()->isEnabled());
+                return 訊息記錄器::顯示(m, 父視窗);
+            }
+        };
+        記錄.reset();
+        {
+            看啟用 看;
+            執行("ALTER TABLE 送貨附註說明 RENAME TO 送貨附註說明_");
+            QPointer<frm送貨附註說明> f = new frm送貨附註說明;
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            f->show();
+            QTRY_VERIFY(!看.紀錄().isEmpty());
+            QCOMPARE(看.最後標題(), QString("取得資料錯誤"));
+            QCOMPARE(看.啟用, QVector<bool>{false});
+            QVERIFY(f->isEnabled());
+            QVERIFY(f->findChild<QFrame*>("Picture1"));
+            執行("ALTER TABLE 送貨附註說明_ RENAME TO 送貨附註說明");
+            f->close();
+        }
+        記錄 = std::make_unique<訊息記錄器>();
     }
 
     void footnoteEditor() {

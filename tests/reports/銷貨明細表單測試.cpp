@@ -240,6 +240,7 @@ class SalesDetailFormsTest : public QObject {
             QCOMPARE(w.objectName(), QString("frm銷貨依日期轉Excel"));
             QCOMPARE(w.windowTitle(), QString("銷貨依日期轉Excel"));
             QCOMPARE(w.Label2->text(), QString("將銷貨明細表(日期)轉成Excel檔格式"));
+            QCOMPARE(w.Label2->objectName(), QString("lbl名稱"));
             建議 = QFileInfo(w.txt存放Excel檔路徑->text()).fileName();
             w.txt存放Excel檔路徑->setText("   ");
             w.scmd開始->click();

@@ -219,10 +219,7 @@ int 執行壓力(std::initializer_list<std::pair<const char*, const char*>> 加�
 // well, names every kill and its figures, and most kills land inside a write
 // transaction.
 void 短程(const QStringList& 加, int 殺, QString* 輸出出) {
-    // The bill of materials is edited by hand runs only: a sales slip
-    // changed or deleted after it undoes its component lines by today's
-    // list, not by what they moved, until the sales save keeps that.
-    const int 結束 = 執行壓力({{"TALLYFORGE_STRESS_SKIP", "改產品明細"}},
+    const int 結束 = 執行壓力({},
                               QStringList{"--procs", "2", "--kills", QString::number(殺),
                                           "--every", "10", "--max-delay-ms", "250"} +
                                   加,

@@ -105,6 +105,10 @@ class AssetFormsTest : public QObject, public AssetFixture {
         庫->財產("A0099", "1130101", "12", "1200");
         開啟();
         QCOMPARE(f->目前模式(), QString("新增"));
+        // Status panels 5 to 7: a wide blank, "系統日期" and today.
+        QVERIFY(f->findChild<QLabel*>("sta空白"));
+        QCOMPARE(f->findChild<QLabel*>("sta系統日期")->text(), QString("系統日期"));
+        QCOMPARE(f->findChild<QLabel*>("sta今日")->text(), QString("113/5/7"));
         QCOMPARE(f->txt財產編號->text(), QString("A0100"));  // by number, not text
         QCOMPARE(f->txt日期->text(), QString("1130507"));
         QCOMPARE(f->txt已折期數->text(), QString("0"));

@@ -378,6 +378,8 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(t->文字(1, 3), 格內);
         QCOMPARE(記錄->最後內容(), 訊息);
         QTRY_COMPARE(f->txt合計->text(), QString::number(格內.toLongLong()));
+    }
+
     // Below a blank row the grid takes no key, the arrows included; the
     // total is left as it was while no row is a line; off the code and the
     // text the pick button turns grey and stays grey.

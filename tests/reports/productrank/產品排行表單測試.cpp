@@ -353,7 +353,9 @@ class ProductRankFormsTest : public QObject {
         }
         g().g列印選項 = 9;
         frm產品排行榜轉Excel w;
-        QVERIFY(w.txt存放Excel檔路徑->text().isEmpty());
+        // The window's own caption and path stay; the start runs no writer.
+        QCOMPARE(w.Label2->text(), QString("將產品排行榜轉成Excel檔格式"));
+        QVERIFY(w.txt存放Excel檔路徑->text().endsWith("產品排行榜.xlsx"));
         w.txt存放Excel檔路徑->setText(夾.filePath("無.xlsx"));
         const int 已 = 記錄->紀錄().size();
         w.scmd開始->click();
