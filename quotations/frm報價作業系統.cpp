@@ -68,8 +68,8 @@ frm報價作業系統::frm報價作業系統(QWidget* 父, bool 寬版) : 單據
     // 序, rounds, offers the unit phrases, runs F9 and looks the code up.
     // Delete leaves 序, the code and a coded line's name; a code not found
     // opens the product list.
-    // The specification, the cost price, the cost and the last column (the
-    // line's quotation number on display) are kept out of sight.
+    // 規格, the cost price, the cost and the last column (the line's
+    // quotation number on display) are kept out of sight.
     QVector<明細欄位> 明細欄{
         {.標題 = "序", .寬 = 5, .格式 = "0.0", .位元組 = 10, .對齊 = 右, .過濾 = 數字點,
          .重複訊息 = "序號重複, 請重新輸入!", .可清除 = [](int) { return false; }, .小數位 = 1},
