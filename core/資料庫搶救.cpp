@@ -535,6 +535,13 @@ const 搶救表結果* 搶救結果::找(const QString& 名稱) const {
             執行(目標.db, QStringLiteral("INSERT INTO main.科目月計 (會計科目, 年月, 借方, 貸方, 筆數) "
                                         "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM main.科目月計_重算"));
         }
+        if (可查詢(目標.db, QStringLiteral("科目名稱月計")) &&
+            可查詢(目標.db, QStringLiteral("科目名稱月計_重算"))) {
+            執行(目標.db, QStringLiteral("DELETE FROM main.科目名稱月計"));
+            執行(目標.db, QStringLiteral("INSERT INTO main.科目名稱月計 (會計科目, 科目名稱, 年月, 借方, "
+                                        "貸方, 筆數) SELECT 會計科目, 科目名稱, 年月, 借方, 貸方, 筆數 "
+                                        "FROM main.科目名稱月計_重算"));
+        }
         // The sales rankings' sums (each table and its view share their
         // columns' order).
         for (const char* 表 : {"銷貨排行月計_產品", "銷貨排行年計_產品", "銷貨排行月計_客戶業務",

@@ -117,6 +117,41 @@ bool 有資料(資料庫連線& cn, const QString& 起月, const QString& 迄月
             參數};
 }
 
+// The revenue and cost of sales accounts of the chart (sections 4 and 5)
+// over the months 起月..迄月, by the name each voucher line gives them: per
+// account, (name, debit, credit) from the monthly totals split by name.
+using 名稱分列 = QHash<QString, QVector<科目合計>>;
+名稱分列 各名稱合計(資料庫連線& cn, const QString& 起月, const QString& 迄月) {
+    名稱分列 m;
+    const 語句 q = 名稱合計語句(起月, 迄月);
+    資料集 r = cn.查詢(q.sql, q.參數);
+    for (r.MoveFirst(); !r.eof(); r.MoveNext()) {
+        科目合計 k;
+        k.會計科目 = r.文字(0);
+        k.科目名稱 = r.文字(1);
+        k.借 = r.值(2).toLongLong() / 10000.0;
+        k.貸 = r.值(3).toLongLong() / 10000.0;
+        m[k.會計科目].append(k);
+    }
+    return m;
+}
+
+// The revenue and cost of sales lines of an account: one per name its
+// voucher lines carry; an account whose named rows do not add up to its
+// totals keeps its one row under the chart's name.
+QVector<科目合計> 依科目名稱分列(const 名稱分列& 各名稱, const 科目合計& a) {
+    QVector<科目合計> v = 各名稱.value(a.會計科目);
+    double 借 = 0, 貸 = 0;
+    for (科目合計& k : v) {
+        借 += k.借;
+        貸 += k.貸;
+        k.分類代號 = a.分類代號;
+        k.借貸 = a.借貸;
+    }
+    if (v.isEmpty() || 整(借) != 整(a.借) || 整(貸) != 整(a.貸)) return {a};
+    return v;
+}
+
 }  // namespace
 
 // The sums come from the monthly totals (科目月計::區間分錄), the 末起 part
@@ -186,6 +221,15 @@ QPair<QString, QString> 月份日期(const QString& 起月, const QString& 迄�
     return {起, 迄.size() == 5 ? 迄 + 最後字元 : 迄};
 }
 
+語句 名稱合計語句(const QString& 起月, const QString& 迄月) {
+    return {QStringLiteral("SELECT n.會計科目, n.科目名稱, sum(n.借方), sum(n.貸方) FROM 科目名稱月計 n "
+                           "WHERE n.會計科目 IN (SELECT 會計科目 FROM 會計科目資料 WHERE "
+                           "substr(trim(coalesce(分類代號, '')), 1, 1) IN ('4', '5')) "
+                           "AND n.年月 BETWEEN ? AND ? GROUP BY n.會計科目, n.科目名稱 "
+                           "ORDER BY n.會計科目, n.科目名稱"),
+            {起月.trimmed().left(5), 迄月.trimmed().left(5)}};
+}
+
 const 分類段& 損益表資料::段(int 第) const {
     switch (第) {
         case 0: return 營業收入;
@@ -206,6 +250,7 @@ const 分類段& 損益表資料::段(int 第) const {
         段們[i]->分類名稱 = QString::fromUtf8(標題[i]);
     }
     const auto d = 月份日期(起月, 迄月);
+    const 名稱分列 各名稱 = 各名稱合計(cn, 起月, 迄月);
     for (const 科目合計& a : 各科目合計(cn, d.first, d.second)) {
         const QString 段 = 段號(a.分類代號);
         if (!是損益段(段)) continue;
@@ -213,11 +258,18 @@ const 分類段& 損益表資料::段(int 第) const {
         const bool 貸方性 = 第 == 0 || 第 == 3;  // revenue and non-operating income
         const double 淨額 = 經文字(貸方性 ? a.貸 - a.借 : a.借 - a.貸);
         段們[第]->合計 += 淨額;
-        if (淨額 == 0) continue;
-        double 列示 = 淨額;
-        if (第 <= 1 && !負數顯示)
-            列示 = 經文字(a.借貸 == QStringLiteral("借方") ? a.借 - a.貸 : a.貸 - a.借);
-        段們[第]->科目.append({a.會計科目, a.科目名稱, 列示});
+        if (第 > 1) {
+            if (淨額 != 0) 段們[第]->科目.append({a.會計科目, a.科目名稱, 淨額});
+            continue;
+        }
+        // Revenue and cost of sales: a line per name the account's voucher
+        // lines carry, by the class's sign or by the account's own side.
+        for (const 科目合計& k : 依科目名稱分列(各名稱, a)) {
+            const double 借減貸 = 經文字(k.借 - k.貸);
+            if (借減貸 == 0) continue;
+            const bool 依借方 = 負數顯示 ? !貸方性 : a.借貸 == QStringLiteral("借方");
+            段們[第]->科目.append({k.會計科目, k.科目名稱, 依借方 ? 借減貸 : -借減貸});
+        }
     }
     // The class sums and the three results as they stand, not rounded to
     // any number of places.

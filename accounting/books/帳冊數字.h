@@ -37,6 +37,10 @@ struct 語句 {
 // account over the dates 起日..迄日, its chart name, class and side, its
 // debit and credit sums and the credit - debit of its postings from 末起.
 語句 科目合計語句(const QString& 起日, const QString& 迄日, const QString& 末起 = QStringLiteral("9999999"));
+// The revenue and cost of sales accounts of the chart (sections 4 and 5)
+// over the months 起月..迄月 by the names their voucher lines give them:
+// rows (會計科目, 科目名稱, debit, credit), amounts in ten-thousandths.
+語句 名稱合計語句(const QString& 起月, const QString& 迄月);
 // The cash book's movements of a date range, in print order, and the
 // balance of everything before it.
 語句 現金帳語句(const QString& 起日, const QString& 迄日);
@@ -74,7 +78,9 @@ struct 損益表資料 {
 };
 // 負數顯示: the revenue and cost accounts listed by their class's sign
 // (returns and allowances show negative); otherwise by the account's 借貸.
-// The class totals always take the class's sign.
+// The class totals always take the class's sign. A revenue or cost account
+// is listed once per name its voucher lines of the range carry; the other
+// sections list an account once under the chart's name.
 損益表資料 損益表(資料庫連線& cn, const QString& 起月, const QString& 迄月, bool 負數顯示);
 // Whether the months hold postings of profit and loss classes.
 bool 有損益資料(資料庫連線& cn, const QString& 起月, const QString& 迄月);

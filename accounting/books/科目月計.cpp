@@ -89,6 +89,10 @@ void 重建(資料庫連線& cn) {
     cn.執行(
         QStringLiteral("INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數) "
                        "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計_重算"));
+    cn.執行(QStringLiteral("DELETE FROM 科目名稱月計"));
+    cn.執行(QStringLiteral(
+        "INSERT INTO 科目名稱月計 (會計科目, 科目名稱, 年月, 借方, 貸方, 筆數) "
+        "SELECT 會計科目, 科目名稱, 年月, 借方, 貸方, 筆數 FROM 科目名稱月計_重算"));
     t.認可();
 }
 

@@ -56,8 +56,10 @@ QString 月份(const QString& 日期);
 // "?" the account is bound four times.
 QString 代號相符(const QString& 欄, const QString& 科目);
 
-// Refills 科目月計 from the voucher lines (the view 科目月計_重算, what the
-// rows must equal) in one transaction; throws 資料庫錯誤 after rolling back.
+// Refills 科目月計 and its split by the lines' account names 科目名稱月計
+// from the voucher lines (the views 科目月計_重算 and 科目名稱月計_重算, what
+// the rows must equal) in one transaction; throws 資料庫錯誤 after rolling
+// back.
 void 重建(資料庫連線& cn);
 
 }  // namespace 科目月計

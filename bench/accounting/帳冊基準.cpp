@@ -146,7 +146,7 @@ void BM_一年損益表(benchmark::State& state) {
          [](資料庫連線& cn) {
              benchmark::DoNotOptimize(帳冊數字::損益表(cn, "11201", "11212", false));
          },
-         {帳冊數字::科目合計語句(d.first, d.second)});
+         {帳冊數字::科目合計語句(d.first, d.second), 帳冊數字::名稱合計語句("11201", "11212")});
 }
 BENCHMARK(BM_一年損益表)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -211,7 +211,7 @@ void BM_一年損益表首頁(benchmark::State& state) {
              v->取得欲列印陣列資料(rpt損益表::列(p));
              return std::unique_ptr<報表版面>(std::move(v));
          },
-         {帳冊數字::科目合計語句(d.first, d.second)});
+         {帳冊數字::科目合計語句(d.first, d.second), 帳冊數字::名稱合計語句("11201", "11212")});
 }
 BENCHMARK(BM_一年損益表首頁)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,8 @@
 // 科目月計 is the debit and credit sum (in ten-thousandths, each posting
 // rounded to four decimals) and the number of the postings of 科目餘額表 of
 // its account and month, and every account and month with postings has its
-// row. Summed here from the postings themselves, not through the rebuild's
+// row; the same of 科目名稱月計 per account, name (trimmed) and month.
+// Summed here from the postings themselves, not through the rebuild's
 // view, so a wrong view is caught too.
 
 #include <QString>

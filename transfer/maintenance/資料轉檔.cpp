@@ -341,7 +341,8 @@ class 轉檔執行 {
         // out and put the copied in.
         static const QSet<QString> 保留 = [] {
             QSet<QString> r = {QStringLiteral("科目分類預設值"), QStringLiteral("會計科目預設值"),
-                               QStringLiteral("SYSUSER"), QStringLiteral("科目月計")};
+                               QStringLiteral("SYSUSER"), QStringLiteral("科目月計"),
+                               QStringLiteral("科目名稱月計")};
             for (const QString& t : 排行月計::表們()) r.insert(t);
             return r;
         }();

@@ -186,6 +186,40 @@ TEST_F(帳冊數字測試, 損益明細的負數顯示選項) {
     EXPECT_DOUBLE_EQ(金額(帳冊數字::損益表(cn, "11302", "11302", false).營業費用, "6201"), 300);
 }
 
+// Revenue and cost of sales are listed by the names the voucher lines give
+// an account (trimmed), each name's lines summed apart and dropped when they
+// net to 0; the other sections list an account once, by the chart's name.
+TEST_F(帳冊數字測試, 營業收入與銷貨成本依傳票科目名稱分列) {
+    auto 列們 = [](const 帳冊數字::分類段& s) {
+        QStringList v;
+        for (const auto& k : s.科目) v << k.會計科目 + "|" + k.科目名稱 + "|" + QString::number(k.金額);
+        return v;
+    };
+    // January holds 4101 under "4101名" (cash 5000, transfer 3000), 4102
+    // under "4102名", 5101 and 6101 under "5101名"/"6101名".
+    cn.執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('R8', '1130125', '700')");
+    cn.執行("INSERT INTO 現金收入明細 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) VALUES "
+            "('R8', 1, '4101', '勞務收入', '', '400'), ('R8', 2, '4101 ', '勞務收入 ', '', '300')");
+    現金(現金傳票種類::支出, "1130126", {{"6101", "20"}});
+    cn.執行("UPDATE 現金支出明細 SET 科目名稱 = '加班費' WHERE 傳票單號 IN "
+            "(SELECT 傳票單號 FROM 現金支出資料 WHERE 異動日期 = '1130126')");
+    // two names of 5101 whose lines net to 0 in one of them
+    轉帳("11301270001", "1130127", {{"5101", "90", "2101"}, {"2101", "90", "5101"}});
+    cn.執行("UPDATE 轉帳傳票作業明細 SET 借方科目 = '運費', 貸方科目 = '運費' WHERE ID = '11301270001'");
+
+    const auto p = 帳冊數字::損益表(cn, "11301", "11301", false);
+    EXPECT_EQ(列們(p.營業收入), QStringList({"4101|4101名|8000", "4101|勞務收入|700", "4102|4102名|200"}));
+    EXPECT_EQ(列們(p.銷貨成本), QStringList({"5101|5101名|2000"}));
+    EXPECT_EQ(列們(p.營業費用), QStringList({"6101|薪資|520"}));
+    EXPECT_DOUBLE_EQ(p.營業收入.合計, 8500);
+    EXPECT_DOUBLE_EQ(p.營業費用.合計, 520);
+
+    const auto 負數 = 帳冊數字::損益表(cn, "11301", "11301", true);
+    EXPECT_EQ(列們(負數.營業收入), QStringList({"4101|4101名|8000", "4101|勞務收入|700", "4102|4102名|-200"}));
+    // a period whose first month is past its last lists nothing
+    EXPECT_TRUE(帳冊數字::損益表(cn, "11302", "11301", false).營業收入.科目.isEmpty());
+}
+
 TEST_F(帳冊數字測試, 資產負債表任何月份範圍都平衡) {
     // a posting on non-operating income counts as profit
     轉帳("11302200001", "1130220", {{"1101", "10", "7101"}});

@@ -173,6 +173,16 @@ TEST_F(科目月計測試, 每種寫入都保持月計等於傳票明細且重�
     cn.執行("UPDATE 會計科目資料 SET 會計科目 = '6109' WHERE 會計科目 = '6103'");
     EXPECT_EQ(月計("6109", "11302"), "202000/0/1");
     應相符("lines changed");
+    // Only the names the lines give their accounts: the totals by name move,
+    // a name with blanks around it counts as the name itself.
+    cn.執行("UPDATE 轉帳傳票作業明細 SET 借方科目 = '運費' WHERE 借方代號 = '6102'");
+    cn.執行("UPDATE 現金支出明細 SET 科目名稱 = ' 薪資 ' WHERE 會計科目 = '6101'");
+    cn.執行("UPDATE 會計科目資料 SET 科目名稱 = '雜項' WHERE 會計科目 = '6109'");
+    應相符("names changed");
+    EXPECT_EQ(cn.單值("SELECT group_concat(科目名稱 || ':' || 借方, ',') FROM 科目名稱月計 "
+                      "WHERE 會計科目 = '6101' AND 年月 = '11302'")
+                  .toString(),
+              "薪資:101000");
     cn.執行(
         "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方金額, 貸方金額, ID, NO) VALUES ('1102', '5', "
         "'0', 'X1', 1)");
@@ -320,12 +330,22 @@ TEST_F(科目月計測試, 檢查找出每種不符) {
          "科目 9999 11301 月: 月計 借方"},
         {"line changed behind the triggers' back", "DROP TRIGGER 轉帳傳票作業明細_科目月計_改前",
          "科目 6101 11001"},
+        {"name total off",
+         "UPDATE 科目名稱月計 SET 貸方 = 貸方 + 1 WHERE 會計科目 = '1101' AND 年月 = '11001'",
+         "科目 1101「」11001 月: 月計 借方 0.0000 貸方 10.0001 1 筆, 分錄 借方 0.0000 貸方 10.0000 1 "
+         "筆"},
+        {"name row missing", "DELETE FROM 科目名稱月計 WHERE 會計科目 = '6101' AND 年月 = '11101'",
+         "科目 6101「」11101 月: 月計無"},
+        {"name changed behind the triggers' back",
+         "DROP TRIGGER 轉帳傳票作業明細_科目名稱月計_改後", "科目 6101「新名」11201 月: 月計無"},
     };
     for (const 案例& c : 案例表) {
         SCOPED_TRACE(c.名稱);
         cn.執行(c.破壞);
         if (QString(c.名稱).startsWith("line changed"))
             cn.執行("UPDATE 轉帳傳票作業明細 SET 借方金額 = '11' WHERE ID = 'A0'");
+        if (QString(c.名稱).startsWith("name changed"))
+            cn.執行("UPDATE 轉帳傳票作業明細 SET 借方科目 = '新名' WHERE ID = 'A2'");
         const QStringList v = 科目月計檢查::檢查(庫.連線字串());
         EXPECT_FALSE(v.filter(QRegularExpression(
                                   "^" + QRegularExpression::escape(QString::fromUtf8(c.訊息含))))
@@ -334,6 +354,33 @@ TEST_F(科目月計測試, 檢查找出每種不符) {
         科目月計::重建(cn);
         應相符("rebuilt");
     }
+}
+
+// A file from before the totals by name: the upgrade fills them from the
+// lines it holds (padded names and codes as the postings read them), and
+// the profit and loss lists its revenue by those names at once.
+TEST(科目名稱月計升級, 舊檔升級後依傳票科目名稱補齊) {
+    暫存資料庫 db{false};
+    暫存資料庫::準備舊版(db, 895);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行("DELETE FROM 會計科目資料 WHERE 會計科目 IN ('4101', '1101')");
+        cn.執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 借貸) VALUES "
+                "('4101', '銷貨收入', '41', '貸方'), ('1101', '現金', '11', '借方')");
+        cn.執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期, 合計) VALUES ('R1', '1130105', '0'), "
+                "('R2', '1130210', '0')");
+        cn.執行("INSERT INTO 現金收入明細 (傳票單號, 序, 會計科目, 科目名稱, 說明, 金額) VALUES "
+                "('R1', 1, '4101 ', '銷貨收入 ', '', '100'), ('R1', 2, '4101', '勞務收入', '', '30'), "
+                "('R2', 1, '4101', '銷貨收入', '', '5')");
+    }
+    資料庫::清空連線池(db.連線字串());
+    資料模型::準備資料庫(db.檔案(), db.密碼());
+    EXPECT_TRUE(科目月計檢查::檢查(db.連線字串()).isEmpty());
+    資料庫連線 cn(db.連線字串());
+    QStringList 列;
+    for (const auto& k : 帳冊數字::損益表(cn, "11301", "11302", false).營業收入.科目)
+        列 << k.會計科目 + "|" + k.科目名稱 + "|" + QString::number(k.金額);
+    EXPECT_EQ(列, QStringList({"4101|勞務收入|30", "4101|銷貨收入|105"}));
 }
 
 TEST_F(科目月計測試, 重建失敗時保留原有資料並拋出) {
