@@ -105,6 +105,7 @@ class 清單表格模型 : public QAbstractTableModel {
     }
 
     void 設定對齊(int 欄, Qt::Alignment a) {
+        if (const auto 原 = 對齊_.constFind(欄); 原 != 對齊_.cend() && *原 == a) return;
         對齊_[欄] = a;
         if (!列_.isEmpty() && 欄 < 欄名_.size())
             emit dataChanged(index(0, 欄), index(列_.size() - 1, 欄));
