@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QWidget>
 #include <QSet>
@@ -510,6 +511,27 @@ BENCHMARK(BM_查詢清單首屏)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The paint alone: the list grid of the sales form's size (1240 × 900) with
+// the one-month list's first batch, drawn again and again on the thread's
+// clock (CPU time), by the grid's own cell drawing (1) against the style's
+// item delegate (0), which lays each text out three times.
+void BM_查詢清單重繪(benchmark::State& state) {
+    清單表格 表格;
+    表格.resize(1240, 900);
+    表格.設定來源(分批讀取(大檔().連線字串, 清單語法(清單情形們[3])));
+    表格.設定欄寬({1300, 600, 900, 1400, 1000, 2400, 700, 800, 900, 1200, 1500, 0});
+    for (int c : {6, 7, 8}) 表格.設定欄對齊(c, Qt::AlignRight | Qt::AlignVCenter);
+    表格.show();
+    表格.設定目前列(1);
+    QCoreApplication::processEvents();
+    QAbstractItemDelegate* 自畫 = 表格.itemDelegate();
+    QStyledItemDelegate 樣式畫;
+    if (state.range(0) == 0) 表格.setItemDelegate(&樣式畫);
+    for (auto _ : state) 表格.viewport()->repaint();
+    表格.setItemDelegate(自畫);
+}
+BENCHMARK(BM_查詢清單重繪)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same first screen through the sales form as the clerk gets it: query
 // mode, the criteria frame called up, the kind and its dates typed, 確定
