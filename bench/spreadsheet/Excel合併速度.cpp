@@ -111,6 +111,7 @@ void 每列合併儲存(benchmark::State& state, bool 整份經寫入器) {
 }
 void BM_每列合併儲存(benchmark::State& state) { 每列合併儲存(state, false); }
 BENCHMARK(BM_每列合併儲存)
+    ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
@@ -121,6 +122,7 @@ BENCHMARK(BM_每列合併儲存)
 
 void BM_每列合併儲存_整份經寫入器(benchmark::State& state) { 每列合併儲存(state, true); }
 BENCHMARK(BM_每列合併儲存_整份經寫入器)
+    ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)

@@ -288,7 +288,7 @@ void Excel工作表::推進(int 列) {
     // only once the band is full.
     const int 批次 = 保留 / 8 + 1;
     if (最遠列_ - 已寫出列_ < 保留 + 批次) return;
-    if (!簿_->串流_ && !簿_->開始串流(簿_->預定路徑_)) return;
+    if (!簿_->串流_ && !簿_->開始串流(簿_->預定路徑_, false)) return;
     寫出至(最遠列_ - 保留);
 }
 
@@ -1405,9 +1405,10 @@ void Excel活頁簿::串流失敗(const QString& 原因) {
     if (串流_->錯誤.isEmpty()) 串流_->錯誤 = 原因;
 }
 
-bool Excel活頁簿::開始串流(const QString& 目標) {
+bool Excel活頁簿::開始串流(const QString& 目標, bool 留列) {
     串流_ = std::make_unique<串流狀態>();
     串流狀態& s = *串流_;
+    s.留列 = 留列;
     const QFileInfo 預定(目標);
     const bool 有預定 = !目標.trimmed().isEmpty() && QFileInfo(預定.absolutePath()).isDir();
     const QString 資料夾 = 有預定 ? 預定.absolutePath() : QDir::tempPath();
@@ -1431,9 +1432,13 @@ void Excel活頁簿::串流加入(Excel工作表& 表) {
     if (!串流_->簿 || 串流_->已結束) return;
     表.串流表_ = workbook_add_worksheet(串流_->簿, 表.名稱().toUtf8().constData());
     if (!表.串流表_) return 串流失敗(QStringLiteral("無法加入工作表「%1」").arg(表.名稱()));
-    // The rows are deflated as they go out, when the folder takes the
-    // deflated rows' temporary file; else they go to the writer's own.
-    if (xlsx部件壓縮::預壓檔 預 = xlsx部件壓縮::開啟預壓(串流_->暫存資料夾.constData()); 預.檔) {
+    // The rows are deflated as they go out, beside the filling, when the
+    // folder takes the deflated rows' temporary file; else (and for a
+    // workbook written whole at its save, whose filling is over) they go to
+    // the writer's own.
+    if (xlsx部件壓縮::預壓檔 預 =
+            串流_->留列 ? xlsx部件壓縮::預壓檔{} : xlsx部件壓縮::開啟預壓(串流_->暫存資料夾.constData());
+        預.檔) {
         if (表.串流表_->optimize_tmpfile) fclose(表.串流表_->optimize_tmpfile);
         表.串流表_->optimize_tmpfile = 預.檔;
         表.串流表_->file = 預.檔;
@@ -1906,9 +1911,8 @@ void Excel工作表::放下串流() {
 
 bool Excel活頁簿::整份逐列儲存(const QString& 路徑, QString* 錯誤) {
     截斷_.clear();
-    bool 成功 = 開始串流(路徑);
+    bool 成功 = 開始串流(路徑, true);
     if (成功) {
-        串流_->留列 = true;
         成功 = 儲存串流(路徑, 錯誤);
     } else if (錯誤) {
         *錯誤 = 串流_->錯誤;

@@ -387,8 +387,9 @@ class Excel活頁簿 {
     friend class Excel工作表;
     struct 串流狀態;
     // Starts writing rows out (the first time a sheet needs it), to a
-    // temporary file beside 目標 when its folder exists.
-    bool 開始串流(const QString& 目標);
+    // temporary file beside 目標 when its folder exists; 留列: the whole
+    // workbook at its save, its rows left held.
+    bool 開始串流(const QString& 目標, bool 留列);
     // 儲存 of a workbook that wrote no rows out: through the row writer,
     // every row left held.
     bool 整份逐列儲存(const QString& 路徑, QString* 錯誤);
