@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QWidget>
 #include <QSet>
@@ -28,6 +33,9 @@
 #include "accounting/轉帳傳票.h"
 #include "data/資料模型.h"
 #include "platform/forms/查詢面板.h"
+#include "platform/forms/訊息.h"
+#include "sales/frm銷貨作業系統.h"
+#include "core/工作階段.h"
 #include "platform/grid/清單表格.h"
 #include "invoices/發票資料.h"
 #include "menu/啟動資料校正.h"
@@ -468,6 +476,18 @@ struct 首屏時間 {
     return r;
 }
 
+// The counts' average over the timed runs of each file (after 兩檔's two
+// warming runs), as 大檔筆數毫秒 and 空檔筆數毫秒.
+void 計數平均(benchmark::State& state, const QVector<double>& 大, const QVector<double>& 空) {
+    const auto 平均 = [](const QVector<double>& v) {
+        double t = 0;
+        for (int i = 2; i < v.size(); ++i) t += v[i];
+        return v.size() > 2 ? t / (v.size() - 2) : 0.0;
+    };
+    state.counters["大檔筆數毫秒"] = 平均(大) * 1000;
+    state.counters["空檔筆數毫秒"] = 平均(空) * 1000;
+}
+
 void BM_查詢清單首屏(benchmark::State& state) {
     const 清單情形 c = 清單情形們[state.range(0)];
     查詢面板設定 設定;
@@ -484,15 +504,92 @@ void BM_查詢清單首屏(benchmark::State& state) {
         (&f == &大檔() ? 大筆數 : 空筆數) << r.筆數;
         return r.首屏;
     });
-    auto 平均 = [](const QVector<double>& v) {
-        double t = 0;
-        for (int i = 2; i < v.size(); ++i) t += v[i];
-        return v.size() > 2 ? t / (v.size() - 2) : 0.0;
-    };
-    state.counters["大檔筆數毫秒"] = 平均(大筆數) * 1000;
-    state.counters["空檔筆數毫秒"] = 平均(空筆數) * 1000;
+    計數平均(state, 大筆數, 空筆數);
 }
 BENCHMARK(BM_查詢清單首屏)
+    ->DenseRange(0, int(std::size(清單情形們)) - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The paint alone: the list grid of the sales form's size (1240 × 900) with
+// the one-month list's first batch, drawn again and again on the thread's
+// clock (CPU time), by the grid's own cell drawing (1) against the style's
+// item delegate (0), which lays each text out three times.
+void BM_查詢清單重繪(benchmark::State& state) {
+    清單表格 表格;
+    表格.resize(1240, 900);
+    表格.設定來源(分批讀取(大檔().連線字串, 清單語法(清單情形們[3])));
+    表格.設定欄寬({1300, 600, 900, 1400, 1000, 2400, 700, 800, 900, 1200, 1500, 0});
+    for (int c : {6, 7, 8}) 表格.設定欄對齊(c, Qt::AlignRight | Qt::AlignVCenter);
+    表格.show();
+    表格.設定目前列(1);
+    QCoreApplication::processEvents();
+    QAbstractItemDelegate* 自畫 = 表格.itemDelegate();
+    QStyledItemDelegate 樣式畫;
+    if (state.range(0) == 0) 表格.setItemDelegate(&樣式畫);
+    for (auto _ : state) 表格.viewport()->repaint();
+    表格.setItemDelegate(自畫);
+}
+BENCHMARK(BM_查詢清單重繪)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same first screen through the sales form as the clerk gets it: query
+// mode, the criteria frame called up, the kind and its dates typed, 確定
+// clicked, until every paint it asked for is done (首屏毫秒, the case's
+// figure), the form at 1280 × 1000; apart from it, until the count is in the
+// status bar (筆數毫秒). 大檔首次毫秒 is the big file's first screen of the
+// process (the list's fonts and the file's pages read for the first time),
+// before the warming runs.
+void BM_查詢清單首屏_表單(benchmark::State& state) {
+    const 清單情形 c = 清單情形們[state.range(0)];
+    訊息記錄器 記錄;
+    g().重設();
+    g().g連線字串 = 大檔().連線字串;
+    g().g使用者 = QStringLiteral("bench");
+    g().g管理者 = QStringLiteral("bench");
+    系統時鐘::固定(QDateTime(QDate(2025, 12, 20), QTime(10, 0)));
+    auto 表單 = std::make_unique<frm銷貨作業系統>();
+    表單->resize(1280, 1000);
+    表單->show();
+    QElapsedTimer 等;
+    等.start();
+    while (表單->首次啟動() && 等.elapsed() < 10000) QCoreApplication::processEvents();
+    查詢面板* p = 表單->pic查詢明細表;
+    QVector<double> 大筆數, 空筆數;
+    double 首次 = -1;
+    兩檔(state, 5, [&](基準檔& f, int) {
+        g().g連線字串 = f.連線字串;
+        表單->執行按鈕(QStringLiteral("search"));
+        p->scmd查詢條件->click();
+        p->sopt查詢條件[c.選項]->click();
+        p->txt查詢內容[0]->setText(QString::fromUtf8(c.文字));
+        p->txt查詢內容[2]->setText(QString::fromUtf8(c.起));
+        p->txt查詢內容[3]->setText(QString::fromUtf8(c.迄));
+        QCoreApplication::processEvents();
+        QLabel* 筆數欄 = 表單->狀態面板(2);
+        QElapsedTimer t;
+        t.start();
+        p->scmd確定->click();
+        QCoreApplication::processEvents();
+        const double 首屏 = t.nsecsElapsed() / 1e9;
+        while (筆數欄->text().isEmpty() && t.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (筆數欄->text().isEmpty()) QThread::usleep(100);
+        }
+        if (筆數欄->text().isEmpty()) throw std::runtime_error("the count never came");
+        if (!記錄.紀錄().isEmpty()) throw std::runtime_error(記錄.最後內容().toStdString());
+        (&f == &大檔() ? 大筆數 : 空筆數) << t.nsecsElapsed() / 1e9;
+        if (首次 < 0) 首次 = 首屏;
+        表單->執行按鈕(QStringLiteral("back"));
+        QCoreApplication::processEvents();
+        return 首屏;
+    });
+    計數平均(state, 大筆數, 空筆數);
+    state.counters["大檔首次毫秒"] = 首次 * 1000;
+    表單.reset();
+    g().重設();
+}
+BENCHMARK(BM_查詢清單首屏_表單)
     ->DenseRange(0, int(std::size(清單情形們)) - 1)
     ->Iterations(1)
     ->UseManualTime()

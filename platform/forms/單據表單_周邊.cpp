@@ -142,8 +142,12 @@ QFrame* 單據表單::加入單號標記(const QString& 名稱, QLineEdit* 來�
 
 void 單據表單::執行單據查詢(單據查詢& 查詢, const QString& 排序子句,
                             const std::function<void(查詢條件&)>& 額外) {
-    執行查詢(單據連線字串(), 查詢.組合(額外 ? 額外 : [](查詢條件&) {}, 排序子句), 查詢.欄寬());
+    // The columns take their alignment and the grid the focus before the
+    // rows are first drawn, so that the list is drawn once (the focus given
+    // again after, whatever the query did).
     查詢.對齊欄位();
+    pic查詢明細表->焦點至表格();
+    執行查詢(單據連線字串(), 查詢.組合(額外 ? 額外 : [](查詢條件&) {}, 排序子句), 查詢.欄寬());
     pic查詢明細表->焦點至表格();
 }
 

@@ -213,6 +213,9 @@ void 記錄表單::設定查詢面板(查詢面板* 面板) {
     面板區->addWidget(面板);
     面板->條件已選 = [this](int i) { 設定查詢條件(i); };
     面板->確定 = [this] {
+        // The grid takes the focus before its rows are first drawn, so the
+        // list is drawn once (and again here, whatever the query did).
+        pic查詢明細表->焦點至表格();
         開始查詢();
         pic查詢明細表->焦點至表格();
     };

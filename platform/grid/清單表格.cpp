@@ -1,6 +1,10 @@
 #include "platform/grid/清單表格.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -105,6 +109,7 @@ class 清單表格模型 : public QAbstractTableModel {
     }
 
     void 設定對齊(int 欄, Qt::Alignment a) {
+        if (const auto 原 = 對齊_.constFind(欄); 原 != 對齊_.cend() && *原 == a) return;
         對齊_[欄] = a;
         if (!列_.isEmpty() && 欄 < 欄名_.size())
             emit dataChanged(index(0, 欄), index(列_.size() - 1, 欄));
@@ -126,7 +131,64 @@ class 清單表格模型 : public QAbstractTableModel {
     std::function<void(const QString&)> 讀取失敗;
 };
 
+namespace {
+
+// A cell drawn as the style draws an item (background, selection, focus
+// frame, its text within the style's margins), the text laid out once where
+// the style lays it out three times (for its size, its elision, its lines),
+// most of a list's paint. A text that does not fit on one line of the cell,
+// a check box, an icon or the current cell (its focus frame drawn over the
+// text) is left to the style.
+class 清單格繪製 : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        constexpr auto 另畫 = QStyleOptionViewItem::HasCheckIndicator |
+                              QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+        if (opt.text.isEmpty() || (opt.features & 另畫) || (opt.state & QStyle::State_HasFocus) ||
+            opt.text.contains(QLatin1Char('\n')))
+            return QStyledItemDelegate::paint(p, option, index);
+        const QWidget* w = opt.widget;
+        const QStyle* 樣式 = w ? w->style() : QApplication::style();
+        const int 邊 = 樣式->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect 框 = opt.rect.adjusted(邊, 0, -邊, 0);
+        QTextOption 選項;
+        選項.setWrapMode(QTextOption::ManualWrap);
+        選項.setTextDirection(opt.direction);
+        選項.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout 排(opt.text, opt.font);
+        排.setTextOption(選項);
+        排.beginLayout();
+        QTextLine 行 = 排.createLine();
+        行.setLineWidth(框.width());
+        行.setPosition(QPointF(0, 0));
+        const bool 一行 = !排.createLine().isValid();
+        排.endLayout();
+        if (!一行 || 行.naturalTextWidth() > 框.width())
+            return QStyledItemDelegate::paint(p, option, index);
+        const QRect 版 = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                             排.boundingRect().size().toSize(), 框);
+        opt.text.clear();
+        樣式->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        QPalette::ColorGroup 組 = QPalette::Disabled;
+        if (opt.state & QStyle::State_Enabled)
+            組 = opt.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+        p->save();
+        p->setClipRect(opt.rect);
+        p->setPen(opt.palette.color(
+            組, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        排.draw(p, QPointF(框.x(), 版.top()));
+        p->restore();
+    }
+};
+
+}  // namespace
+
 TfListGrid::TfListGrid(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new 清單格繪製(this));
     模型_ = new 清單表格模型(this);
     模型_->讀取失敗 = [this](const QString& 訊息) { 讀取失敗.發出(訊息); };
     setModel(模型_);

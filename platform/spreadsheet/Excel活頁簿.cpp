@@ -288,7 +288,7 @@ void Excel工作表::推進(int 列) {
     // only once the band is full.
     const int 批次 = 保留 / 8 + 1;
     if (最遠列_ - 已寫出列_ < 保留 + 批次) return;
-    if (!簿_->串流_ && !簿_->開始串流()) return;
+    if (!簿_->串流_ && !簿_->開始串流(簿_->預定路徑_, false)) return;
     寫出至(最遠列_ - 保留);
 }
 
@@ -1375,6 +1375,8 @@ struct Excel活頁簿::串流狀態 {
     QString 錯誤;           // the first reason the workbook cannot be complete
     qint64 已寫出 = 0;
     bool 已結束 = false;  // closed (saved, or given up)
+    // The whole workbook is written at its save and its rows stay held.
+    bool 留列 = false;
 };
 
 // Gives up a workbook being written: the writer's free leaves each sheet's
@@ -1403,11 +1405,12 @@ void Excel活頁簿::串流失敗(const QString& 原因) {
     if (串流_->錯誤.isEmpty()) 串流_->錯誤 = 原因;
 }
 
-bool Excel活頁簿::開始串流() {
+bool Excel活頁簿::開始串流(const QString& 目標, bool 留列) {
     串流_ = std::make_unique<串流狀態>();
     串流狀態& s = *串流_;
-    const QFileInfo 預定(預定路徑_);
-    const bool 有預定 = !預定路徑_.trimmed().isEmpty() && QFileInfo(預定.absolutePath()).isDir();
+    s.留列 = 留列;
+    const QFileInfo 預定(目標);
+    const bool 有預定 = !目標.trimmed().isEmpty() && QFileInfo(預定.absolutePath()).isDir();
     const QString 資料夾 = 有預定 ? 預定.absolutePath() : QDir::tempPath();
     s.暫存 =
         暫存檔名(QDir(資料夾).filePath(有預定 ? 預定.fileName() : QStringLiteral("活頁簿.xlsx")));
@@ -1429,9 +1432,13 @@ void Excel活頁簿::串流加入(Excel工作表& 表) {
     if (!串流_->簿 || 串流_->已結束) return;
     表.串流表_ = workbook_add_worksheet(串流_->簿, 表.名稱().toUtf8().constData());
     if (!表.串流表_) return 串流失敗(QStringLiteral("無法加入工作表「%1」").arg(表.名稱()));
-    // The rows are deflated as they go out, when the folder takes the
-    // deflated rows' temporary file; else they go to the writer's own.
-    if (xlsx部件壓縮::預壓檔 預 = xlsx部件壓縮::開啟預壓(串流_->暫存資料夾.constData()); 預.檔) {
+    // The rows are deflated as they go out, beside the filling, when the
+    // folder takes the deflated rows' temporary file; else (and for a
+    // workbook written whole at its save, whose filling is over) they go to
+    // the writer's own.
+    if (xlsx部件壓縮::預壓檔 預 =
+            串流_->留列 ? xlsx部件壓縮::預壓檔{} : xlsx部件壓縮::開啟預壓(串流_->暫存資料夾.constData());
+        預.檔) {
         if (表.串流表_->optimize_tmpfile) fclose(表.串流表_->optimize_tmpfile);
         表.串流表_->optimize_tmpfile = 預.檔;
         表.串流表_->file = 預.檔;
@@ -1708,6 +1715,8 @@ void 寫出列(lxw_worksheet* ws, 格式表& 格式們, const Excel工作表& �
 void Excel工作表::寫出至(int 末列) {
     if (末列 < 已寫出列_) return;
     Excel活頁簿::串流狀態& s = *簿_->串流_;
+    // Saved whole: the rows are written from where they are held and stay.
+    const bool 留列 = s.留列;
     lxw_worksheet* ws = s.已結束 ? nullptr : 串流表_;
     auto 失敗 = [&](lxw_error e) {
         if (!寫入成功(e))
@@ -1762,21 +1771,26 @@ void Excel工作表::寫出至(int 末列) {
         }
     }
     列合併表 合併們;
+    auto 下一列格 = 儲存格_.begin();
     for (int 列 = 已寫出列_; 列 <= 末列; ++列) {
         std::optional<double> 高;
         if (const auto h = 列高_.constFind(列); h != 列高_.cend()) {
             高 = *h;
-            列高_.erase(h);
+            if (!留列) 列高_.erase(h);
         }
         // The merges over this row: the front of the rows' lists (rows go
         // out in order, and so the first row held is this one or later).
         合併們.clear();
-        if (!列合併_.empty()) {
+        if (留列) {
+            if (const auto 第 = static_cast<size_t>(列 - 已寫出列_); 第 < 列合併_.size())
+                合併們 = 列合併_[第];
+        } else if (!列合併_.empty()) {
             合併們 = std::move(列合併_.front());
             列合併_.pop_front();
         }
-        const auto it = 儲存格_.begin();
+        const auto it = 下一列格;
         列儲存格* 格們 = it != 儲存格_.end() && it->first == 列 ? &it->second : nullptr;
+        if (格們) ++下一列格;
         // Merges that begin here: kept for the writer's list (see 交出合併;
         // its own padding would move it past rows not yet written); each
         // cell of a merge without one of its own gets the top-left cell's
@@ -1835,13 +1849,14 @@ void Excel工作表::寫出至(int 末列) {
                 寫出列(ws, 格式們, *this, 列, 高, 列格們_, 列緩衝_, &簿_->截斷_);
             }
         }
-        if (格們) {
+        if (格們 && !留列) {
             格數_ -= static_cast<qsizetype>(格們->size());
             if (手邊列_ == 格們) 手邊列_ = nullptr;
             儲存格_.erase(it);
         }
         ++s.已寫出;
     }
+    if (留列) return;
     已寫出列_ = 末列 + 1;
     // Merges wholly written out leave the front of the list.
     int 前 = 0;
@@ -1882,6 +1897,30 @@ void Excel工作表::交出合併() {
         ws->dim_colmax = std::max(ws->dim_colmax, m.末欄);
     }
     已寫出合併_ = {};
+}
+
+void Excel工作表::放下串流() {
+    串流表_ = nullptr;
+    串流格式_.clear();
+    欄串流格式_.clear();
+    合併填入格式_.fill(nullptr);
+    已寫出合併_ = {};
+    預壓_ = {};
+    檔案緩衝_ = {};
+}
+
+bool Excel活頁簿::整份逐列儲存(const QString& 路徑, QString* 錯誤) {
+    截斷_.clear();
+    bool 成功 = 開始串流(路徑, true);
+    if (成功) {
+        成功 = 儲存串流(路徑, 錯誤);
+    } else if (錯誤) {
+        *錯誤 = 串流_->錯誤;
+    }
+    // Left as before the save: a workbook that has written no rows out.
+    for (const auto& 表 : 工作表_) 表->放下串流();
+    串流_.reset();
+    return 成功;
 }
 
 bool Excel活頁簿::儲存串流(const QString& 路徑, QString* 錯誤) const {
@@ -1956,6 +1995,7 @@ bool Excel活頁簿::儲存(const QString& 路徑, QString* 錯誤) const {
     if (路徑.trimmed().isEmpty()) return 失敗(QStringLiteral("沒有指定檔名"));
     if (const QString 不可 = 匯出檔案::資料夾錯誤(路徑); !不可.isEmpty()) return 失敗(不可);
     if (串流_) return 儲存串流(路徑, 錯誤);
+    if (!整份經寫入器_) return const_cast<Excel活頁簿*>(this)->整份逐列儲存(路徑, 錯誤);
 
     const QString 暫存 = 暫存檔名(目標.absoluteFilePath());
     const QByteArray 暫存位元組 = QFile::encodeName(暫存);

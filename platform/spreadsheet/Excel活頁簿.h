@@ -14,7 +14,9 @@
 // save then fails with 寫入錯誤 naming the first such cell, so a workbook never
 // loses a cell silently. The sheet-wide default format and row height are
 // fixed once rows have gone out. Reading a cell that has gone out (值, 格式)
-// answers an empty cell.
+// answers an empty cell. A workbook whose rows all stay held is written by
+// the same row writer at its save, and keeps them: it can be read, changed
+// and saved again.
 //
 // Every cell is written explicitly as text, a number, a boolean or a date: a
 // code "0012" stays text, and a text that starts with "=" is never taken as a
@@ -247,6 +249,9 @@ class Excel工作表 {
     QRect 表內區域(const QString& 位址);
     void 推進(int 列);
     void 寫出至(int 末列);
+    // After a save that left the rows held: the writer's sheet and formats
+    // it used are gone, the rows are as they were before it.
+    void 放下串流();
     const QRect& 合併(int 號) const {
         static const QRect 無;
         號 -= 合併基底_;
@@ -349,6 +354,12 @@ class Excel活頁簿 {
     // Rows written out go through the writer's own calls, a cell at a time,
     // rather than composed here: for tests that compare the two.
     void 設定列經寫入器寫出(bool 開) { 列經寫入器_ = 開; }
+    // A workbook that wrote no rows out as it filled is saved by the same
+    // row writer, its rows composed from where they are held and left held
+    // (so it can still be read, changed and saved again). On: such a
+    // workbook is handed whole to the writer's own cells instead (texts in
+    // a shared table), as it was before: for tests that compare the two.
+    void 設定整份經寫入器儲存(bool 開) { 整份經寫入器_ = 開; }
     // Why the workbook cannot be saved complete (a cell changed after its row
     // went out, the file could not be written); empty when it can.
     QString 寫入錯誤() const;
@@ -375,8 +386,13 @@ class Excel活頁簿 {
   private:
     friend class Excel工作表;
     struct 串流狀態;
-    // Starts writing rows out (the first time a sheet needs it).
-    bool 開始串流();
+    // Starts writing rows out (the first time a sheet needs it), to a
+    // temporary file beside 目標 when its folder exists; 留列: the whole
+    // workbook at its save, its rows left held.
+    bool 開始串流(const QString& 目標, bool 留列);
+    // 儲存 of a workbook that wrote no rows out: through the row writer,
+    // every row left held.
+    bool 整份逐列儲存(const QString& 路徑, QString* 錯誤);
     void 串流加入(Excel工作表& 表);
     void 串流失敗(const QString& 原因);
     bool 儲存串流(const QString& 路徑, QString* 錯誤) const;
@@ -385,6 +401,7 @@ class Excel活頁簿 {
     mutable QStringList 截斷_;
     int 保留列數_ = 預設保留列數;
     bool 列經寫入器_ = false;
+    bool 整份經寫入器_ = false;
     QString 預定路徑_;
     std::function<void(qint64)> 進度_;
     std::unique_ptr<串流狀態> 串流_;

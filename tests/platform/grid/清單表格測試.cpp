@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -234,6 +235,46 @@ TEST_F(清單表格測試, 七種顏色畫在各自的位置) {
     EXPECT_TRUE(含有(標題區, 顏色[3]));
     EXPECT_TRUE(含有(第二列.adjusted(1, 1, -1, -1), 顏色[5]));
     EXPECT_FALSE(含有(第一列.adjusted(1, 1, -1, -1), 顏色[5]));
+}
+
+// The grid draws its cells itself, its texts laid out once: to the pixel
+// what the style's own item delegate draws, whatever the cell holds (texts
+// that fit, are cut short or break a line, CJK and Latin, each alignment,
+// the selected row, the current cell, the colours, a disabled grid).
+TEST(清單表格繪製, 與樣式所畫逐像素相同) {
+    清單表格 t;
+    t.resize(900, 330);
+    QVector<QVector<QVariant>> r;
+    for (int i = 1; i <= 12; ++i)
+        r.append({QString("S%1").arg(i, 9, 10, QChar('0')),
+                  QStringLiteral("台北市大安區客戶名稱很長的公司%1").arg(i), i * 1234.5,
+                  QStringLiteral("產品ABC-%1 規格").arg(i), QStringLiteral("甲乙"),
+                  i % 4 == 0 ? QStringLiteral("上\n下") : QStringLiteral("Agjpq%1").arg(i),
+                  QString(), QString("S%1").arg(i)});
+    t.設定資料({"單號", "客戶", "數量", "產品", "置中", "英文", "空", "H"}, r);
+    t.設定欄寬({1300, 1500, 900, 2400, 900, 1500, 600, 0});
+    t.設定欄對齊(2, Qt::AlignRight | Qt::AlignVCenter);
+    t.設定欄對齊(4, Qt::AlignHCenter | Qt::AlignVCenter);
+    t.show();
+    t.setFocus();
+    t.設定目前列(3);
+    const auto 比對 = [&](const char* 情形) {
+        QApplication::processEvents();
+        QAbstractItemDelegate* 原 = t.itemDelegate();
+        const QImage 自畫 = t.grab().toImage();
+        QStyledItemDelegate 樣式畫;
+        t.setItemDelegate(&樣式畫);
+        const QImage 樣式 = t.grab().toImage();
+        t.setItemDelegate(原);
+        EXPECT_EQ(自畫, 樣式) << 情形;
+    };
+    比對("plain");
+    t.設定表格顏色(2, QColor(253, 254, 239));
+    t.設定表格顏色(5, QColor(62, 139, 255));
+    t.設定表格顏色(6, QColor(250, 250, 0));
+    比對("coloured");
+    t.setEnabled(false);
+    比對("disabled");
 }
 
 TEST(清單表格滾輪, 規則表) {

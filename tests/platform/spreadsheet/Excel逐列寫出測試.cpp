@@ -16,6 +16,7 @@
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "platform/spreadsheet/Excel讀取.h"
 #include "platform/spreadsheet/Excel頁區塊.h"
+#include "platform/spreadsheet/xlsx部件壓縮.h"
 #include "測試檔案.h"
 
 namespace {
@@ -174,49 +175,123 @@ void 填入報表(Excel活頁簿& 簿, int 頁數) {
     摘要.寫入數字(摘要列 + 1, 2, 42);
 }
 
+// The file a workbook gives through the row writer, written out as the sheet
+// grows or composed at the save from the rows held (a short sheet), must be
+// the one the writer's own cells give from the whole sheet held in memory.
 TEST(Excel逐列寫出, 逐列寫出的檔與整張留在記憶體的檔逐格相同) {
     QTemporaryDir 夾;
     const QString 全部 = 夾.filePath(QStringLiteral("全部.xlsx"));
-    const QString 逐列 = 夾.filePath(QStringLiteral("逐列.xlsx"));
     Excel活頁簿 甲;
     甲.設定保留列數(0);
+    甲.設定整份經寫入器儲存(true);
     填入報表(甲, 12);
     EXPECT_FALSE(甲.逐列寫出中());
     QString 錯誤;
     ASSERT_TRUE(甲.儲存(全部, &錯誤)) << 錯誤.toStdString();
+    EXPECT_FALSE(讀取部件(全部, QStringLiteral("xl/sharedStrings.xml")).isEmpty());
 
-    Excel活頁簿 乙;
-    乙.設定保留列數(5);
-    乙.預定儲存路徑(逐列);
-    填入報表(乙, 12);
-    EXPECT_TRUE(乙.逐列寫出中());
-    EXPECT_GT(乙.工作表().首個保留列(), 400);
-    ASSERT_TRUE(乙.儲存(逐列, &錯誤)) << 錯誤.toStdString();
-    // The rows went out inline, not through a shared table.
-    EXPECT_TRUE(讀取部件(逐列, QStringLiteral("xl/sharedStrings.xml")).isEmpty());
+    const struct {
+        const char* 名;
+        int 保留列數;  // -1: the default
+        bool 逐列寫出中;
+    } 例[] = {
+        {"written out as it grows", 5, true},
+        {"every row kept", 0, false},
+        {"a short sheet", -1, false},
+    };
+    for (const auto& c : 例) {
+        SCOPED_TRACE(c.名);
+        const QString 逐列 = 夾.filePath(QStringLiteral("%1.xlsx").arg(QLatin1String(c.名)));
+        Excel活頁簿 乙;
+        if (c.保留列數 >= 0) 乙.設定保留列數(c.保留列數);
+        乙.預定儲存路徑(逐列);
+        填入報表(乙, 12);
+        EXPECT_EQ(乙.逐列寫出中(), c.逐列寫出中);
+        if (c.逐列寫出中) {
+            EXPECT_GT(乙.工作表().首個保留列(), 400);
+        }
+        ASSERT_TRUE(乙.儲存(逐列, &錯誤)) << 錯誤.toStdString();
+        // The rows went out inline, not through a shared table.
+        EXPECT_TRUE(讀取部件(逐列, QStringLiteral("xl/sharedStrings.xml")).isEmpty());
 
-    for (int 表 = 1; 表 <= 2; ++表) {
-        const 工作表內容 a = 讀出內容(全部, 表), b = 讀出內容(逐列, 表);
-        EXPECT_GT(a.格.size(), 表 == 1 ? 2500 : 30);
-        EXPECT_EQ(a.表頭, b.表頭);
-        EXPECT_EQ(a.表尾, b.表尾);
-        EXPECT_TRUE(a.合併 == b.合併) << a.合併.size() << " " << b.合併.size();
-        EXPECT_EQ(a.列.size(), b.列.size());
-        for (auto it = a.列.cbegin(); it != a.列.cend(); ++it)
-            EXPECT_EQ(it.value(), b.列.value(it.key())) << 表 << " row " << it.key().toStdString();
-        EXPECT_EQ(a.格.size(), b.格.size());
-        for (auto it = a.格.cbegin(); it != a.格.cend(); ++it)
-            EXPECT_EQ(it.value(), b.格.value(it.key())) << 表 << " " << it.key().toStdString();
+        for (int 表 = 1; 表 <= 2; ++表) {
+            const 工作表內容 a = 讀出內容(全部, 表), b = 讀出內容(逐列, 表);
+            EXPECT_GT(a.格.size(), 表 == 1 ? 2500 : 30);
+            EXPECT_EQ(a.表頭, b.表頭);
+            EXPECT_EQ(a.表尾, b.表尾);
+            EXPECT_TRUE(a.合併 == b.合併) << a.合併.size() << " " << b.合併.size();
+            EXPECT_EQ(a.列.size(), b.列.size());
+            for (auto it = a.列.cbegin(); it != a.列.cend(); ++it)
+                EXPECT_EQ(it.value(), b.列.value(it.key()))
+                    << 表 << " row " << it.key().toStdString();
+            EXPECT_EQ(a.格.size(), b.格.size());
+            for (auto it = a.格.cbegin(); it != a.格.cend(); ++it)
+                EXPECT_EQ(it.value(), b.格.value(it.key())) << 表 << " " << it.key().toStdString();
+        }
+        EXPECT_EQ(甲.截斷儲存格(), 乙.截斷儲存格());
+        EXPECT_EQ(乙.截斷儲存格(), QStringList{QStringLiteral("Sheet1!A76")});
+        // The project's reader reads both files' cells alike, the inline
+        // texts as Excel shows them.
+        const Excel讀取結果 讀 = 讀取xlsx(逐列), 讀全部 = 讀取xlsx(全部);
+        ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
+        ASSERT_TRUE(讀全部.成功) << 讀全部.錯誤.toStdString();
+        ASSERT_EQ(讀.工作表.size(), 讀全部.工作表.size());
+        for (int i = 0; i < 讀.工作表.size(); ++i) {
+            const auto& 甲格 = 讀全部.工作表[i].已填儲存格();
+            const auto& 乙格 = 讀.工作表[i].已填儲存格();
+            ASSERT_EQ(甲格.size(), 乙格.size()) << i;
+            for (size_t k = 0; k < 甲格.size(); ++k) {
+                EXPECT_EQ(甲格[k].列, 乙格[k].列);
+                EXPECT_EQ(甲格[k].欄, 乙格[k].欄);
+                EXPECT_EQ(甲格[k].格.值, 乙格[k].格.值) << 甲格[k].列 << "," << 甲格[k].欄;
+                EXPECT_EQ(甲格[k].格.文字, 乙格[k].格.文字) << 甲格[k].列 << "," << 甲格[k].欄;
+            }
+        }
+        EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("公司 1"));
+        EXPECT_EQ(讀.工作表[0].文字(頁區塊首列(12) + 3 + 4, 6),
+                  QStringLiteral("名稱 _x0041_ \x01 & <4>"));
+        EXPECT_EQ(讀.工作表[1].文字(1, 1), QStringLiteral("頁1行0"));
     }
-    EXPECT_EQ(甲.截斷儲存格(), 乙.截斷儲存格());
-    EXPECT_EQ(乙.截斷儲存格(), QStringList{QStringLiteral("Sheet1!A76")});
-    // The project's reader reads the inline texts as Excel shows them.
-    const Excel讀取結果 讀 = 讀取xlsx(逐列);
-    ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
-    EXPECT_EQ(讀.工作表[0].文字(1, 1), QStringLiteral("公司 1"));
-    EXPECT_EQ(讀.工作表[0].文字(頁區塊首列(12) + 3 + 4, 6),
-              QStringLiteral("名稱 _x0041_ \x01 & <4>"));
-    EXPECT_EQ(讀.工作表[1].文字(1, 1), QStringLiteral("頁1行0"));
+}
+
+// A workbook saved through the row writer from the rows it holds keeps them:
+// its cells still read, a change after the save goes into the next save, and
+// a save that failed leaves it to be saved again.
+TEST(Excel逐列寫出, 整份儲存後列仍在且可再存) {
+    QTemporaryDir 夾;
+    Excel活頁簿 簿;
+    填入報表(簿, 2);
+    Excel工作表& 表 = 簿.工作表();
+    const qsizetype 格數 = 表.儲存格數();
+    QString 錯誤;
+    // A write into the zip fails: nothing is left at the target.
+    const QString 失敗 = 夾.filePath(QStringLiteral("失敗.xlsx"));
+    xlsx部件壓縮::設定寫入失敗(1);
+    EXPECT_FALSE(簿.儲存(失敗, &錯誤));
+    xlsx部件壓縮::設定寫入失敗(0);
+    EXPECT_FALSE(QFile::exists(失敗));
+    EXPECT_EQ(QDir(夾.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    const QString 一 = 夾.filePath(QStringLiteral("一.xlsx"));
+    ASSERT_TRUE(簿.儲存(一, &錯誤)) << 錯誤.toStdString();
+    EXPECT_FALSE(簿.逐列寫出中());
+    EXPECT_TRUE(簿.寫入錯誤().isEmpty());
+    EXPECT_EQ(表.儲存格數(), 格數);
+    EXPECT_EQ(表.值(1, 1).toString(), QStringLiteral("公司 1"));
+    EXPECT_FALSE(表.合併範圍().isEmpty());
+    // Saved again unchanged: the same cells; changed: the change is in it.
+    const QString 二 = 夾.filePath(QStringLiteral("二.xlsx"));
+    ASSERT_TRUE(簿.儲存(二, &錯誤)) << 錯誤.toStdString();
+    for (int 第 = 1; 第 <= 2; ++第) EXPECT_TRUE(讀出內容(一, 第) == 讀出內容(二, 第)) << 第;
+    EXPECT_EQ(簿.截斷儲存格(), QStringList{QStringLiteral("Sheet1!A76")});
+    表.寫入文字(2, 2, QStringLiteral("後來"));
+    表.範圍(2, 2, 2, 3).合併();
+    const QString 三 = 夾.filePath(QStringLiteral("三.xlsx"));
+    ASSERT_TRUE(簿.儲存(三, &錯誤)) << 錯誤.toStdString();
+    const 工作表內容 後 = 讀出內容(三, 1);
+    EXPECT_TRUE(後.格.value(QStringLiteral("B2")).endsWith(QStringLiteral("|文字:後來")));
+    EXPECT_TRUE(後.合併.contains(QStringLiteral("B2:C2")));
+    // B2's text and the blank C2 under the new merge.
+    EXPECT_EQ(後.格.size(), 讀出內容(二, 1).格.size() + 2);
 }
 
 // Each part's entry in the zip's central directory: its name, its method
@@ -483,17 +558,22 @@ TEST(Excel逐列寫出, 沒有預定路徑時經暫存資料夾存到目標且�
 // this kit has always written for them (their digest): a change in how
 // merges or formats are kept must not move a byte.
 TEST(Excel逐列寫出, 合併的工作表逐位元組不變) {
+    // Every row kept, the sheet is composed by the same row writer at the
+    // save, to the same bytes; handed whole to the writer's cells, as before.
     const struct {
         int 保留列數;
+        bool 整份經寫入器;
         const char* 摘要;
     } 例[] = {
-        {50, "edde490734d7837da274413e426199b0a96eb9a56556b311ae4fbfe5a06c83fe"},
-        {0, "e05a3f31b9601e35b5077d92ffd9072e75d43b2bc300278b72c49e0c406f9d40"},
+        {50, false, "edde490734d7837da274413e426199b0a96eb9a56556b311ae4fbfe5a06c83fe"},
+        {0, false, "edde490734d7837da274413e426199b0a96eb9a56556b311ae4fbfe5a06c83fe"},
+        {0, true, "e05a3f31b9601e35b5077d92ffd9072e75d43b2bc300278b72c49e0c406f9d40"},
     };
     for (const auto& c : 例) {
         QTemporaryDir 夾;
         Excel活頁簿 簿;
         簿.設定保留列數(c.保留列數);
+        簿.設定整份經寫入器儲存(c.整份經寫入器);
         Excel工作表& 表 = 簿.工作表();
         constexpr int 列數 = 3000;
         for (int r = 1; r <= 列數; ++r) {
@@ -514,7 +594,7 @@ TEST(Excel逐列寫出, 合併的工作表逐位元組不變) {
                                 讀取部件(路徑, QStringLiteral("xl/styles.xml"));
         EXPECT_EQ(QCryptographicHash::hash(內容, QCryptographicHash::Sha256).toHex().toStdString(),
                   c.摘要)
-            << c.保留列數;
+            << c.保留列數 << " " << c.整份經寫入器;
     }
 }
 
@@ -542,16 +622,20 @@ TEST(Excel逐列寫出, 只有合併空白格的列逐位元組不變) {
     const struct {
         int 保留列數;
         bool 預設列高;
+        bool 整份經寫入器;
         const char* 摘要;
     } 例[] = {
-        {40, false, "9737ab8b72f677ac0aa4956c54d11c7413f1cb8240e7b3aeb767abca059696b1"},
-        {40, true, "9c6d7448e9a110baf4f62b432ebd270a18a643940c446359c8927d23aae5f411"},
-        {0, false, "71047157e8f6a20c3a6cb7dc063cd9875a0cf2e982e73c305c8d46593986dcaa"},
+        {40, false, false, "9737ab8b72f677ac0aa4956c54d11c7413f1cb8240e7b3aeb767abca059696b1"},
+        {40, true, false, "9c6d7448e9a110baf4f62b432ebd270a18a643940c446359c8927d23aae5f411"},
+        {0, false, false, "9737ab8b72f677ac0aa4956c54d11c7413f1cb8240e7b3aeb767abca059696b1"},
+        {0, true, false, "9c6d7448e9a110baf4f62b432ebd270a18a643940c446359c8927d23aae5f411"},
+        {0, false, true, "71047157e8f6a20c3a6cb7dc063cd9875a0cf2e982e73c305c8d46593986dcaa"},
     };
     for (const auto& c : 例) {
         QTemporaryDir 夾;
         Excel活頁簿 簿;
         簿.設定保留列數(c.保留列數);
+        簿.設定整份經寫入器儲存(c.整份經寫入器);
         Excel工作表& 表 = 簿.工作表();
         儲存格格式 數;
         數.數字格式 = QStringLiteral("0.00");
@@ -570,7 +654,7 @@ TEST(Excel逐列寫出, 只有合併空白格的列逐位元組不變) {
                                 讀取部件(路徑, QStringLiteral("xl/styles.xml"));
         EXPECT_EQ(QCryptographicHash::hash(內容, QCryptographicHash::Sha256).toHex().toStdString(),
                   c.摘要)
-            << c.保留列數 << " " << c.預設列高;
+            << c.保留列數 << " " << c.預設列高 << " " << c.整份經寫入器;
         const Excel讀取結果 讀 = 讀取xlsx(路徑);
         ASSERT_TRUE(讀.成功) << 讀.錯誤.toStdString();
         EXPECT_EQ(讀.工作表[0].文字(3198, 1), QStringLiteral("名稱3198"));

@@ -93,6 +93,42 @@ class 測試單據 : public 單據表單 {
     }
 };
 
+// The kit's own query step: the declared list run through the batched
+// reader, as the slip forms run it.
+class 宣告查詢單據 : public 單據表單 {
+  public:
+    QString 連線;
+    單據查詢* 查詢_;
+
+    explicit 宣告查詢單據(const QString& 連線字串) : 連線(連線字串) {
+        建立單據({}, "fml明細", {{"序"}, {"產品代號"}});
+        查詢_ = new 單據查詢(查詢定義值(), this);
+        宣告單據查詢(查詢_, [] { return QStringLiteral("單.單號, 明細.序"); });
+    }
+    void 進入() { 進入查詢(); }
+
+  protected:
+    QString 單據連線字串() const override { return 連線; }
+    QString 最新單號(bool*) override { return {}; }
+    int 移動單號(移動方向, QString*) override { return 1; }
+    int 顯示單據(const QString&) override { return 0; }
+};
+
+// Counts the paints of a widget, noting the alignment a column's first row
+// had at the first of them.
+struct 繪製計數 : QObject {
+    const 清單表格* 表格;
+    int 欄;
+    int 次數 = 0;
+    int 首次對齊 = 0;
+    繪製計數(const 清單表格* t, int c) : 表格(t), 欄(c) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && 次數++ == 0)
+            首次對齊 = 表格->model()->index(0, 欄).data(Qt::TextAlignmentRole).toInt();
+        return false;
+    }
+};
+
 }  // namespace
 
 class SlipKitTest : public QObject {
@@ -217,6 +253,37 @@ class SlipKitTest : public QObject {
         p->scmd確定->click();
         QCOMPARE(f.狀態面板(2)->text(), QString("0"));
         QVERIFY(!p->scmd看此資料->isEnabled());
+    }
+
+    // The list is drawn once, its columns aligned, when query mode runs it
+    // and on 確定 (the grid holding the focus): a second paint of the whole
+    // grid was most of the first screen. (The panel's first showing lays the
+    // grid out once more, as Qt does.)
+    void listDrawnOnceAligned() {
+        宣告查詢單據 f(db->連線字串());
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* p = f.查詢_->面板();
+        清單表格* g = p->MSHFlexGrid1;
+        f.進入();
+        QCoreApplication::processEvents();
+        const auto 畫 = [&](const std::function<void()>& 動作) {
+            繪製計數 計數(g, 2);
+            g->viewport()->installEventFilter(&計數);
+            動作();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            g->viewport()->removeEventFilter(&計數);
+            return std::pair{計數.次數, bool(計數.首次對齊 & Qt::AlignRight)};
+        };
+        const auto 進入 = 畫([&] { f.進入(); });
+        QCOMPARE(g->列數(), 3);
+        QCOMPARE(進入, std::pair(1, true));
+        p->scmd查詢條件->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(畫([&] { p->scmd確定->click(); }), std::pair(1, true));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
     }
 
     // A slip opens wide on a large screen and within a small one.
