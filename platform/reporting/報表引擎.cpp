@@ -81,6 +81,9 @@ bool 有可印內容(const 報表區段* 區段) {
 int 報表引擎::左邊界() const { return 頁_.頁.設定.左邊界; }
 
 int 報表引擎::欄索引(const QString& 欄名) const {
+    // A field's name is nearly always its column's as the statement gives
+    // it: found as it stands, without a trimmed and lowered copy per row.
+    if (const auto 原 = 欄索引_.constFind(欄名); 原 != 欄索引_.constEnd()) return *原;
     const auto it = 欄索引_.constFind(欄名.trimmed().toLower());
     if (it != 欄索引_.constEnd()) return *it;
     bool ok = false;
@@ -441,6 +444,7 @@ bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
 void 報表引擎::開新頁() {
     if (頁_.存在) 完成頁();
     頁_ = 頁狀態();
+    頁_.頁.項目.reserve(上頁項數_);
     頁_.存在 = true;
     ++頁碼_;
     頁_.頁.頁碼 = 頁碼_;
@@ -538,6 +542,7 @@ void 報表引擎::完成頁() {
         拍攝(頁尾, 左邊界() + 設定.位移X, y + 設定.位移Y, 高);
     }
     版面_.ActiveReport_PageEnd();
+    上頁項數_ = 頁_.頁.項目.size();
     文件_.加入頁(std::move(頁_.頁));
     頁_ = 頁狀態();
 }

@@ -138,6 +138,8 @@ class 報表引擎 {
     bool 完成_ = false;
 
     頁狀態 頁_;
+    // The items the last page held: room for as many on the next.
+    qsizetype 上頁項數_ = 0;
     int 頁碼_ = 0;
     bool 待換頁_ = false;
     bool 報表首已處理_ = false;

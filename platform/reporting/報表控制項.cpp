@@ -33,9 +33,11 @@ void 報表文字::設定值(const QVariant& 值) {
 
 double 報表文字::數值() const {
     if (!值_.isValid() || 值_.isNull()) return 0;
-    bool ok = false;
-    const double 直接 = 值_.toDouble(&ok);
-    if (ok && 值_.typeId() != QMetaType::QString) return 直接;
+    if (值_.typeId() != QMetaType::QString) {
+        bool ok = false;
+        const double 直接 = 值_.toDouble(&ok);
+        if (ok) return 直接;
+    }
     double v = 0;
     return 解析數字文字(值_.toString(), &v) ? v : 0;
 }
