@@ -17,6 +17,9 @@ struct 報表引擎::彙總狀態 {
     double 最小 = std::numeric_limits<double>::max();
     double 最大 = std::numeric_limits<double>::lowest();
     qint64 筆 = 0;
+    // The column of 欄's data field, as of 版本 of the columns.
+    QString 名;
+    int 索引 = -1, 版本 = -1;
     bool 頁範圍() const { return 欄->累計 == 累計方式::無 && 欄->範圍 == 彙總範圍::頁; }
     void 重設() {
         和 = 0;
@@ -104,6 +107,7 @@ void 報表引擎::設定欄位值(const QString& 欄名, const QVariant& 值) {
         i = 欄名_.size();
         欄名_ << 欄名;
         欄索引_.insert(欄名.trimmed().toLower(), i);
+        ++欄版本_;
     }
     if (供應列_.size() <= i) 供應列_.resize(i + 1);
     供應列_[i] = 值;
@@ -201,6 +205,7 @@ void 報表引擎::開始() {
     }
     for (int i = 0; i < 欄名_.size(); ++i)
         if (!欄名_[i].isEmpty()) 欄索引_.insert(欄名_[i].trimmed().toLower(), i);
+    ++欄版本_;
 
     if (版面_.有預讀_) {
         下一_ = 版面_.預讀列_;
@@ -242,15 +247,35 @@ void 報表引擎::重設群組彙總(int 層) {
 }
 
 void 報表引擎::準備區段(報表區段* 區段) {
-    for (報表控制項* c : 區段->控制項()) {
-        auto* 欄 = dynamic_cast<報表欄位*>(c);
+    const QList<報表控制項*>& 控 = 區段->控制項();
+    區段欄表& 表 = 區段欄_[區段];
+    bool 照舊 = 表.版本 == 欄版本_ && 表.項.size() == 控.size();
+    for (qsizetype i = 0; 照舊 && i < 控.size(); ++i) 照舊 = 表.項[i].控 == 控[i];
+    if (!照舊) {
+        表.版本 = 欄版本_;
+        表.項.resize(控.size());
+        for (qsizetype i = 0; i < 控.size(); ++i) {
+            區段欄& e = 表.項[i];
+            e.控 = 控[i];
+            e.欄 = dynamic_cast<報表欄位*>(控[i]);
+            e.名 = e.欄 ? e.欄->資料欄位 : QString();
+            e.索引 = e.欄 ? 欄索引(e.名) : -1;
+        }
+    }
+    for (區段欄& e : 表.項) {
+        報表欄位* 欄 = e.欄;
         if (!欄) continue;
         if (欄->特殊 == 特殊欄位::頁碼) {
             欄->設定值(欄->頁碼群組 > 0 ? 群組頁碼(欄->頁碼群組) : 頁碼_);
         } else if (欄->特殊 == 特殊欄位::總頁數) {
             欄->設定值(文件_.頁數() + (頁_.存在 ? 1 : 0));
         } else if (欄->彙總 == 彙總類型::無 && !欄->資料欄位.isEmpty()) {
-            欄->設定值(欄位值(欄->資料欄位));
+            if (欄->資料欄位 != e.名) {
+                e.名 = 欄->資料欄位;
+                e.索引 = 欄索引(e.名);
+            }
+            const int i = e.索引;
+            欄->設定值(i < 0 || !有目前_ || i >= 目前_.size() ? QVariant() : 目前_[i]);
         }
     }
     for (auto& s : 彙總_)
@@ -281,7 +306,13 @@ void 報表引擎::處理群組首(int 層) {
 double 報表引擎::明細值(彙總狀態& 狀態) const {
     if (狀態.欄->彙總來源) return 狀態.欄->彙總來源->數值();
     if (狀態.欄->資料欄位.isEmpty()) return 0;
-    return 轉數值(欄位值(狀態.欄->資料欄位));
+    if (狀態.版本 != 欄版本_ || 狀態.名 != 狀態.欄->資料欄位) {
+        狀態.名 = 狀態.欄->資料欄位;
+        狀態.索引 = 欄索引(狀態.名);
+        狀態.版本 = 欄版本_;
+    }
+    const int i = 狀態.索引;
+    return i < 0 || !有目前_ || i >= 目前_.size() ? 0 : 轉數值(目前_[i]);
 }
 
 void 報表引擎::累加明細(bool 頁範圍) {
