@@ -594,7 +594,7 @@ void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
     for (報表控制項* c : 區段->控制項()) {
         if (!c->可見 || c->類別() == 報表控制項::種類::子報表) continue;
         繪製項 項;
-        項.名稱 = c->objectName();
+        項.名稱 = c->名稱();
         if (c->類別() == 報表控制項::種類::線條) {
             auto* 線 = static_cast<報表線條*>(c);
             if (qMin(線->Y1, 線->Y2) > 高) continue;

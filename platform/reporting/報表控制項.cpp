@@ -6,8 +6,10 @@
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/輸出格式.h"
 
-報表控制項::報表控制項(報表區段* 區段, const QString& 名稱, 種類 類) : QObject(區段), 類_(類) {
+報表控制項::報表控制項(報表區段* 區段, const QString& 名稱, 種類 類)
+    : QObject(區段), 類_(類), 名稱_(名稱) {
     setObjectName(名稱);
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& n) { 名稱_ = n; });
 }
 
 報表區段* 報表控制項::所屬區段() const { return dynamic_cast<報表區段*>(parent()); }

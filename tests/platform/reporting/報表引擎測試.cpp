@@ -45,6 +45,12 @@ TEST(報表引擎, 控制項與區段以名稱尋得) {
     EXPECT_EQ(金額->所屬區段(), 報表.Detail);
     EXPECT_EQ(報表.findChild<QObject*>(QStringLiteral("GroupFooter1")), 報表.群組尾(1));
     EXPECT_EQ(報表.Detail->控制項(QStringLiteral("txt代號")), 報表.txt代號);
+    // Renamed after it was made, it prints under its new name.
+    報表.txt代號->setObjectName(QStringLiteral("txt新代號"));
+    報表.取得欲列印陣列資料(分組資料(兩組(2, 1)));
+    const 報表頁 頁 = 報表.執行().頁(0);
+    EXPECT_EQ(頁.尋找(QStringLiteral("txt新代號")).size(), 3);
+    EXPECT_TRUE(頁.尋找(QStringLiteral("txt代號")).isEmpty());
 }
 
 TEST(報表引擎, 群組合計頁合計與總計) {
