@@ -29,6 +29,8 @@
 #include "payroll/reports/薪資報表陳述.h"
 #include "payroll/reports/薪資轉帳媒體檔.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/輸出格式.h"
+#include "platform/reporting/報表區段.h"
 
 namespace {
 
@@ -162,19 +164,63 @@ qint64 逐列讀完(sqlite3_stmt* st) {
     return n;
 }
 
-// The statement stepped on a raw handle, every column read.
-double 原始秒(const QString& 檔案, const QString& 密碼, const 語法& q) {
+// The statement run on a raw handle: opened, prepared, bound, its rows
+// taken by 逐列, timed from the prepare to the finalize.
+template <typename F>
+double 計時步進(const QString& 檔案, const QString& 密碼, const 語法& q, F 逐列) {
     sqlite3* h = 資料庫::開啟新連線(檔案, 密碼);
     QElapsedTimer t;
     t.start();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(h, q.sql.toUtf8().constData(), -1, &st, nullptr);
     綁定(st, q.參數);
-    benchmark::DoNotOptimize(逐列讀完(st));
+    benchmark::DoNotOptimize(逐列(st));
     sqlite3_finalize(st);
     const double s = t.nsecsElapsed() / 1e9;
     sqlite3_close(h);
     return s;
+}
+
+// The statement stepped on a raw handle, every column read.
+double 原始秒(const QString& 檔案, const QString& 密碼, const 語法& q) {
+    return 計時步進(檔案, 密碼, q, 逐列讀完);
+}
+
+// The floor of a layout over its statement: the statement stepped on a raw
+// handle and every value its detail prints made into its text by the one
+// formatting module (格式化輸出 with the field's format, a pay date under
+// its date format), which the page model must hold, without placing,
+// measuring or keeping anything. 頁首 and totals are left out: a few per
+// page against a row's 32 fields.
+double 格式底線秒(const QString& 檔案, const QString& 密碼, const 語法& q, const 報表區段& 明細) {
+    return 計時步進(檔案, 密碼, q, [&](sqlite3_stmt* st) {
+        struct 印欄 {
+            int 欄;
+            QString 格式;
+            bool 日期;
+        };
+        QVector<印欄> 欄;
+        for (const 報表控制項* c : 明細.控制項()) {
+            const auto* f = dynamic_cast<const 報表欄位*>(c);
+            if (!f || f->資料欄位.isEmpty()) continue;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                if (QString::fromUtf8(sqlite3_column_name(st, i)) == f->資料欄位)
+                    欄.append({i, f->輸出格式, f->資料欄位 == QStringLiteral("薪資月份")});
+        }
+        qint64 n = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (const 印欄& e : 欄) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, e.欄));
+                const QString v =
+                    p ? QString::fromUtf8(p, sqlite3_column_bytes(st, e.欄)) : QString();
+                const QString 格式 = !e.日期                   ? e.格式
+                                     : v.trimmed().size() == 5 ? QStringLiteral("###/##")
+                                                               : QStringLiteral("###/##/##");
+                n += 格式化輸出(p ? QVariant(v) : QVariant(), 格式).size();
+            }
+        }
+        return n;
+    });
 }
 
 void 記錄(benchmark::State& state, double 服務秒, double 原始) {
@@ -198,7 +244,7 @@ template <typename 版面>
 void 狀況版面基準(benchmark::State& state, const 語法& q) {
     const 基準資料庫& d = 報表資料();
     設定條件(d);
-    double 秒 = 0;
+    double 秒 = 0, 底線 = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -209,8 +255,11 @@ void 狀況版面基準(benchmark::State& state, const 語法& q) {
         state.counters["頁數"] = r.執行().頁數();
         秒 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(秒);
+        底線 = 格式底線秒(d.檔案, d.密碼, q, *r.Detail);
     }
     記錄(state, 秒, 原始秒(d.檔案, d.密碼, q));
+    state.counters["底線秒"] = 底線;
+    state.counters["對底線"] = 底線 > 0 ? 秒 / 底線 : 0;
 }
 
 void BM_年報版面(benchmark::State& state) {

@@ -3,8 +3,11 @@
 // their code) and appends through the import run; the raw case inserts the
 // same rows through SQLite in one transaction on the same kind of encrypted
 // file. 比例 is the import's time over the raw insert time (the workbook's
-// reading included on the import's side); 峰值MB the process's peak resident
-// memory after the run.
+// reading included on the import's side); 讀檔毫秒 the workbook's read alone
+// (its sheet's XML parsed into cells), which the raw inserts do not do;
+// 底線毫秒 that read plus the raw inserts, the least an import of the file
+// can take, and 對底線 the import's time over it; 峰值MB the process's peak
+// resident memory after the run.
 #include <benchmark/benchmark.h>
 
 #define SQLITE_HAS_CODEC 1
@@ -103,7 +106,8 @@ void BM_產品匯入對原始插入(benchmark::State& state) {
         // The workbook's read alone, which the raw inserts do not do.
         t.start();
         benchmark::DoNotOptimize(讀取Excel檔(簿).成功);
-        state.counters["讀檔毫秒"] = t.nsecsElapsed() / 1e6;
+        const double 讀檔秒 = t.nsecsElapsed() / 1e9;
+        state.counters["讀檔毫秒"] = 讀檔秒 * 1000;
         const QString 原始檔 = b.新庫(QStringLiteral("原始.mdb"));
         t.start();
         原始插入(原始檔, b.密碼);
@@ -111,6 +115,8 @@ void BM_產品匯入對原始插入(benchmark::State& state) {
         state.SetIterationTime(匯入秒);
         state.counters["原始毫秒"] = 原始秒 * 1000;
         state.counters["比例"] = 原始秒 > 0 ? 匯入秒 / 原始秒 : 0;
+        state.counters["底線毫秒"] = (讀檔秒 + 原始秒) * 1000;
+        state.counters["對底線"] = 匯入秒 / (讀檔秒 + 原始秒);
         state.counters["峰值MB"] = 峰值MB();
         資料庫::清空連線池();
     }

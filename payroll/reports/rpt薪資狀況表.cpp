@@ -5,7 +5,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/reporting/報表區段.h"
-#include "platform/reporting/報表查詢來源.h"
+#include "reports/common/逐筆資料來源.h"
 
 namespace {
 
@@ -179,11 +179,16 @@ void 薪資狀況版面::加入格線() {
                                        資料);
             f->自動換行 = false;
             if (!金額) {
-                if (資料 == QStringLiteral("薪資月份")) f->對齊 = 水平對齊::置中;
+                if (日期) {
+                    f->對齊 = 水平對齊::置中;
+                    txt薪資月份_ = f;
+                }
                 continue;
             }
             f->輸出格式 = QStringLiteral("#,##0");
             f->對齊 = 水平對齊::靠右;
+            const bool 零空白 = !零也印(資料);
+            if (零空白) 明細零空白_.append(f);
             // The total: the same column summed over the group's rows,
             // ending at the right edge of its field.
             const QString 名 = 資料 == QStringLiteral("本薪")       ? QStringLiteral("Field19")
@@ -200,6 +205,7 @@ void 薪資狀況版面::加入格線() {
             t->對齊 = 水平對齊::靠右;
             t->字型.大小 = 10;
             t->自動換行 = false;
+            if (零空白) 表尾零空白_.append(t);
         }
     }
 }
@@ -214,7 +220,7 @@ void 薪資狀況版面::ActiveReport_Initialize() {
     else
         q = 薪資報表::個人年報陳述(c).查詢語法();
     const QString 連線 = g().g連線字串;
-    設定資料來源(std::make_unique<查詢資料來源>(連線, q.sql, q.參數));
+    設定資料來源(std::make_unique<逐筆資料來源>(連線, q));
 
     // Which custom items the report holds amounts of: an item without a
     // caption is then headed by its number, so that no amount is hidden.
@@ -254,24 +260,21 @@ void 薪資狀況版面::GroupHeader1_Format() {
     for (int i = 0; i < txt減項.size(); ++i) txt減項[i]->設定文字(減項標題_.value(i));
 }
 
-void 薪資狀況版面::零值空白(報表區段* 區段) {
-    for (報表控制項* c : 區段->控制項()) {
-        auto* f = dynamic_cast<報表欄位*>(c);
-        if (!f || f->輸出格式 != QLatin1String("#,##0")) continue;
-        if (!零也印(f->資料欄位) && f->數值() == 0) f->設定文字(QString());
-    }
+void 薪資狀況版面::零值空白(const QVector<報表欄位*>& 欄) {
+    for (報表欄位* f : 欄)
+        if (f->數值() == 0) f->設定文字(QString());
 }
 
 void 薪資狀況版面::Detail_Format() {
-    if (auto* f = static_cast<報表欄位*>(Detail->控制項(QStringLiteral("txt薪資月份")))) {
+    if (報表欄位* f = txt薪資月份_) {
         const QString d = f->值().toString().trimmed();
         f->輸出格式 = d.size() == 5 ? QStringLiteral("###/##") : QStringLiteral("###/##/##");
         f->設定值(d);
     }
-    零值空白(Detail);
+    零值空白(明細零空白_);
 }
 
-void 薪資狀況版面::GroupFooter1_Format() { 零值空白(表尾); }
+void 薪資狀況版面::GroupFooter1_Format() { 零值空白(表尾零空白_); }
 
 QString rpt薪資狀況表::標題() const {
     const QString 月 = 交接區().g視窗模式.trimmed();

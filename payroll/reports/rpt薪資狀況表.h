@@ -48,11 +48,14 @@ class 薪資狀況版面 : public 報表版面 {
 
   private:
     void 加入格線();
-    void 零值空白(報表區段* 區段);
+    static void 零值空白(const QVector<報表欄位*>& 欄);
 
     種類 種類_;
     員工資料::加減項名稱 名稱_;
     QStringList 加項標題_, 減項標題_;
+    報表欄位* txt薪資月份_ = nullptr;
+    // The amounts that print blank when 0, in the detail and the totals.
+    QVector<報表欄位*> 明細零空白_, 表尾零空白_;
 };
 
 class rpt薪資狀況表 : public 薪資狀況版面 {

@@ -74,9 +74,40 @@ QList<格式記號> 拆解(const QString& 段) {
     return 記號;
 }
 
+// A format taken apart: its sections and each one's pieces.
+struct 已拆格式 {
+    QString 格式;
+    QStringList 段落;
+    QList<QList<格式記號>> 記號;
+};
+
+// A report formats thousands of values with the same few formats: the last
+// ones taken apart are kept (per thread), newest first.
+const 已拆格式& 拆開格式(const QString& 格式) {
+    constexpr int 保留數 = 8;
+    thread_local QList<已拆格式> 快取;
+    for (qsizetype i = 0; i < 快取.size(); ++i) {
+        if (快取[i].格式 != 格式) continue;
+        if (i > 0) 快取.move(i, 0);
+        return 快取.first();
+    }
+    已拆格式 新{格式, 分段(格式), {}};
+    for (const QString& 段 : 新.段落) 新.記號.append(拆解(段));
+    if (快取.size() >= 保留數) 快取.removeLast();
+    快取.prepend(std::move(新));
+    return 快取.first();
+}
+
 // |數值| rounded half away from zero to 位數 decimals, as integer digits (no leading
 // zeros; empty for zero) and exactly 位數 fraction digits.
 void 十進位捨入(double 數值, int 位數, QString* 整數, QString* 小數) {
+    // A whole number below 10^15 is its own 15 digits: its rounding is itself.
+    if (std::fabs(數值) < 1e15 && std::trunc(數值) == 數值) {
+        const qint64 整 = static_cast<qint64>(std::fabs(數值));
+        *整數 = 整 == 0 ? QString() : QString::number(整);
+        *小數 = QString(qMax(0, 位數), QLatin1Char('0'));
+        return;
+    }
     const 十進位數 d = 十進位四捨五入(std::fabs(數值), 位數);
     *整數 = d.整數 == QLatin1String("0") ? QString() : d.整數;
     *小數 = d.小數;
@@ -92,20 +123,20 @@ QString 數字格式(double 數值, const QString& 格式) {
         const QString 位 = 加千分位(QString::number(static_cast<qint64>(整)));
         return 數值 < 0 ? QLatin1Char('-') + 位 : 位;
     }
-    const QStringList 段落 = 分段(格式);
-    QString 段 = 段落[0];
+    const 已拆格式& 拆 = 拆開格式(格式);
+    int 段號 = 0;
     bool 加負號 = false;
     if (數值 < 0) {
-        if (段落.size() >= 2 && !段落[1].isEmpty()) {
-            段 = 段落[1];
+        if (拆.段落.size() >= 2 && !拆.段落[1].isEmpty()) {
+            段號 = 1;
         } else {
             加負號 = true;
         }
         數值 = -數值;
-    } else if (數值 == 0 && 段落.size() >= 3 && !段落[2].isEmpty()) {
-        段 = 段落[2];
+    } else if (數值 == 0 && 拆.段落.size() >= 3 && !拆.段落[2].isEmpty()) {
+        段號 = 2;
     }
-    const QList<格式記號> 記號 = 拆解(段);
+    const QList<格式記號>& 記號 = 拆.記號[段號];
 
     int 小數點位置 = -1;
     for (int i = 0; i < 記號.size(); ++i) {
@@ -309,7 +340,45 @@ QString 純數字文字(double 數值) {
     return 文字;
 }
 
+namespace {
+
+// A plain amount as the tables store it (a sign, at most 15 digits, a point
+// between digits): the digits as a whole number over its power of ten. Both
+// are exact in a double, so the one division is the correctly rounded value
+// the general reading gives. False for any other text.
+bool 讀平常數字(const QString& 文字, double* 數值) {
+    const QChar* p = 文字.constData();
+    const qsizetype n = 文字.size();
+    qsizetype i = 0;
+    const bool 負 = n > 0 && p[0] == u'-';
+    if (n > 0 && (p[0] == u'-' || p[0] == u'+')) ++i;
+    qint64 整 = 0;
+    int 位數 = 0, 小數位 = -1;
+    for (; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++位數 > 15) return false;
+            整 = 整 * 10 + (c - u'0');
+            if (小數位 >= 0) ++小數位;
+        } else if (c == u'.' && 小數位 < 0 && 位數 > 0) {
+            小數位 = 0;
+        } else {
+            return false;
+        }
+    }
+    if (位數 == 0 || 小數位 == 0) return false;
+    static constexpr double 十的次方[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v =
+        小數位 > 0 ? static_cast<double>(整) / 十的次方[小數位] : static_cast<double>(整);
+    if (數值) *數值 = 負 ? -v : v;
+    return true;
+}
+
+}  // namespace
+
 bool 解析數字文字(const QString& 文字, double* 數值) {
+    if (讀平常數字(文字, 數值)) return true;
     QString t = 文字.trimmed();
     if (t.isEmpty()) return false;
     int i = 0;

@@ -17,6 +17,9 @@ struct 報表引擎::彙總狀態 {
     double 最小 = std::numeric_limits<double>::max();
     double 最大 = std::numeric_limits<double>::lowest();
     qint64 筆 = 0;
+    // The column of 欄's data field, as of 版本 of the columns.
+    QString 名;
+    int 索引 = -1, 版本 = -1;
     bool 頁範圍() const { return 欄->累計 == 累計方式::無 && 欄->範圍 == 彙總範圍::頁; }
     void 重設() {
         和 = 0;
@@ -81,6 +84,9 @@ bool 有可印內容(const 報表區段* 區段) {
 int 報表引擎::左邊界() const { return 頁_.頁.設定.左邊界; }
 
 int 報表引擎::欄索引(const QString& 欄名) const {
+    // A field's name is nearly always its column's as the statement gives
+    // it: found as it stands, without a trimmed and lowered copy per row.
+    if (const auto 原 = 欄索引_.constFind(欄名); 原 != 欄索引_.constEnd()) return *原;
     const auto it = 欄索引_.constFind(欄名.trimmed().toLower());
     if (it != 欄索引_.constEnd()) return *it;
     bool ok = false;
@@ -101,6 +107,7 @@ void 報表引擎::設定欄位值(const QString& 欄名, const QVariant& 值) {
         i = 欄名_.size();
         欄名_ << 欄名;
         欄索引_.insert(欄名.trimmed().toLower(), i);
+        ++欄版本_;
     }
     if (供應列_.size() <= i) 供應列_.resize(i + 1);
     供應列_[i] = 值;
@@ -198,6 +205,7 @@ void 報表引擎::開始() {
     }
     for (int i = 0; i < 欄名_.size(); ++i)
         if (!欄名_[i].isEmpty()) 欄索引_.insert(欄名_[i].trimmed().toLower(), i);
+    ++欄版本_;
 
     if (版面_.有預讀_) {
         下一_ = 版面_.預讀列_;
@@ -239,15 +247,35 @@ void 報表引擎::重設群組彙總(int 層) {
 }
 
 void 報表引擎::準備區段(報表區段* 區段) {
-    for (報表控制項* c : 區段->控制項()) {
-        auto* 欄 = dynamic_cast<報表欄位*>(c);
+    const QList<報表控制項*>& 控 = 區段->控制項();
+    區段欄表& 表 = 區段欄_[區段];
+    bool 照舊 = 表.版本 == 欄版本_ && 表.項.size() == 控.size();
+    for (qsizetype i = 0; 照舊 && i < 控.size(); ++i) 照舊 = 表.項[i].控 == 控[i];
+    if (!照舊) {
+        表.版本 = 欄版本_;
+        表.項.resize(控.size());
+        for (qsizetype i = 0; i < 控.size(); ++i) {
+            區段欄& e = 表.項[i];
+            e.控 = 控[i];
+            e.欄 = dynamic_cast<報表欄位*>(控[i]);
+            e.名 = e.欄 ? e.欄->資料欄位 : QString();
+            e.索引 = e.欄 ? 欄索引(e.名) : -1;
+        }
+    }
+    for (區段欄& e : 表.項) {
+        報表欄位* 欄 = e.欄;
         if (!欄) continue;
         if (欄->特殊 == 特殊欄位::頁碼) {
             欄->設定值(欄->頁碼群組 > 0 ? 群組頁碼(欄->頁碼群組) : 頁碼_);
         } else if (欄->特殊 == 特殊欄位::總頁數) {
             欄->設定值(文件_.頁數() + (頁_.存在 ? 1 : 0));
         } else if (欄->彙總 == 彙總類型::無 && !欄->資料欄位.isEmpty()) {
-            欄->設定值(欄位值(欄->資料欄位));
+            if (欄->資料欄位 != e.名) {
+                e.名 = 欄->資料欄位;
+                e.索引 = 欄索引(e.名);
+            }
+            const int i = e.索引;
+            欄->設定值(i < 0 || !有目前_ || i >= 目前_.size() ? QVariant() : 目前_[i]);
         }
     }
     for (auto& s : 彙總_)
@@ -278,7 +306,13 @@ void 報表引擎::處理群組首(int 層) {
 double 報表引擎::明細值(彙總狀態& 狀態) const {
     if (狀態.欄->彙總來源) return 狀態.欄->彙總來源->數值();
     if (狀態.欄->資料欄位.isEmpty()) return 0;
-    return 轉數值(欄位值(狀態.欄->資料欄位));
+    if (狀態.版本 != 欄版本_ || 狀態.名 != 狀態.欄->資料欄位) {
+        狀態.名 = 狀態.欄->資料欄位;
+        狀態.索引 = 欄索引(狀態.名);
+        狀態.版本 = 欄版本_;
+    }
+    const int i = 狀態.索引;
+    return i < 0 || !有目前_ || i >= 目前_.size() ? 0 : 轉數值(目前_[i]);
 }
 
 void 報表引擎::累加明細(bool 頁範圍) {
@@ -441,6 +475,7 @@ bool 報表引擎::放置(報表區段* 區段, bool 重複頁首) {
 void 報表引擎::開新頁() {
     if (頁_.存在) 完成頁();
     頁_ = 頁狀態();
+    頁_.頁.項目.reserve(上頁項數_);
     頁_.存在 = true;
     ++頁碼_;
     頁_.頁.頁碼 = 頁碼_;
@@ -538,6 +573,7 @@ void 報表引擎::完成頁() {
         拍攝(頁尾, 左邊界() + 設定.位移X, y + 設定.位移Y, 高);
     }
     版面_.ActiveReport_PageEnd();
+    上頁項數_ = 頁_.頁.項目.size();
     文件_.加入頁(std::move(頁_.頁));
     頁_ = 頁狀態();
 }
@@ -558,7 +594,7 @@ void 報表引擎::拍攝(報表區段* 區段, int x, int y, int 高) {
     for (報表控制項* c : 區段->控制項()) {
         if (!c->可見 || c->類別() == 報表控制項::種類::子報表) continue;
         繪製項 項;
-        項.名稱 = c->objectName();
+        項.名稱 = c->名稱();
         if (c->類別() == 報表控制項::種類::線條) {
             auto* 線 = static_cast<報表線條*>(c);
             if (qMin(線->Y1, 線->Y2) > 高) continue;

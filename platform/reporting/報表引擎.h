@@ -128,6 +128,21 @@ class 報表引擎 {
     bool 自供_ = false;
     QStringList 欄名_;
     QHash<QString, int> 欄索引_;
+    // A section's data fields with their columns, found on its first
+    // formatting and kept while its controls, their fields and the columns
+    // (欄版本_, raised when a column is added) stay as they were.
+    struct 區段欄 {
+        報表控制項* 控 = nullptr;
+        報表欄位* 欄 = nullptr;
+        QString 名;
+        int 索引 = -1;
+    };
+    struct 區段欄表 {
+        int 版本 = -1;
+        QVector<區段欄> 項;
+    };
+    QHash<const 報表區段*, 區段欄表> 區段欄_;
+    int 欄版本_ = 0;
     QVector<QVariant> 目前_, 下一_, 供應列_;
     bool 有目前_ = false, 有下一_ = false;
     bool 首筆_ = true;
@@ -138,6 +153,8 @@ class 報表引擎 {
     bool 完成_ = false;
 
     頁狀態 頁_;
+    // The items the last page held: room for as many on the next.
+    qsizetype 上頁項數_ = 0;
     int 頁碼_ = 0;
     bool 待換頁_ = false;
     bool 報表首已處理_ = false;

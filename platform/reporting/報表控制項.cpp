@@ -6,8 +6,10 @@
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/輸出格式.h"
 
-報表控制項::報表控制項(報表區段* 區段, const QString& 名稱, 種類 類) : QObject(區段), 類_(類) {
+報表控制項::報表控制項(報表區段* 區段, const QString& 名稱, 種類 類)
+    : QObject(區段), 類_(類), 名稱_(名稱) {
     setObjectName(名稱);
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& n) { 名稱_ = n; });
 }
 
 報表區段* 報表控制項::所屬區段() const { return dynamic_cast<報表區段*>(parent()); }
@@ -33,9 +35,11 @@ void 報表文字::設定值(const QVariant& 值) {
 
 double 報表文字::數值() const {
     if (!值_.isValid() || 值_.isNull()) return 0;
-    bool ok = false;
-    const double 直接 = 值_.toDouble(&ok);
-    if (ok && 值_.typeId() != QMetaType::QString) return 直接;
+    if (值_.typeId() != QMetaType::QString) {
+        bool ok = false;
+        const double 直接 = 值_.toDouble(&ok);
+        if (ok) return 直接;
+    }
     double v = 0;
     return 解析數字文字(值_.toString(), &v) ? v : 0;
 }

@@ -46,6 +46,9 @@ class 報表控制項 : public QObject {
     報表控制項(報表區段* 區段, const QString& 名稱, 種類 類);
     種類 類別() const { return 類_; }
     報表區段* 所屬區段() const;
+    // The objectName, kept beside it: every page item the control prints
+    // carries it.
+    const QString& 名稱() const { return 名稱_; }
 
     void 設定位置(int 左邊, int 上邊, int 寬度, int 高度);
     int 右() const { return 左 + 寬; }
@@ -59,6 +62,7 @@ class 報表控制項 : public QObject {
 
   private:
     種類 類_;
+    QString 名稱_;
 };
 
 // What a text control holds: a value (bound or set by code) and the text it

@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QPair>
-#include <QVector>
 #include <QStringList>
+#include <QVector>
 #include <cmath>
 
 #include "platform/reporting/報表文件.h"
@@ -267,7 +267,8 @@ double 容納字級(const QString& 文字, const 報表字型& 字型, int 寬, 
     報表字型 f = 字型;
     const auto 寬度 = [&] {
         const QFontMetricsF fm(報表繪製字型(f));
-        return fm.boundingRect(QRectF(0, 0, qMax(1, 寬), 1e7), Qt::AlignLeft | Qt::AlignTop, 文字).width();
+        return fm.boundingRect(QRectF(0, 0, qMax(1, 寬), 1e7), Qt::AlignLeft | Qt::AlignTop, 文字)
+            .width();
     };
     while (f.大小 > 下限 && 寬度() > 寬) f.大小 = qMax(下限, f.大小 - 0.5);
     return f.大小;
@@ -292,6 +293,34 @@ double 字行高(const 報表字型& 字型) {
     return h;
 }
 
+namespace {
+
+// The width of a one-line text in its font. Pages print the same amounts,
+// dates and codes over and over: each font keeps the widths it measured (a
+// few thousand texts, then it starts again).
+double 單行寬(const 報表字型& 字型, const QString& 文字) {
+    static QVector<QPair<報表字型, QHash<QString, double>>> 快取;
+    static qsizetype 上次 = -1;
+    if (上次 < 0 || !(快取[上次].first == 字型)) {
+        上次 = -1;
+        for (qsizetype i = 0; i < 快取.size() && 上次 < 0; ++i)
+            if (快取[i].first == 字型) 上次 = i;
+        if (上次 < 0) {
+            if (快取.size() >= 64) 快取.clear();
+            快取.append({字型, {}});
+            上次 = 快取.size() - 1;
+        }
+    }
+    QHash<QString, double>& 寬度 = 快取[上次].second;
+    if (const auto it = 寬度.constFind(文字); it != 寬度.constEnd()) return *it;
+    if (寬度.size() >= 4096) 寬度.clear();
+    const double w = QFontMetricsF(報表繪製字型(字型)).horizontalAdvance(文字);
+    寬度.insert(文字, w);
+    return w;
+}
+
+}  // namespace
+
 void 容納單行文字(繪製項& 項) {
     if (項.換行 || 項.直書 || 項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
     // Fonts are measured only where a GUI application holds them.
@@ -301,8 +330,7 @@ void 容納單行文字(繪製項& 項) {
     // A line of n characters is at most n em wide: most values are known to
     // fit without measuring them.
     if (項.內容.size() * 項.字型.大小 * 20.0 > 寬) {
-        const QFontMetricsF fm(報表繪製字型(項.字型));
-        if (fm.horizontalAdvance(項.內容) > 寬) 項.字型.大小 = 容納字級(項.內容, 項.字型, 寬, 5);
+        if (單行寬(項.字型, 項.內容) > 寬) 項.字型.大小 = 容納字級(項.內容, 項.字型, 寬, 5);
     }
     const int 需 = static_cast<int>(std::ceil(字行高(項.字型)));
     const int 高 = 項.區域.height();

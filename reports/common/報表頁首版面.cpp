@@ -1,9 +1,11 @@
 #include "reports/common/報表頁首版面.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/formats/十進位.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/forms/報表條件對話框.h"
 #include "platform/forms/訊息.h"
@@ -13,7 +15,16 @@
 
 QString 金額文字(double 值) { return 格式化輸出(QVariant(值), QStringLiteral("#,##0")); }
 
-QString 數量文字(double 值) { return 數字格式化(資料庫::數字文字(值)); }
+QString 數量文字(double 值) {
+    // A whole quantity (nearly every one) is its digits grouped, as the
+    // general path gives it, without the text made and read back.
+    if (std::fabs(值) < 1e15 && std::trunc(值) == 值) {
+        if (值 == 0) return QStringLiteral("0");
+        const QString 位 = 加千分位(QString::number(static_cast<qint64>(std::fabs(值))));
+        return 值 < 0 ? u'-' + 位 : 位;
+    }
+    return 數字格式化(資料庫::數字文字(值));
+}
 
 QString 分行品名(const QString& 名稱, int 位元組, int 字數) {
     const QString t = 名稱.trimmed();
@@ -89,7 +100,8 @@ void 報表頁首版面::加入配置表頭(const 表頭配置& c) {
     txt頁次 = 值(QStringLiteral("txt頁次"), c.頁次值左, c.頁次上, 值右 - c.頁次值左);
     txt頁次->特殊 = 特殊欄位::頁碼;
     if (c.日期列) {
-        lbl日期 = 標(QStringLiteral("lbl日期"), 宣告_.日期標籤, c.日期標籤左, c.日期上, c.日期標籤寬);
+        lbl日期 =
+            標(QStringLiteral("lbl日期"), 宣告_.日期標籤, c.日期標籤左, c.日期上, c.日期標籤寬);
         txt日期_起 = 值(QStringLiteral("txt日期_起"), c.起日左, c.日期上, c.日期寬);
         報表標籤* 至 =
             標(QStringLiteral("lbl至"), QStringLiteral("～"), c.至左, c.日期上, c.末日左 - c.至左);

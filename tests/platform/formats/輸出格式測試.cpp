@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTime>
+#include <cstring>
 #include <limits>
 
 #include "platform/formats/輸出格式.h"
@@ -96,6 +98,78 @@ TEST(解析數字文字, 接受與拒絕) {
     EXPECT_DOUBLE_EQ(v, 1000);
     for (const char* 非數字 : {"", "  ", "abc", "1.2.3", "12-3", ",5", "1e", "--1"})
         EXPECT_FALSE(解析數字文字(QString::fromUtf8(非數字), &v)) << 非數字;
+}
+
+// A plain amount as the tables store it reads as the general reading of its
+// text reads it, to the last bit: signs, leading zeros, points in every place
+// of 15 digits; texts past that shape (16 digits, a bare point, separators,
+// blanks) still read through the general reading.
+TEST(解析數字文字, 平常數字如通用讀法) {
+    QStringList 文字{QStringLiteral("0"),
+                     QStringLiteral("-0"),
+                     QStringLiteral("+5"),
+                     QStringLiteral("0012"),
+                     QStringLiteral("36000"),
+                     QStringLiteral("-12.50"),
+                     QStringLiteral("0.1"),
+                     QStringLiteral("5."),
+                     QStringLiteral(".5"),
+                     QStringLiteral("1,200"),
+                     QStringLiteral(" 12 "),
+                     QStringLiteral("1234567890123456"),
+                     QStringLiteral("0.000000000000001"),
+                     QStringLiteral("999999999999999"),
+                     QStringLiteral("-99999999999999.9")};
+    const QString 數字 = QStringLiteral("123456789012345");
+    for (int 長 = 1; 長 <= 15; ++長)
+        for (int 點 = 1; 點 < 長; ++點) {
+            const QString d = 數字.left(長);
+            文字 << d.left(點) + u'.' + d.mid(點) << u'-' + d.left(點) + u'.' + d.mid(點);
+        }
+    for (int i = 0; i < 3000; ++i) 文字 << QString::number(i * 0.37 - 400, 'f', i % 5);
+    for (const QString& t : 文字) {
+        QString 正規 = t.trimmed();
+        正規.remove(u',');
+        bool ok = false;
+        const double 應 = 正規.toDouble(&ok);
+        double v = 1;
+        ASSERT_EQ(解析數字文字(t, &v), ok) << t.toStdString();
+        if (!ok) continue;
+        EXPECT_EQ(std::memcmp(&v, &應, sizeof v), 0) << t.toStdString() << " " << v << " " << 應;
+    }
+}
+
+// Formats taken apart are kept for the next values: any order of formats,
+// more of them than are kept, prints what each format alone prints.
+TEST(格式化輸出, 格式輪替不混淆) {
+    const QStringList 格式{QStringLiteral("###/##/##"),
+                           QStringLiteral("0.00"),
+                           QStringLiteral("#,##0.0;(#,##0.0)"),
+                           QStringLiteral("0%"),
+                           QStringLiteral("###/##"),
+                           QStringLiteral("0.0;-0.0;\"零\""),
+                           QStringLiteral("#,##0.00"),
+                           QStringLiteral("000"),
+                           QStringLiteral("#.#"),
+                           QStringLiteral("0,"),
+                           QStringLiteral("\"NT$\"#,##0")};
+    const QVariantList 值們{1130105, -1234.567, 0.0, 0.125, 11301, QStringLiteral("0991231"),
+                            -0.04,   999999.995};
+    QHash<QString, QString> 各自;
+    for (const QString& f : 格式)
+        for (int i = 0; i < 值們.size(); ++i)
+            各自[f + u'|' + QString::number(i)] = 格式化輸出(值們[i], f);
+    for (int 輪 = 0; 輪 < 3; ++輪)
+        for (int i = 0; i < 值們.size(); ++i)
+            for (int k = 0; k < 格式.size(); ++k) {
+                const QString& f = 格式[(k * (輪 + 2) + i) % 格式.size()];
+                EXPECT_EQ(格式化輸出(值們[i], f), 各自[f + u'|' + QString::number(i)])
+                    << f.toStdString() << " " << i;
+            }
+    EXPECT_EQ(格式化輸出(1130105, QStringLiteral("###/##/##")), QStringLiteral("113/01/05"));
+    EXPECT_EQ(格式化輸出(0.0, QStringLiteral("0.0;-0.0;\"零\"")), QStringLiteral("零"));
+    EXPECT_EQ(格式化輸出(-1234.567, QStringLiteral("#,##0.0;(#,##0.0)")),
+              QStringLiteral("(1,234.6)"));
 }
 
 // The amounts' format "#,##0" gives what its general reading gives (the same

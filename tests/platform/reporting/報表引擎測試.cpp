@@ -45,6 +45,12 @@ TEST(報表引擎, 控制項與區段以名稱尋得) {
     EXPECT_EQ(金額->所屬區段(), 報表.Detail);
     EXPECT_EQ(報表.findChild<QObject*>(QStringLiteral("GroupFooter1")), 報表.群組尾(1));
     EXPECT_EQ(報表.Detail->控制項(QStringLiteral("txt代號")), 報表.txt代號);
+    // Renamed after it was made, it prints under its new name.
+    報表.txt代號->setObjectName(QStringLiteral("txt新代號"));
+    報表.取得欲列印陣列資料(分組資料(兩組(2, 1)));
+    const 報表頁 頁 = 報表.執行().頁(0);
+    EXPECT_EQ(頁.尋找(QStringLiteral("txt新代號")).size(), 3);
+    EXPECT_TRUE(頁.尋找(QStringLiteral("txt代號")).isEmpty());
 }
 
 TEST(報表引擎, 群組合計頁合計與總計) {
@@ -465,6 +471,52 @@ TEST(報表引擎, 自行供應資料列) {
                            QStringLiteral("4"), QStringLiteral("5")}));
 }
 
+// Rows whose columns grow as they come (遲 from the third row on), a field
+// whose Format event binds it to another column after the third row, and a
+// total of the late column: each field reads the column its name says at
+// each row, even when the columns or its name change during the run.
+class 欄位漸增報表 : public 報表版面 {
+  public:
+    欄位漸增報表() {
+        Detail->高度 = 300;
+        Detail->新增欄位(QStringLiteral("txt號"), 0, 0, 1000, 300, QStringLiteral("號"));
+        Detail->新增欄位(QStringLiteral("txt遲"), 1000, 0, 1000, 300, QStringLiteral("遲"));
+        txt換 = Detail->新增欄位(QStringLiteral("txt換"), 2000, 0, 1000, 300, QStringLiteral("號"));
+        ReportFooter->高度 = 300;
+        auto* 合 =
+            ReportFooter->新增欄位(QStringLiteral("txt合"), 0, 0, 1000, 300, QStringLiteral("遲"));
+        合->彙總 = 彙總類型::合計;
+        合->範圍 = 彙總範圍::報表;
+    }
+    報表欄位* txt換;
+
+  protected:
+    void ActiveReport_FetchData(bool& 結束) override {
+        結束 = 已供 >= 5;
+        if (結束) return;
+        設定欄位值(QStringLiteral("號"), ++已供);
+        if (已供 >= 3) 設定欄位值(QStringLiteral("遲"), 已供 * 10);
+    }
+    void Detail_Format() override {
+        if (txt換->文字() == QStringLiteral("3")) txt換->資料欄位 = QStringLiteral("遲");
+    }
+
+  private:
+    int 已供 = 0;
+};
+
+TEST(報表引擎, 欄位隨欄名與資料欄變動) {
+    欄位漸增報表 報表;
+    const 報表頁 頁 = 報表.執行().頁(0);
+    EXPECT_EQ(
+        文字們(頁, QStringLiteral("txt遲")),
+        (QStringList{{}, {}, QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt換")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                           QStringLiteral("40"), QStringLiteral("50")}));
+    EXPECT_EQ(文字們(頁, QStringLiteral("txt合")), QStringList{QStringLiteral("120")});
+}
+
 // A layout that opens its own row source in its initialisation and looks at the
 // first row there, as the bound layouts do.
 class 自有查詢報表 : public 報表版面 {
@@ -598,7 +650,7 @@ class 容納測試報表 : public 報表版面 {
     容納測試報表() {
         Detail->高度 = 600;
         auto 欄 = [&](const char* 名, int 左, int 寬, int 高, double 級,
-                     垂直對齊 垂直 = 垂直對齊::靠上) {
+                      垂直對齊 垂直 = 垂直對齊::靠上) {
             報表欄位* f =
                 Detail->新增欄位(QString::fromUtf8(名), 左, 60, 寬, 高, QString::fromUtf8(名));
             f->字型.大小 = 級;
