@@ -1,24 +1,33 @@
 -- Table 2 of the salesperson rankings by product sums, a salesperson at a
 -- time, each line's cost, its amount without tax and their difference as
--- 銷貨明細表 works them out. Through that view each line was read from the
--- lines' table (its whole row) with its customer and salesperson joined
--- and every figure of the view in reach: on a ten-year firm the first
--- salesperson's 125,000 lines took a second before the first page. The
--- index below holds, in the order of the lines' key, just the columns
--- those sums read, so a slip's lines are read from one narrow index in the
--- order the key gave them; the view reads the salesperson's slips first
--- (through the slips' salesperson index, as the wide view did) and looks
--- up a customer's invoice rate only for a tax-inclusive slip without a
--- total, the one case its figure needs it. The lines come in the same
--- order as through the wide view, so every sum is the same to the last
--- bit.
+-- 銷貨明細表 works them out. Through that view each slip of the salesperson
+-- was read from the slips' table and each line from the lines' table
+-- (their whole rows), with the customer and the salesperson joined to
+-- every line: on a ten-year firm the first salesperson's 125,000 lines
+-- took a second before the first page. The two indexes below hold just the
+-- columns those sums read: the salesperson's slips, in salesperson and
+-- date order, from one narrow run of entries, and each slip's lines by its
+-- number in the order of the lines' key. A customer's invoice rate is
+-- looked up only for a tax-inclusive slip without a total, the one case
+-- its figure needs it.
 --
--- As the rankings' other narrow indexes (0700, 0701, 0840) it holds every
--- line but serves only a statement that states its term, here 序 = 序 (序
--- is NOT NULL), which only the view below states: the statements with the
--- term of the lines' other ranking indexes (銷貨單號 = 銷貨單號), and every
--- other statement on the lines, keep the plans they had. The view needs the
--- index: a rebuild of the lines must make it again.
+-- The lines come in the order the wide view read them (the salesperson's
+-- slips by date through 銷貨資料_業務員日期, each slip's lines by 序); slips
+-- of one salesperson and date follow each other by number here, there in
+-- the order they were written, which is the order of their numbers where
+-- each number was drawn as its slip was first saved. So every sum is added
+-- in the same order and is the same to the last bit.
+--
+-- As the rankings' other narrow indexes (0700, 0701, 0840) they serve only
+-- a statement that states their terms, here 異動日期 = 異動日期 (every dated
+-- slip; no period reaches an undated one) and 序 = 序 (序 is NOT NULL: every
+-- line), which only the view below states: every other statement on the
+-- slips and lines, those with the other ranking indexes' term
+-- (銷貨單號 = 銷貨單號) too, keeps the plan it had. The view needs the
+-- indexes: a rebuild of the slips or lines must make them again.
+CREATE INDEX IF NOT EXISTS 銷貨資料_業務員日期成本
+    ON 銷貨資料 (業務員代號, 異動日期, 銷貨單號, 單別, 備註, 稅率別, 應收合計, 應收總計, 客戶代號)
+    WHERE 異動日期 = 異動日期;
 CREATE INDEX IF NOT EXISTS 銷貨明細_單號序成本
     ON 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收小計, 成本) WHERE 序 = 序;
 
@@ -27,8 +36,8 @@ CREATE INDEX IF NOT EXISTS 銷貨明細_單號序成本
 -- the slip's amount before tax, rounded to four decimals, or without a
 -- slip total its amount less the customer's rate), beside the slip's date,
 -- kind, customer, salesperson and remark, without the names, which the
--- ranking looks up once per group. The slips drive: the lines of each are
--- read through 銷貨明細_單號序成本.
+-- ranking looks up once per group. The slips drive, each one's lines read
+-- after it.
 DROP VIEW IF EXISTS 銷貨排行成本明細;
 CREATE VIEW 銷貨排行成本明細 AS
 SELECT 異動日期, 單別, 客戶代號, 業務員代號, 備註, 產品代號, 產品名稱, 應收成本, 應收未稅,
@@ -50,6 +59,6 @@ FROM (SELECT h.異動日期 AS 異動日期,
                                           WHERE c.客戶代號 = h.客戶代號))), 4) END
                  AS 應收未稅,
              d.銷貨單號 AS 銷貨單號
-      FROM 銷貨資料 h
+      FROM 銷貨資料 h INDEXED BY 銷貨資料_業務員日期成本
       CROSS JOIN 銷貨明細 d INDEXED BY 銷貨明細_單號序成本
-      WHERE d.銷貨單號 = h.銷貨單號 AND d.序 = d.序);
+      WHERE h.異動日期 = h.異動日期 AND d.銷貨單號 = h.銷貨單號 AND d.序 = d.序);

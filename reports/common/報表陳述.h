@@ -167,7 +167,8 @@ inline const QString 排行單據 = QStringLiteral("銷貨排行單據");
 // The lines as table 2 of the salesperson rankings by product sums them
 // (銷貨明細表's 應收成本, 應收未稅 and 利潤 beside the slip's salesperson,
 // customer, date, kind and remark and the line's product, without the
-// names), the slips read first and each slip's lines through the narrow
+// names): the slips in salesperson and date order through the narrow index
+// 銷貨資料_業務員日期成本, each slip's lines after it through the narrow
 // index 銷貨明細_單號序成本 in the order of the lines' key.
 inline const QString 排行成本明細 = QStringLiteral("銷貨排行成本明細");
 QString 客戶欄查詢(const QString& 欄, const QString& 來源 = 排行明細);

@@ -253,9 +253,9 @@ TEST_P(報表計畫測試, 業務排行表二長期經窄索引依業務讀取) 
 }
 
 // Table 2 by product reads a salesperson at a time: the salesperson's slips
-// through the slips' salesperson index, as the wide view 銷貨明細表 read
-// them, and each slip's lines by its number from the narrow index
-// 銷貨明細_單號序成本 in the key's order, no line fetched from its table.
+// in date order from the narrow index 銷貨資料_業務員日期成本, and each
+// slip's lines by its number from the narrow index 銷貨明細_單號序成本 in
+// the key's order, no slip or line fetched from its table.
 TEST_P(報表計畫測試, 業務排行表二依產品經窄明細讀取) {
     for (const QStringList& 期 : {QStringList{"", ""}, QStringList{"1050115", "1141215"},
                                   QStringList{"1140315", "1140815"}}) {
@@ -264,8 +264,9 @@ TEST_P(報表計畫測試, 業務排行表二依產品經窄明細讀取) {
         ASSERT_TRUE(s.分段);
         const 語法 q = s.分段->分段({QStringLiteral("E01")});
         const QStringList p = 計畫(q);
-        EXPECT_TRUE(經索引讀取(p, "銷貨資料", "銷貨資料_業務員日期")) << 說明(q.sql, p);
-        EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains("(業務員代號=?")) << 說明(q.sql, p);
+        EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains(
+            "USING COVERING INDEX 銷貨資料_業務員日期成本 (業務員代號=? AND 異動日期>? AND 異動日期<?)"))
+            << 說明(q.sql, p);
         EXPECT_TRUE(讀取步驟(p, "銷貨明細").value(0).contains(
             "USING COVERING INDEX 銷貨明細_單號序成本 (銷貨單號=?)"))
             << 說明(q.sql, p);
