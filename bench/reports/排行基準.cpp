@@ -143,7 +143,9 @@ BENCHMARK(BM_首頁_產品排行)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime(
 
 // The first page over every date (期間 0) or 1120215 to 1140915 (期間 1):
 // the product ranking 表1 (0), the customer turnover ranking 表1 (1), the
-// salesperson rankings per salesperson (2) and by customer (3).
+// salesperson rankings per salesperson (2) and by customer (3), and table 2
+// by product (4), read a salesperson at a time: its raw read is the first
+// salesperson's part, what the first page waits for.
 void BM_全期首頁(benchmark::State& state) {
     const bool 期間 = state.range(1) != 0;
     const QString 起 = 期間 ? QStringLiteral("1120215") : QString(),
@@ -168,6 +170,14 @@ void BM_全期首頁(benchmark::State& state) {
                 營業額排行陳述(營業額排行表::客戶, c), 營業額排行陳述(營業額排行表::客戶, c, true));
             break;
         }
+        case 4: {
+            const 業務排行條件 c = 建立業務排行條件(起, 末, {}, {}, 業務排行::產品成本, {});
+            const 彙總陳述 s = 業務排行陳述(c);
+            記錄報表與原始(state, 首頁秒(state, [&] { return 建立業務排行版面(c, 公司, 排行資料().連線字串); }),
+                           原始讀取秒(排行資料().檔案, 排行資料().密碼,
+                                      s.分段->分段({排行資料庫::業務代號(1)})));
+            break;
+        }
         default: {
             const 業務排行條件 c = 建立業務排行條件(
                 起, 末, {}, {}, state.range(0) == 2 ? 業務排行::業務 : 業務排行::業務客戶, {});
@@ -179,7 +189,7 @@ void BM_全期首頁(benchmark::State& state) {
 }
 BENCHMARK(BM_全期首頁)
     ->ArgNames({"表", "期間"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -164,6 +164,13 @@ void 經排行索引(報表陳述& s);
 // and remark, without the names), read in salesperson and customer order
 // through the slips' narrow index 銷貨資料_業務員客戶金額.
 inline const QString 排行單據 = QStringLiteral("銷貨排行單據");
+// The lines as table 2 of the salesperson rankings by product sums them
+// (銷貨明細表's 應收成本, 應收未稅 and 利潤 beside the slip's salesperson,
+// customer, date, kind and remark and the line's product, without the
+// names): the slips in salesperson and date order through the narrow index
+// 銷貨資料_業務員日期成本, each slip's lines after it through the narrow
+// index 銷貨明細_單號序成本 in the order of the lines' key.
+inline const QString 排行成本明細 = QStringLiteral("銷貨排行成本明細");
 QString 客戶欄查詢(const QString& 欄, const QString& 來源 = 排行明細);
 QString 業務員名稱查詢(const QString& 來源 = 排行明細);
 

@@ -80,7 +80,16 @@ namespace {
     const bool 窄單據 =
         單據 && (範圍開放(期間) || c.起日.trimmed().left(3) != c.末日.trimmed().left(3));
     const QString 單據來源 = 窄單據 ? 排行單據 : QStringLiteral("請款明細1");
-    彙總陳述 s(單據 ? 單據來源 : 全部 ? 排行明細 : QStringLiteral("銷貨明細表"));
+    // Table 2 by product read a salesperson at a time sums each part's
+    // lines through their narrow rows (銷貨排行成本明細), grouped by the
+    // codes with the salesperson's name looked up once per group, in place
+    // of every line's row of 銷貨明細表 with its customer and salesperson
+    // joined. The lines come in the same order, so the sums are the same.
+    const bool 窄成本 = 一業務 && c.排行 == 業務排行::產品成本;
+    彙總陳述 s(單據     ? 單據來源
+               : 全部   ? 排行明細
+               : 窄成本 ? 排行成本明細
+                        : QStringLiteral("銷貨明細表"));
     if (一業務) {
         s.明細.範圍(期間.欄, 期間.起, 期間.末);
         s.明細.等於(業務範圍.欄, *一業務);
@@ -102,7 +111,10 @@ namespace {
         s.明細.非樣品();
         c.本人.套用(s.明細);
     }
-    const QString 名來源 = 月計 ? 排行月計::別名 : 窄單據 ? 排行單據 : 排行明細;
+    const QString 名來源 = 月計     ? 排行月計::別名
+                           : 窄單據 ? 排行單據
+                           : 窄成本 ? 排行成本明細
+                                    : 排行明細;
     const bool 依代號 = 全部 || 月計;
     const 排行金額& 額 = 月計 ? 排行月計金額 : 排行明細金額;
     const QString 金額 = 排行金額和(額) + QStringLiteral(" AS 金額");
@@ -152,11 +164,12 @@ namespace {
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 客戶代號");
             break;
         case 業務排行::產品成本:
-            s.欄位 =
-                業務 + QStringLiteral(
-                           ", 產品代號, 產品名稱, sum(應收成本) AS 成本, sum(應收未稅) AS 合計, "
-                           "sum(利潤) AS 利潤");
-            s.群組 = 業務 + QStringLiteral(", 產品代號, 產品名稱");
+            s.欄位 = (窄成本 ? 業務名 : 業務) +
+                     QStringLiteral(
+                         ", 產品代號, 產品名稱, sum(應收成本) AS 成本, sum(應收未稅) AS 合計, "
+                         "sum(利潤) AS 利潤");
+            s.群組 = (窄成本 ? QStringLiteral("業務員代號") : 業務) +
+                     QStringLiteral(", 產品代號, 產品名稱");
             s.保留(QStringLiteral("sum(應收成本) <> 0 Or sum(應收未稅) <> 0 Or sum(利潤) <> 0"));
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 產品代號");
             break;

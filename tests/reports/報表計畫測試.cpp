@@ -252,6 +252,29 @@ TEST_P(報表計畫測試, 業務排行表二長期經窄索引依業務讀取) 
     }
 }
 
+// Table 2 by product reads a salesperson at a time: the salesperson's slips
+// in date order from the narrow index 銷貨資料_業務員日期成本, and each
+// slip's lines by its number from the narrow index 銷貨明細_單號序成本 in
+// the key's order, no slip or line fetched from its table.
+TEST_P(報表計畫測試, 業務排行表二依產品經窄明細讀取) {
+    for (const QStringList& 期 : {QStringList{"", ""}, QStringList{"1050115", "1141215"},
+                                  QStringList{"1140315", "1140815"}}) {
+        SCOPED_TRACE(期.join(u'-').toStdString());
+        const 彙總陳述 s = 業務排行陳述(建立業務排行條件(期[0], 期[1], {}, {}, 業務排行::產品成本, {}));
+        ASSERT_TRUE(s.分段);
+        const 語法 q = s.分段->分段({QStringLiteral("E01")});
+        const QStringList p = 計畫(q);
+        EXPECT_TRUE(讀取步驟(p, "銷貨資料").value(0).contains(
+            "USING COVERING INDEX 銷貨資料_業務員日期成本 (業務員代號=? AND 異動日期>? AND 異動日期<?)"))
+            << 說明(q.sql, p);
+        EXPECT_TRUE(讀取步驟(p, "銷貨明細").value(0).contains(
+            "USING COVERING INDEX 銷貨明細_單號序成本 (銷貨單號=?)"))
+            << 說明(q.sql, p);
+        EXPECT_LT(p.indexOf(讀取步驟(p, "銷貨資料").value(0)), p.indexOf(讀取步驟(p, "銷貨明細").value(0)))
+            << 說明(q.sql, p);
+    }
+}
+
 // The salesperson rankings (every kind) of a year, and of one salesperson.
 TEST_P(報表計畫測試, 業務排行依期間或一位業務讀取) {
     for (int k = 1; k <= 6; ++k) {

@@ -5,6 +5,8 @@
 #include "reports/salesrank/業務排行條件.h"
 #include "reports/銷貨明細測試資料.h"
 
+#include <QRegularExpression>
+
 #include "core/使用者權限.h"
 #include "reports/purchase/查詢列.h"
 #include "support/查詢計畫.h"
@@ -77,6 +79,124 @@ TEST_F(業務排行測試, 六種排行的群組保留與順序) {
     };
     for (const 例& e : 例們)
         EXPECT_EQ(列(e.排行), e.列) << static_cast<int>(e.排行);
+}
+
+// A book for table 2 by product: returns by the trimmed kind ("退貨 ",
+// and "銷貨 " and a blank kind as sales), tax-inclusive slips (a share of
+// the slip's total, and without a total the customer's rate, or no rate
+// for a customer code no customer has), costs and shares that are no exact
+// binary fractions summed over several lines of a group, blank and padded
+// salesperson and product codes, a sample and an undated slip.
+class 業務產品成本測試 : public 業務排行測試 {
+  protected:
+    void SetUp() override {
+        業務排行測試::SetUp();
+        cn.執行("UPDATE 客戶資料 SET 發票稅率 = 5 WHERE 客戶代號 = 'C2'");
+        cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E1 ', '王二'), ('', '空')");
+        const QVector<測試行> 行 = {{.數量 = "3", .單價 = "33.3", .小計 = "99.9", .成本 = 33.3333},
+                                    {.產品代號 = "P1 ", .小計 = "100.1", .成本 = 10.1},
+                                    {.小計 = "0.7", .成本 = 0.1},
+                                    {.產品代號 = "", .產品名稱 = "", .小計 = "12.34", .成本 = 0.3}};
+        加單("T01", "1140301", "C1", "E1", 行);
+        加單("T02", "1140302", "C2", "E1", 行, "退貨 ");
+        加單("T03", "1140401", "C1", "E1 ", 行, "銷貨 ");
+        加單("T04", "1140402", "C9", "", 行, "");
+        加單("T05", "1140501", "C2", "E2", 行);
+        加單("T06", "1140502", "C2", "E2", 行);
+        加單("T07", "1140503", "C9", "E2", 行);
+        加單("T08", "1140504", "C1", "E1", 行, "銷貨", "N", "樣品");
+        加單("T09", "1140505", "C1", "E1", 行);
+        cn.執行("UPDATE 銷貨資料 SET 異動日期 = NULL WHERE 銷貨單號 = 'T09'");
+        cn.執行("UPDATE 銷貨資料 SET 稅率別 = ' 內稅', 應收合計 = '200.2', 應收總計 = '212.94' "
+                "WHERE 銷貨單號 IN ('T02', 'T06')");
+        cn.執行("UPDATE 銷貨資料 SET 稅率別 = '內稅', 應收總計 = '0' WHERE 銷貨單號 IN ('T05', 'T07')");
+    }
+
+    const QStringList 欄{"業務員代號", "業務員名稱", "產品代號", "產品名稱", "成本", "合計", "利潤"};
+
+    // A row's columns joined by "|", each number to the last bit.
+    template <class 列>
+    QString 全精度(const 列& r) const {
+        QStringList v;
+        for (const QString& c : 欄) {
+            const QVariant x = r.值(c);
+            v << (x.typeId() == QMetaType::Double ? QString::number(x.toDouble(), 'g', 17) : x.toString());
+        }
+        return v.join(u'|');
+    }
+
+    // The ranking as the wide view 銷貨明細表 groups it.
+    QStringList 寬表列(const 業務排行條件& c) {
+        QStringList r;
+        for (資料集 rs = cn.查詢(QStringLiteral(
+                 "SELECT 業務員代號, 業務員名稱, 產品代號, 產品名稱, sum(應收成本) AS 成本, "
+                 "sum(應收未稅) AS 合計, sum(利潤) AS 利潤 FROM 銷貨明細表 WHERE 異動日期 >= ? "
+                 "AND 異動日期 <= ? AND 業務員代號 >= ? AND 業務員代號 <= ? AND 備註 <> '樣品' "
+                 "GROUP BY 業務員代號, 業務員名稱, 產品代號, 產品名稱 HAVING sum(應收成本) <> 0 "
+                 "Or sum(應收未稅) <> 0 Or sum(利潤) <> 0 ORDER BY 業務員代號, 合計 DESC, 產品代號"),
+                                 {c.起日, c.末日, c.起業務, c.末業務});
+             !rs.eof(); rs.MoveNext())
+            r << 全精度(rs);
+        return r;
+    }
+    // The ranking as the layouts and workbooks read it (a salesperson at a
+    // time).
+    QStringList 排行列(const 彙總陳述& s) {
+        QStringList r;
+        for (彙總游標 q(cn, s); q.下一筆();) r << 全精度(q);
+        return r;
+    }
+
+    // Every period and range of salespeople read as the layouts and
+    // workbooks read them (a salesperson at a time) against the wide view.
+    void 比對寬表() {
+        struct 例 {
+            const char *起日, *末日, *起業務, *末業務;
+        };
+        for (const 例& e : {例{"", "", "", ""}, 例{"1140302", "1140501", "", ""}, 例{"", "", "E1", "E2"}}) {
+            SCOPED_TRACE(QStringLiteral("%1-%2 %3-%4").arg(e.起日, e.末日, e.起業務, e.末業務).toStdString());
+            const 業務排行條件 c = 建立業務排行條件(e.起日, e.末日, e.起業務, e.末業務, 業務排行::產品成本, {});
+            const 彙總陳述 s = 業務排行陳述(c);
+            ASSERT_TRUE(s.分段);
+            const QStringList 寬 = 寬表列(c);
+            EXPECT_GE(寬.size(), 6);
+            EXPECT_EQ(排行列(s).join(u'\n').toStdString(), 寬.join(u'\n').toStdString());
+        }
+    }
+};
+
+// Each figure of every row the same as the wide view's, to the last bit.
+TEST_F(業務產品成本測試, 依業務窄讀與寬表每列相同) {
+    比對寬表();
+    // The wide view's rows the comparison rests on: the blank salesperson
+    // (no name) and the padded one apart, each with its products; a
+    // return's inclusive share (100.1 × 200.2 / 212.94) and its cost
+    // against the sale of the same line.
+    const QStringList 全 = 寬表列(建立業務排行條件({}, {}, {}, {}, 業務排行::產品成本, {}));
+    const QString 說 = 全.join(u'\n');
+    EXPECT_EQ(全.filter(QRegularExpression("^\\|\\|")).size(), 3) << 說.toStdString();
+    EXPECT_EQ(全.filter(QRegularExpression("^E1 \\|王二\\|")).size(), 3) << 說.toStdString();
+    EXPECT_TRUE(全.contains("E1|王|P1 |螺絲|0|5.988900000000001|5.988900000000001")) << 說.toStdString();
+}
+
+// A file made before the narrow index gets it over the lines it holds on
+// its first start, and reads the same rows.
+TEST_F(業務產品成本測試, 舊檔升級後窄讀與寬表相同) {
+    cn.執行("DROP VIEW 銷貨排行成本明細");
+    cn.執行("DROP INDEX 銷貨明細_單號序成本");
+    cn.執行("DROP INDEX 銷貨資料_業務員日期成本");
+    cn.執行("PRAGMA user_version = 890");
+    資料庫::清空連線池(db.連線字串());
+    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨明細 INDEXED BY 銷貨明細_單號序成本 "
+                      "WHERE 序 = 序")
+                  .toInt(),
+              cn.單值("SELECT count(*) FROM 銷貨明細").toInt());
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨資料 INDEXED BY 銷貨資料_業務員日期成本 "
+                      "WHERE 異動日期 = 異動日期")
+                  .toInt(),
+              cn.單值("SELECT count(*) FROM 銷貨資料 WHERE 異動日期 IS NOT NULL").toInt());
+    比對寬表();
 }
 
 TEST_F(業務排行測試, 業務範圍與本人限制) {
