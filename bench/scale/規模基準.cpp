@@ -1119,6 +1119,61 @@ void BM_排行月計升級(benchmark::State& state) {
 }
 BENCHMARK(BM_排行月計升級)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The upgrade from 890 on: the monthly totals by account name (0895, filled
+// from every voucher line) and the salesperson ranking's narrow index
+// (0900), on a copy of the file with their objects gone; the totals by name
+// must come out as the file's own (kept by the triggers).
+double 末段升級(const 基準檔& f) {
+    const QString 複本 = QFileInfo(f.檔案).path() + QStringLiteral("/upgrade890-") + QFileInfo(f.檔案).fileName();
+    QFile::remove(複本);
+    if (!QFile::copy(f.檔案, 複本)) throw std::runtime_error("the copy failed");
+    const QString 連線 = 連線設定::組成(複本, 密碼);
+    const QString 名稱合計 =
+        QStringLiteral("SELECT count(*) || '/' || total(借方) || '/' || total(貸方) || '/' || total(筆數) "
+                       "FROM 科目名稱月計");
+    QString 原有;
+    {
+        資料庫連線 cn(連線);
+        原有 = cn.單值(名稱合計).toString();
+        QStringList 刪除;
+        for (auto rs = cn.查詢(QStringLiteral(
+                 "SELECT type, name FROM sqlite_master WHERE (name LIKE '%科目名稱月計%' "
+                 "OR name IN ('銷貨排行成本明細', '銷貨資料_業務員日期成本')) "
+                 "AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table'"));
+             !rs.eof(); rs.MoveNext())
+            刪除 << QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(rs.文字(0).toUpper(), rs.文字(1));
+        for (const QString& sql : 刪除) cn.執行(sql);
+        cn.執行(QStringLiteral("PRAGMA user_version = 890"));
+    }
+    資料庫::清空檔案連線(複本);
+    const double 秒 = 計時([&] { 資料模型::準備資料庫(複本, 密碼); });
+    QString 新有;
+    {
+        資料庫連線 cn(連線);
+        新有 = cn.單值(名稱合計).toString();
+    }
+    資料庫::清空檔案連線(複本);
+    QFile::remove(複本);
+    if (新有 != 原有)
+        throw std::runtime_error(("totals by name differ: " + 新有 + " against " + 原有).toStdString());
+    return 秒;
+}
+
+void BM_末段升級(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            const double 大 = 末段升級(大檔()), 空 = 末段升級(空檔());
+            state.SetIterationTime(大);
+            state.counters["大檔毫秒"] = 大 * 1000;
+            state.counters["空檔毫秒"] = 空 * 1000;
+            state.counters["比例"] = 空 > 0 ? 大 / 空 : 0;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_末段升級)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void 請款明細表(benchmark::State& state, 請款明細::報表種類 種類) {
     請款明細::選項 o;
     o.種類 = 種類;
