@@ -174,8 +174,10 @@ double 四捨五入(double 值, int 小數位數) {
 }
 
 QString 加千分位(const QString& 整數) {
-    QString 結果;
     const int n = 整數.size();
+    if (n <= 3) return 整數;
+    QString 結果;
+    結果.reserve(n + (n - 1) / 3);
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) 結果 += QLatin1Char(',');
         結果 += 整數[i];

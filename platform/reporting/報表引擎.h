@@ -128,6 +128,9 @@ class 報表引擎 {
     bool 自供_ = false;
     QStringList 欄名_;
     QHash<QString, int> 欄索引_;
+    // 欄索引's answer by the name as asked (a layout asks the same few names
+    // on every row), emptied whenever 欄索引_ changes.
+    mutable QHash<QString, int> 問過索引_;
     QVector<QVariant> 目前_, 下一_, 供應列_;
     bool 有目前_ = false, 有下一_ = false;
     bool 首筆_ = true;
