@@ -5,7 +5,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include "platform/reporting/輸出格式.h"
 
@@ -125,31 +127,12 @@ void 解碼(頁解碼器& d, 報表字型& f) {
 // page (the first: from an item as made): a mask of the fields that differ,
 // then those fields. A page's items share most of their fields (a band's
 // font, colours and rules), so a page takes about a third of the bytes.
-enum 項欄 : quint32 {
-    欄類 = 1u << 0,
-    欄名稱 = 1u << 1,
-    欄區域 = 1u << 2,
-    欄線段 = 1u << 3,
-    欄內容 = 1u << 4,
-    欄字型 = 1u << 5,
-    欄前景色 = 1u << 6,
-    欄背景色 = 1u << 7,
-    欄對齊 = 1u << 8,
-    欄垂直 = 1u << 9,
-    欄旗標 = 1u << 10,
-    欄佔位種類 = 1u << 11,
-    欄佔位鍵 = 1u << 12,
-    欄佔位格式 = 1u << 13,
-    欄框線邊 = 1u << 14,
-    欄線寬 = 1u << 15,
-    欄線色 = 1u << 16,
-    欄線樣式 = 1u << 17,
-    欄形狀 = 1u << 18,
-    欄圓角 = 1u << 19,
-    欄填滿色 = 1u << 20,
-    欄圖片鍵 = 1u << 21,
-    欄尺寸 = 1u << 22,
-    欄裁切 = 1u << 23,
+//
+// Each field: whether two items differ in it, how it is written and read.
+struct 項欄位 {
+    bool (*異)(const 繪製項&, const 繪製項&);
+    void (*寫)(頁編碼器&, const 繪製項&);
+    void (*讀)(頁解碼器&, 繪製項&);
 };
 
 // Equal as the spool keeps them: a null text is not an empty one.
@@ -158,104 +141,91 @@ bool 同(const T& a, const T& b) {
     return a == b && a.isNull() == b.isNull();
 }
 
-quint32 異欄(const 繪製項& 項, const 繪製項& 前) {
-    quint32 m = 0;
-    if (項.類 != 前.類) m |= 欄類;
-    if (!同(項.名稱, 前.名稱)) m |= 欄名稱;
-    if (項.區域 != 前.區域) m |= 欄區域;
-    if (項.線段 != 前.線段) m |= 欄線段;
-    if (!同(項.內容, 前.內容)) m |= 欄內容;
-    if (!(項.字型 == 前.字型) || 項.字型.名稱.isNull() != 前.字型.名稱.isNull()) m |= 欄字型;
-    if (項.前景色 != 前.前景色) m |= 欄前景色;
-    if (項.背景色 != 前.背景色) m |= 欄背景色;
-    if (項.對齊 != 前.對齊) m |= 欄對齊;
-    if (項.垂直 != 前.垂直) m |= 欄垂直;
-    if (項.換行 != 前.換行 || 項.直書 != 前.直書) m |= 欄旗標;
-    if (項.佔位種類 != 前.佔位種類) m |= 欄佔位種類;
-    if (項.佔位鍵 != 前.佔位鍵) m |= 欄佔位鍵;
-    if (!同(項.佔位格式, 前.佔位格式)) m |= 欄佔位格式;
-    if (項.框線邊 != 前.框線邊) m |= 欄框線邊;
-    if (項.線寬 != 前.線寬) m |= 欄線寬;
-    if (項.線色 != 前.線色) m |= 欄線色;
-    if (項.線樣式 != 前.線樣式) m |= 欄線樣式;
-    if (項.形狀 != 前.形狀) m |= 欄形狀;
-    if (項.圓角 != 前.圓角) m |= 欄圓角;
-    if (項.填滿色 != 前.填滿色) m |= 欄填滿色;
-    if (!同(項.圖片鍵, 前.圖片鍵)) m |= 欄圖片鍵;
-    if (項.尺寸 != 前.尺寸) m |= 欄尺寸;
-    if (項.裁切 != 前.裁切) m |= 欄裁切;
-    return m;
+// A field of plain bytes (a number, a colour, a kind), a text of the item
+// (null and empty kept apart), a rectangle.
+template <auto 欄>
+constexpr 項欄位 數欄() {
+    using T = std::remove_cvref_t<decltype(std::declval<繪製項>().*欄)>;
+    return {[](const 繪製項& a, const 繪製項& b) { return a.*欄 != b.*欄; },
+            [](頁編碼器& e, const 繪製項& 項) { e.數(項.*欄); },
+            [](頁解碼器& d, 繪製項& 項) { 項.*欄 = d.數<T>(); }};
+}
+template <auto 欄>
+constexpr 項欄位 字串欄() {
+    return {[](const 繪製項& a, const 繪製項& b) { return !同(a.*欄, b.*欄); },
+            [](頁編碼器& e, const 繪製項& 項) { e.字串(項.*欄); },
+            [](頁解碼器& d, 繪製項& 項) { 項.*欄 = d.字串(); }};
+}
+template <auto 欄>
+constexpr 項欄位 矩形欄() {
+    return {[](const 繪製項& a, const 繪製項& b) { return a.*欄 != b.*欄; },
+            [](頁編碼器& e, const 繪製項& 項) { e.矩形(項.*欄); },
+            [](頁解碼器& d, 繪製項& 項) { 項.*欄 = d.矩形(); }};
 }
 
+const 項欄位 項欄位們[] = {
+    數欄<&繪製項::類>(),
+    字串欄<&繪製項::名稱>(),
+    矩形欄<&繪製項::區域>(),
+    {[](const 繪製項& a, const 繪製項& b) { return a.線段 != b.線段; },
+     [](頁編碼器& e, const 繪製項& 項) {
+         const qint32 v[] = {項.線段.x1(), 項.線段.y1(), 項.線段.x2(), 項.線段.y2()};
+         for (qint32 x : v) e.數(x);
+     },
+     [](頁解碼器& d, 繪製項& 項) {
+         const qint32 x1 = d.數<qint32>(), y1 = d.數<qint32>(), x2 = d.數<qint32>(),
+                      y2 = d.數<qint32>();
+         項.線段 = QLine(x1, y1, x2, y2);
+     }},
+    字串欄<&繪製項::內容>(),
+    {[](const 繪製項& a, const 繪製項& b) {
+         return !(a.字型 == b.字型) || a.字型.名稱.isNull() != b.字型.名稱.isNull();
+     },
+     [](頁編碼器& e, const 繪製項& 項) { 編碼(e, 項.字型); },
+     [](頁解碼器& d, 繪製項& 項) { 解碼(d, 項.字型); }},
+    數欄<&繪製項::前景色>(),
+    數欄<&繪製項::背景色>(),
+    數欄<&繪製項::對齊>(),
+    數欄<&繪製項::垂直>(),
+    {[](const 繪製項& a, const 繪製項& b) { return a.換行 != b.換行 || a.直書 != b.直書; },
+     [](頁編碼器& e, const 繪製項& 項) { e.數<quint8>((項.換行 ? 1 : 0) | (項.直書 ? 2 : 0)); },
+     [](頁解碼器& d, 繪製項& 項) {
+         const auto 旗標 = d.數<quint8>();
+         項.換行 = 旗標 & 1;
+         項.直書 = 旗標 & 2;
+     }},
+    數欄<&繪製項::佔位種類>(),
+    數欄<&繪製項::佔位鍵>(),
+    字串欄<&繪製項::佔位格式>(),
+    數欄<&繪製項::框線邊>(),
+    數欄<&繪製項::線寬>(),
+    數欄<&繪製項::線色>(),
+    數欄<&繪製項::線樣式>(),
+    數欄<&繪製項::形狀>(),
+    數欄<&繪製項::圓角>(),
+    數欄<&繪製項::填滿色>(),
+    {[](const 繪製項& a, const 繪製項& b) { return !同(a.圖片鍵, b.圖片鍵); },
+     [](頁編碼器& e, const 繪製項& 項) { e.位元組(項.圖片鍵); },
+     [](頁解碼器& d, 繪製項& 項) { 項.圖片鍵 = d.位元組(); }},
+    數欄<&繪製項::尺寸>(),
+    矩形欄<&繪製項::裁切>(),
+};
+static_assert(std::size(項欄位們) <= 32);
+
 void 編碼(頁編碼器& e, const 繪製項& 項, const 繪製項& 前) {
-    const quint32 m = 異欄(項, 前);
+    quint32 m = 0;
+    for (size_t i = 0; i < std::size(項欄位們); ++i)
+        if (項欄位們[i].異(項, 前)) m |= 1u << i;
     e.數(m);
-    if (m & 欄類) e.數(項.類);
-    if (m & 欄名稱) e.字串(項.名稱);
-    if (m & 欄區域) e.矩形(項.區域);
-    if (m & 欄線段) {
-        e.數<qint32>(項.線段.x1());
-        e.數<qint32>(項.線段.y1());
-        e.數<qint32>(項.線段.x2());
-        e.數<qint32>(項.線段.y2());
-    }
-    if (m & 欄內容) e.字串(項.內容);
-    if (m & 欄字型) 編碼(e, 項.字型);
-    if (m & 欄前景色) e.數(項.前景色);
-    if (m & 欄背景色) e.數(項.背景色);
-    if (m & 欄對齊) e.數(項.對齊);
-    if (m & 欄垂直) e.數(項.垂直);
-    if (m & 欄旗標) e.數<quint8>((項.換行 ? 1 : 0) | (項.直書 ? 2 : 0));
-    if (m & 欄佔位種類) e.數(項.佔位種類);
-    if (m & 欄佔位鍵) e.數(項.佔位鍵);
-    if (m & 欄佔位格式) e.字串(項.佔位格式);
-    if (m & 欄框線邊) e.數(項.框線邊);
-    if (m & 欄線寬) e.數(項.線寬);
-    if (m & 欄線色) e.數(項.線色);
-    if (m & 欄線樣式) e.數(項.線樣式);
-    if (m & 欄形狀) e.數(項.形狀);
-    if (m & 欄圓角) e.數(項.圓角);
-    if (m & 欄填滿色) e.數(項.填滿色);
-    if (m & 欄圖片鍵) e.位元組(項.圖片鍵);
-    if (m & 欄尺寸) e.數(項.尺寸);
-    if (m & 欄裁切) e.矩形(項.裁切);
+    for (size_t i = 0; i < std::size(項欄位們); ++i)
+        if (m & (1u << i)) 項欄位們[i].寫(e, 項);
 }
 
 // 項 holds the item before it (the first: an item as made).
 void 解碼(頁解碼器& d, 繪製項& 項) {
     const auto m = d.數<quint32>();
-    if (m & 欄類) 項.類 = d.數<繪製項::種類>();
-    if (m & 欄名稱) 項.名稱 = d.字串();
-    if (m & 欄區域) 項.區域 = d.矩形();
-    if (m & 欄線段) {
-        const qint32 x1 = d.數<qint32>(), y1 = d.數<qint32>(), x2 = d.數<qint32>(),
-                     y2 = d.數<qint32>();
-        項.線段 = QLine(x1, y1, x2, y2);
-    }
-    if (m & 欄內容) 項.內容 = d.字串();
-    if (m & 欄字型) 解碼(d, 項.字型);
-    if (m & 欄前景色) 項.前景色 = d.數<quint32>();
-    if (m & 欄背景色) 項.背景色 = d.數<quint32>();
-    if (m & 欄對齊) 項.對齊 = d.數<水平對齊>();
-    if (m & 欄垂直) 項.垂直 = d.數<垂直對齊>();
-    if (m & 欄旗標) {
-        const auto 旗標 = d.數<quint8>();
-        項.換行 = 旗標 & 1;
-        項.直書 = 旗標 & 2;
-    }
-    if (m & 欄佔位種類) 項.佔位種類 = d.數<繪製項::佔位>();
-    if (m & 欄佔位鍵) 項.佔位鍵 = d.數<qint32>();
-    if (m & 欄佔位格式) 項.佔位格式 = d.字串();
-    if (m & 欄框線邊) 項.框線邊 = d.數<quint8>();
-    if (m & 欄線寬) 項.線寬 = d.數<qint32>();
-    if (m & 欄線色) 項.線色 = d.數<quint32>();
-    if (m & 欄線樣式) 項.線樣式 = d.數<線型>();
-    if (m & 欄形狀) 項.形狀 = d.數<方框形狀>();
-    if (m & 欄圓角) 項.圓角 = d.數<qint32>();
-    if (m & 欄填滿色) 項.填滿色 = d.數<quint32>();
-    if (m & 欄圖片鍵) 項.圖片鍵 = d.位元組();
-    if (m & 欄尺寸) 項.尺寸 = d.數<圖片尺寸>();
-    if (m & 欄裁切) 項.裁切 = d.矩形();
+    for (size_t i = 0; i < std::size(項欄位們); ++i)
+        if (m & (1u << i)) 項欄位們[i].讀(d, 項);
 }
 
 void 編碼(頁編碼器& e, const 報表頁& 頁) {
