@@ -25,6 +25,9 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄定義.h"
 #include "bench/common/期間界定.h"
+#include "platform/reporting/報表文件.h"
+#include "platform/reporting/報表繪製.h"
+#include "platform/reporting/報表頁.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 
 inline double 原始讀取秒(const QString& 檔案, const QString& 密碼, const 語法& q) {
@@ -58,16 +61,47 @@ inline double 峰值記憶體MB() {
     return u.ru_maxrss / 1024.0;
 }
 
+// The page model's own share of a layout's pages, under any layout that
+// puts them on paper: every text item fitted to its box again
+// (容納單行文字, as the engine fits each text it places) and every page kept
+// again in a document of its own (its items spooled), each page read back
+// off the clock. The items already carry their fitted sizes, so a text that
+// was shrunk is measured once here where the run measured it at every size
+// it tried: a lower bound.
+inline double 頁面秒(const 報表文件& 文件) {
+    報表文件 另;
+    qint64 奈秒 = 0;
+    for (int i = 0; i < 文件.頁數(); ++i) {
+        報表頁 頁 = 文件.頁(i);
+        QElapsedTimer t;
+        t.start();
+        for (繪製項& 項 : 頁.項目)
+            if (項.類 == 繪製項::種類::文字) 容納單行文字(項);
+        另.加入頁(std::move(頁));
+        奈秒 += t.nsecsElapsed();
+    }
+    return 奈秒 / 1e9;
+}
+
 // The report's time against the raw read of its statement, and the peak.
+// A layout's run (版面全頁秒) also gives 頁面秒: 底線秒 is then the raw read
+// and the page model's own share of its pages, the floor no layout of those
+// pages goes under, and 對底線 the report over it.
 inline void 記錄報表與原始(benchmark::State& state, double 報表秒, double 原始秒) {
     state.counters["報表秒"] = 報表秒;
     state.counters["原始秒"] = 原始秒;
     state.counters["比例"] = 原始秒 > 0 ? 報表秒 / 原始秒 : 0;
     state.counters["峰值MB"] = 峰值記憶體MB();
+    if (const auto 頁 = state.counters.find("頁面秒"); 頁 != state.counters.end()) {
+        const double 底線 = 原始秒 + 頁->second.value;
+        state.counters["底線秒"] = 底線;
+        state.counters["對底線"] = 底線 > 0 ? 報表秒 / 底線 : 0;
+    }
 }
 
 // One run of the layout 建立 makes, through every page of the page model,
-// timed as the iteration's time; its page count in 頁數. Returns the seconds.
+// timed as the iteration's time; its page count in 頁數, and off the clock
+// the page model's own share of its pages in 頁面秒. Returns the seconds.
 template <typename 建立>
 double 版面全頁秒(benchmark::State& state, 建立 建立版面) {
     double 秒 = 0;
@@ -76,9 +110,11 @@ double 版面全頁秒(benchmark::State& state, 建立 建立版面) {
         t.start();
         auto r = 建立版面();
         r->載入();
-        state.counters["頁數"] = r->執行().頁數();
+        const 報表文件& 文件 = r->執行();
         秒 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(秒);
+        state.counters["頁數"] = 文件.頁數();
+        state.counters["頁面秒"] = 頁面秒(文件);
     }
     return 秒;
 }

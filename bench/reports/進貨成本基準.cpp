@@ -6,7 +6,8 @@
 // the period's slips through the date index); and the vendor tables of the ranking
 // workbooks (the product ranking's 表四 and 表五, the turnover ranking's
 // 表四 and 表五) written and saved over the year. 比例 is the report's time
-// over the raw read's; 峰值MB the process's peak resident memory after it.
+// over the raw read's; 峰值MB the process's peak resident memory after it;
+// a layout's 頁面秒 and 對底線 as 基準量測.h says.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 

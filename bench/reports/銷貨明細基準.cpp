@@ -4,6 +4,8 @@
 // against raw SQLite reading the same rows the shortest way (the statement
 // bounded by the period's slips through the date index). 比例 is the
 // report's time over the raw read's; 峰值MB the process's peak resident memory after it.
+// A layout also gives 頁面秒, the page model's own share of its pages, and
+// 對底線, the layout over the raw read and that share (基準量測.h).
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <memory>

@@ -369,7 +369,22 @@ bool 逐筆查詢::預讀下一筆() {
     return true;
 }
 
-QVariant 逐筆查詢::讀(int 欄) const { return 預讀_ ? 解碼(欄址_[欄]) : 讀欄(st_, 欄); }
+QVariant 逐筆查詢::讀(int 欄) const {
+    if (!預讀_) return 讀欄(st_, 欄);
+    const char* p = 欄址_[欄];
+    if (*p != 型文字) return 解碼(p);
+    if (前文字_.size() != static_cast<size_t>(欄位_.size())) {
+        前文字_.assign(欄位_.size(), std::string());
+        前文字值_ = QVector<QVariant>(欄位_.size());
+    }
+    const std::size_t n = std::size_t(長度(p));
+    std::string& 前 = 前文字_[欄];
+    QVariant& 值 = 前文字值_[欄];
+    if (值.isValid() && 前.size() == n && memcmp(前.data(), p + 5, n) == 0) return 值;
+    前.assign(p + 5, n);
+    值 = 解碼(p);
+    return 值;
+}
 
 QVariant 逐筆查詢::值(int 欄) const {
     if (!有列_ || 欄 < 0 || 欄 >= 列_.size()) return {};

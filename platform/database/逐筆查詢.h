@@ -31,6 +31,8 @@
 #include <QVector>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 class 資料庫連線;
@@ -102,4 +104,9 @@ class 逐筆查詢 {
     // row's columns in its batch (where each begins).
     std::unique_ptr<預讀器> 預讀_;
     QVector<const char*> 欄址_;
+    // Read ahead, each column's last text as copied and the value made of
+    // it: a text that comes again in the next row (a slip's own columns on
+    // each of its lines) shares that value instead of being made anew.
+    mutable std::vector<std::string> 前文字_;
+    mutable QVector<QVariant> 前文字值_;
 };

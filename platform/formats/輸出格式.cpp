@@ -123,6 +123,18 @@ QString 數字格式(double 數值, const QString& 格式) {
         const QString 位 = 加千分位(QString::number(static_cast<qint64>(整)));
         return 數值 < 0 ? QLatin1Char('-') + 位 : 位;
     }
+    // The same with decimals ("#,##0.00": the rates and the two-place
+    // figures): every one of them shown, the whole number grouped.
+    if (std::isfinite(數值) && 格式.startsWith(u"#,##0.") && 格式.size() > 6) {
+        bool 全零位 = true;
+        for (int i = 6; i < 格式.size(); ++i) 全零位 = 全零位 && 格式[i] == u'0';
+        if (全零位) {
+            const 十進位數 d = 十進位四捨五入(std::fabs(數值), static_cast<int>(格式.size()) - 6);
+            const QString 位 = 加千分位(d.整數) + QLatin1Char('.') + d.小數;
+            const bool 為零 = d.整數 == u"0" && d.小數.count(QLatin1Char('0')) == d.小數.size();
+            return 數值 < 0 && !為零 ? QLatin1Char('-') + 位 : 位;
+        }
+    }
     const 已拆格式& 拆 = 拆開格式(格式);
     int 段號 = 0;
     bool 加負號 = false;

@@ -84,15 +84,19 @@ bool 有可印內容(const 報表區段* 區段) {
 int 報表引擎::左邊界() const { return 頁_.頁.設定.左邊界; }
 
 int 報表引擎::欄索引(const QString& 欄名) const {
-    // A field's name is nearly always its column's as the statement gives
-    // it: found as it stands, without a trimmed and lowered copy per row.
-    if (const auto 原 = 欄索引_.constFind(欄名); 原 != 欄索引_.constEnd()) return *原;
+    const auto 問過 = 問過索引_.constFind(欄名);
+    if (問過 != 問過索引_.constEnd()) return *問過;
+    int 索引 = -1;
     const auto it = 欄索引_.constFind(欄名.trimmed().toLower());
-    if (it != 欄索引_.constEnd()) return *it;
-    bool ok = false;
-    const int 索引 = 欄名.trimmed().toInt(&ok);
-    if (ok && 索引 >= 0) return 索引;
-    return -1;
+    if (it != 欄索引_.constEnd()) {
+        索引 = *it;
+    } else {
+        bool ok = false;
+        const int n = 欄名.trimmed().toInt(&ok);
+        if (ok && n >= 0) 索引 = n;
+    }
+    問過索引_.insert(欄名, 索引);
+    return 索引;
 }
 
 QVariant 報表引擎::欄位值(const QString& 欄名) const {
@@ -108,6 +112,7 @@ void 報表引擎::設定欄位值(const QString& 欄名, const QVariant& 值) {
         欄名_ << 欄名;
         欄索引_.insert(欄名.trimmed().toLower(), i);
         ++欄版本_;
+        問過索引_.clear();
     }
     if (供應列_.size() <= i) 供應列_.resize(i + 1);
     供應列_[i] = 值;
@@ -206,6 +211,7 @@ void 報表引擎::開始() {
     for (int i = 0; i < 欄名_.size(); ++i)
         if (!欄名_[i].isEmpty()) 欄索引_.insert(欄名_[i].trimmed().toLower(), i);
     ++欄版本_;
+    問過索引_.clear();
 
     if (版面_.有預讀_) {
         下一_ = 版面_.預讀列_;

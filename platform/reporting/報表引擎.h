@@ -143,6 +143,9 @@ class 報表引擎 {
     };
     QHash<const 報表區段*, 區段欄表> 區段欄_;
     int 欄版本_ = 0;
+    // 欄索引's answer by the name as asked (a layout asks the same few names
+    // on every row), emptied whenever 欄索引_ changes.
+    mutable QHash<QString, int> 問過索引_;
     QVector<QVariant> 目前_, 下一_, 供應列_;
     bool 有目前_ = false, 有下一_ = false;
     bool 首筆_ = true;

@@ -5,7 +5,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include "platform/reporting/輸出格式.h"
 
@@ -121,65 +123,109 @@ void 解碼(頁解碼器& d, 報表字型& f) {
     f.刪除線 = 旗標 & 8;
 }
 
-void 編碼(頁編碼器& e, const 繪製項& 項) {
-    e.數(項.類);
-    e.字串(項.名稱);
-    e.矩形(項.區域);
-    e.數<qint32>(項.線段.x1());
-    e.數<qint32>(項.線段.y1());
-    e.數<qint32>(項.線段.x2());
-    e.數<qint32>(項.線段.y2());
-    e.字串(項.內容);
-    編碼(e, 項.字型);
-    e.數(項.前景色);
-    e.數(項.背景色);
-    e.數(項.對齊);
-    e.數(項.垂直);
-    e.數<quint8>((項.換行 ? 1 : 0) | (項.直書 ? 2 : 0));
-    e.數(項.佔位種類);
-    e.數(項.佔位鍵);
-    e.字串(項.佔位格式);
-    e.數(項.框線邊);
-    e.數(項.線寬);
-    e.數(項.線色);
-    e.數(項.線樣式);
-    e.數(項.形狀);
-    e.數(項.圓角);
-    e.數(項.填滿色);
-    e.位元組(項.圖片鍵);
-    e.數(項.尺寸);
-    e.矩形(項.裁切);
+// An item is written as what sets it apart from the item before it on the
+// page (the first: from an item as made): a mask of the fields that differ,
+// then those fields. A page's items share most of their fields (a band's
+// font, colours and rules), so a page takes about a third of the bytes.
+//
+// Each field: whether two items differ in it, how it is written and read.
+struct 項欄位 {
+    bool (*異)(const 繪製項&, const 繪製項&);
+    void (*寫)(頁編碼器&, const 繪製項&);
+    void (*讀)(頁解碼器&, 繪製項&);
+};
+
+// Equal as the spool keeps them: a null text is not an empty one.
+template <typename T>
+bool 同(const T& a, const T& b) {
+    return a == b && a.isNull() == b.isNull();
 }
 
+// A field of plain bytes (a number, a colour, a kind), a text of the item
+// (null and empty kept apart), a rectangle.
+template <auto 欄>
+constexpr 項欄位 數欄() {
+    using T = std::remove_cvref_t<decltype(std::declval<繪製項>().*欄)>;
+    return {[](const 繪製項& a, const 繪製項& b) { return a.*欄 != b.*欄; },
+            [](頁編碼器& e, const 繪製項& 項) { e.數(項.*欄); },
+            [](頁解碼器& d, 繪製項& 項) { 項.*欄 = d.數<T>(); }};
+}
+template <auto 欄>
+constexpr 項欄位 字串欄() {
+    return {[](const 繪製項& a, const 繪製項& b) { return !同(a.*欄, b.*欄); },
+            [](頁編碼器& e, const 繪製項& 項) { e.字串(項.*欄); },
+            [](頁解碼器& d, 繪製項& 項) { 項.*欄 = d.字串(); }};
+}
+template <auto 欄>
+constexpr 項欄位 矩形欄() {
+    return {[](const 繪製項& a, const 繪製項& b) { return a.*欄 != b.*欄; },
+            [](頁編碼器& e, const 繪製項& 項) { e.矩形(項.*欄); },
+            [](頁解碼器& d, 繪製項& 項) { 項.*欄 = d.矩形(); }};
+}
+
+const 項欄位 項欄位們[] = {
+    數欄<&繪製項::類>(),
+    字串欄<&繪製項::名稱>(),
+    矩形欄<&繪製項::區域>(),
+    {[](const 繪製項& a, const 繪製項& b) { return a.線段 != b.線段; },
+     [](頁編碼器& e, const 繪製項& 項) {
+         const qint32 v[] = {項.線段.x1(), 項.線段.y1(), 項.線段.x2(), 項.線段.y2()};
+         for (qint32 x : v) e.數(x);
+     },
+     [](頁解碼器& d, 繪製項& 項) {
+         const qint32 x1 = d.數<qint32>(), y1 = d.數<qint32>(), x2 = d.數<qint32>(),
+                      y2 = d.數<qint32>();
+         項.線段 = QLine(x1, y1, x2, y2);
+     }},
+    字串欄<&繪製項::內容>(),
+    {[](const 繪製項& a, const 繪製項& b) {
+         return !(a.字型 == b.字型) || a.字型.名稱.isNull() != b.字型.名稱.isNull();
+     },
+     [](頁編碼器& e, const 繪製項& 項) { 編碼(e, 項.字型); },
+     [](頁解碼器& d, 繪製項& 項) { 解碼(d, 項.字型); }},
+    數欄<&繪製項::前景色>(),
+    數欄<&繪製項::背景色>(),
+    數欄<&繪製項::對齊>(),
+    數欄<&繪製項::垂直>(),
+    {[](const 繪製項& a, const 繪製項& b) { return a.換行 != b.換行 || a.直書 != b.直書; },
+     [](頁編碼器& e, const 繪製項& 項) { e.數<quint8>((項.換行 ? 1 : 0) | (項.直書 ? 2 : 0)); },
+     [](頁解碼器& d, 繪製項& 項) {
+         const auto 旗標 = d.數<quint8>();
+         項.換行 = 旗標 & 1;
+         項.直書 = 旗標 & 2;
+     }},
+    數欄<&繪製項::佔位種類>(),
+    數欄<&繪製項::佔位鍵>(),
+    字串欄<&繪製項::佔位格式>(),
+    數欄<&繪製項::框線邊>(),
+    數欄<&繪製項::線寬>(),
+    數欄<&繪製項::線色>(),
+    數欄<&繪製項::線樣式>(),
+    數欄<&繪製項::形狀>(),
+    數欄<&繪製項::圓角>(),
+    數欄<&繪製項::填滿色>(),
+    {[](const 繪製項& a, const 繪製項& b) { return !同(a.圖片鍵, b.圖片鍵); },
+     [](頁編碼器& e, const 繪製項& 項) { e.位元組(項.圖片鍵); },
+     [](頁解碼器& d, 繪製項& 項) { 項.圖片鍵 = d.位元組(); }},
+    數欄<&繪製項::尺寸>(),
+    矩形欄<&繪製項::裁切>(),
+};
+static_assert(std::size(項欄位們) <= 32);
+
+void 編碼(頁編碼器& e, const 繪製項& 項, const 繪製項& 前) {
+    quint32 m = 0;
+    for (size_t i = 0; i < std::size(項欄位們); ++i)
+        if (項欄位們[i].異(項, 前)) m |= 1u << i;
+    e.數(m);
+    for (size_t i = 0; i < std::size(項欄位們); ++i)
+        if (m & (1u << i)) 項欄位們[i].寫(e, 項);
+}
+
+// 項 holds the item before it (the first: an item as made).
 void 解碼(頁解碼器& d, 繪製項& 項) {
-    項.類 = d.數<繪製項::種類>();
-    項.名稱 = d.字串();
-    項.區域 = d.矩形();
-    const qint32 x1 = d.數<qint32>(), y1 = d.數<qint32>(), x2 = d.數<qint32>(),
-                 y2 = d.數<qint32>();
-    項.線段 = QLine(x1, y1, x2, y2);
-    項.內容 = d.字串();
-    解碼(d, 項.字型);
-    項.前景色 = d.數<quint32>();
-    項.背景色 = d.數<quint32>();
-    項.對齊 = d.數<水平對齊>();
-    項.垂直 = d.數<垂直對齊>();
-    const auto 旗標 = d.數<quint8>();
-    項.換行 = 旗標 & 1;
-    項.直書 = 旗標 & 2;
-    項.佔位種類 = d.數<繪製項::佔位>();
-    項.佔位鍵 = d.數<qint32>();
-    項.佔位格式 = d.字串();
-    項.框線邊 = d.數<quint8>();
-    項.線寬 = d.數<qint32>();
-    項.線色 = d.數<quint32>();
-    項.線樣式 = d.數<線型>();
-    項.形狀 = d.數<方框形狀>();
-    項.圓角 = d.數<qint32>();
-    項.填滿色 = d.數<quint32>();
-    項.圖片鍵 = d.位元組();
-    項.尺寸 = d.數<圖片尺寸>();
-    項.裁切 = d.矩形();
+    const auto m = d.數<quint32>();
+    for (size_t i = 0; i < std::size(項欄位們); ++i)
+        if (m & (1u << i)) 項欄位們[i].讀(d, 項);
 }
 
 void 編碼(頁編碼器& e, const 報表頁& 頁) {
@@ -188,7 +234,12 @@ void 編碼(頁編碼器& e, const 報表頁& 頁) {
     e.數<qint32>(頁.頁碼);
     e.數(頁.設定);
     e.數<qint32>(static_cast<qint32>(頁.項目.size()));
-    for (const 繪製項& 項 : 頁.項目) 編碼(e, 項);
+    const 繪製項 初;
+    const 繪製項* 前 = &初;
+    for (const 繪製項& 項 : 頁.項目) {
+        編碼(e, 項, *前);
+        前 = &項;
+    }
 }
 
 報表頁 解碼頁(const QByteArray& 資料) {
@@ -198,10 +249,12 @@ void 編碼(頁編碼器& e, const 報表頁& 頁) {
     頁.設定 = d.數<頁面設定>();
     const qint32 數目 = d.數<qint32>();
     if (!d.完好() || 數目 < 0) return 頁;
-    頁.項目.resize(數目);
-    for (繪製項& 項 : 頁.項目) {
+    頁.項目.reserve(數目);
+    繪製項 項;
+    for (qint32 i = 0; i < 數目; ++i) {
         解碼(d, 項);
         if (!d.完好()) return 報表頁();
+        頁.項目.push_back(項);
     }
     return 頁;
 }

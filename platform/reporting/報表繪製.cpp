@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cmath>
+#include <functional>
 
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/字型對應.h"
@@ -263,15 +264,63 @@ int 量測文字高度(const QString& 文字, const 報表字型& 字型, int �
     return static_cast<int>(std::ceil(r.height()));
 }
 
+namespace {
+
+// What a run measures again and again (a heading's title on every page, a
+// customer's name on each of its lines): a text's width in a font, and the
+// size it fits a width at, kept by font, width and text. Each list is
+// emptied when it grows past a few thousand texts.
+struct 量測鍵 {
+    int 字型;  // 字型號
+    QString 文字;
+    int 寬 = 0;
+    double 下限 = 0;
+    bool operator==(const 量測鍵&) const = default;
+};
+size_t qHash(const 量測鍵& k, size_t 種 = 0) {
+    return qHashMulti(種, k.文字, k.字型, k.寬, k.下限);
+}
+// A font's number among those measured (the same few, asked from the last).
+int 字型號(const 報表字型& 字型) {
+    static QVector<報表字型> 字型們;
+    static qsizetype 上次 = -1;
+    if (上次 >= 0 && 字型們[上次] == 字型) return static_cast<int>(上次);
+    for (qsizetype i = 0; i < 字型們.size(); ++i)
+        if (字型們[i] == 字型) return static_cast<int>(上次 = i);
+    字型們.push_back(字型);
+    return static_cast<int>(上次 = 字型們.size() - 1);
+}
+constexpr qsizetype 量測上限 = 4096;
+double 記得(QHash<量測鍵, double>& 表, 量測鍵 k, const std::function<double()>& 量) {
+    const auto it = 表.constFind(k);
+    if (it != 表.constEnd()) return *it;
+    if (表.size() >= 量測上限) 表.clear();
+    const double v = 量();
+    表.insert(std::move(k), v);
+    return v;
+}
+
+double 文字寬(const QString& 文字, const 報表字型& 字型) {
+    static QHash<量測鍵, double> 表;
+    return 記得(表, {字型號(字型), 文字},
+                [&] { return QFontMetricsF(報表繪製字型(字型)).horizontalAdvance(文字); });
+}
+
+}  // namespace
+
 double 容納字級(const QString& 文字, const 報表字型& 字型, int 寬, double 下限) {
-    報表字型 f = 字型;
-    const auto 寬度 = [&] {
-        const QFontMetricsF fm(報表繪製字型(f));
-        return fm.boundingRect(QRectF(0, 0, qMax(1, 寬), 1e7), Qt::AlignLeft | Qt::AlignTop, 文字)
-            .width();
-    };
-    while (f.大小 > 下限 && 寬度() > 寬) f.大小 = qMax(下限, f.大小 - 0.5);
-    return f.大小;
+    static QHash<量測鍵, double> 表;
+    return 記得(表, {字型號(字型), 文字, 寬, 下限}, [&] {
+        報表字型 f = 字型;
+        const auto 寬度 = [&] {
+            const QFontMetricsF fm(報表繪製字型(f));
+            return fm
+                .boundingRect(QRectF(0, 0, qMax(1, 寬), 1e7), Qt::AlignLeft | Qt::AlignTop, 文字)
+                .width();
+        };
+        while (f.大小 > 下限 && 寬度() > 寬) f.大小 = qMax(下限, f.大小 - 0.5);
+        return f.大小;
+    });
 }
 
 void 容納文字(報表文字* f, double 字級, double 下限) {
@@ -293,34 +342,6 @@ double 字行高(const 報表字型& 字型) {
     return h;
 }
 
-namespace {
-
-// The width of a one-line text in its font. Pages print the same amounts,
-// dates and codes over and over: each font keeps the widths it measured (a
-// few thousand texts, then it starts again).
-double 單行寬(const 報表字型& 字型, const QString& 文字) {
-    static QVector<QPair<報表字型, QHash<QString, double>>> 快取;
-    static qsizetype 上次 = -1;
-    if (上次 < 0 || !(快取[上次].first == 字型)) {
-        上次 = -1;
-        for (qsizetype i = 0; i < 快取.size() && 上次 < 0; ++i)
-            if (快取[i].first == 字型) 上次 = i;
-        if (上次 < 0) {
-            if (快取.size() >= 64) 快取.clear();
-            快取.append({字型, {}});
-            上次 = 快取.size() - 1;
-        }
-    }
-    QHash<QString, double>& 寬度 = 快取[上次].second;
-    if (const auto it = 寬度.constFind(文字); it != 寬度.constEnd()) return *it;
-    if (寬度.size() >= 4096) 寬度.clear();
-    const double w = QFontMetricsF(報表繪製字型(字型)).horizontalAdvance(文字);
-    寬度.insert(文字, w);
-    return w;
-}
-
-}  // namespace
-
 void 容納單行文字(繪製項& 項) {
     if (項.換行 || 項.直書 || 項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
     // Fonts are measured only where a GUI application holds them.
@@ -330,7 +351,7 @@ void 容納單行文字(繪製項& 項) {
     // A line of n characters is at most n em wide: most values are known to
     // fit without measuring them.
     if (項.內容.size() * 項.字型.大小 * 20.0 > 寬) {
-        if (單行寬(項.字型, 項.內容) > 寬) 項.字型.大小 = 容納字級(項.內容, 項.字型, 寬, 5);
+        if (文字寬(項.內容, 項.字型) > 寬) 項.字型.大小 = 容納字級(項.內容, 項.字型, 寬, 5);
     }
     const int 需 = static_cast<int>(std::ceil(字行高(項.字型)));
     const int 高 = 項.區域.height();

@@ -5,6 +5,7 @@
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/database/逐筆查詢.h"
 #include "platform/formats/十進位.h"
 #include "platform/formats/輸出格式.h"
 #include "platform/forms/報表條件對話框.h"
@@ -153,6 +154,12 @@ void 報表頁首版面::ActiveReport_Initialize() {
 }
 
 int 報表頁首版面::寬度() const { return 頁面().可用寬度(); }
+
+double 報表頁首版面::欄位數值(const QString& 欄名) const {
+    const QVariant v = 欄位值(欄名);
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) return 資料庫::數值(v);
+    return 資料庫::val(欄位文字(欄名));
+}
 
 void 報表頁首版面::加入欄標題(const QVector<版面欄標題>& 欄) {
     const 表頭配置* 配置 = 宣告_.配置 ? &*宣告_.配置 : nullptr;

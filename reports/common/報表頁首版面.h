@@ -154,6 +154,12 @@ class 報表頁首版面 : public 報表版面 {
 
     static constexpr int 列高 = 300;
 
+    // A column's figure as val reads its text (欄位文字: trimmed, NULL as
+    // 0), a number of the statement taken as it is (資料庫::數值), which is
+    // the same figure to the last bit without writing it out and reading it
+    // back on every row.
+    double 欄位數值(const QString& 欄名) const;
+
     // A layout that binds one statement: from its start its rows stream
     // from a 逐筆資料來源 over 查詢 on 連線字串; a grouped statement's from
     // 彙總資料來源 (a key at a time when it says so). Either takes the

@@ -13,6 +13,11 @@ void 彙總陳述::保留(const QString& 條件, const QVariantList& 參數) {
 
 語法 彙總陳述::分組語法(const QString& 欄) const {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(欄, 明細.來源) + 明細.條件().子句();
+    // OFFSET keeps SQLite from flattening the rows into the grouping; as the
+    // only table of the FROM they are stepped as a co-routine, one at a time.
+    if (!列欄位.isEmpty())
+        sql = QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3%4 LIMIT -1 OFFSET 0) AS %3")
+                  .arg(欄, 列欄位, 明細.來源, 明細.條件().子句());
     if (!群組.isEmpty()) sql += QStringLiteral(" GROUP BY ") + 群組;
     if (!保留_.isEmpty()) sql += QStringLiteral(" HAVING ") + 保留_.join(QStringLiteral(" AND "));
     return {sql, 明細.來源參數 + 明細.條件().參數() + 保留參數_};

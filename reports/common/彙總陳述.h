@@ -32,6 +32,16 @@ class 彙總陳述 {
     QString 欄位;   // the group's columns and sums
     QString 群組;   // without "GROUP BY"
     QString 排序;   // without "ORDER BY"; empty: none
+    // The columns each row of 明細 gives the groups (its code and figures,
+    // "應收未稅 AS 金額"), when those are worked out from wider columns of
+    // the source (a view over the slips and their lines): the rows are then
+    // read apart, in a derived table under the source's name that SQLite
+    // streams and never merges into the grouping, so a sort of the groups
+    // holds each row's code and figures, not every column of the slip and
+    // the line they come from. The groups are those of the source grouped
+    // as it is. Empty: it is grouped as it is. 明細.來源 is then a saved
+    // query or table by its name.
+    QString 列欄位;
 
     // A report whose groups come in the order of a key (the product rankings
     // by customer or salesperson: the products first) may be read a key at a

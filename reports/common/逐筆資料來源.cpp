@@ -1,9 +1,9 @@
 #include "reports/common/逐筆資料來源.h"
 
-#include "platform/database/資料庫.h"
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "platform/database/資料庫.h"
 #include "platform/database/逐筆查詢.h"
 #include "reports/common/分段資料來源.h"
 #include "reports/common/彙總陳述.h"
@@ -21,7 +21,9 @@ bool 逐筆資料來源::開啟(QString* 錯誤) {
     cn_.reset();
     try {
         cn_ = std::make_unique<資料庫連線>(連線字串_);
-        q_ = std::make_unique<逐筆查詢>(*cn_, 查詢_.sql, 查詢_.參數);
+        // The connection is the source's own: the statement is stepped ahead
+        // on the cursor's thread while the engine lays out the rows read.
+        q_ = std::make_unique<逐筆查詢>(*cn_, 查詢_.sql, 查詢_.參數, 陳述重用::否, 逐筆預讀::是);
         欄名_ = q_->欄位名稱();
         return true;
     } catch (const 資料庫錯誤& e) {
@@ -58,7 +60,8 @@ namespace {
 // (依排序合併), read when the source opens.
 class 合併排序資料來源 : public 報表資料來源 {
   public:
-    合併排序資料來源(QString 連線字串, 彙總陳述 s) : 連線字串_(std::move(連線字串)), s_(std::move(s)) {}
+    合併排序資料來源(QString 連線字串, 彙總陳述 s)
+        : 連線字串_(std::move(連線字串)), s_(std::move(s)) {}
     bool 開啟(QString* 錯誤) override {
         try {
             資料庫連線 cn(連線字串_);
@@ -161,7 +164,8 @@ namespace 預讀首筆 {
 QString 鍵(const QString& 連線字串, const 語法& 查詢) {
     QString k = 連線字串 + QChar(0) + 查詢.sql;
     for (const QVariant& v : 查詢.參數)
-        k += QChar(0) + QString::number(v.typeId()) + QChar(1) + (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        k += QChar(0) + QString::number(v.typeId()) + QChar(1) +
+             (v.isNull() ? QStringLiteral("<null>") : v.toString());
     return k;
 }
 
@@ -203,7 +207,7 @@ void 放棄() {
 }  // namespace 預讀首筆
 
 std::unique_ptr<報表資料來源> 繫結資料來源(const QString& 連線字串, const 彙總陳述& s,
-                                          const QString& 前瞻鍵) {
+                                           const QString& 前瞻鍵) {
     std::unique_ptr<報表資料來源> 來源 = 預讀首筆::取出(預讀首筆::鍵(連線字串, s.查詢語法()));
     if (!來源) 來源 = 彙總資料來源(連線字串, s);
     if (!前瞻鍵.isEmpty()) 來源 = std::make_unique<前瞻資料來源>(std::move(來源), 前瞻鍵);

@@ -156,8 +156,8 @@ void 銷貨成本版面::Detail_Format() {
     txt第二欄->設定文字(首行 ? 第二 : QString());
     txt客戶簡稱->設定文字(首行 ? 欄位文字(QStringLiteral("客戶簡稱")) : QString());
 
-    const double 金額 = 資料庫::val(欄位文字(QStringLiteral("應收未稅")));
-    const double 成本 = 資料庫::val(欄位文字(QStringLiteral("應收成本")));
+    const double 金額 = 欄位數值(QStringLiteral("應收未稅"));
+    const double 成本 = 欄位數值(QStringLiteral("應收成本"));
     txt應收小計->設定文字(金額文字(金額));
     txt成本->設定文字(金額文字(成本));
     txt銷貨毛利->設定文字(金額文字(金額 - 成本));

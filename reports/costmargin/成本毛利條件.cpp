@@ -122,6 +122,10 @@ namespace {
     if (一組) {
         s.明細.範圍(QStringLiteral("異動日期"), c.起日, c.末日);
         s.明細.加入(代號 + QStringLiteral(" IS ?"), {*一組});
+    } else if (範圍開放(期間範圍(c.起日, c.末日))) {
+        // Every date: the lines are read as they lie, each one's slip by its
+        // number (the period filters), not through the slips' date index.
+        s.明細.範圍(QStringLiteral("+異動日期"), c.起日, c.末日);
     } else {
         s.明細.界定範圍(期間範圍(c.起日, c.末日), {}, 銷貨單據);
     }
@@ -137,6 +141,10 @@ namespace {
                  "sum(毛利) AS 毛利, %4 AS 毛利率")
                  .arg(代號, 名稱查詢, 名稱, 率);
     s.群組 = 代號;
+    // Each line's figures are worked out from its slip's and its own texts:
+    // read apart, the groups' sort of a run holds a line's code and its three
+    // figures alone (a part's lines come in its code's order, unsorted).
+    if (!一組) s.列欄位 = 代號 + QStringLiteral(", 金額, 成本, 毛利");
     s.保留(QStringLiteral("sum(金額) <> 0 Or sum(成本) <> 0 Or sum(毛利) <> 0"));
     const QString 符號 = c.符號.trimmed();
     if (符號 == QStringLiteral("2")) s.保留(率 + QStringLiteral(" < 0"));

@@ -155,6 +155,10 @@ void 銷貨明細版面::Detail_Format() {
             f->設定文字({});
             continue;
         }
+        if (k.種 == 欄::金額) {
+            f->設定文字(金額文字(欄位數值(k.資料欄)));
+            continue;
+        }
         const QString t = 欄位文字(k.資料欄);
         switch (k.種) {
             case 欄::文字:
@@ -163,8 +167,7 @@ void 銷貨明細版面::Detail_Format() {
             case 欄::日期:
                 f->設定文字(民國日期遮罩(t));
                 break;
-            case 欄::金額:
-                f->設定文字(金額文字(資料庫::val(t)));
+            case 欄::金額:  // above
                 break;
             case 欄::數量:
                 f->設定文字(數字格式化(t));
@@ -180,7 +183,7 @@ void 銷貨明細版面::Detail_Format() {
     const bool 新單 = 首列_ || 單號 != 前單號_;
     if (新單) ++單據數_;
     前單號_ = 單號;
-    auto 數 = [this](const QString& 欄名) { return 資料庫::val(欄位文字(欄名)); };
+    auto 數 = [this](const QString& 欄名) { return 欄位數值(欄名); };
     if (宣告_.明細) {
         // A slip's figures count once, at its first listed line.
         if (新單)

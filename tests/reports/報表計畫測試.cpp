@@ -368,6 +368,30 @@ TEST_P(報表計畫測試, 成本毛利依期間讀取) {
     }
 }
 
+// Read at once, the margins work out each line's code and figures apart
+// from the grouping (its rows stepped one at a time, never merged into it),
+// so SQLite's sort of the groups holds those alone, not every column of the
+// slip and the line they come from. Over every date, on a file without
+// statistics (as every firm's is), the lines are read as they lie and each
+// one's slip by its number: the order the grouping read them in when it
+// read the view itself, so every sum adds its lines in the same order.
+TEST_P(報表計畫測試, 毛利分析一次讀取的分組只排每行的代號與金額) {
+    for (auto 依 : {毛利分析依::客戶, 毛利分析依::業務})
+        for (const 毛利分析輸入& in :
+             {毛利分析輸入{}, 毛利分析輸入{.起日 = "1140101", .末日 = "1141231"}}) {
+            const 彙總陳述 s = 毛利分析陳述(建立毛利分析條件(依, in));
+            if (s.分段) continue;  // a part's lines come in its code's order
+            const QStringList p = 計畫(s.查詢語法());
+            EXPECT_TRUE(p.contains("SCAN SUBQUERY 1 AS 銷售毛利分析")) << 說明(s.查詢語法().sql, p);
+            if (in.起日.isEmpty() && !GetParam()) {
+                EXPECT_EQ(讀取步驟(p, "銷貨明細").value(0), "SCAN TABLE 銷貨明細 AS d")
+                    << 說明(s.查詢語法().sql, p);
+                EXPECT_TRUE(經索引讀取(p, "銷貨資料", "sqlite_autoindex_銷貨資料_1"))
+                    << 說明(s.查詢語法().sql, p);
+            }
+        }
+}
+
 // The purchase reports: the detail list of a month, of one vendor, of a
 // product prefix; the outstanding list; both rankings of a year.
 TEST_P(報表計畫測試, 進貨報表依界定範圍的索引讀取) {

@@ -138,6 +138,14 @@ TEST(逐筆預讀, 列與值與不預讀相同) {
         {"none", QStringLiteral("SELECT * FROM 值 WHERE k < 0"), 0},
         {"one", QStringLiteral("SELECT * FROM 值 WHERE k = 10"), 1},
         {"long", QStringLiteral("SELECT v, k, v || 'x' FROM 長 ORDER BY k"), 4},
+        // each value on 700 rows running, beside texts of one length that
+        // change every row or every third (a text as the row before it is
+        // shared, one of its length that differs is not)
+        {"repeats",
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+                        "SELECT 值.v, CASE WHEN n.i % 2 THEN 'ab' ELSE 'ac' END, "
+                        "CASE WHEN n.i % 3 THEN '' ELSE '貨' END, 值.w FROM 值, n ORDER BY 值.k, n.i"),
+         700 * 15},
     };
     for (const auto& c : 案例)
         for (陳述重用 重用 : {陳述重用::否, 陳述重用::快取}) {
@@ -147,7 +155,7 @@ TEST(逐筆預讀, 列與值與不預讀相同) {
             比較列們(預期, 讀全部(cn, c.sql, 逐筆預讀::是, 重用));
         }
     // The kept statement went back each time and serves the next run.
-    EXPECT_EQ(cn.快取陳述數(), 4);
+    EXPECT_EQ(cn.快取陳述數(), 5);
 }
 
 // A step that fails at row N: rows 1..N-1 arrive first, then the error the

@@ -42,6 +42,14 @@ TEST(十進位, 十五位有效數字) {
     EXPECT_EQ(十五位十進位(0.000125).整數, QStringLiteral("0"));
     EXPECT_EQ(十五位十進位(0.000125).小數, QStringLiteral("000125"));
     EXPECT_TRUE(十五位十進位(-1).負);
+    // A value exactly half a unit past its 15th digit (1234567 + 1/512,
+    // 123456789012344.5) goes up, as a half does, the next double after -2
+    // stays -2, and 15 nines with a tenth carry into a 16th whole digit.
+    EXPECT_EQ(十五位十進位(1234567.001953125).小數, QStringLiteral("00195313"));
+    EXPECT_EQ(十五位十進位(123456789012344.5).整數, QStringLiteral("123456789012345"));
+    EXPECT_EQ(十五位十進位(-2.0000000000000004).小數, QString());
+    EXPECT_EQ(十五位十進位(999999999999999.9).整數, QStringLiteral("1000000000000000"));
+    EXPECT_EQ(四捨五入(1234567.001953125, 8), 1234567.00195313);
 }
 
 TEST(十進位, 千分位) {

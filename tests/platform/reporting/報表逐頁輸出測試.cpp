@@ -238,7 +238,9 @@ TEST(逐頁輸出, 印表機只印所選頁並在頁數待定的頁後等到排�
     圖.類 = 繪製項::種類::圖片;
     圖.圖片鍵 = QByteArray("0123456789abcdef");
     圖.尺寸 = 圖片尺寸::延展;
-    頁.項目 = {字, 線, 框, 圖};
+    // An item like the one before it, then items back at defaults after it
+    // (a page is kept as each item's fields that differ from the last's).
+    頁.項目 = {字, 字, 線, 框, 圖};
     return 頁;
 }
 
