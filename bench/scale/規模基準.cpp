@@ -1120,7 +1120,7 @@ void BM_排行月計升級(benchmark::State& state) {
 BENCHMARK(BM_排行月計升級)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The upgrade from 890 on: the monthly totals by account name (0895, filled
-// from every voucher line) and the salesperson ranking's narrow index
+// from every voucher line) and the salesperson ranking's narrow indexes
 // (0900), on a copy of the file with their objects gone; the totals by name
 // must come out as the file's own (kept by the triggers).
 double 末段升級(const 基準檔& f) {
@@ -1138,7 +1138,7 @@ double 末段升級(const 基準檔& f) {
         QStringList 刪除;
         for (auto rs = cn.查詢(QStringLiteral(
                  "SELECT type, name FROM sqlite_master WHERE (name LIKE '%科目名稱月計%' "
-                 "OR name IN ('銷貨排行成本明細', '銷貨資料_業務員日期成本')) "
+                 "OR name IN ('銷貨排行成本明細', '銷貨資料_業務員日期成本', '銷貨明細_單號序成本')) "
                  "AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table'"));
              !rs.eof(); rs.MoveNext())
             刪除 << QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(rs.文字(0).toUpper(), rs.文字(1));

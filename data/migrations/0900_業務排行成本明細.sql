@@ -4,13 +4,12 @@
 -- was read from the slips' table and each line from the lines' table
 -- (their whole rows), with the customer and the salesperson joined to
 -- every line: on a ten-year firm the first salesperson's 125,000 lines
--- took a second before the first page. The index below holds just the slip
--- columns those sums read, the salesperson's slips in salesperson and date
--- order from one narrow run of entries; each slip's lines are read by the
--- lines' key. (A covering index of the lines as well would save another
--- quarter of the time but costs a ten-year firm's upgrade five seconds.) A
--- customer's invoice rate is looked up only for a tax-inclusive slip
--- without a total, the one case its figure needs it.
+-- took a second before the first page. The two indexes below hold just the
+-- columns those sums read: the salesperson's slips, in salesperson and
+-- date order, from one narrow run of entries, and each slip's lines by its
+-- number in the order of the lines' key. A customer's invoice rate is
+-- looked up only for a tax-inclusive slip without a total, the one case
+-- its figure needs it.
 --
 -- The lines come in the order the wide view read them (the salesperson's
 -- slips by date through 銷貨資料_業務員日期, each slip's lines by 序); slips
@@ -19,14 +18,18 @@
 -- each number was drawn as its slip was first saved. So every sum is added
 -- in the same order and is the same to the last bit.
 --
--- As the rankings' other narrow indexes (0700, 0701, 0840) it serves only
--- a statement that states its term, here 異動日期 = 異動日期 (every dated
--- slip; no period reaches an undated one), which only the view below
--- states: every other statement on the slips keeps the plan it had. The
--- view needs the index: a rebuild of the slips must make it again.
+-- As the rankings' other narrow indexes (0700, 0701, 0840) they serve only
+-- a statement that states their terms, here 異動日期 = 異動日期 (every dated
+-- slip; no period reaches an undated one) and 序 = 序 (序 is NOT NULL: every
+-- line), which only the view below states: every other statement on the
+-- slips and lines, those with the other ranking indexes' term
+-- (銷貨單號 = 銷貨單號) too, keeps the plan it had. The view needs the
+-- indexes: a rebuild of the slips or lines must make them again.
 CREATE INDEX IF NOT EXISTS 銷貨資料_業務員日期成本
     ON 銷貨資料 (業務員代號, 異動日期, 銷貨單號, 單別, 備註, 稅率別, 應收合計, 應收總計, 客戶代號)
     WHERE 異動日期 = 異動日期;
+CREATE INDEX IF NOT EXISTS 銷貨明細_單號序成本
+    ON 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收小計, 成本) WHERE 序 = 序;
 
 -- A line's 應收成本, 應收未稅 and 利潤 as 銷貨明細表 has them (a return's cost
 -- negative by the trimmed kind; a tax-inclusive slip's line its share of
@@ -57,5 +60,5 @@ FROM (SELECT h.異動日期 AS 異動日期,
                  AS 應收未稅,
              d.銷貨單號 AS 銷貨單號
       FROM 銷貨資料 h INDEXED BY 銷貨資料_業務員日期成本
-      CROSS JOIN 銷貨明細 d
-      WHERE h.異動日期 = h.異動日期 AND d.銷貨單號 = h.銷貨單號);
+      CROSS JOIN 銷貨明細 d INDEXED BY 銷貨明細_單號序成本
+      WHERE h.異動日期 = h.異動日期 AND d.銷貨單號 = h.銷貨單號 AND d.序 = d.序);

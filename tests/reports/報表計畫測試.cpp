@@ -253,9 +253,9 @@ TEST_P(報表計畫測試, 業務排行表二長期經窄索引依業務讀取) 
 }
 
 // Table 2 by product reads a salesperson at a time: the salesperson's slips
-// in date order from the narrow index 銷貨資料_業務員日期成本, no slip
-// fetched from its table, and each slip's lines by the lines' key (in 序
-// order).
+// in date order from the narrow index 銷貨資料_業務員日期成本, and each
+// slip's lines by its number from the narrow index 銷貨明細_單號序成本 in
+// the key's order, no slip or line fetched from its table.
 TEST_P(報表計畫測試, 業務排行表二依產品經窄明細讀取) {
     for (const QStringList& 期 : {QStringList{"", ""}, QStringList{"1050115", "1141215"},
                                   QStringList{"1140315", "1140815"}}) {
@@ -268,7 +268,7 @@ TEST_P(報表計畫測試, 業務排行表二依產品經窄明細讀取) {
             "USING COVERING INDEX 銷貨資料_業務員日期成本 (業務員代號=? AND 異動日期>? AND 異動日期<?)"))
             << 說明(q.sql, p);
         EXPECT_TRUE(讀取步驟(p, "銷貨明細").value(0).contains(
-            "USING INDEX sqlite_autoindex_銷貨明細_1 (銷貨單號=?)"))
+            "USING COVERING INDEX 銷貨明細_單號序成本 (銷貨單號=?)"))
             << 說明(q.sql, p);
         EXPECT_LT(p.indexOf(讀取步驟(p, "銷貨資料").value(0)), p.indexOf(讀取步驟(p, "銷貨明細").value(0)))
             << 說明(q.sql, p);

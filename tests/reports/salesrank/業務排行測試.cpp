@@ -183,10 +183,15 @@ TEST_F(業務產品成本測試, 依業務窄讀與寬表每列相同) {
 // its first start, and reads the same rows.
 TEST_F(業務產品成本測試, 舊檔升級後窄讀與寬表相同) {
     cn.執行("DROP VIEW 銷貨排行成本明細");
+    cn.執行("DROP INDEX 銷貨明細_單號序成本");
     cn.執行("DROP INDEX 銷貨資料_業務員日期成本");
     cn.執行("PRAGMA user_version = 895");
     資料庫::清空連線池(db.連線字串());
     EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨明細 INDEXED BY 銷貨明細_單號序成本 "
+                      "WHERE 序 = 序")
+                  .toInt(),
+              cn.單值("SELECT count(*) FROM 銷貨明細").toInt());
     EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨資料 INDEXED BY 銷貨資料_業務員日期成本 "
                       "WHERE 異動日期 = 異動日期")
                   .toInt(),
