@@ -87,6 +87,12 @@ QString 待校正語句(const QString& 查詢, const QString& 鍵, bool 自) {
         .arg(鍵, 查詢, 自 ? QStringLiteral("rowid > ? AND ") : QString());
 }
 
+QString 未記元件行語句() {
+    return QStringLiteral("SELECT 1 FROM 銷貨明細 d WHERE trim(coalesce(d.BOM扣庫存, '')) = '2' "
+                          "AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k WHERE k.銷貨單號 = "
+                          "d.銷貨單號 AND k.序 = d.序) LIMIT 1");
+}
+
 bool 適用庫存校正(const QString& 公司名稱) {
     static const QStringList 前綴{QStringLiteral("Veqamar"), QStringLiteral("Ostrel"),
                                   QStringLiteral("Kelmora")};
@@ -183,13 +189,7 @@ void 寫入待校正(資料庫連線& cn, const 待校正段& d, const QVariant&
     // kept nothing of it (saved before the sales save kept its components'
     // movements): the product's list may have changed since. Asked only of
     // a firm whose stock is corrected (it reads every sales line).
-    const auto 有未記元件行 = [&] {
-        return cn
-            .單值(QStringLiteral("SELECT 1 FROM 銷貨明細 d WHERE trim(coalesce(d.BOM扣庫存, '')) "
-                                 "= '2' AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k WHERE "
-                                 "k.銷貨單號 = d.銷貨單號 AND k.序 = d.序) LIMIT 1"))
-            .isValid();
-    };
+    const auto 有未記元件行 = [&] { return cn.單值(未記元件行語句()).isValid(); };
 
     // Each product with its right stock and the stock it had when read.
     QVector<QVariantList> 產品;

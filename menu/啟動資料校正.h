@@ -42,6 +42,9 @@ struct 校正結果 {
 // True when the company name begins, character for character, with one of
 // the firm prefixes of the stock correction.
 bool 適用庫存校正(const QString& 公司名稱);
+// Whether a sales line flagged "2" kept nothing of what it moved: the lines
+// read in one pass, each one's kept movements sought by their key.
+QString 未記元件行語句();
 
 // The read of one saved query (銷貨收款金額不符合 with 銷貨單號, or
 // 進貨付款金額不符合 with 進貨單號) limited to the queued slips of a kind (the

@@ -144,11 +144,12 @@ void 刪除元件異動(資料庫連線& cn, const QString& 單號) {
     cn.執行(QStringLiteral("DELETE FROM 銷貨明細元件 WHERE 銷貨單號 = ?"), {單號});
 }
 
-int 刪除無明細元件異動(資料庫連線& cn) {
-    return cn.執行(QStringLiteral("DELETE FROM 銷貨明細元件 WHERE NOT EXISTS (SELECT 1 FROM "
-                                  "銷貨明細 d WHERE d.銷貨單號 = 銷貨明細元件.銷貨單號 AND "
-                                  "d.序 = 銷貨明細元件.序)"));
+QString 無明細元件異動刪除語句() {
+    return QStringLiteral("DELETE FROM 銷貨明細元件 WHERE NOT EXISTS (SELECT 1 FROM 銷貨明細 d "
+                          "WHERE d.銷貨單號 = 銷貨明細元件.銷貨單號 AND d.序 = 銷貨明細元件.序)");
 }
+
+int 刪除無明細元件異動(資料庫連線& cn) { return cn.執行(無明細元件異動刪除語句()); }
 
 int 刪除連結調整單(資料庫連線& cn, 調整單 種類, const QString& 單號) {
     const bool 出庫 = 種類 == 調整單::出庫;

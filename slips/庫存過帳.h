@@ -75,8 +75,10 @@ void 還原銷貨行(資料庫連線& cn, const 銷貨行& 行, double 變動);
 // Removes the kept movements of every line of the slip 單號.
 void 刪除元件異動(資料庫連線& cn, const QString& 單號);
 // Removes the kept movements whose line is gone (a history deletion takes
-// the lines with their slips). Returns the rows removed.
+// the lines with their slips). Returns the rows removed. One pass over the
+// kept movements, each line sought by its key (無明細元件異動刪除語句).
 int 刪除無明細元件異動(資料庫連線& cn);
+QString 無明細元件異動刪除語句();
 
 // Stock adjustment slips a sales (purchase) slip made: the stock-out slips
 // (出庫作業 / 出庫明細) whose 銷貨單號, or the stock-in slips (入庫作業 /

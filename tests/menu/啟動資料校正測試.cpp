@@ -379,6 +379,17 @@ TEST_F(啟動校正, 不符合查詢依索引) {
     }
 }
 
+// The check for kit lines saved before their movements were kept reads the
+// lines once and finds each line's movements by their key, never a walk of
+// the movements per line.
+TEST_F(啟動校正, 未記元件行依鍵查找) {
+    const QStringList 計畫 = 查詢計畫(cn, 未記元件行語句());
+    const QString 全 = 計畫.join('\n');
+    EXPECT_TRUE(依索引搜尋(計畫, "銷貨明細元件")) << 全.toStdString();
+    EXPECT_TRUE(全.contains("銷貨明細元件 AS k USING") && 全.contains("(銷貨單號=? AND 序=?)"))
+        << 全.toStdString();
+}
+
 // A long queue is worked through a part at a time: each part written in a
 // short transaction of its own (between two parts another workstation can
 // write at once and sees the part's corrections), its progress told, and the

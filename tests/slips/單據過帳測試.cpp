@@ -12,6 +12,7 @@
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 #include "slips/庫存過帳.h"
+#include "support/查詢計畫.h"
 #include "單據測試資料.h"
 
 namespace {
@@ -339,6 +340,17 @@ TEST_F(過帳, 銷貨行元件異動) {
     庫存過帳::過帳銷貨行(cn, {"S2", 3, "K", "2"}, -1);
     EXPECT_EQ(庫存過帳::刪除無明細元件異動(cn), 2);
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 銷貨明細元件 WHERE 銷貨單號 = 'S2'"), 2);
+}
+
+// The clean-up after a history deletion passes over the kept movements
+// once, each line found by its key, not the lines walked per movement.
+TEST_F(過帳, 無明細元件異動依鍵查找明細) {
+    const QStringList 計畫 = 查詢計畫(cn, 庫存過帳::無明細元件異動刪除語句());
+    const QString 全 = 計畫.join('\n');
+    const QStringList 明細 = 讀取步驟(計畫, "銷貨明細");
+    ASSERT_EQ(明細.size(), 1) << 全.toStdString();
+    EXPECT_TRUE(明細[0].startsWith("SEARCH") && 明細[0].contains("(銷貨單號=? AND 序=?)"))
+        << 全.toStdString();
 }
 
 TEST_F(過帳, 依旗標移動庫存) {
