@@ -104,16 +104,31 @@ bool 銷貨表(const char* 名) {
 // While a migration script runs: it may not end or split the upgrade's
 // transaction, attach other files or leave the rollback journal. A
 // statement that may change a sales slip or line (a trigger's included),
-// or drop or alter any table, drops the history's sums a fill kept
-// (總計留存 at 留存, when given).
-int 遷移授權(void* 留存, int 動作, const char* a, const char*, const char*, const char*) {
+// drop or alter the slips' or lines' table, or make a temporary table or
+// view of their name (which the fill's read would find first) drops the
+// history's sums a fill kept (總計留存 at 留存, when given). A script's own
+// work tables (a temporary table of trimmed codes made and dropped) leave
+// them kept.
+int 遷移授權(void* 留存, int 動作, const char* a, const char* b, const char*, const char*) {
     if (留存) {
-        const bool 寫銷貨 =
-            ((動作 == SQLITE_INSERT || 動作 == SQLITE_UPDATE || 動作 == SQLITE_DELETE) &&
-             銷貨表(a)) ||
-            動作 == SQLITE_DROP_TABLE || 動作 == SQLITE_DROP_TEMP_TABLE ||
-            動作 == SQLITE_ALTER_TABLE;
-        if (寫銷貨) static_cast<總計留存*>(留存)->有效 = false;
+        bool 動銷貨 = false;
+        switch (動作) {
+            case SQLITE_INSERT:
+            case SQLITE_UPDATE:
+            case SQLITE_DELETE:
+            case SQLITE_DROP_TABLE:
+            case SQLITE_DROP_TEMP_TABLE:
+            case SQLITE_CREATE_TEMP_TABLE:
+            case SQLITE_CREATE_TEMP_VIEW:
+                動銷貨 = 銷貨表(a);
+                break;
+            case SQLITE_ALTER_TABLE:  // the database, then the table
+                動銷貨 = 銷貨表(b);
+                break;
+            default:
+                break;
+        }
+        if (動銷貨) static_cast<總計留存*>(留存)->有效 = false;
     }
     switch (動作) {
         case SQLITE_TRANSACTION:

@@ -1174,6 +1174,118 @@ void BM_末段升級(benchmark::State& state) {
 }
 BENCHMARK(BM_末段升級)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The whole upgrade of a firm whose file was last opened by a program of
+// 0440: its tables as they stood then, filled with the firm's rows (the
+// columns both have), upgraded to now in one run with the progress the
+// start-up shows. 最長停頓毫秒 is the longest wait between two moves of the
+// bar; the bar must only rise. With TALLYFORGE_UPGRADE_STEPS set, each
+// script is then timed alone on another copy (one transaction each) and
+// printed, the slowest first.
+QString 舊版複本(const 基準檔& f, int 基底) {
+    const QString 底 = QFileInfo(f.檔案).path() + QStringLiteral("/v%1-").arg(基底) + QFileInfo(f.檔案).fileName();
+    if (QFileInfo::exists(底)) return 底;
+    QList<資料模型::遷移> 清單;
+    for (const 資料模型::遷移& m : 資料模型::全部遷移())
+        if (m.版本 <= 基底) 清單 << m;
+    const QString 暫 = 底 + QStringLiteral(".part");
+    QFile::remove(暫);
+    資料模型::準備資料庫(暫, 密碼, 清單);
+    {
+        資料庫連線 cn(連線設定::組成(暫, 密碼));
+        cn.執行(QStringLiteral("ATTACH DATABASE ? AS 來源 KEY ?"), {f.檔案, 密碼});
+        auto 欄們 = [&](const QString& 庫, const QString& 表) {
+            QStringList r;
+            for (auto rs = cn.查詢(QStringLiteral("PRAGMA %1.table_info(\"%2\")").arg(庫, 表)); !rs.eof();
+                 rs.MoveNext())
+                r << rs.文字(1);
+            return r;
+        };
+        QStringList 表們;
+        for (auto rs = cn.查詢(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
+                                              "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+             !rs.eof(); rs.MoveNext())
+            表們 << rs.文字(0);
+        交易 t(cn);
+        for (const QString& 表 : 表們) {
+            const QStringList 來源欄 = 欄們(QStringLiteral("來源"), 表);
+            QStringList 共同;
+            for (const QString& c : 欄們(QStringLiteral("main"), 表))
+                if (來源欄.contains(c)) 共同 << QLatin1Char('"') + c + QLatin1Char('"');
+            if (共同.isEmpty()) continue;
+            cn.執行(QStringLiteral("DELETE FROM main.\"%1\"").arg(表));
+            cn.執行(QStringLiteral("INSERT INTO main.\"%1\" (%2) SELECT %2 FROM 來源.\"%1\"")
+                        .arg(表, 共同.join(QLatin1Char(','))));
+        }
+        t.認可();
+        cn.執行(QStringLiteral("DETACH DATABASE 來源"));
+    }
+    資料庫::清空檔案連線(暫);
+    if (!QFile::rename(暫, 底)) throw std::runtime_error("the old file could not be kept");
+    return 底;
+}
+
+struct 全部升級結果 {
+    double 秒 = 0, 最長停頓 = 0;
+};
+
+全部升級結果 全部升級(const 基準檔& f, int 基底) {
+    const QString 底 = 舊版複本(f, 基底);
+    const QString 複本 = 底 + QStringLiteral(".run");
+    QFile::remove(複本);
+    if (!QFile::copy(底, 複本)) throw std::runtime_error("the copy failed");
+    全部升級結果 r;
+    qint64 前 = -1, 前總 = -1;
+    QElapsedTimer 上次;
+    const 資料模型::更新進度 進度 = [&](qint64 已, qint64 總) {
+        if (前總 >= 0 && 總 != 前總) throw std::runtime_error("the upgrade's total changed");
+        if (已 < 前) throw std::runtime_error("the upgrade's progress went back");
+        if (上次.isValid()) r.最長停頓 = std::max(r.最長停頓, 上次.nsecsElapsed() / 1e9);
+        上次.start();
+        前 = 已;
+        前總 = 總;
+    };
+    QElapsedTimer t;
+    t.start();
+    上次.start();
+    資料模型::準備資料庫(複本, 密碼, 進度);
+    r.秒 = t.nsecsElapsed() / 1e9;
+    if (前 != 前總) throw std::runtime_error("the upgrade's progress did not reach its total");
+    資料庫::清空檔案連線(複本);
+    if (!qEnvironmentVariableIsEmpty("TALLYFORGE_UPGRADE_STEPS")) {
+        QFile::remove(複本);
+        if (!QFile::copy(底, 複本)) throw std::runtime_error("the copy failed");
+        QList<資料模型::遷移> 清單;
+        QList<std::pair<double, QString>> 步;
+        for (const 資料模型::遷移& m : 資料模型::全部遷移()) {
+            清單 << m;
+            if (m.版本 <= 基底) continue;
+            步 << std::pair{計時([&] { 資料模型::準備資料庫(複本, 密碼, 清單); }),
+                            QStringLiteral("%1 %2").arg(m.版本, 4, 10, QLatin1Char('0')).arg(m.名稱)};
+        }
+        資料庫::清空檔案連線(複本);
+        std::sort(步.begin(), 步.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [秒, 名] : 步) fprintf(stderr, "%9.1f ms  %s\n", 秒 * 1000, qPrintable(名));
+    }
+    QFile::remove(複本);
+    return r;
+}
+
+void BM_全部升級(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            const 全部升級結果 大 = 全部升級(大檔(), 440), 空 = 全部升級(空檔(), 440);
+            state.SetIterationTime(大.秒);
+            state.counters["大檔毫秒"] = 大.秒 * 1000;
+            state.counters["空檔毫秒"] = 空.秒 * 1000;
+            state.counters["最長停頓毫秒"] = 大.最長停頓 * 1000;
+            state.counters["比例"] = 空.秒 > 0 ? 大.秒 / 空.秒 : 0;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+BENCHMARK(BM_全部升級)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void 請款明細表(benchmark::State& state, 請款明細::報表種類 種類) {
     請款明細::選項 o;
     o.種類 = 種類;

@@ -797,10 +797,31 @@ QStringList 與重算之差(資料庫連線& cn) {
 // read 0810's fill made of its lines, kept while no slip or line changed
 // between them; a script between them that changes a line (here one of
 // 0820's number) has 0850's fill read the lines again, and every table
-// comes out equal to its view *_重算 either way.
+// comes out equal to its view *_重算 either way. The scripts between them
+// make and drop work tables of their own (0820's temporary tables of
+// trimmed codes) and write other tables: the sums stay kept across them,
+// so 0850's fill does not read the lines again (in the last case it could
+// not: the index it reads them through is gone from 0840 until after it).
 TEST(排行月計升級, 總計取自前次填入或重讀) {
-    for (const bool 中間改明細 : {false, true}) {
-        SCOPED_TRACE(中間改明細);
+    const struct {
+        const char* 情形;
+        QMap<int, QString> 另加;
+        int 新名;
+    } 情形們[] = {
+        {"the real scripts", {}, 0},
+        {"a line changed between the fills",
+         {{820, QStringLiteral("UPDATE 銷貨明細 SET 應收小計 = '777', 產品名稱 = '新名' "
+                               "WHERE 銷貨單號 = 'S01' AND 序 = 1;")}},
+         1},
+        {"the lines unreadable between the fills",
+         {{840, QStringLiteral("DROP INDEX 銷貨明細_單號金額產品;")},
+          {850, QStringLiteral("CREATE INDEX 銷貨明細_單號金額產品 ON 銷貨明細 "
+                               "(銷貨單號, 應收數量, 應收小計, 產品代號, 產品名稱) "
+                               "WHERE 銷貨單號 = 銷貨單號;")}},
+         0},
+    };
+    for (const auto& c : 情形們) {
+        SCOPED_TRACE(c.情形);
         暫存資料庫 db(false);
         建立舊檔(db, 760);
         {
@@ -810,10 +831,7 @@ TEST(排行月計升級, 總計取自前次填入或重讀) {
         資料庫::清空連線池(db.連線字串());
         QList<資料模型::遷移> 清單;
         for (資料模型::遷移 m : 資料模型::全部遷移()) {
-            if (中間改明細 && m.版本 == 820)
-                m.腳本 += QStringLiteral(
-                    "\nUPDATE 銷貨明細 SET 應收小計 = '777', 產品名稱 = '新名' "
-                    "WHERE 銷貨單號 = 'S01' AND 序 = 1;");
+            if (c.另加.contains(m.版本)) m.腳本 += QStringLiteral("\n") + c.另加[m.版本];
             清單 << m;
         }
         EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(), 清單), 資料模型::準備結果::已升級);
@@ -822,7 +840,7 @@ TEST(排行月計升級, 總計取自前次填入或重讀) {
         EXPECT_EQ(與重算之差(cn), QStringList());
         EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行總計_產品").toInt(), 5);
         EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行總計_產品 WHERE 產品名稱 = '新名'").toInt(),
-                  中間改明細 ? 1 : 0);
+                  c.新名);
     }
 }
 

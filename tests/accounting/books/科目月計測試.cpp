@@ -7,6 +7,7 @@
 // several years with dates of every odd shape.
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <QFile>
 #include <QHash>
@@ -438,6 +439,39 @@ TEST_F(科目月計測試, 升級後帶空白的現金科目月計併入該科�
     EXPECT_EQ(月計("6101", "11303"), "700000/0/1");
     EXPECT_EQ(月計("6101 ", "11303"), "none");
     EXPECT_EQ(月計("6101", "11301"), "100000/0/1");
+    應相符("upgraded");
+}
+
+// On a file without a padded cash code the upgrade keeps the month rows
+// and does not count the postings again to find out: 3,000 more postings
+// add far less than an engine step each to the script (counting them all
+// took a ten-year firm's upgrade seven seconds).
+TEST_F(科目月計測試, 無空白現金科目的升級不重數分錄) {
+    QString 腳本;
+    for (const auto& m : 資料模型::全部遷移())
+        if (m.腳本.contains("DROP VIEW IF EXISTS 科目餘額表;")) 腳本 = m.腳本;
+    ASSERT_FALSE(腳本.isEmpty());
+    int 張 = 0;
+    auto 加分錄 = [&](int n) {
+        交易 t(cn);
+        for (int i = 0; i < n; ++i) 轉帳(QString("T%1").arg(張++), "1130101", "6101", "1101", "10");
+        t.認可();
+    };
+    auto 步數 = [&] {
+        qint64 n = 0;
+        sqlite3_progress_handler(
+            cn.原生(), 10, [](void* p) { return ++*static_cast<qint64*>(p), 0; }, &n);
+        cn.執行腳本(腳本);
+        sqlite3_progress_handler(cn.原生(), 0, nullptr, nullptr);
+        return n * 10;
+    };
+    加分錄(100);
+    const qint64 少 = 步數();
+    加分錄(3000);
+    const auto 乾淨 = 月計列(cn);
+    const qint64 多 = 步數();
+    EXPECT_LT(多 - 少, 3000) << 少 << " steps, then " << 多;
+    EXPECT_EQ(月計列(cn), 乾淨);
     應相符("upgraded");
 }
 
