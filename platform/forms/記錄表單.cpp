@@ -124,6 +124,16 @@ bool 是輸入事件(QEvent::Type t) {
         狀態_[i]->setAlignment(Qt::AlignCenter);
         StatusBar1->addWidget(狀態_[i], i % 2 == 0 ? 0 : 1);
     }
+    // Each panel takes the height of a framed one with text, framed or not:
+    // a mode that frames and fills them (query mode on a slip) would make
+    // the status bar taller after the page above it was laid out and drawn,
+    // and the query list would be laid out and drawn again a little shorter.
+    狀態_[0]->setText(QStringLiteral("查詢筆數"));
+    設定邊框(狀態_[0], 邊框::凸);
+    const int 面板高 = 狀態_[0]->sizeHint().height();
+    設定邊框(狀態_[0], 邊框::無);
+    狀態_[0]->clear();
+    for (QLabel* l : 狀態_) l->setMinimumHeight(面板高);
     setStatusBar(StatusBar1);
 
     qApp->installEventFilter(this);

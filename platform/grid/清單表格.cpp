@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <functional>
 
@@ -327,11 +328,29 @@ int 清單表格::欄寬(int 欄) const {
 }
 
 void 清單表格::套用欄寬() {
-    for (int c = 0; c < 欄數(); ++c) {
-        const int w = 欄寬_.value(c, -1);
-        setColumnHidden(c, w == 0);
-        if (w > 0) setColumnWidth(c, twips轉像素(w, this));
+    // The header tells the view of every column resized or hidden, and the
+    // view lays itself out and draws those columns again on a timer of its
+    // own, after the paint already asked for: a new list's columns start at
+    // the default width, so its first widths would draw it twice. The view
+    // is laid out here once instead, its drawing joining the one asked for.
+    bool 變更 = false;
+    {
+        const QSignalBlocker 不通知(horizontalHeader());
+        for (int c = 0; c < 欄數(); ++c) {
+            const int w = 欄寬_.value(c, -1);
+            if (isColumnHidden(c) != (w == 0)) {
+                setColumnHidden(c, w == 0);
+                變更 = true;
+            }
+            if (w > 0 && columnWidth(c) != twips轉像素(w, this)) {
+                setColumnWidth(c, twips轉像素(w, this));
+                變更 = true;
+            }
+        }
     }
+    if (!變更) return;
+    updateGeometries();
+    viewport()->update();
 }
 
 void 清單表格::設定欄對齊(int 欄, Qt::Alignment 對齊) { 模型_->設定對齊(欄, 對齊); }

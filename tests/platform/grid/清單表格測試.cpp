@@ -91,6 +91,52 @@ TEST_F(清單表格測試, 欄寬以twips計) {
     EXPECT_EQ(表格->columnWidth(0), 表格->logicalDpiX());
 }
 
+// A new list's widths (its columns at the default width until then) lay the
+// view out at once, the scroll bar's range with them, and draw it once with
+// the paint already asked for, not again after it; a later change draws it
+// once more, the same widths not at all.
+TEST_F(清單表格測試, 欄寬版面即時且只畫一次) {
+    struct 繪製次數 : QObject {
+        int 次數 = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++次數;
+            return false;
+        }
+    } 畫;
+    表格->viewport()->installEventFilter(&畫);
+    const auto 處理 = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    const QVector<int> 寬{12000, 1100, 800, 0};
+    表格->設定資料(欄名, 列(3));
+    表格->設定欄寬(寬);
+    EXPECT_GT(表格->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(表格->isColumnHidden(3));
+    處理();
+    EXPECT_EQ(畫.次數, 1);
+
+    畫.次數 = 0;
+    表格->設定欄寬(0, 1000);
+    EXPECT_EQ(表格->horizontalScrollBar()->maximum(), 0);
+    表格->設定欄寬(3, 700);
+    EXPECT_FALSE(表格->isColumnHidden(3));
+    EXPECT_EQ(表格->columnWidth(3), qRound(700 * 表格->logicalDpiX() / 1440.0));
+    處理();
+    EXPECT_EQ(畫.次數, 1);
+
+    畫.次數 = 0;
+    表格->設定欄寬({1000, 1100, 800, 700});
+    表格->設定資料(欄名, 列(3));
+    處理();
+    EXPECT_EQ(畫.次數, 1);  // the reload's own
+    畫.次數 = 0;
+    表格->設定欄寬({1000, 1100, 800, 700});
+    處理();
+    EXPECT_EQ(畫.次數, 0);
+    表格->viewport()->removeEventFilter(&畫);
+}
+
 TEST_F(清單表格測試, 欄對齊) {
     表格->設定資料(欄名, 列(2));
     表格->設定欄對齊(2, Qt::AlignRight | Qt::AlignVCenter);

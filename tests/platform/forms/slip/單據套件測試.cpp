@@ -13,6 +13,8 @@
 #include <QLayout>
 #include <QStackedWidget>
 #include <QtTest>
+#include <functional>
+#include <tuple>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/單據帶入.h"
@@ -100,7 +102,10 @@ class 宣告查詢單據 : public 單據表單 {
     QString 連線;
     單據查詢* 查詢_;
 
-    explicit 宣告查詢單據(const QString& 連線字串) : 連線(連線字串) {
+    // With 新單 the first activation opens a new slip, as the slip forms do.
+    explicit 宣告查詢單據(const QString& 連線字串, bool 新單 = false) : 連線(連線字串) {
+        首次新增 = 新單;
+        首次讀取片語 = false;  // the fixture has no phrases
         建立單據({}, "fml明細", {{"序"}, {"產品代號"}});
         查詢_ = new 單據查詢(查詢定義值(), this);
         宣告單據查詢(查詢_, [] { return QStringLiteral("單.單號, 明細.序"); });
@@ -115,19 +120,35 @@ class 宣告查詢單據 : public 單據表單 {
 };
 
 // Counts the paints of a widget, noting the alignment a column's first row
-// had at the first of them.
+// had at the first of them, and the resizes after it (the list laid out again
+// once drawn).
 struct 繪製計數 : QObject {
     const 清單表格* 表格;
     int 欄;
     int 次數 = 0;
     int 首次對齊 = 0;
+    int 畫後調整 = 0;
     繪製計數(const 清單表格* t, int c) : 表格(t), 欄(c) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && 次數++ == 0)
             首次對齊 = 表格->model()->index(0, 欄).data(Qt::TextAlignmentRole).toInt();
+        if (e->type() == QEvent::Resize && 次數 > 0) ++畫後調整;
         return false;
     }
 };
+
+// What the list grid's viewport went through while 動作 ran and the events
+// it posted were handled: its paints, whether column 2 was right-aligned at
+// the first, and its resizes after the first.
+std::tuple<int, bool, int> 畫面經過(清單表格* g, const std::function<void()>& 動作) {
+    繪製計數 計數(g, 2);
+    g->viewport()->installEventFilter(&計數);
+    動作();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    g->viewport()->removeEventFilter(&計數);
+    return {計數.次數, bool(計數.首次對齊 & Qt::AlignRight), 計數.畫後調整};
+}
 
 }  // namespace
 
@@ -257,8 +278,7 @@ class SlipKitTest : public QObject {
 
     // The list is drawn once, its columns aligned, when query mode runs it
     // and on 確定 (the grid holding the focus): a second paint of the whole
-    // grid was most of the first screen. (The panel's first showing lays the
-    // grid out once more, as Qt does.)
+    // grid was most of the first screen.
     void listDrawnOnceAligned() {
         宣告查詢單據 f(db->連線字串());
         f.show();
@@ -269,13 +289,8 @@ class SlipKitTest : public QObject {
         f.進入();
         QCoreApplication::processEvents();
         const auto 畫 = [&](const std::function<void()>& 動作) {
-            繪製計數 計數(g, 2);
-            g->viewport()->installEventFilter(&計數);
-            動作();
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            g->viewport()->removeEventFilter(&計數);
-            return std::pair{計數.次數, bool(計數.首次對齊 & Qt::AlignRight)};
+            const auto [次數, 靠右, 調整] = 畫面經過(g, 動作);
+            return std::pair{次數, 靠右};
         };
         const auto 進入 = 畫([&] { f.進入(); });
         QCOMPARE(g->列數(), 3);
@@ -284,6 +299,36 @@ class SlipKitTest : public QObject {
         QCoreApplication::processEvents();
         QCOMPARE(畫([&] { p->scmd確定->click(); }), std::pair(1, true));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+    }
+
+    // The first query of a form's life shows the panel for the first time,
+    // and query mode entered again from the card shows it again: the list is
+    // laid out and drawn once all the same (the status bar, framed and
+    // filled in query mode, kept its height), aligned, the grid holding the
+    // focus. On a form that opens a new slip first and on one that does not.
+    void firstListDrawnOnce_data() {
+        QTest::addColumn<bool>("newSlip");
+        QTest::newRow("opens empty") << false;
+        QTest::newRow("opens a new slip") << true;
+    }
+    void firstListDrawnOnce() {
+        QFETCH(bool, newSlip);
+        宣告查詢單據 f(db->連線字串(), newSlip);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.目前模式(), newSlip ? 模式::新增 : QString());
+        清單表格* g = f.查詢_->面板()->MSHFlexGrid1;
+        for (const char* 次 : {"first", "again"}) {
+            QVERIFY2(!g->isVisible(), 次);
+            QCOMPARE(畫面經過(g, [&] { f.進入(); }), std::tuple(1, true, 0));
+            QCOMPARE(g->列數(), 3);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+            QVERIFY(f.執行按鈕(QStringLiteral("add")));
+            QCOMPARE(f.目前模式(), 模式::新增);
+            QCoreApplication::processEvents();
+        }
     }
 
     // A slip opens wide on a large screen and within a small one.
