@@ -306,14 +306,15 @@ void 寫留存總計(sqlite3* db, const 總計留存& 留存, const 填入進度
 // kind and sample mark, customer and salesperson, the line's product and
 // name and its quantity and amount in ten-thousandths as
 // 銷貨排行月計_明細 has them, and the slip's row number (the same for its
-// lines, read one after another).
+// lines, read one after another). The slips drive, each one's lines read
+// after it from the lines' index: a seek a slip rather than a line.
 constexpr const char* 讀明細 =
     "SELECT substr(h.異動日期, 1, 5), substr(h.異動日期, 1, 3), h.單別, "
     "CASE WHEN coalesce(h.備註, '') = '樣品' THEN 1 ELSE 0 END, h.客戶代號, h.業務員代號, "
     "d.產品代號, d.產品名稱, CAST(round(val(d.應收數量) * 10000) AS INTEGER), "
     "CAST(round(val(d.應收小計) * 10000) AS INTEGER), h.rowid "
-    "FROM 銷貨明細 d INDEXED BY 銷貨明細_單號金額產品 "
-    "JOIN 銷貨資料 h INDEXED BY 銷貨資料_單號屬性 ON h.銷貨單號 = d.銷貨單號 "
+    "FROM 銷貨資料 h INDEXED BY 銷貨資料_單號屬性 "
+    "CROSS JOIN 銷貨明細 d INDEXED BY 銷貨明細_單號金額產品 ON d.銷貨單號 = h.銷貨單號 "
     "WHERE d.銷貨單號 = d.銷貨單號 AND h.銷貨單號 = h.銷貨單號 AND h.異動日期 IS NOT NULL";
 
 void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度, 總計留存* 留存) {
