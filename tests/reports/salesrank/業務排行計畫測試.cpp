@@ -56,6 +56,27 @@ TEST_P(業務排行計畫測試, 一位業務表二依產品經窄明細依日�
         }
 }
 
+// A part of table 2 by product (of the run of every salesperson, or of one
+// salesperson) works each line's figures out as it is read, in a subquery
+// stepped as a co-routine, and sorts only those rows into groups: the
+// grouping never reads the slips and lines themselves.
+TEST_P(業務排行計畫測試, 表二依產品每段只排序各行數字) {
+    const 彙總陳述 全 = 業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::產品成本, {}));
+    ASSERT_TRUE(全.分段);
+    業務排行條件 本人 = 建立業務排行條件("1050115", "1141215", {}, {}, 業務排行::產品成本, {});
+    本人.本人 = {true, QStringLiteral("E03")};
+    for (const 語法& q :
+         {全.分段->分段({QStringLiteral("E01")}),
+          業務排行陳述(建立業務排行條件({}, {}, "E01", "E01", 業務排行::產品成本, {})).查詢語法(),
+          業務排行陳述(本人).查詢語法()}) {
+        const QStringList p = 查詢計畫(cn, q.sql, q.參數);
+        const int 子 = p.indexOf(QStringLiteral("SCAN SUBQUERY 1 AS 銷貨排行成本明細"));
+        EXPECT_GE(子, 0) << 說明(q.sql, p);
+        EXPECT_GT(p.indexOf(QStringLiteral("USE TEMP B-TREE FOR GROUP BY")), 子) << 說明(q.sql, p);
+        EXPECT_LT(p.indexOf(讀取步驟(p, "銷貨明細").value(0)), 子) << 說明(q.sql, p);
+    }
+}
+
 // The own salesperson under a range of codes over every date reads the wide
 // view as before: without statistics its slips come through
 // 銷貨資料_業務員客戶日期單號, customer by customer (the range, not the
