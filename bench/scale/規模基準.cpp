@@ -1011,7 +1011,9 @@ BENCHMARK(BM_產品排行首頁)
 // own-salesperson restriction over every date, 3 one whole year
 // (1140101-1141231), 4 inside one year cut mid-month (1140315-1140815), 5
 // a range of salespeople (E05-E12) over every date, 6 a middle stretch of
-// the history cut mid-month (1080315-1120815).
+// the history cut mid-month (1080315-1120815), 7 one salesperson's code
+// (E03-E03) over every date, 8 the own-salesperson restriction over ten
+// years cut mid-month, 9 one code inside one year cut mid-month.
 // TALLYFORGE_RANK_DUMP=<folder> writes the rows the big file's layout reads
 // (業務排行-<排行>-<條件>.txt; 寫出排行列).
 void BM_業務排行首頁(benchmark::State& state) {
@@ -1019,10 +1021,12 @@ void BM_業務排行首頁(benchmark::State& state) {
     const int 條件 = static_cast<int>(state.range(1));
     const QStringList 期間[] = {
         {}, {"1050115", "1141215"}, {}, {"1140101", "1141231"}, {"1140315", "1140815"},
-        {}, {"1080315", "1120815"}};
-    const QStringList 業務 = 條件 == 5 ? QStringList{"E05", "E12"} : QStringList{{}, {}};
+        {}, {"1080315", "1120815"}, {}, {"1050115", "1141215"}, {"1140315", "1140815"}};
+    const QStringList 業務 = 條件 == 5                ? QStringList{"E05", "E12"}
+                             : 條件 == 7 || 條件 == 9 ? QStringList{"E03", "E03"}
+                                                      : QStringList{{}, {}};
     業務排行條件 c = 建立業務排行條件(期間[條件].value(0), 期間[條件].value(1), 業務[0], 業務[1], 排行, {});
-    if (條件 == 2) c.本人 = {true, QStringLiteral("E03")};
+    if (條件 == 2 || 條件 == 8) c.本人 = {true, QStringLiteral("E03")};
     const 彙總陳述 s = 業務排行陳述(c);
     if (s.分段) {
         印計畫(s.分段->鍵);
@@ -1036,7 +1040,7 @@ void BM_業務排行首頁(benchmark::State& state) {
 }
 BENCHMARK(BM_業務排行首頁)
     ->ArgNames({"排行", "條件"})
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -50,7 +50,9 @@ namespace {
 
 // The run's statement; with 一業務 the part of that one salesperson (the
 // code as stored): the salesperson's slips of the period through
-// 銷貨資料_業務員日期.
+// 銷貨資料_業務員日期. Under the own-salesperson restriction 一業務 is the
+// user's code, and the range typed still filters it (an open range ends at
+// ten "z", as every run's does).
 彙總陳述 建立陳述(const 業務排行條件& c, bool 依明細, const QVariant* 一業務) {
     const bool 單據 = c.排行 == 業務排行::業務成本 || c.排行 == 業務排行::客戶成本;
     const bool 表一 =
@@ -80,7 +82,8 @@ namespace {
     const bool 窄單據 =
         單據 && (範圍開放(期間) || c.起日.trimmed().left(3) != c.末日.trimmed().left(3));
     const QString 單據來源 = 窄單據 ? 排行單據 : QStringLiteral("請款明細1");
-    // Table 2 by product read a salesperson at a time sums each part's
+    // Table 2 by product read a salesperson at a time, or of one
+    // salesperson (one code, or the own salesperson), sums each part's
     // lines through their narrow rows (銷貨排行成本明細), grouped by the
     // codes with the salesperson's name looked up once per group, in place
     // of every line's row of 銷貨明細表 with its customer and salesperson
@@ -93,9 +96,9 @@ namespace {
     if (一業務) {
         s.明細.範圍(期間.欄, 期間.起, 期間.末);
         s.明細.等於(業務範圍.欄, *一業務);
+        if (c.本人.限制) s.明細.範圍(QStringLiteral("+") + 業務範圍.欄, 業務範圍.起, 業務範圍.末);
         if (全部) 經排行索引(s.明細);
         s.明細.非樣品();
-        c.本人.套用(s.明細);
     } else if (月計) {
         排行月計::套用(s.明細, 排行月計::維度::客戶業務, c.起日, c.末日);
         排行月計::代號範圍(s.明細, 業務範圍.欄, 業務範圍.起, 業務範圍.末);
@@ -172,6 +175,13 @@ namespace {
                      QStringLiteral(", 產品代號, 產品名稱");
             s.保留(QStringLiteral("sum(應收成本) <> 0 Or sum(應收未稅) <> 0 Or sum(利潤) <> 0"));
             s.排序 = QStringLiteral("業務員代號, 合計 DESC, 產品代號");
+            // A part's lines are worked out as they are read, in their
+            // order, and only their codes and three figures are sorted into
+            // groups (a tenth less of the part's time than sorting the slip's
+            // and line's columns each figure is worked out from); each
+            // group adds the same figures in the same order.
+            if (窄成本)
+                s.列欄位 = QStringLiteral("業務員代號, 產品代號, 產品名稱, 應收成本, 應收未稅, 利潤");
             break;
         default:
             s.欄位 = (依代號 ? 業務名 : 業務) + QStringLiteral(", ") + 金額;
@@ -186,6 +196,24 @@ namespace {
 }  // namespace
 
 彙總陳述 業務排行陳述(const 業務排行條件& c, bool 依明細) {
+    const QString 起 = c.起業務.trimmed(), 末 = c.末業務.trimmed();
+    const bool 一碼 = !起.isEmpty() && 起 == 末;
+    // Table 2 by product of one salesperson (one code, or the own
+    // salesperson) is read as each part of the run of every salesperson:
+    // the slips in date order, each slip's lines by 序, the order in which
+    // 銷貨明細表 summed them, its slips read through 銷貨資料_業務員日期 on a
+    // firm's file (which has no statistics), with a period too (the own
+    // salesperson's period also names the period's slip numbers, which
+    // only filters the slips read). The own salesperson under a range of
+    // codes over every date keeps reading 銷貨明細表: there its slips came
+    // through 銷貨資料_業務員客戶日期單號, customer by customer, and sums
+    // added in that order may differ from the part's in the last bit.
+    const bool 本人依客戶 = c.本人.限制 && !一碼 && 範圍開放(期間範圍(c.起日, c.末日)) &&
+                            !範圍開放(代號範圍項(QStringLiteral("業務員代號"), 起, 末));
+    if (c.排行 == 業務排行::產品成本 && (一碼 || c.本人.限制) && !本人依客戶) {
+        const QVariant k = c.本人.限制 ? QVariant(c.本人.業務員代號) : QVariant(起);
+        return 建立陳述(c, 依明細, &k);
+    }
     彙總陳述 s = 建立陳述(c, 依明細, nullptr);
     // By product a salesperson has nearly a group per line: over years every
     // line of the period would be summed and sorted at once (hundreds of
@@ -196,10 +224,9 @@ namespace {
     // first page waits for the first salesperson's. A range of one code
     // and the own salesperson are one part already. (Table 1 by customer
     // reads the kept sums, whose whole run is as quick.)
-    const QString 起 = c.起業務.trimmed(), 末 = c.末業務.trimmed();
     if ((c.排行 == 業務排行::業務產品 || c.排行 == 業務排行::產品成本 ||
          c.排行 == 業務排行::客戶成本) &&
-        !c.本人.限制 && (起.isEmpty() || 起 != 末)) {
+        !c.本人.限制 && !一碼) {
         s.分段 = 彙總陳述::分段讀取{
             {QStringLiteral(
                  "SELECT 業務員代號 FROM 銷貨資料 WHERE 業務員代號 >= ? AND 業務員代號 <= ? "

@@ -125,16 +125,20 @@ class 業務產品成本測試 : public 業務排行測試 {
         return v.join(u'|');
     }
 
-    // The ranking as the wide view 銷貨明細表 groups it.
+    // The ranking as the wide view 銷貨明細表 groups it (under the own
+    // salesperson's restriction, his rows alone).
     QStringList 寬表列(const 業務排行條件& c) {
         QStringList r;
+        QVariantList 參數{c.起日, c.末日, c.起業務, c.末業務};
+        if (c.本人.限制) 參數 << c.本人.業務員代號;
         for (資料集 rs = cn.查詢(QStringLiteral(
                  "SELECT 業務員代號, 業務員名稱, 產品代號, 產品名稱, sum(應收成本) AS 成本, "
                  "sum(應收未稅) AS 合計, sum(利潤) AS 利潤 FROM 銷貨明細表 WHERE 異動日期 >= ? "
-                 "AND 異動日期 <= ? AND 業務員代號 >= ? AND 業務員代號 <= ? AND 備註 <> '樣品' "
+                 "AND 異動日期 <= ? AND 業務員代號 >= ? AND 業務員代號 <= ? AND 備註 <> '樣品' %1"
                  "GROUP BY 業務員代號, 業務員名稱, 產品代號, 產品名稱 HAVING sum(應收成本) <> 0 "
-                 "Or sum(應收未稅) <> 0 Or sum(利潤) <> 0 ORDER BY 業務員代號, 合計 DESC, 產品代號"),
-                                 {c.起日, c.末日, c.起業務, c.末業務});
+                 "Or sum(應收未稅) <> 0 Or sum(利潤) <> 0 ORDER BY 業務員代號, 合計 DESC, 產品代號")
+                                     .arg(c.本人.限制 ? QStringLiteral("AND 業務員代號 = ? ") : QString()),
+                                 參數);
              !rs.eof(); rs.MoveNext())
             r << 全精度(rs);
         return r;
@@ -177,6 +181,71 @@ TEST_F(業務產品成本測試, 依業務窄讀與寬表每列相同) {
     EXPECT_EQ(全.filter(QRegularExpression("^\\|\\|")).size(), 3) << 說.toStdString();
     EXPECT_EQ(全.filter(QRegularExpression("^E1 \\|王二\\|")).size(), 3) << 說.toStdString();
     EXPECT_TRUE(全.contains("E1|王|P1 |螺絲|0|5.988900000000001|5.988900000000001")) << 說.toStdString();
+}
+
+// The book above and E6's three slips, written in date order, whose
+// numbers and customers come in other orders: 0.2 + 0.3 + 0.1 in date
+// order is 0.59999999999999998, in number or customer order (0.3 + 0.1 +
+// 0.2, 0.1 + 0.2 + 0.3) 0.60000000000000009.
+class 一位業務成本測試 : public 業務產品成本測試 {
+  protected:
+    void SetUp() override {
+        業務產品成本測試::SetUp();
+        cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E6', '周')");
+        加單("U03", "1140601", "C2", "E6", {{.小計 = "0.2", .成本 = 0.2}});
+        加單("U01", "1140602", "C9", "E6", {{.小計 = "0.3", .成本 = 0.3}});
+        加單("U02", "1140603", "C1", "E6", {{.小計 = "0.1", .成本 = 0.1}});
+    }
+};
+
+// One salesperson's table 2 by product (a range of one code, the own
+// salesperson) is his part of the run of every salesperson: each figure
+// of every row the same as the wide view's, to the last bit, his lines
+// summed in date order. The own salesperson under a range of codes over
+// every date sums them as the wide view read them there, customer by
+// customer.
+TEST_F(一位業務成本測試, 一位業務窄讀與寬表每列相同) {
+    const QString 日序 = "E6|周|P1|螺絲|0.59999999999999998|0.59999999999999998|0";
+    const QString 客序 = "E6|周|P1|螺絲|0.60000000000000009|0.60000000000000009|0";
+    struct 例 {
+        const char *起日, *末日, *起業務, *末業務;
+        const char* 本人;  // the restricted user's code; none: no restriction
+        QStringList 列;    // empty: the wide view's
+    };
+    const 例 例們[] = {
+        {"", "", "E6", "E6", nullptr, {日序}},
+        {"1140101", "1141231", "E6", "E6", nullptr, {日序}},
+        {"", "", "E1", "E1", nullptr, {}},
+        {"1140302", "1140505", "E1", "E1", nullptr, {}},
+        {"", "", "", "", "E6", {日序}},
+        {"1140601", "1140603", "", "", "E6", {日序}},
+        {"", "", "", "", "E1", {}},
+        {"", "", "", "", "E1 ", {}},
+        {"1140301", "1140401", "", "", "E1", {}},
+        {"", "", "E6", "E6", "E6", {日序}},
+        {"1140101", "1141231", "E1", "E9", "E6", {日序}},
+        {"", "", "E1", "E9", "E6", {客序}},
+        {"", "", "E1", "E1", "E6", {"-"}},
+        {"1140101", "1141231", "E7", "E9", "E6", {"-"}},
+        {"", "", "", "", "E9", {"-"}},
+    };
+    for (const 例& e : 例們) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 %3-%4 %5")
+                         .arg(e.起日, e.末日, e.起業務, e.末業務, e.本人 ? e.本人 : "-")
+                         .toStdString());
+        const 本人業務限制 本人{e.本人 != nullptr, e.本人 ? QString(e.本人) : QString()};
+        const 業務排行條件 c = 建立業務排行條件(e.起日, e.末日, e.起業務, e.末業務, 業務排行::產品成本, 本人);
+        const 彙總陳述 s = 業務排行陳述(c);
+        EXPECT_FALSE(s.分段);
+        const QStringList 寬 = 寬表列(c);
+        const QStringList 期望 = e.列 == QStringList{"-"} ? QStringList{} : e.列.isEmpty() ? 寬 : e.列;
+        if (e.列.isEmpty()) EXPECT_GE(寬.size(), 3);
+        EXPECT_EQ(排行列(s).join(u'\n').toStdString(), 期望.join(u'\n').toStdString());
+        EXPECT_EQ(s.有資料(cn), !期望.isEmpty());
+    }
+    // The part of the run of every salesperson: the same figures.
+    const 彙總陳述 全 = 業務排行陳述(建立業務排行條件({}, {}, {}, {}, 業務排行::產品成本, {}));
+    EXPECT_TRUE(排行列(全).contains(日序)) << 排行列(全).join(u'\n').toStdString();
 }
 
 // A file made before the narrow index gets it over the lines it holds on
