@@ -12,6 +12,7 @@
 #include "platform/forms/卡片欄位.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位事件.h"
+#include "platform/formats/半形數字.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/grid/清單表格.h"
 #include "platform/records/查詢條件.h"
@@ -146,7 +147,11 @@ int 單據查詢::選擇() const { return 面板_->選擇(); }
 
 QStringList 單據查詢::條件文字() const {
     QStringList r;
-    for (int i = 0; i < 面板_->txt查詢內容.size(); ++i) r.append(面板_->條件(i));
+    // The range boxes hold dates, months, numbers and codes, all stored in
+    // ASCII: an input method's full-width digits ("１１３０１０１") are read
+    // as theirs, also in a list whose range boxes take every key as typed.
+    for (int i = 0; i < 面板_->txt查詢內容.size(); ++i)
+        r.append(i >= 2 ? 半形數字(面板_->條件(i)) : 面板_->條件(i));
     return r;
 }
 

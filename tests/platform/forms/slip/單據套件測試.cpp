@@ -173,6 +173,31 @@ class SlipKitTest : public QObject {
         db = nullptr;
     }
 
+    // A list whose range boxes take every key (the sales list's) reads an
+    // input method's full-width digits in them as ASCII, so a full-width
+    // date range finds the slips of those dates; box 0 stays as typed.
+    void fullWidthRangeRead() {
+        單據查詢定義 q = 查詢定義值();
+        q.區間任意鍵 = true;
+        QWidget 表單;
+        單據查詢 查詢(q, &表單);
+        auto* p = 查詢.面板();
+        查詢.設定條件(0);
+        p->txt查詢內容[0]->setText(QStringLiteral("Ｓ"));
+        p->txt查詢內容[2]->setText(QStringLiteral("１１３０１０１"));
+        p->txt查詢內容[3]->setText(QStringLiteral("１１３０１３１"));
+        const QStringList 文字 = 查詢.條件文字();
+        QCOMPARE(文字.value(0), QStringLiteral("Ｓ"));
+        QCOMPARE(文字.value(2), QStringLiteral("1130101"));
+        QCOMPARE(文字.value(3), QStringLiteral("1130131"));
+        p->txt查詢內容[0]->clear();
+        const auto s = 查詢.組合({}, QStringLiteral("單.單號, 明細.序"));
+        資料庫連線 cn(db->連線字串());
+        QStringList 單號;
+        for (auto rs = cn.查詢(s.sql, s.參數); !rs.eof(); rs.MoveNext()) 單號 << rs.文字(0);
+        QCOMPARE(單號, QStringList({"S1", "S1"}));
+    }
+
     void kindLayoutDefaultsAndDateBoxes() {
         測試單據 f(db->連線字串());
         f.show();
