@@ -62,14 +62,13 @@ SELECT h.DATE, '3.轉帳', h.ID, d.NO, trim(coalesce(d.借方代號, '')),
 
 -- The month rows are keyed by the codes as the books now read them: on a
 -- file with a padded cash code they are counted again (the triggers read
--- the postings through the view above from here on). The engine works the
--- whole recount out before it looks at a WHERE term that reads no column
--- of it, so the limit, which it reads first, keeps a file whose rows stay
--- from summing every posting for nothing.
+-- the postings through the view above from here on). They are counted
+-- again only when none is left: the limit, which the engine reads before
+-- the recount (a WHERE term would be read only after it was worked out),
+-- is 0 on a file whose rows stay, so no posting is summed for nothing.
 DELETE FROM 科目月計
  WHERE EXISTS (SELECT 1 FROM 現金支出明細 WHERE 會計科目 <> trim(會計科目))
     OR EXISTS (SELECT 1 FROM 現金收入明細 WHERE 會計科目 <> trim(會計科目));
 INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數)
 SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計_重算
- WHERE NOT EXISTS (SELECT 1 FROM 科目月計)
  LIMIT CASE WHEN EXISTS (SELECT 1 FROM 科目月計) THEN 0 ELSE -1 END;
