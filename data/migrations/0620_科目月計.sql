@@ -35,8 +35,40 @@ SELECT 會計科目, 年月, sum(借方) AS 借方, sum(貸方) AS 貸方, count
   FROM 科目月計_分錄
  GROUP BY 會計科目, 年月;
 
+-- The rows of 科目月計_重算, read in one pass over each kind's vouchers:
+-- every line of a voucher read once with its header gives both its
+-- postings (side 1 and 2, the view's two parts of that kind), in place of
+-- a read of the vouchers for each part. The terms, the rounding and the
+-- grouping are the view's, and whole ten-thousandths add up alike in any
+-- order, so the rows are the same.
 INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數)
-SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計_重算;
+SELECT 會計科目, 年月, sum(借方), sum(貸方), count(*)
+  FROM (SELECT CASE s.邊 WHEN 1 THEN coalesce(d.會計科目, '') ELSE '1101' END AS 會計科目,
+               substr(h.異動日期, 1, 5) AS 年月,
+               CASE s.邊 WHEN 1 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END AS 借方,
+               CASE s.邊 WHEN 2 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END AS 貸方
+          FROM 現金支出資料 h CROSS JOIN 現金支出明細 d ON d.傳票單號 = h.傳票單號
+         CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
+         WHERE h.異動日期 IS NOT NULL
+        UNION ALL
+        SELECT CASE s.邊 WHEN 1 THEN '1101' ELSE coalesce(d.會計科目, '') END,
+               substr(h.異動日期, 1, 5),
+               CASE s.邊 WHEN 1 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END,
+               CASE s.邊 WHEN 2 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END
+          FROM 現金收入資料 h CROSS JOIN 現金收入明細 d ON d.傳票單號 = h.傳票單號
+         CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
+         WHERE h.異動日期 IS NOT NULL
+        UNION ALL
+        SELECT CASE s.邊 WHEN 1 THEN trim(coalesce(d.借方代號, '')) ELSE trim(coalesce(d.貸方代號, '')) END,
+               substr(h.DATE, 1, 5),
+               CASE s.邊 WHEN 1 THEN CAST(round((val(d.借方金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END,
+               CASE s.邊 WHEN 2 THEN CAST(round((val(d.貸方金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END
+          FROM 轉帳傳票作業 h CROSS JOIN 轉帳傳票作業明細 d ON d.ID = h.ID
+         CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
+         WHERE h.DATE IS NOT NULL
+           AND CASE s.邊 WHEN 1 THEN trim(coalesce(d.借方代號, '')) <> '' OR val(d.借方金額) <> 0
+                        ELSE trim(coalesce(d.貸方代號, '')) <> '' OR val(d.貸方金額) <> 0 END)
+ GROUP BY 會計科目, 年月;
 
 -- A change of the rows by (account, month, debit, credit, count), added to
 -- the month's row: the row is made when missing and removed when its count

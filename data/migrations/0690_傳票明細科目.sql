@@ -19,11 +19,15 @@ CREATE TABLE IF NOT EXISTS 傳票明細科目 (
 );
 CREATE INDEX IF NOT EXISTS 傳票明細科目_表代號科目 ON 傳票明細科目 (表, 代號, 科目);
 
+-- A transfer line's two sides from one read of the lines, the distinct
+-- pairs in the order of their values.
 INSERT INTO 傳票明細科目 (表, 代號, 科目)
 SELECT '轉帳傳票作業明細', 代號, 科目 FROM (
-    SELECT 借方代號 AS 代號, 借方科目 AS 科目 FROM 轉帳傳票作業明細
-    UNION SELECT 貸方代號, 貸方科目 FROM 轉帳傳票作業明細)
-WHERE 代號 IS NOT NULL OR 科目 IS NOT NULL;
+    SELECT DISTINCT CASE s.邊 WHEN 1 THEN d.借方代號 ELSE d.貸方代號 END AS 代號,
+                    CASE s.邊 WHEN 1 THEN d.借方科目 ELSE d.貸方科目 END AS 科目
+      FROM 轉帳傳票作業明細 d CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s)
+WHERE 代號 IS NOT NULL OR 科目 IS NOT NULL
+ORDER BY 代號, 科目;
 INSERT INTO 傳票明細科目 (表, 代號, 科目)
 SELECT DISTINCT '現金收入明細', 會計科目, 科目名稱 FROM 現金收入明細
 WHERE 會計科目 IS NOT NULL OR 科目名稱 IS NOT NULL;

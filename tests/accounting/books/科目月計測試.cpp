@@ -384,6 +384,79 @@ TEST(科目名稱月計升級, 舊檔升級後依傳票科目名稱補齊) {
     EXPECT_EQ(列, QStringList({"4101|勞務收入|30", "4101|銷貨收入|105"}));
 }
 
+// The upgrade scripts that fill the totals and the transfer lines' account
+// pairs read each kind's lines once for both their sides: on a file of the
+// version before each, with lines of every odd shape (padded and missing
+// codes and names, a voucher without a date, a line without its voucher, a
+// side with neither code nor amount, amounts that round at the fourth
+// decimal or are no number), the rows the script leaves, in the order it
+// writes them, are those the views or the query it once ran give.
+TEST(升級填入測試, 一次讀取兩邊的填入等於逐邊重算) {
+    struct 情形 {
+        int 版本;
+        const char* 表;
+        const char* 原查詢;  // what the rows must be, in their order
+    };
+    const 情形 情形們[] = {
+        {620, "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計 ORDER BY rowid",
+         "SELECT 會計科目, 年月, 借方, 貸方, 筆數 FROM 科目月計_重算"},
+        {895, "SELECT 會計科目, 科目名稱, 年月, 借方, 貸方, 筆數 FROM 科目名稱月計 ORDER BY rowid",
+         "SELECT 會計科目, 科目名稱, 年月, 借方, 貸方, 筆數 FROM 科目名稱月計_重算"},
+        {690, "SELECT 表, 代號, 科目 FROM 傳票明細科目 WHERE 表 = '轉帳傳票作業明細' ORDER BY rowid",
+         "SELECT '轉帳傳票作業明細', 代號, 科目 FROM (SELECT 借方代號 AS 代號, 借方科目 AS 科目 "
+         "FROM 轉帳傳票作業明細 UNION SELECT 貸方代號, 貸方科目 FROM 轉帳傳票作業明細) "
+         "WHERE 代號 IS NOT NULL OR 科目 IS NOT NULL"},
+    };
+    for (const 情形& c : 情形們) {
+        SCOPED_TRACE(c.版本);
+        暫存資料庫 db{false};
+        暫存資料庫::準備舊版(db, c.版本);
+        {
+            資料庫連線 cn(db.連線字串());
+            cn.執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期) VALUES ('C1', '1130105'), "
+                    "('C2', NULL), ('C3', '1130220')");
+            cn.執行("INSERT INTO 現金支出明細 (傳票單號, 序, 會計科目, 科目名稱, 金額) VALUES "
+                    "('C1', 1, '6101 ', '文具 ', '10.5'), ('C1', 2, '6101', '文具', '0.00005'), "
+                    "('C1', 3, NULL, NULL, '3'), ('C2', 1, '6101', '文具', '8'), "
+                    "('CX', 1, '6101', '文具', '9'), ('C3', 1, '6102', NULL, 'abc'), "
+                    "('C3', 2, '6102', '郵電', '1,000.25')");
+            cn.執行("INSERT INTO 現金收入資料 (傳票單號, 異動日期) VALUES ('R1', '1130210')");
+            cn.執行("INSERT INTO 現金收入明細 (傳票單號, 序, 會計科目, 科目名稱, 金額) VALUES "
+                    "('R1', 1, '4101', '銷貨收入', '100'), ('R1', 2, '4101 ', NULL, '-2.00004')");
+            cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('T1', '1130301'), ('T2', NULL), "
+                    "('T3', '1130315')");
+            cn.執行(
+                "INSERT INTO 轉帳傳票作業明細 (借方代號, 借方科目, 借方金額, 貸方代號, 貸方科目, "
+                "貸方金額, ID, NO) VALUES "
+                "('6101', '文具 ', '7', '1101', '現金', '7', 'T1', 1), "
+                "('', '', '0', '2101 ', '應付帳款', '5', 'T1', 2), "
+                "(NULL, NULL, '4', NULL, NULL, NULL, 'T1', 3), "
+                "('6101', '文具', '1', '1101', '現金', '1', 'T2', 1), "
+                "('6101', '文具', '2', '1101', '現金', '2', 'TX', 1), "
+                "(' 6103', NULL, '0.12345', '1101', '現金', '0.12345', 'T3', 1), "
+                "('1101', '現金', '3', '6101', '文具 ', '3', 'T3', 2)");
+        }
+        資料庫::清空連線池(db.連線字串());
+        QList<資料模型::遷移> 到此;
+        for (const auto& m : 資料模型::全部遷移())
+            if (m.版本 <= c.版本) 到此 << m;
+        資料模型::準備資料庫(db.檔案(), db.密碼(), 到此);
+        資料庫連線 cn(db.連線字串());
+        auto 列們 = [&](const char* sql) {
+            QStringList r;
+            for (const auto& 列 : cn.查詢(QString::fromUtf8(sql)).全部列()) {
+                QStringList v;
+                for (const QVariant& x : 列) v << (x.isNull() ? QStringLiteral("NULL") : x.toString());
+                r << v.join('|');
+            }
+            return r;
+        };
+        const QStringList 有 = 列們(c.表), 應有 = 列們(c.原查詢);
+        EXPECT_GE(有.size(), 4);
+        EXPECT_EQ(有, 應有);
+    }
+}
+
 TEST_F(科目月計測試, 重建失敗時保留原有資料並拋出) {
     轉帳("A", "1130101", "6101", "1101", "10");
     cn.執行("UPDATE 科目月計 SET 借方 = 1 WHERE 會計科目 = '6101'");
