@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/分錄月計填入.h"
 #include "data/排行月計填入.h"
 #include "platform/database/資料庫.h"
 
@@ -281,6 +282,24 @@ void 排行月計填入函式(sqlite3_context* ctx, int n, sqlite3_value** v) {
     sqlite3_result_int(ctx, 1);
 }
 
+// 分錄月計填入(表頭, 分錄, 寫入): fills a postings' month table from the two
+// views the script names (分錄月計填入.h); fails the statement with what
+// failed.
+void 分錄月計填入函式(sqlite3_context* ctx, int, sqlite3_value** v) {
+    auto 文字 = [](sqlite3_value* x) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(x)),
+                                 sqlite3_value_bytes(x));
+    };
+    const QString 錯誤 =
+        填入分錄月計(sqlite3_context_db_handle(ctx), 文字(v[0]), 文字(v[1]), 文字(v[2]));
+    if (!錯誤.isEmpty()) {
+        const QByteArray u = 錯誤.toUtf8();
+        sqlite3_result_error(ctx, u.constData(), u.size());
+        return;
+    }
+    sqlite3_result_int(ctx, 1);
+}
+
 struct 進度函式範圍 {
     sqlite3* db;
     進度計數 計數;
@@ -289,6 +308,8 @@ struct 進度函式範圍 {
         for (const int n : {3, 4})
             sqlite3_create_function_v2(db, "排行月計填入", n, SQLITE_UTF8, &計數, 排行月計填入函式,
                                        nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, "分錄月計填入", 3, SQLITE_UTF8, nullptr, 分錄月計填入函式,
+                                   nullptr, nullptr, nullptr);
         if (進度 && *進度) sqlite3_progress_handler(db, 1000, 步進處理, &計數);
     }
     ~進度函式範圍() {
@@ -296,6 +317,8 @@ struct 進度函式範圍 {
         for (const int n : {3, 4})
             sqlite3_create_function_v2(db, "排行月計填入", n, SQLITE_UTF8, nullptr, nullptr,
                                        nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, "分錄月計填入", 3, SQLITE_UTF8, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr);
     }
 };
 

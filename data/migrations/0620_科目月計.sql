@@ -35,40 +35,44 @@ SELECT 會計科目, 年月, sum(借方) AS 借方, sum(貸方) AS 貸方, count
   FROM 科目月計_分錄
  GROUP BY 會計科目, 年月;
 
--- The rows of 科目月計_重算, read in one pass over each kind's vouchers:
--- every line of a voucher read once with its header gives both its
--- postings (side 1 and 2, the view's two parts of that kind), in place of
--- a read of the vouchers for each part. The terms, the rounding and the
--- grouping are the view's, and whole ten-thousandths add up alike in any
--- order, so the rows are the same.
-INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數)
-SELECT 會計科目, 年月, sum(借方), sum(貸方), count(*)
-  FROM (SELECT CASE s.邊 WHEN 1 THEN coalesce(d.會計科目, '') ELSE '1101' END AS 會計科目,
-               substr(h.異動日期, 1, 5) AS 年月,
-               CASE s.邊 WHEN 1 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END AS 借方,
-               CASE s.邊 WHEN 2 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END AS 貸方
-          FROM 現金支出資料 h CROSS JOIN 現金支出明細 d ON d.傳票單號 = h.傳票單號
-         CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
-         WHERE h.異動日期 IS NOT NULL
-        UNION ALL
-        SELECT CASE s.邊 WHEN 1 THEN '1101' ELSE coalesce(d.會計科目, '') END,
-               substr(h.異動日期, 1, 5),
-               CASE s.邊 WHEN 1 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END,
-               CASE s.邊 WHEN 2 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END
-          FROM 現金收入資料 h CROSS JOIN 現金收入明細 d ON d.傳票單號 = h.傳票單號
-         CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
-         WHERE h.異動日期 IS NOT NULL
-        UNION ALL
-        SELECT CASE s.邊 WHEN 1 THEN trim(coalesce(d.借方代號, '')) ELSE trim(coalesce(d.貸方代號, '')) END,
-               substr(h.DATE, 1, 5),
-               CASE s.邊 WHEN 1 THEN CAST(round((val(d.借方金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END,
-               CASE s.邊 WHEN 2 THEN CAST(round((val(d.貸方金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END
-          FROM 轉帳傳票作業 h CROSS JOIN 轉帳傳票作業明細 d ON d.ID = h.ID
-         CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
-         WHERE h.DATE IS NOT NULL
-           AND CASE s.邊 WHEN 1 THEN trim(coalesce(d.借方代號, '')) <> '' OR val(d.借方金額) <> 0
-                        ELSE trim(coalesce(d.貸方代號, '')) <> '' OR val(d.貸方金額) <> 0 END)
- GROUP BY 會計科目, 年月;
+-- The rows of 科目月計_重算, summed by 分錄月計填入 (data/分錄月計填入.h) from
+-- one read of the vouchers that post and one of their lines, joined in
+-- memory by kind and number where the view looked every line's header up
+-- in its table: each line gives both its postings (side 1 and 2, the
+-- view's two parts of its kind) with the view's terms and rounding, and
+-- the groups are written in the order GROUP BY gives them, so the rows are
+-- the same.
+CREATE TEMP VIEW 月計填入_表頭 AS
+SELECT '2.現支' AS 類別, 傳票單號 AS 單號, substr(異動日期, 1, 5) AS 年月
+  FROM 現金支出資料 WHERE 異動日期 IS NOT NULL
+UNION ALL
+SELECT '1.現收', 傳票單號, substr(異動日期, 1, 5) FROM 現金收入資料 WHERE 異動日期 IS NOT NULL
+UNION ALL
+SELECT '3.轉帳', ID, substr(DATE, 1, 5) FROM 轉帳傳票作業 WHERE DATE IS NOT NULL;
+CREATE TEMP VIEW 月計填入_分錄 AS
+SELECT '2.現支' AS 類別, d.傳票單號 AS 單號,
+       CASE s.邊 WHEN 1 THEN coalesce(d.會計科目, '') ELSE '1101' END AS 會計科目,
+       CASE s.邊 WHEN 1 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END AS 借方,
+       CASE s.邊 WHEN 2 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END AS 貸方
+  FROM 現金支出明細 d CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
+UNION ALL
+SELECT '1.現收', d.傳票單號,
+       CASE s.邊 WHEN 1 THEN '1101' ELSE coalesce(d.會計科目, '') END,
+       CASE s.邊 WHEN 1 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END,
+       CASE s.邊 WHEN 2 THEN CAST(round((val(d.金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END
+  FROM 現金收入明細 d CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
+UNION ALL
+SELECT '3.轉帳', d.ID,
+       CASE s.邊 WHEN 1 THEN trim(coalesce(d.借方代號, '')) ELSE trim(coalesce(d.貸方代號, '')) END,
+       CASE s.邊 WHEN 1 THEN CAST(round((val(d.借方金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END,
+       CASE s.邊 WHEN 2 THEN CAST(round((val(d.貸方金額) + 0.0) * 10000) AS INTEGER) ELSE 0 END
+  FROM 轉帳傳票作業明細 d CROSS JOIN (SELECT 1 AS 邊 UNION ALL SELECT 2) s
+ WHERE CASE s.邊 WHEN 1 THEN trim(coalesce(d.借方代號, '')) <> '' OR val(d.借方金額) <> 0
+                ELSE trim(coalesce(d.貸方代號, '')) <> '' OR val(d.貸方金額) <> 0 END;
+SELECT 分錄月計填入('月計填入_表頭', '月計填入_分錄',
+                    'INSERT INTO 科目月計 (會計科目, 年月, 借方, 貸方, 筆數) VALUES (?, ?, ?, ?, ?)');
+DROP VIEW 月計填入_表頭;
+DROP VIEW 月計填入_分錄;
 
 -- A change of the rows by (account, month, debit, credit, count), added to
 -- the month's row: the row is made when missing and removed when its count
