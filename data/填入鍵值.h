@@ -20,8 +20,10 @@ namespace 資料模型::填入鍵值 {
 // A group's values as one key: for each value its storage class, then for
 // text and blobs the length (4 bytes) and the bytes, for a number its 8
 // bytes. Two keys are equal exactly when GROUP BY puts their rows in one
-// group: the columns of the slips and lines read here have text affinity,
-// so they hold text, blobs or NULL, compared byte for byte (BINARY).
+// group as long as they hold no numbers (1 and 1.0 are one group there, two
+// keys here): the fills read columns of text affinity and text expressions
+// (trim, substr, literals), so text, blobs or NULL, compared byte for byte
+// (BINARY).
 inline void 附加值(std::string& 鍵, sqlite3_stmt* st, int i) {
     // The value's own calls, which, unlike the statement's, take no lock.
     sqlite3_value* v = sqlite3_column_value(st, i);
