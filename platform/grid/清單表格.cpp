@@ -2,16 +2,18 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QPainter>
-#include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "platform/database/分批查詢.h"
 #include "platform/database/資料庫.h"
@@ -136,13 +138,20 @@ namespace {
 
 // A cell drawn as the style draws an item (background, selection, focus
 // frame, its text within the style's margins), the text laid out once where
-// the style lays it out three times (for its size, its elision, its lines),
-// most of a list's paint. A text that does not fit on one line of the cell,
-// a check box, an icon or the current cell (its focus frame drawn over the
-// text) is left to the style.
+// the style lays it out three times (for its size, its elision, its lines)
+// and shaped once where a layout that is not kept shapes it again to draw
+// it, most of a list's paint. A text cut short is cut where the style cuts
+// it and placed where the style places it. A laid-out text is kept for the
+// cells that show it again (a slip's number, date and customer on each of
+// its lines) until the grid is given other rows or another font. A text on
+// more than one line, a check box, an icon or the current cell (its focus
+// frame drawn over the text) is left to the style.
 class 清單格繪製 : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void 清除排版() { 排版_.clear(); }
+
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
@@ -156,22 +165,10 @@ class 清單格繪製 : public QStyledItemDelegate {
         const QStyle* 樣式 = w ? w->style() : QApplication::style();
         const int 邊 = 樣式->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         const QRect 框 = opt.rect.adjusted(邊, 0, -邊, 0);
-        QTextOption 選項;
-        選項.setWrapMode(QTextOption::ManualWrap);
-        選項.setTextDirection(opt.direction);
-        選項.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QTextLayout 排(opt.text, opt.font);
-        排.setTextOption(選項);
-        排.beginLayout();
-        QTextLine 行 = 排.createLine();
-        行.setLineWidth(框.width());
-        行.setPosition(QPointF(0, 0));
-        const bool 一行 = !排.createLine().isValid();
-        排.endLayout();
-        if (!一行 || 行.naturalTextWidth() > 框.width())
-            return QStyledItemDelegate::paint(p, option, index);
-        const QRect 版 = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                             排.boundingRect().size().toSize(), 框);
+        const 排版& 排 = 排好(opt, 框.width());
+        if (!排.文字) return QStyledItemDelegate::paint(p, option, index);
+        const QRect 版 =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, 排.大小, 框);
         opt.text.clear();
         樣式->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
         QPalette::ColorGroup 組 = QPalette::Disabled;
@@ -181,16 +178,91 @@ class 清單格繪製 : public QStyledItemDelegate {
         p->setClipRect(opt.rect);
         p->setPen(opt.palette.color(
             組, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        排.draw(p, QPointF(框.x(), 版.top()));
+        排.文字->draw(p, QPointF(框.x(), 版.top()));
         p->restore();
     }
+
+  private:
+    struct 排版 {
+        // The text as drawn (cut short when it does not fit), kept shaped;
+        // none when the style draws it (more than one line).
+        std::unique_ptr<QTextLayout> 文字;
+        // The whole text's size, by which the style places it in the cell.
+        QSize 大小;
+    };
+    struct 排版鍵 {
+        QString 文字;
+        int 寬;
+        int 對齊;
+        int 方向;
+        int 省略;
+        bool operator==(const 排版鍵&) const = default;
+    };
+    struct 鍵雜湊 {
+        size_t operator()(const 排版鍵& k) const {
+            return qHashMulti(0, k.文字, k.寬, k.對齊, k.方向, k.省略);
+        }
+    };
+    // The most texts kept; a list scrolled far starts again from none.
+    static constexpr size_t 上限 = 4096;
+
+    // One line of 文字 at 寬 as the style lays it out; false in *一行 when
+    // the text takes more lines.
+    static std::unique_ptr<QTextLayout> 排一行(const QString& 文字, const QFont& 字型,
+                                               const QTextOption& 選項, int 寬, bool* 一行) {
+        auto 排 = std::make_unique<QTextLayout>(文字, 字型);
+        排->setTextOption(選項);
+        排->setCacheEnabled(true);
+        排->beginLayout();
+        QTextLine 行 = 排->createLine();
+        行.setLineWidth(寬);
+        行.setPosition(QPointF(0, 0));
+        if (一行) *一行 = !排->createLine().isValid();
+        排->endLayout();
+        return 排;
+    }
+
+    const 排版& 排好(const QStyleOptionViewItem& opt, int 寬) const {
+        if (opt.font != 字型_) {
+            排版_.clear();
+            字型_ = opt.font;
+        }
+        排版鍵 鍵{opt.text, 寬, int(opt.displayAlignment), int(opt.direction),
+                  int(opt.textElideMode)};
+        if (const auto it = 排版_.find(鍵); it != 排版_.end()) return it->second;
+        if (排版_.size() >= 上限) 排版_.clear();
+        QTextOption 選項;
+        選項.setWrapMode(QTextOption::ManualWrap);
+        選項.setTextDirection(opt.direction);
+        選項.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        排版 r;
+        bool 一行 = false;
+        r.文字 = 排一行(opt.text, opt.font, 選項, 寬, &一行);
+        if (!一行) {
+            r.文字.reset();
+        } else {
+            r.大小 = r.文字->boundingRect().size().toSize();
+            // Cut short as the style cuts it: the line's width against the
+            // cell's, the whole text elided by the font's metrics.
+            if (r.文字->lineAt(0).naturalTextWidth() > 寬)
+                r.文字 = 排一行(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, 寬),
+                                opt.font, 選項, 寬, nullptr);
+        }
+        return 排版_.emplace(std::move(鍵), std::move(r)).first->second;
+    }
+
+    mutable std::unordered_map<排版鍵, 排版, 鍵雜湊> 排版_;
+    mutable QFont 字型_;
 };
 
 }  // namespace
 
 TfListGrid::TfListGrid(QWidget* parent) : QTableView(parent) {
-    setItemDelegate(new 清單格繪製(this));
+    auto* 繪製 = new 清單格繪製(this);
+    setItemDelegate(繪製);
     模型_ = new 清單表格模型(this);
+    // Other rows: the texts kept for the last ones go.
+    connect(模型_, &QAbstractItemModel::modelReset, 繪製, [繪製] { 繪製->清除排版(); });
     模型_->讀取失敗 = [this](const QString& 訊息) { 讀取失敗.發出(訊息); };
     setModel(模型_);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 #include "platform/database/資料庫.h"
@@ -283,6 +284,19 @@ TEST_F(清單表格測試, 七種顏色畫在各自的位置) {
     EXPECT_FALSE(含有(第一列.adjusted(1, 1, -1, -1), 顏色[5]));
 }
 
+// The grid as it draws itself against the same grid drawn by the style's
+// item delegate, after the events pending.
+void 與樣式所畫比對(清單表格& t, const char* 情形) {
+    QApplication::processEvents();
+    QAbstractItemDelegate* 原 = t.itemDelegate();
+    const QImage 自畫 = t.grab().toImage();
+    QStyledItemDelegate 樣式畫;
+    t.setItemDelegate(&樣式畫);
+    const QImage 樣式 = t.grab().toImage();
+    t.setItemDelegate(原);
+    EXPECT_EQ(自畫, 樣式) << 情形;
+}
+
 // The grid draws its cells itself, its texts laid out once: to the pixel
 // what the style's own item delegate draws, whatever the cell holds (texts
 // that fit, are cut short or break a line, CJK and Latin, each alignment,
@@ -304,23 +318,72 @@ TEST(清單表格繪製, 與樣式所畫逐像素相同) {
     t.show();
     t.setFocus();
     t.設定目前列(3);
-    const auto 比對 = [&](const char* 情形) {
-        QApplication::processEvents();
-        QAbstractItemDelegate* 原 = t.itemDelegate();
-        const QImage 自畫 = t.grab().toImage();
-        QStyledItemDelegate 樣式畫;
-        t.setItemDelegate(&樣式畫);
-        const QImage 樣式 = t.grab().toImage();
-        t.setItemDelegate(原);
-        EXPECT_EQ(自畫, 樣式) << 情形;
-    };
-    比對("plain");
+    與樣式所畫比對(t, "plain");
     t.設定表格顏色(2, QColor(253, 254, 239));
     t.設定表格顏色(5, QColor(62, 139, 255));
     t.設定表格顏色(6, QColor(250, 250, 0));
-    比對("coloured");
+    與樣式所畫比對(t, "coloured");
     t.setEnabled(false);
-    比對("disabled");
+    與樣式所畫比對(t, "disabled");
+}
+
+// The grid keeps each text it laid out for the cells that show it again: a
+// text repeated down a column, cut short on the left, the right or in the
+// middle, and every change that lays a text out otherwise (the column's
+// width, the font, the elision, other rows) still draws what the style draws.
+TEST(清單表格繪製, 留下的排版與樣式所畫相同) {
+    清單表格 t;
+    t.resize(700, 300);
+    const auto 列們 = [](const QString& 客戶) {
+        QVector<QVector<QVariant>> r;
+        for (int i = 1; i <= 10; ++i)
+            r.append({QString("S%1").arg((i + 2) / 3, 9, 10, QChar('0')),
+                      客戶 + QString::number(i % 2), i % 3 * 123456.75, QStringLiteral("銷貨"),
+                      QString("S%1").arg(i)});
+        return r;
+    };
+    t.設定資料({"單號", "客戶", "金額", "單別", "H"},
+               列們(QStringLiteral("台北市大安區客戶名稱很長的公司")));
+    t.設定欄寬({1300, 1500, 900, 900, 0});
+    t.設定欄對齊(2, Qt::AlignRight | Qt::AlignVCenter);
+    t.設定欄對齊(3, Qt::AlignHCenter | Qt::AlignVCenter);
+    t.show();
+    t.設定目前列(2);
+    const struct {
+        const char* 情形;
+        std::function<void()> 改;
+    } 步驟[] = {
+        {"first paint", [] {}},
+        {"drawn again from the kept texts", [&] { t.viewport()->update(); }},
+        {"narrower: the amounts and the centred kind cut short",
+         [&] {
+             t.設定欄寬({1000, 900, 500, 250, 0});
+         }},
+        {"wider again",
+         [&] {
+             t.設定欄寬({1300, 2600, 1200, 900, 0});
+         }},
+        {"cut in the middle",
+         [&] {
+             t.setTextElideMode(Qt::ElideMiddle);
+             t.設定欄寬({700, 1200, 600, 300, 0});
+         }},
+        {"cut on the left", [&] { t.setTextElideMode(Qt::ElideLeft); }},
+        {"a larger font",
+         [&] {
+             QFont f = t.font();
+             f.setPointSize(f.pointSize() + 5);
+             t.setFont(f);
+         }},
+        {"other rows",
+         [&] {
+             t.設定資料({"單號", "客戶", "金額", "單別", "H"}, 列們(QStringLiteral("新北市客戶")));
+         }},
+    };
+    for (const auto& s : 步驟) {
+        s.改();
+        與樣式所畫比對(t, s.情形);
+    }
 }
 
 TEST(清單表格滾輪, 規則表) {
