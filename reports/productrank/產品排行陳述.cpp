@@ -211,22 +211,21 @@ namespace {
         s.排序 = 依金額 ? QStringLiteral("產品代號, 產品名稱, 金額 DESC, ") + 代號
                         : QStringLiteral("產品代號, 產品名稱, ") + 代號;
     };
-    // By customer over more than a year, or by salesperson over any period,
-    // without a bound of one code or the own salesperson, every line of the
-    // period would be summed and sorted before the first row: the run is
+    // By customer or by salesperson over any period, without a bound of one
+    // code or the own salesperson, every line of the period would be summed
+    // and sorted before the first row (a year of a busy firm's lines took
+    // seconds): the run is
     // read a run of product codes at a time instead (the groups come in code
     // order), each run's lines through the lines' product index, those of
     // slips outside the period left out by their numbers. The runs follow one
     // another in code order over the code range (下一段), so together they
     // give the statement's rows in its order.
-    const QString 起年 = c.起日.trimmed().left(3), 末年 = c.末日.trimmed().left(3);
     const bool 單一代號 = [&] {
         for (const 報表陳述::範圍項& r : 代號)
             if (!r.起.trimmed().isEmpty() && r.起.trimmed() == r.末.trimmed()) return true;
         return false;
     }();
-    if (!一段 && !依明細 && 表 != 產品排行表::產品 && !c.本人.限制 && !單一代號 &&
-        (起年.isEmpty() || 起年 != 末年 || 表 == 產品排行表::產品業務)) {
+    if (!一段 && !依明細 && 表 != 產品排行表::產品 && !c.本人.限制 && !單一代號) {
         s.分段 = 彙總陳述::分段讀取{};
         s.分段->下一鍵 = [起 = c.起產品.trimmed(), 末 = c.末產品.trimmed(),
                           期間 = 期間範圍(c.起日, c.末日)](資料庫連線& cn, QVector<QVariant>& 鍵) {

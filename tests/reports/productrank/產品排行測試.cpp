@@ -339,23 +339,21 @@ TEST_F(產品排行分段測試, 分段讀取之列同整句) {
             EXPECT_EQ(分段列(s), 整);
             EXPECT_EQ(s.有資料(cn), !整.isEmpty());
         }
-    // By salesperson within one year too (whole, cut mid-month, a year
-    // whose slips are numbered among others'); by customer a year is still
-    // summed at once.
+    // Within one year too (whole, cut mid-month, a year whose slips are
+    // numbered among others'), by customer and by salesperson.
     const 產品排行輸入 一年們[] = {{.起日 = "1130101", .末日 = "1131231"},
                                    {.起日 = "1120315", .末日 = "1120815"},
                                    {.起日 = "1150101", .末日 = "1151231"}};
-    for (const 產品排行輸入& in : 一年們) {
-        SCOPED_TRACE(in.起日.toStdString());
-        const 彙總陳述 s =
-            產品排行陳述(產品排行表::產品業務, 建立產品排行條件(in, 產品排行表::產品業務));
-        ASSERT_TRUE(s.分段.has_value());
-        const QStringList 整 = 整句列(s);
-        EXPECT_EQ(分段列(s), 整);
-        EXPECT_EQ(s.有資料(cn), !整.isEmpty());
-        EXPECT_FALSE(
-            產品排行陳述(產品排行表::產品客戶, 建立產品排行條件(in, 產品排行表::產品客戶)).分段);
-    }
+    for (const 產品排行輸入& in : 一年們)
+        for (const 產品排行表 表 : {產品排行表::產品客戶, 產品排行表::產品業務}) {
+            SCOPED_TRACE(in.起日.toStdString());
+            SCOPED_TRACE(int(表));
+            const 彙總陳述 s = 產品排行陳述(表, 建立產品排行條件(in, 表));
+            ASSERT_TRUE(s.分段.has_value());
+            const QStringList 整 = 整句列(s);
+            EXPECT_EQ(分段列(s), 整);
+            EXPECT_EQ(s.有資料(cn), !整.isEmpty());
+        }
     // Rows there are in every case but the period without slips.
     EXPECT_FALSE(整句列(產品排行陳述(產品排行表::產品客戶,
                                      建立產品排行條件({.起日 = "1120101", .末日 = "1131231"},
