@@ -261,6 +261,14 @@ int 步進處理(void* p) {
     return 0;
 }
 
+// A fill function's result: 1, or the statement failed with what failed
+// (and so the upgrade).
+void 填入結果(sqlite3_context* ctx, const QString& 錯誤) {
+    if (錯誤.isEmpty()) return sqlite3_result_int(ctx, 1);
+    const QByteArray u = 錯誤.toUtf8();
+    sqlite3_result_error(ctx, u.constData(), u.size());
+}
+
 // 排行月計填入(月, 年, 客戶業務[, 總計]): fills the sums' tables whose
 // argument is true; fails the statement (and so the upgrade) with what
 // failed.
@@ -271,15 +279,9 @@ void 排行月計填入函式(sqlite3_context* ctx, int n, sqlite3_value** v) {
     待填.產品年 = sqlite3_value_int64(v[1]) != 0;
     待填.客戶業務 = sqlite3_value_int64(v[2]) != 0;
     待填.產品總計 = n > 3 && sqlite3_value_int64(v[3]) != 0;
-    const QString 錯誤 =
-        填入排行月計(sqlite3_context_db_handle(ctx), 待填,
-                     {[c](qint64 n) { c->預計(n); }, [c](qint64 n) { c->前進(n); }}, &c->留存);
-    if (!錯誤.isEmpty()) {
-        const QByteArray u = 錯誤.toUtf8();
-        sqlite3_result_error(ctx, u.constData(), u.size());
-        return;
-    }
-    sqlite3_result_int(ctx, 1);
+    填入結果(ctx, 填入排行月計(sqlite3_context_db_handle(ctx), 待填,
+                               {[c](qint64 n) { c->預計(n); }, [c](qint64 n) { c->前進(n); }},
+                               &c->留存));
 }
 
 // 分錄月計填入(表頭, 分錄, 寫入): fills a postings' month table from the two
@@ -290,14 +292,7 @@ void 分錄月計填入函式(sqlite3_context* ctx, int, sqlite3_value** v) {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(x)),
                                  sqlite3_value_bytes(x));
     };
-    const QString 錯誤 =
-        填入分錄月計(sqlite3_context_db_handle(ctx), 文字(v[0]), 文字(v[1]), 文字(v[2]));
-    if (!錯誤.isEmpty()) {
-        const QByteArray u = 錯誤.toUtf8();
-        sqlite3_result_error(ctx, u.constData(), u.size());
-        return;
-    }
-    sqlite3_result_int(ctx, 1);
+    填入結果(ctx, 填入分錄月計(sqlite3_context_db_handle(ctx), 文字(v[0]), 文字(v[1]), 文字(v[2])));
 }
 
 struct 進度函式範圍 {

@@ -214,12 +214,11 @@ namespace {
     // By customer or by salesperson over any period, without a bound of one
     // code or the own salesperson, every line of the period would be summed
     // and sorted before the first row (a year of a busy firm's lines took
-    // seconds): the run is
-    // read a run of product codes at a time instead (the groups come in code
-    // order), each run's lines through the lines' product index, those of
-    // slips outside the period left out by their numbers. The runs follow one
-    // another in code order over the code range (下一段), so together they
-    // give the statement's rows in its order.
+    // seconds): the run is read a run of product codes at a time instead
+    // (the groups come in code order), each run's lines through the lines'
+    // product index, those of slips outside the period left out by their
+    // numbers. The runs follow one another in code order over the code range
+    // (下一段), so together they give the statement's rows in its order.
     const bool 單一代號 = [&] {
         for (const 報表陳述::範圍項& r : 代號)
             if (!r.起.trimmed().isEmpty() && r.起.trimmed() == r.末.trimmed()) return true;
