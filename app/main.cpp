@@ -5,11 +5,12 @@
 #include "core/程式外觀.h"
 #include "core/登入畫面.h"
 #include "menu/主選單.h"
+#include "platform/forms/程式應用.h"
 #include "platform/forms/訊息.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    程式應用 app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyforge"));
     套用程式外觀(app);
     登入畫面::設定主選單開啟器([] { return 主選單::顯示主選單(); });

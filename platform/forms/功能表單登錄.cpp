@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <algorithm>
+
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
 
 namespace 主選單 {
 
@@ -41,6 +45,12 @@ void 取消註冊功能表單(const QString& 表單名稱) {
 
 bool 已註冊功能表單(const QString& 表單名稱) { return 表().工廠.contains(表單名稱); }
 
+QStringList 已註冊功能表單清單() {
+    QStringList 名稱 = 表().工廠.keys();
+    std::sort(名稱.begin(), 名稱.end());
+    return 名稱;
+}
+
 QWidget* 開啟中功能表單(const QString& 表單名稱) {
     auto it = 表().實例.constFind(表單名稱);
     return it == 表().實例.constEnd() ? nullptr : it->data();
@@ -51,9 +61,16 @@ QWidget* 取得或建立功能表單(const QString& 表單名稱) {
     auto it = 表().工廠.constFind(表單名稱);
     if (it == 表().工廠.constEnd() || !*it) return nullptr;
     QWidget* w = nullptr;
+    // A form that reads as it is made fails to open when the read fails:
+    // the clerk is told why (another workstation holding the file past the
+    // busy time-out, say) and the menu goes on.
     try {
         w = (*it)();
-    } catch (...) {
+    } catch (const 資料庫錯誤& e) {
+        錯誤訊息(e.訊息(), QStringLiteral("錯誤"));
+        w = nullptr;
+    } catch (const std::exception& e) {
+        錯誤訊息(QString::fromUtf8(e.what()), QStringLiteral("錯誤"));
         w = nullptr;
     }
     if (!w) return nullptr;

@@ -19,6 +19,7 @@
 // is deleted on close), so the next click creates and loads it anew.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -33,6 +34,8 @@ bool 註冊功能表單(const QString& 表單名稱, 表單工廠 工廠);
 bool 註冊預設功能表單(const QString& 表單名稱, 表單工廠 工廠);
 void 取消註冊功能表單(const QString& 表單名稱);
 bool 已註冊功能表單(const QString& 表單名稱);
+// Every registered name, sorted.
+QStringList 已註冊功能表單清單();
 
 // The open instance of a form, or nullptr.
 QWidget* 開啟中功能表單(const QString& 表單名稱);

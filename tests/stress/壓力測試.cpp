@@ -173,6 +173,10 @@ constexpr int 日數 = 120;
 const QString 歷史年月 = 單據編號::民國日期(首日).left(5);
 bool 歷史月(const QString& 日期) { return 日期.trimmed().left(5) <= 歷史年月; }
 
+// How long a child tries its start again while another station holds the
+// file, within the minute the parent waits for its report.
+constexpr qint64 就緒等候毫秒 = 45000;
+
 qint64 單調毫秒() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -203,13 +207,32 @@ class 工作站 {
 
     // Opens the connections a save uses (the encrypted file's keys are
     // derived on opening, the slow part of a start), then tells the parent
-    // on the descriptor when, on the monotonic clock, it was ready.
+    // on the descriptor when, on the monotonic clock, it was ready. Another
+    // station (a history deletion's backup, the parent's check on a slow
+    // disk) may hold the file past the busy time-out meanwhile: the start is
+    // tried again, and only a start that stays refused for the parent's
+    // whole wait, or any other error, ends the child, with its text.
     void 就緒(int fd) {
-        {
-            資料庫連線 一(字串_);
-            資料庫連線 二(字串_);
-            一.單值(QStringLiteral("SELECT count(*) FROM 產品資料"));
-            二.單值(QStringLiteral("SELECT count(*) FROM 銷貨資料"));
+        const qint64 止 = 單調毫秒() + 就緒等候毫秒;
+        for (int 次 = 1;; ++次) {
+            try {
+                資料庫連線 一(字串_);
+                資料庫連線 二(字串_);
+                一.單值(QStringLiteral("SELECT count(*) FROM 產品資料"));
+                二.單值(QStringLiteral("SELECT count(*) FROM 銷貨資料"));
+                break;
+            } catch (const 資料庫錯誤& e) {
+                if (e.種類() != 錯誤種類::忙碌 || 單調毫秒() >= 止) {
+                    std::fprintf(stderr, "stress child: start refused after %d tries: %s\n", 次,
+                                 qPrintable(e.訊息()));
+                    std::fflush(stderr);
+                    _exit(8);
+                }
+                std::fprintf(stderr, "stress child: start tried again (%d): %s\n", 次,
+                             qPrintable(e.訊息()));
+                std::fflush(stderr);
+                QThread::msleep(50);
+            }
         }
         const qint64 時 = 單調毫秒();
         if (::write(fd, &時, sizeof 時) != static_cast<ssize_t>(sizeof 時)) _exit(4);
@@ -225,6 +248,12 @@ class 工作站 {
                 // Thrown past a service (a read outside its transaction):
                 // nothing was written.
                 看(false, e.訊息());
+            } catch (const std::exception& e) {
+                // Nothing else may leave a service: the child ends with the
+                // text, which the parent shows as a child that ended by itself.
+                std::fprintf(stderr, "stress child: %s threw: %s\n", 種_, e.what());
+                std::fflush(stderr);
+                _exit(7);
             }
             if (成) 記一筆(記錄_, QByteArray(種_));
         }
@@ -1935,6 +1964,16 @@ int 父行程(const QString& 程式, const QStringList& a) {
         啟動(子[i], 程式, 檔案, i, 記錄檔(i), 拒絕檔(i), 輸出檔(i), 設定4);
     };
     for (int i = 0; i < 行程數; ++i) 開(i);
+    // TALLYFORGE_STRESS_HOLD_AT_START_MS: the file held locked while the
+    // children start, as a history deletion's backup holds it, to show a
+    // start that waits past the busy time-out is tried again.
+    if (const int 持有 = qEnvironmentVariableIntValue("TALLYFORGE_STRESS_HOLD_AT_START_MS");
+        持有 > 0) {
+        資料庫連線 cn(字串);
+        cn.執行(QStringLiteral("BEGIN EXCLUSIVE"));
+        QThread::msleep(static_cast<unsigned long>(持有));
+        cn.執行(QStringLiteral("COMMIT"));
+    }
 
     // A child that ended by itself ends the run: it was refused a number,
     // shown the engine's text, crashed or failed to start, and the run would
@@ -2095,6 +2134,13 @@ int 父行程(const QString& 程式, const QStringList& a) {
                 "(%d in a write transaction, %d committing) of %d\n",
                 落點數.value(階段::閒置), 鎖中, 落點數.value(階段::交易中),
                 落點數.value(階段::認可中), 已殺數);
+    // Starts a child had to try again while the file was held.
+    int 重試 = 0;
+    for (const QString& f : QDir(資料夾).entryList({QStringLiteral("child-*.out")})) {
+        QFile file(資料夾 + QLatin1Char('/') + f);
+        if (file.open(QIODevice::ReadOnly)) 重試 += file.readAll().count("start tried again");
+    }
+    std::printf("starts tried again on a busy file: %d\n", 重試);
     std::printf("stress: seed %llu, %d processes, %d kills, %d saves committed, %d refusals, "
                 "%d violations, %.1f s%s\n",
                 static_cast<unsigned long long>(種子), 行程數, 已殺數, 合計(筆), 合計(拒), 違反總數,
@@ -2113,6 +2159,9 @@ int main(int argc, char** argv) {
                  參數(a, QStringLiteral("--seed")).toULongLong(),
                  參數(a, QStringLiteral("--log")), 參數(a, QStringLiteral("--refused")),
                  a.contains(QStringLiteral("--setting4")));
+        // A shorter busy time-out, for the test of a start on a held file.
+        if (qEnvironmentVariableIsSet("TALLYFORGE_STRESS_BUSY_MS"))
+            資料庫::設定忙碌逾時(qEnvironmentVariableIntValue("TALLYFORGE_STRESS_BUSY_MS"));
         w.就緒(參數(a, QStringLiteral("--ready-fd")).toInt());
         // A child made to fail on purpose, to show the run notices it.
         if (qEnvironmentVariableIsSet("TALLYFORGE_STRESS_CHILD_FAULT")) {
@@ -2121,5 +2170,13 @@ int main(int argc, char** argv) {
         }
         w.執行();
     }
-    return 父行程(QCoreApplication::applicationFilePath(), a);
+    try {
+        return 父行程(QCoreApplication::applicationFilePath(), a);
+    } catch (const 資料庫錯誤& e) {
+        std::printf("FAILED the run stopped on a database error: %s\n", qPrintable(e.訊息()));
+    } catch (const std::exception& e) {
+        std::printf("FAILED the run stopped on an error: %s\n", e.what());
+    }
+    std::fflush(stdout);
+    return 1;
 }

@@ -216,8 +216,9 @@ int 執行壓力(std::initializer_list<std::pair<const char*, const char*>> 加�
 
 // A short stress run in CI: two workstations, a few kills, the books checked
 // after every few; 加 goes to the run, its output to *輸出出. The run ends
-// well, names every kill and its figures, and most kills land inside a write
-// transaction.
+// well and names every kill by the phase it landed in. How many land inside
+// a write transaction is the machine's speed, not the program's doing: it is
+// reported, never required.
 void 短程(const QStringList& 加, int 殺, QString* 輸出出) {
     const int 結束 = 執行壓力({},
                               QStringList{"--procs", "2", "--kills", QString::number(殺),
@@ -231,13 +232,11 @@ void 短程(const QStringList& 加, int 殺, QString* 輸出出) {
     EXPECT_TRUE(輸出.contains(QStringLiteral("saves per kind: ")) && 輸出.contains("新銷貨"))
         << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains(QStringLiteral("refusals per reason: "))) << 輸出.toStdString();
-    // Most kills wait for a write transaction: at least half land inside one.
     const auto m = QRegularExpression(QStringLiteral("kills per phase: (\\d+) outside a write "
                                                      "transaction, (\\d+) holding the write lock"))
                        .match(輸出);
     ASSERT_TRUE(m.hasMatch()) << 輸出.toStdString();
     EXPECT_EQ(m.captured(1).toInt() + m.captured(2).toInt(), 殺) << 輸出.toStdString();
-    EXPECT_GE(2 * m.captured(2).toInt(), 殺) << 輸出.toStdString();
 }
 
 // TALLYFORGE_STRESS_KILLS makes it longer.
@@ -269,6 +268,23 @@ TEST(壓力測試, 子行程自行結束則失敗並顯示輸出) {
         << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains("ended by itself: exit status 5")) << 輸出.toStdString();
     EXPECT_TRUE(輸出.contains("failing on purpose")) << 輸出.toStdString();
+}
+
+// A workstation starting while another holds the file past the busy
+// time-out tries its start again and joins the run: it does not end on the
+// busy error.
+TEST(壓力測試, 子行程啟動遇忙碌時重試) {
+    QString 輸出;
+    EXPECT_EQ(執行壓力({{"TALLYFORGE_STRESS_BUSY_MS", "100"},
+                        {"TALLYFORGE_STRESS_HOLD_AT_START_MS", "1500"}},
+                       {"--procs", "2", "--kills", "3", "--every", "3"}, &輸出),
+              0)
+        << 輸出.toStdString();
+    EXPECT_FALSE(輸出.contains("ended by itself")) << 輸出.toStdString();
+    const auto m =
+        QRegularExpression(QStringLiteral("starts tried again on a busy file: (\\d+)")).match(輸出);
+    ASSERT_TRUE(m.hasMatch()) << 輸出.toStdString();
+    EXPECT_GT(m.captured(1).toInt(), 0) << 輸出.toStdString();
 }
 
 // A refusal that no lock of its work explains fails the run with its text:

@@ -1,0 +1,28 @@
+#include "platform/forms/程式應用.h"
+
+#include "platform/database/資料庫.h"
+#include "platform/forms/訊息.h"
+
+namespace {
+// One message at a time: an error inside the message's own event loop (a
+// paint that fails again) is not shown over it.
+bool g顯示中 = false;
+
+void 顯示(const QString& 內容) {
+    if (g顯示中) return;
+    g顯示中 = true;
+    錯誤訊息(內容, QStringLiteral("錯誤"));
+    g顯示中 = false;
+}
+}  // namespace
+
+bool 程式應用::notify(QObject* 對象, QEvent* 事件) {
+    try {
+        return QApplication::notify(對象, 事件);
+    } catch (const 資料庫錯誤& e) {
+        顯示(e.訊息());
+    } catch (const std::exception& e) {
+        顯示(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
