@@ -214,7 +214,7 @@ void frm應收票據明細::印表(bool 預覽) {
                                          {g().g公司名稱.trimmed(),
                                           c.種類 == 票據清單::應收種類::收款日 ? QStringLiteral("銷帳日")
                                                                              : QStringLiteral("到期日"),
-                                          g().g列印參數5, g().g列印參數6, 票號 ? c.票號 : QString()});
+                                          g().g列印參數5, g().g列印參數6, 票號 ? c.票號 : QString(), 票號});
                       輸出版面(v, 預覽, this);
                   }});
 }
@@ -286,7 +286,7 @@ void frm應付票據明細::印表(bool 預覽) {
                                    g().g公司名稱.trimmed(),
                                    c.種類 == 票據清單::應付種類::付款日 ? QStringLiteral("付款日")
                                                                       : QStringLiteral("到期日"),
-                                   g().g列印參數5, g().g列印參數6, 票號 ? c.票號 : QString()}),
+                                   g().g列印參數5, g().g列印參數6, 票號 ? c.票號 : QString(), 票號}),
                                列, 預覽, this);
                   }});
 }

@@ -26,7 +26,7 @@ QString 金額(double 值, const QString& 格式 = QStringLiteral("#,##0")) {
 // The range line under a title: the date kind's caption and the dates, or
 // the cheque number searched.
 QString 範圍文字(const 票據清單抬頭& t) {
-    if (!t.票號.isEmpty()) return QStringLiteral("票　號：") + t.票號;
+    if (t.依票號) return QStringLiteral("票　號：") + t.票號;
     const QString 標 = t.日期種類 == QStringLiteral("銷帳日")   ? QStringLiteral("收款日：")
                        : t.日期種類 == QStringLiteral("付款日") ? QStringLiteral("付款日：")
                                                                 : QStringLiteral("到期日：");

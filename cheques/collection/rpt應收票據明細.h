@@ -19,7 +19,8 @@ struct 票據清單抬頭 {
     QString 公司名稱;
     QString 日期種類;  // "到期日" or "銷帳日" (receivable), "付款日" / "到期日" (payable)
     QString 日期起, 日期迄;
-    QString 票號;  // the cheque-number search; "" for a date kind
+    QString 票號;  // the cheque number searched (may be empty)
+    bool 依票號 = false;  // the cheque-number search: its line replaces the date range
 };
 
 class 應收票據明細版面 : public 報表版面 {

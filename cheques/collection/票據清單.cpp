@@ -36,15 +36,15 @@ QString 應收版面(const 應收條件& c) {
     s.加入(QStringLiteral("支票金額 > 0"));
     const QString 版面 = 應收版面(c);
     if (c.種類 == 應收種類::票號) {
-        s.包含({QStringLiteral("支票號碼")}, c.票號);
+        s.包含({QStringLiteral("支票號碼")}, c.票號, 報表陳述::空字串::配非空);
         s.排序 = 版面 == QStringLiteral("rpt應收票據明細_1")
                      ? QStringLiteral("入帳銀行, 到期日, 日期, 客戶代號")
                      : QStringLiteral("日期, 入帳銀行, 到期日, 客戶代號");
         return s;
     }
     const bool 收款日 = c.種類 == 應收種類::收款日;
-    s.包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶);
-    s.包含({QStringLiteral("入帳銀行")}, c.入帳銀行);
+    s.包含({QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, c.客戶, 報表陳述::空字串::配非空);
+    s.包含({QStringLiteral("入帳銀行")}, c.入帳銀行, 報表陳述::空字串::配非空);
     s.範圍(收款日 ? QStringLiteral("日期") : QStringLiteral("到期日"), c.日期起, 迄日(c.日期迄));
     兌現條件(s, c.兌現);
     if (版面 == QStringLiteral("rpt應收票據明細_2"))
@@ -62,11 +62,11 @@ QString 應收版面(const 應收條件& c) {
     s.加入(QStringLiteral("支票金額 > 0"));
     s.排序 = QStringLiteral("付款銀行, 到期日, 支票號碼, 廠商代號");
     if (c.種類 == 應付種類::票號) {
-        s.包含({QStringLiteral("支票號碼")}, c.票號);
+        s.包含({QStringLiteral("支票號碼")}, c.票號, 報表陳述::空字串::配非空);
         return s;
     }
-    s.包含({QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")}, c.廠商);
-    s.包含({QStringLiteral("付款銀行")}, c.付款銀行);
+    s.包含({QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")}, c.廠商, 報表陳述::空字串::配非空);
+    s.包含({QStringLiteral("付款銀行")}, c.付款銀行, 報表陳述::空字串::配非空);
     s.範圍(c.種類 == 應付種類::付款日 ? QStringLiteral("日期") : QStringLiteral("到期日"), c.日期起,
            迄日(c.日期迄));
     兌現條件(s, c.兌現);

@@ -55,8 +55,16 @@ void 報表陳述::界定範圍(const 範圍項& 期間, const QList<範圍項>&
     }
 }
 
-void 報表陳述::包含(const QStringList& 欄, const QString& 文字) {
-    if (文字.isEmpty() || 欄.isEmpty()) return;
+void 報表陳述::包含(const QStringList& 欄, const QString& 文字, 空字串 空) {
+    if (欄.isEmpty()) return;
+    if (文字.isEmpty()) {
+        if (空 == 空字串::配非空) {
+            QStringList 非空;
+            for (const QString& c : 欄) 非空 << c + QStringLiteral(" IS NOT NULL");
+            條件_.加入(QStringLiteral("(") + 非空.join(QStringLiteral(" Or ")) + QStringLiteral(")"));
+        }
+        return;
+    }
     if (欄.size() == 1)
         條件_.包含(欄.first(), 文字);
     else

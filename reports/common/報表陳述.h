@@ -89,8 +89,12 @@ class 報表陳述 {
     void 界定範圍(const 範圍項& 期間, const QList<範圍項>& 代號範圍, const 單據來源& 單據 = {},
                   int 順序 = 不依序);
     // One or two columns (OR-ed) contain the text; "%" and "_" match
-    // themselves; an empty text adds nothing.
-    void 包含(const QStringList& 欄, const QString& 文字);
+    // themselves. An empty text adds nothing, or, where the text is looked
+    // for as a LIKE of '%' on each side would look for it, 空字串配非空
+    // keeps the rows whose column (one of them) is not null: a null column
+    // never contains anything.
+    enum class 空字串 { 不加條件, 配非空 };
+    void 包含(const QStringList& 欄, const QString& 文字, 空字串 空 = 空字串::不加條件);
     // 備註 <> '樣品': sample slips are never reported.
     void 非樣品(const QString& 欄 = QStringLiteral("備註"));
     // The slip kind of g報表選擇: 1 the sales, 2 the returns, else both

@@ -51,9 +51,11 @@ const QString 數量或金額 = QStringLiteral("sum(val(數量)) <> 0 Or sum(val
     c.產品名稱 = in.產品名稱.trimmed();
     c.起廠商 = in.起廠商.trimmed();
     c.末廠商 = in.末廠商.trimmed();
-    if (!c.起廠商.isEmpty() || !c.末廠商.isEmpty()) c.末廠商 = 或開放(c.末廠商, 開放末代號);
     c.排序方式 = in.排序 == 1 ? 2 : 1;
     c.列印選項 = in.明細排行 ? 5 : 4;
+    // Only the product-vendor query bounds an open last vendor code.
+    if (c.第二報表() && (!c.起廠商.isEmpty() || !c.末廠商.isEmpty()))
+        c.末廠商 = 或開放(c.末廠商, 開放末代號);
     return c;
 }
 
@@ -124,7 +126,7 @@ void 寫入廠商排行(const 進貨報表條件& c, 工作階段& s) {
     if (c.第二報表() && (!c.起廠商.isEmpty() || !c.末廠商.isEmpty()))
         代號.append(代號範圍項(QStringLiteral("廠商代號"), c.起廠商, c.末廠商));
     s.明細.界定範圍(期間(c), 代號, 進貨單據);
-    s.明細.包含({QStringLiteral("產品名稱")}, c.產品名稱.trimmed());
+    s.明細.包含({QStringLiteral("產品名稱")}, c.產品名稱.trimmed(), 報表陳述::空字串::配非空);
     s.保留(數量或金額);
     const bool 依名 = c.排序方式 == 2;
     if (c.第二報表()) {

@@ -1,7 +1,8 @@
 // The receivable and payable cheque lists' statements on a real database:
 // the date kinds, the cheque-number search, the cashed state through either
-// cashing date, the filters that never drop a cheque without a bank, and
-// the orders of the layouts.
+// cashing date, the empty filters that keep every cheque whose column is not
+// null (a cheque without a bank is listed by its number only), and the
+// orders of the layouts.
 
 #include "cheques/collection/票據清單.h"
 #include "代收測試資料.h"
@@ -27,8 +28,9 @@ class 票據清單測試 : public 代收測試 {
         cn.執行("INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 支票金額, 支票號碼, 到期日, "
                 "付款銀行, 兌現日期) VALUES "
                 "('P1', 'V1', '1150301', 500, 'N1', '1150320', '台銀', ''), "
-                "('P2', 'V2', '1150302', 800, 'N2', '1150305', NULL, NULL), "
-                "('P3', 'V1', '1150303', 900, 'N3', '1150306', '台銀', '1150306')");
+                "('P2', 'V2', '1150302', 800, 'N2', '1150305', '土銀', NULL), "
+                "('P3', 'V1', '1150303', 900, 'N3', '1150306', '台銀', '1150306'), "
+                "('P4', 'V2', '1150304', 700, 'N4', '1150307', NULL, NULL)");
         cn.執行("INSERT INTO 應付票據兌現明細 (兌現單號, 序, 付款單號, 兌現日) "
                 "VALUES ('K2', 1, 'P2', '1150306')");
     }
@@ -78,12 +80,14 @@ TEST_F(票據清單測試, 應付票據的種類兌現狀態與排序) {
         const char* 列;
     };
     const 例 例們[] = {
-        {"due dates, by bank then due date; no bank first", {應付種類::到期日}, "P2,P3,P1"},
+        {"due dates, by bank then due date; no bank never listed", {應付種類::到期日}, "P3,P1,P2"},
         {"payment dates", {應付種類::付款日, "1150302", "1150302"}, "P2"},
-        {"cashed through the cashing line", {應付種類::到期日, "", "", "", "", "", 已兌現}, "P2,P3"},
+        {"cashed through the cashing line", {應付種類::到期日, "", "", "", "", "", 已兌現}, "P3,P2"},
         {"uncashed", {應付種類::到期日, "", "", "", "", "", 未兌現}, "P1"},
         {"vendor short name", {應付種類::到期日, "", "", "", "大"}, "P3,P1"},
         {"cheque number", {應付種類::票號, "", "", "", "", "N2", 已兌現}, "P2"},
+        {"cheque number of a cheque without a bank", {應付種類::票號, "", "", "", "", "N4"}, "P4"},
+        {"no cheque number: every cheque", {應付種類::票號}, "P4,P3,P1,P2"},
     };
     for (const 例& e : 例們) EXPECT_EQ(列(應付陳述(e.c), "付款單號"), QString(e.列)) << e.名;
     EXPECT_EQ(列印兌現日("", "1150306"), "1150306");

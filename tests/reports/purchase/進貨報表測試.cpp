@@ -68,11 +68,15 @@ TEST_F(進貨報表測試, 明細條件的開放端點) {
     EXPECT_EQ(建立產品排行條件(in).末產品, " AB " + QString(11, u'z'));
     EXPECT_EQ(建立進貨明細條件({}).末產品, QString(15, u'z'));
 
-    // The product ranking widens the vendor range only when one end is given.
+    // The product-vendor ranking widens the vendor range only when one end
+    // is given; the product ranking keeps the last vendor as typed.
     EXPECT_TRUE(建立產品排行條件({}).末廠商.isEmpty());
     進貨報表輸入 v;
     v.起廠商 = QStringLiteral("V2");
+    EXPECT_TRUE(建立產品排行條件(v).末廠商.isEmpty());
+    v.明細排行 = true;
     EXPECT_EQ(建立產品排行條件(v).末廠商, QString(10, u'z'));
+    v.明細排行 = false;
     // The vendor ranking widens an empty last vendor and date.
     const 進貨報表條件 r = 建立廠商排行條件({});
     EXPECT_EQ(r.末廠商, QString(10, u'z'));
@@ -147,25 +151,28 @@ TEST_F(進貨報表測試, 產品排行的數量與金額) {
     // Bought and returned to nothing: left out.
     加單("B04", "1140304", "V2", {{.產品代號 = "P3", .產品名稱 = "木板", .數量 = "1", .小計 = "50"}});
     加單("B05", "1140305", "V2", {{.產品代號 = "P3", .產品名稱 = "木板", .數量 = "-1", .小計 = "-50"}});
+    // A line without a product name: an empty name fragment matches every
+    // name that is not null, so it is never counted.
     加單("B06", "1140306", "V3", {{.產品代號 = "P4", .產品名稱 = {}, .數量 = "1", .小計 = "10"}});
+    加單("B07", "1140307", "V3", {{.產品代號 = "P5", .產品名稱 = "鐵板", .數量 = "1", .小計 = "20"}});
     const QStringList 欄 = {"產品代號", "產品名稱", "數量", "金額", "進貨數量", "退貨數量"};
 
     進貨報表輸入 in;
     EXPECT_EQ(列(產品排行陳述(建立產品排行條件(in)).查詢語法(), 欄),
-              (QStringList{"P1|螺絲|6|600|8|-2", "P2|鐵釘|2|300|2|0", "P4||1|10|1|0"}));
+              (QStringList{"P1|螺絲|6|600|8|-2", "P2|鐵釘|2|300|2|0", "P5|鐵板|1|20|1|0"}));
     in.排序 = 1;
     EXPECT_EQ(列(產品排行陳述(建立產品排行條件(in)).查詢語法(), {"產品代號"}),
-              (QStringList{"P1", "P2", "P4"}));
+              (QStringList{"P1", "P2", "P5"}));
 
     // Product and vendor: the product first, then the vendors by amount.
     in = {};
     in.明細排行 = true;
     EXPECT_EQ(列(產品排行陳述(建立產品排行條件(in)).查詢語法(), {"PKEY", "廠商代號", "廠商簡稱", "金額"}),
               (QStringList{"P1螺絲|V1|大同|300", "P1螺絲|V2|東元|300", "P2鐵釘|V1|大同|300",
-                           "P4|V3||10"}));
+                           "P5鐵板|V3||20"}));
     in.起廠商 = QStringLiteral("V2");
     EXPECT_EQ(列(產品排行陳述(建立產品排行條件(in)).查詢語法(), {"PKEY", "廠商代號"}),
-              (QStringList{"P1螺絲|V2", "P4|V3"}));
+              (QStringList{"P1螺絲|V2", "P5鐵板|V3"}));
 }
 
 TEST_F(進貨報表測試, 廠商排行) {
