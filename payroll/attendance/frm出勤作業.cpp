@@ -541,6 +541,8 @@ void 出勤表單::建立查詢面板() {
     查詢面板設定 s;
     s.條件選項 = {d.單號欄, QStringLiteral("員工代號"), QStringLiteral("員工姓名"), QStringLiteral("發薪日期")};
     s.條件方塊數 = 3;
+    s.確定標題 = QStringLiteral(" 確 定 ");
+    s.取消標題 = QStringLiteral(" 取 消 ");
     auto* p = new 查詢面板(s);
     設定查詢面板(p);
     // The hours of an overtime slip and the minutes of a lateness slip
@@ -550,8 +552,12 @@ void 出勤表單::建立查詢面板() {
     if (種類_ == 出勤種類::加班) {
         cbo類別查詢 = new QComboBox(p);
         cbo類別查詢->setObjectName(QStringLiteral("cbo類別查詢"));
-        p->額外區()->addWidget(new QLabel(QStringLiteral("類別:"), p));
+        auto* 類別 = new QLabel(QStringLiteral("類別:"), p);
+        類別->setBuddy(cbo類別查詢);
+        p->額外區()->addWidget(類別);
         p->額外區()->addWidget(cbo類別查詢);
+        // The caption beside its box: the row's room goes after them.
+        p->額外區()->addStretch(1);
         QObject::connect(cbo類別查詢, &QComboBox::activated, this, [this] { 開始查詢(); });
     }
 }

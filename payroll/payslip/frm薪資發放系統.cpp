@@ -460,7 +460,12 @@ void frm薪資發放系統::開啟其他金額() {
 // ---- Query panel ---------------------------------------------------------------
 
 void frm薪資發放系統::建立查詢面板() {
-    auto* p = new 查詢面板({.條件框名稱 = "frame查詢條件", .條件選項 = {"發薪日期"}, .條件方塊數 = 2}, this);
+    auto* p = new 查詢面板({.條件框名稱 = "frame查詢條件",
+                           .條件選項 = {"發薪日期"},
+                           .條件方塊數 = 2,
+                           .確定標題 = " 確 定 ",
+                           .取消標題 = " 取 消 "},
+                          this);
     // The employee list beside the dates, typed into or chosen from; the
     // whole-form clear and unlock leave it alone.
     cbo員工代號 = 加入查詢下拉(p, QStringLiteral("cbo員工代號"), {}, false);

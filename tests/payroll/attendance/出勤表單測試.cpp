@@ -69,6 +69,27 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
     }
     void cleanup() { QVERIFY(結束()); }
 
+    // The query frame's buttons as the panel captions them, and the
+    // category caption right beside its box.
+    void queryPanelCaptionsAndCategoryBeside() {
+        auto* f = 開啟<frm加班作業系統>();
+        f->執行按鈕("search");
+        auto* p = f->pic查詢明細表;
+        QVERIFY(p);
+        QCOMPARE(p->scmd確定->text(), QString(" 確 定 "));
+        QCOMPARE(p->scmd取消->text(), QString(" 取 消 "));
+        auto* 類 = f->findChild<QComboBox*>("cbo類別查詢");
+        QVERIFY(類);
+        QLabel* 標 = nullptr;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("類別:")) 標 = l;
+        QVERIFY(標);
+        QTRY_VERIFY(類->isVisible());
+        const int 間 = 類->mapTo(p, QPoint(0, 0)).x() - 標->mapTo(p, QPoint(標->sizeHint().width(), 0)).x();
+        QVERIFY2(間 >= 0 && 間 <= 12, qPrintable(QString::number(間)));
+        f->close();
+    }
+
     void newOvertimeSavedPastMidnight() {
         auto* f = 開啟<frm加班作業系統>();
         QCOMPARE(f->txt日期->text(), QString("1131205"));

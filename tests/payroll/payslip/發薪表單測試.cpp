@@ -545,6 +545,8 @@ class PaySlipFormTest : public QObject {
         f->執行按鈕("search");
         auto* p = f->pic查詢明細表;
         QVERIFY(p);
+        QCOMPARE(p->scmd確定->text(), QString(" 確 定 "));
+        QCOMPARE(p->scmd取消->text(), QString(" 取 消 "));
         // From the first of the month 180 days back to this month's end.
         QCOMPARE(p->txt查詢內容[0]->text(), QString("1130101"));
         QCOMPARE(p->txt查詢內容[1]->text(), QString("1130731"));
