@@ -131,6 +131,28 @@ void CustomerFormTest::newCustomerOfRestrictedUserAndSave() {
     QCOMPARE(f->txt客戶代號->text(), QString("C3"));
 }
 
+// The code 新增 proposes is selected in its box, whether the box had the
+// focus or not, so that what the clerk types replaces it.
+void CustomerFormTest::proposedCodeIsReplacedByTyping() {
+    庫->加入客戶("C1", "甲");
+    開啟();
+    f->執行按鈕("add");
+    QCOMPARE(f->txt客戶代號->text(), QString("C2"));
+    QTRY_VERIFY(f->txt客戶代號->hasFocus());
+    QTest::keyClicks(f->txt客戶代號, "C7");
+    QCOMPARE(f->txt客戶代號->text(), QString("C7"));
+    f->txt客戶簡稱->setText("乙");
+    f->txt客戶全銜->setText("乙公司");
+    記錄->清除();
+    f->執行按鈕("save");
+    QCOMPARE(庫->筆數("客戶資料", "客戶代號 = 'C7'"), 1);
+    // The next new record after the save: its code selected again.
+    QCOMPARE(f->目前模式(), QString("新增"));
+    QTRY_VERIFY(f->txt客戶代號->hasFocus());
+    QTest::keyClicks(f->txt客戶代號, "C9");
+    QCOMPARE(f->txt客戶代號->text(), QString("C9"));
+}
+
 void CustomerFormTest::salesperson() {
     庫->加入客戶("C1", "甲");
     庫->執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王一')");

@@ -52,6 +52,7 @@ class CustomerFormTest : public QObject, public CustomerFixture {
     void renameOnlyAfterRelease();
     void storedFlagsShownAsStored();
     void newCustomerOfRestrictedUserAndSave();
+    void proposedCodeIsReplacedByTyping();
     void salesperson();
     void copyChecksTheCode();
     void salesSlipAndUnavailableWindows();
