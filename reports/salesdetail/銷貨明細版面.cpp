@@ -329,7 +329,11 @@ const 表頭配置 直式表頭{.頁次左 = 9225,
                         .日期寬 = 1035,
                         .印表左 = 9225,
                         .印表值左 = 10305};
-// The slip summary by date: 11 pt, the content to 10800.
+// The slip summary by date: 11 pt, the content to 10800. A five-character
+// caption ("頁　　次：", "印表日期：", "銷貨日期：") is 1100 twips wide at
+// 11 pt: the 1080 between 8730 and 9810, or between 90 and 1170, would cut
+// its last character, so those captions start at 8640 and the date range
+// sits 90 twips further right (1260, 2340, 2610).
 const 表頭配置 直式總表表頭{.內容寬 = 10710,
                             .字級 = 11,
                             .標題左 = 3780,
