@@ -670,7 +670,11 @@ class 帳齡分析版面 : public 未結版面 {
     QString 鍵(bool 下) const {
         const int 欄 = 差_.依年月 ? 0 : 1;
         QString k = 下 ? 下一鍵(欄) : 本列鍵(欄);
-        // A group ends with its salesperson's section too.
+        // A group ends with its salesperson's section too: one customer's
+        // slips may name two salespeople, each with a section on pages of
+        // its own, and a look-ahead by the customer alone would carry the
+        // first section's open amount over and print it, added to the
+        // second's, on the other salesperson's pages.
         if (差_.分業務 && k != QStringLiteral("*")) k += QLatin1Char('\x1f') + (下 ? 下一鍵(11) : 本列鍵(11));
         return k;
     }
