@@ -101,7 +101,9 @@ frm產品進銷分析::frm產品進銷分析(QWidget* 父) : QWidget(父) {
     套用表格顏色(*MSHFlexGrid1);
     for (QLineEdit* 日 : {txt異動日期_起, txt異動日期_末}) 庫存表單::日期欄(日);
     for (QLineEdit* t : {txt產品代號, txt客戶代號, txt廠商代號}) 庫存表單::鍵入轉大寫(t);
-    connect(txt產品代號, &QLineEdit::textEdited, this, [this] { txt產品名稱->clear(); });
+    // Any change of the code, typed or put there, empties the name: a code
+    // is always shown with its own name or none.
+    connect(txt產品代號, &QLineEdit::textChanged, this, [this] { txt產品名稱->clear(); });
     按Enter時(txt產品代號, [this] { 產品Enter(); });
     connect(scmd產品代號, &QPushButton::clicked, this, [this] {
         if (挑選產品({})) {
@@ -178,12 +180,14 @@ bool frm產品進銷分析::挑選產品(const QString& 鍵) {
 void frm產品進銷分析::產品Enter() {
     const QString 鍵 = txt產品代號->text().trimmed();
     std::optional<庫存調整::產品> p;
+    // A failed look-up has found nothing: after its message the pick-list
+    // opens on the text typed, as for a code not on record.
     try {
         資料庫連線 cn(g().g連線字串);
         p = 庫存調整::查詢產品(cn, 鍵, true);
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依產品代號取得產品資料錯誤"), this);
-        return;
+        p.reset();
     }
     if (p) {
         txt產品代號->setText(p->代號);

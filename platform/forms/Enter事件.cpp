@@ -8,6 +8,8 @@ namespace {
 class Enter步驟 : public QObject {
   public:
     Enter步驟(QWidget* 欄位, std::function<void()> 動作) : QObject(欄位), 動作_(std::move(動作)) {
+        // Found by the form's Enter that moves on, which keeps it in front.
+        setObjectName(QStringLiteral("_Enter步驟"));
         欄位->installEventFilter(this);
     }
 

@@ -558,7 +558,15 @@ void 安裝按鍵過濾(QWidget* 欄位, int 種類) {
 }
 
 void 安裝Enter換欄(QWidget* 欄位) {
-    if (欄位 && !找過濾器<QObject>(欄位, Enter換欄名稱)) new Enter換欄過濾器(欄位);
+    if (!欄位 || 找過濾器<QObject>(欄位, Enter換欄名稱)) return;
+    new Enter換欄過濾器(欄位);
+    // The field's own Enter steps (按Enter時) see the key before it moves
+    // on: a filter installed later runs first, so they are installed again.
+    for (QObject* c : 欄位->children())
+        if (c->objectName() == QStringLiteral("_Enter步驟")) {
+            欄位->removeEventFilter(c);
+            欄位->installEventFilter(c);
+        }
 }
 
 void 停用Enter換欄(QWidget* 欄位) {

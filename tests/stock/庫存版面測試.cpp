@@ -549,6 +549,39 @@ class StockLayoutTest : public QObject {
         f->執行按鈕("exit");
     }
 
+    // Enter on a code whose look-up fails: the message, then the pick-list
+    // on the text typed, and the analysis with what the list gave (nothing
+    // here). A code put into the box, not only one typed, empties the name.
+    void analysisEnterAfterAFailedLookUp() {
+        訊息記錄器 記錄;
+        交接區().g產品代號 = "P1";
+        交接區().g產品名稱 = "螺絲";
+        auto* f = new frm產品進銷分析;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        QTRY_VERIFY(!f->txt進貨數量->text().isEmpty());
+        f->txt產品代號->setText("P2");
+        QCOMPARE(f->txt產品名稱->text(), QString());
+        f->txt產品代號->setText("P1");
+        執行("ALTER TABLE 產品資料 RENAME TO 產品資料_");
+        記錄.清除();
+        {
+            模態看守 看守;
+            f->txt產品代號->setFocus();
+            QTest::keyClick(f->txt產品代號, Qt::Key_Return);
+            // The single-product list, or the multi-select one where that is
+            // not linked.
+            QVERIFY2(看守.開啟的.startsWith(QStringLiteral("frm產品輔助視窗")), qPrintable(看守.開啟的));
+        }
+        執行("ALTER TABLE 產品資料_ RENAME TO 產品資料");
+        QVERIFY(!記錄.紀錄().isEmpty());
+        QCOMPARE(記錄.紀錄().first().標題, QString("依產品代號取得產品資料錯誤"));
+        QCOMPARE(f->txt產品代號->text(), QString());
+        QCOMPARE(記錄.紀錄().last().內容, QString("請先選擇欲查詢的產品!"));
+        記錄.預定回答(訊息回答::是);
+        f->close();
+    }
+
     void analysisFormAndLayout() {
         訊息記錄器 記錄;
         交接區().g產品代號 = "P1";
@@ -579,7 +612,10 @@ class StockLayoutTest : public QObject {
         f->cmd確定->click();
         QCOMPARE(記錄.紀錄().last().內容, QString("查無任何資料!"));
         QCOMPARE(面板(), (QStringList{"查詢筆數", "0", "", "系統日期", 今日}));
+        // A code put into the box empties the name; the look-up puts it back.
         f->txt產品代號->setText("P1");
+        QCOMPARE(f->txt產品名稱->text(), QString());
+        f->txt產品名稱->setText("螺絲");
         f->cmd確定->click();
         // the print refills first and previews the session's rows
         QStringList 印出;

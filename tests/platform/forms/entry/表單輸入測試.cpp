@@ -15,6 +15,8 @@
 #include "core/frm公司基本資料.h"
 #include "core/工作階段.h"
 #include "masters/customers/frm客戶管理系統.h"
+#include "platform/forms/Enter事件.h"
+#include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/試算表格.h"
 #include "purchases/frm進貨作業系統1.h"
@@ -55,6 +57,28 @@ class FormEntryTest : public QObject, public SlipFormFixture {
     Q_OBJECT
 
   private slots:
+    // A field's own Enter step runs, and Enter still moves on, whichever of
+    // the two the form installed first.
+    void enterStepRunsBeforeMovingOn() {
+        for (bool 步驟在先 : {true, false}) {
+            QWidget 表單;
+            auto* a = new QLineEdit(&表單);
+            auto* b = new QLineEdit(&表單);
+            QWidget::setTabOrder(a, b);
+            int 次 = 0;
+            if (步驟在先) 按Enter時(a, [&] { ++次; });
+            安裝畫面Enter換欄(&表單);
+            if (!步驟在先) 按Enter時(a, [&] { ++次; });
+            表單.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&表單));
+            表單.activateWindow();
+            a->setFocus();
+            QTRY_VERIFY(a->hasFocus());
+            QTest::keyClick(a, Qt::Key_Return);
+            QCOMPARE(次, 1);
+            QTRY_VERIFY(b->hasFocus());
+        }
+    }
     void init() {
         開始();
         g().g銷貨作業細部 = "1";
