@@ -306,9 +306,33 @@ class 選取全文過濾器 : public QObject {
         欄位->installEventFilter(this);
     }
     bool eventFilter(QObject* 物件, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) 全選文字(static_cast<QWidget*>(物件));
+        auto* w = static_cast<QWidget*>(物件);
+        switch (e->type()) {
+            case QEvent::FocusIn:
+                全選文字(w);
+                // A click that brought the focus puts the caret where it
+                // landed: the text is selected again when the button comes
+                // up, unless the click dragged a selection of its own.
+                滑鼠聚焦_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+                break;
+            case QEvent::MouseButtonRelease:
+                if (滑鼠聚焦_) {
+                    滑鼠聚焦_ = false;
+                    QLineEdit* le = 編輯列(w);
+                    if (le && !le->hasSelectedText()) le->selectAll();
+                }
+                break;
+            case QEvent::FocusOut:
+                滑鼠聚焦_ = false;
+                break;
+            default:
+                break;
+        }
         return false;
     }
+
+  private:
+    bool 滑鼠聚焦_ = false;
 };
 
 }  // namespace

@@ -151,6 +151,16 @@ void CustomerFormTest::proposedCodeIsReplacedByTyping() {
     QTRY_VERIFY(f->txt客戶代號->hasFocus());
     QTest::keyClicks(f->txt客戶代號, "C9");
     QCOMPARE(f->txt客戶代號->text(), QString("C9"));
+    // The clerk clicks into the box from another one: the click does not
+    // leave the caret inside the proposed code.
+    f->執行按鈕("add");
+    QCOMPARE(f->txt客戶代號->text(), QString("C8"));
+    f->txt客戶簡稱->setFocus();
+    QTRY_VERIFY(f->txt客戶簡稱->hasFocus());
+    QTest::mouseClick(f->txt客戶代號, Qt::LeftButton, {}, QPoint(3, f->txt客戶代號->height() / 2));
+    QTRY_VERIFY(f->txt客戶代號->hasFocus());
+    QTest::keyClicks(f->txt客戶代號, "C5");
+    QCOMPARE(f->txt客戶代號->text(), QString("C5"));
 }
 
 void CustomerFormTest::salesperson() {
