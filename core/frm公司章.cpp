@@ -188,8 +188,10 @@ void frm公司章::詳細檢視() {
 }
 
 bool frm公司章::儲存公司章() {
-    // What the form shows is not the stored seal: nothing to store.
+    // What the form shows is not the stored seal: nothing to store, and the
+    // clerk is told so before the dialog closes.
     if (讀取失敗_ && !已變更_) {
+        提示訊息(QStringLiteral("公司章未能讀取, 未儲存任何資料!"), QStringLiteral("訊息"), this);
         accept();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "invoices/frm發票列印作業_邊界設定.h"
 
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,11 +82,16 @@ bool frm發票列印作業_邊界設定::儲存資料() {
 }
 
 void frm發票列印作業_邊界設定::確定() {
-    // A failed read keeps the dialog open (nothing was stored); a failed
-    // store is said and the dialog closes, the old row kept.
-    if (!已讀取_) {
-        儲存資料();
-        return;
-    }
+    // A store that failed, or was refused after a failed read, is said and
+    // the dialog closes, the old row kept.
     儲存資料() ? 確認結束() : 取消結束();
+}
+
+bool frm發票列印作業_邊界設定::預覽按鍵(QWidget* 控制項, QKeyEvent* k) {
+    // Esc leaves as 取消 does: nothing is stored.
+    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+        取消結束();
+        return true;
+    }
+    return 核心對話框::預覽按鍵(控制項, k);
 }

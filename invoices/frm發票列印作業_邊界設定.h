@@ -1,8 +1,8 @@
 #pragma once
 // The invoice print settings: top and left margins in twips (digits, at most
 // eight) and the layout family, kept in 發票設定's one row. A read that failed
-// leaves nothing to store: 確定 is then refused until the dialog is opened
-// again, so the boxes' defaults never replace the stored row.
+// leaves nothing to store: 確定 is then refused, the dialog closing, so the
+// boxes' defaults never replace the stored row. Esc leaves as 取消 does.
 
 #include "core/核心對話框.h"
 
@@ -27,6 +27,7 @@ class frm發票列印作業_邊界設定 : public 核心對話框 {
 
   protected:
     void 首次啟動() override;
+    bool 預覽按鍵(QWidget* 控制項, QKeyEvent* k) override;
 
   private:
     void 確定();

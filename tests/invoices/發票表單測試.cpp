@@ -994,7 +994,8 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
     }
 
     // Another station's write holds the file while the dialog reads: the
-    // read fails under "取得資料錯誤" and 確定 stores nothing over the row.
+    // read fails under "取得資料錯誤" and 確定 stores nothing over the row;
+    // it says so and the dialog closes.
     void marginSettingsAfterAFailedReadAreNotStored() {
         執行("DELETE FROM 發票設定");
         執行("INSERT INTO 發票設定 (上邊界, 左邊界, 作業系統) VALUES ('600', '120', '2')");
@@ -1005,10 +1006,24 @@ class InvoiceFormTest : public QObject, public SlipFormFixture {
         另一站.放開();
         d.scmd確定->click();
         QCOMPARE(記錄->最後標題(), QString("儲存資料錯誤"));
-        QVERIFY(d.isVisible());
+        QTRY_VERIFY(!d.isVisible());
         QCOMPARE(單值("SELECT 上邊界 || '/' || 左邊界 || '/' || 作業系統 FROM 發票設定"),
                  QString("600/120/2"));
         QCOMPARE(單值("SELECT count(*) FROM 發票設定"), QString("1"));
+    }
+
+    // Esc leaves the margins dialog as 取消 does, storing nothing.
+    void marginSettingsEscCancels() {
+        執行("DELETE FROM 發票設定");
+        frm發票列印作業_邊界設定 d;
+        d.show();
+        QTRY_COMPARE(d.txt上->text(), QString("400"));
+        d.txt上->setText("900");
+        d.txt上->setFocus();
+        QTest::keyClick(d.txt上, Qt::Key_Escape);
+        QTRY_VERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(單值("SELECT count(*) FROM 發票設定"), QString("0"));
     }
 };
 

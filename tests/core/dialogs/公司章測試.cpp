@@ -380,7 +380,10 @@ TEST_F(公司章測試, 讀取失敗後確定保留存放的章) {
             鎖.放開();
             EXPECT_TRUE(d.儲存公司章());
         });
-        EXPECT_EQ(訊息.最後標題(), u("顯示資料錯誤"));
+        // The clerk is told that nothing was saved.
+        ASSERT_GE(訊息.紀錄().size(), 2);
+        EXPECT_EQ(訊息.紀錄()[訊息.紀錄().size() - 2].標題, u("顯示資料錯誤"));
+        EXPECT_EQ(訊息.最後內容(), u("公司章未能讀取, 未儲存任何資料!"));
     }
     EXPECT_EQ(公司章::讀取(g().g連線字串).圖, std::optional(舊章));
     // The work file cannot be written (a folder stands in its place).
