@@ -146,6 +146,23 @@ void 檢查表頭(資料庫連線& cn, 銷貨表頭& h, QString* 焦點) {
     }
 }
 
+// The dates the form checks, again whoever the caller: a slip numbered,
+// booked and billed by a date that is no date is wrong in every list. Each
+// is padded as its box pads it.
+void 檢查日期欄(銷貨表頭& h, QString* 焦點) {
+    const auto 拒絕 = [焦點](const char* 框, const QString& 訊息) {
+        *焦點 = QString::fromUtf8(框);
+        throw 單據失敗(訊息, QStringLiteral("錯誤"));
+    };
+    if (h.異動日期.isEmpty())
+        拒絕("txt客戶代號", QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"));
+    if (!整理日期(h.異動日期)) 拒絕("txt異動日期", QStringLiteral("「銷貨日期」日期輸入錯誤!"));
+    if (!h.回簽日期.isEmpty() && !整理日期(h.回簽日期))
+        拒絕("txt回簽日期", QStringLiteral("「回簽日期」日期輸入錯誤!"));
+    if (!h.請款年月.isEmpty() && !整理年月(h.請款年月))
+        拒絕("txt請款年月", QStringLiteral("「請款年月」日期輸入錯誤!"));
+}
+
 // The stored slip, refused when it is gone or changed since it was shown.
 銷貨單 讀取未變(資料庫連線& cn, const QString& 單號, const QString& 顯示影像) {
     銷貨單 舊;
@@ -332,6 +349,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     auto 工作 = [&](資料庫連線& cn) {
         明細 = 要求.明細;
         if (要求.交易前工作) 要求.交易前工作(cn, h);
+        檢查日期欄(h, &結果.焦點);
         // The totals, the receivable, the voucher and the invoice all follow
         // the tax kind: a kind outside the three has no rule for any of them.
         if (!稅率別有效(h.稅率別)) {
