@@ -6,6 +6,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "slips/傳票過帳.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 #include "slips/單據移動.h"
 #include "slips/單據記錄.h"
@@ -80,19 +81,14 @@ void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單�
 
 // The dates the form checks, again whoever the caller: a slip numbered by,
 // or received (its goods, voucher and payable month) on, a date that is no
-// date is wrong in every list. Each is padded as its box pads it.
+// date is wrong in every list. A copy's price records take 原異動日期.
 void 檢查日期欄(進貨表頭& h, QString* 焦點) {
-    const auto 拒絕 = [焦點](const char* 框, const QString& 訊息) {
-        *焦點 = QString::fromUtf8(框);
-        throw 單據失敗(訊息, QStringLiteral("錯誤"));
-    };
-    if (h.異動日期.isEmpty())
-        拒絕("txt廠商代號", QStringLiteral("「廠商」、「採購日期」欄位不可為空白!"));
-    if (!整理日期(h.異動日期)) 拒絕("txt異動日期", QStringLiteral("「採購日期」日期輸入錯誤!"));
-    if (!h.帳款確認.isEmpty() && !整理日期(h.帳款確認))
-        拒絕("txt帳款確認", QStringLiteral("「入帳確認」日期輸入錯誤!"));
-    if (!h.原異動日期.isEmpty() && !整理日期(h.原異動日期))
-        拒絕("txt異動日期", QStringLiteral("「採購日期」日期輸入錯誤!"));
+    const QString 日期錯誤 = QStringLiteral("「採購日期」日期輸入錯誤!");
+    檢查單據日期({{&h.異動日期, QStringLiteral("txt異動日期"), 日期錯誤,
+                   QStringLiteral("「廠商」、「採購日期」欄位不可為空白!"), QStringLiteral("txt廠商代號")},
+                  {&h.帳款確認, QStringLiteral("txt帳款確認"), QStringLiteral("「入帳確認」日期輸入錯誤!")},
+                  {&h.原異動日期, QStringLiteral("txt異動日期"), 日期錯誤}},
+                 焦點);
 }
 
 // The stored slip, refused when it is gone or saved or paid since it was shown.

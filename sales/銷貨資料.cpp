@@ -5,6 +5,7 @@
 #include "platform/formats/十進位.h"
 #include "sales/銷貨輸入.h"
 #include "slips/傳票過帳.h"
+#include "slips/單據日期.h"
 #include "slips/單據移動.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
@@ -147,20 +148,14 @@ void 檢查表頭(資料庫連線& cn, 銷貨表頭& h, QString* 焦點) {
 }
 
 // The dates the form checks, again whoever the caller: a slip numbered,
-// booked and billed by a date that is no date is wrong in every list. Each
-// is padded as its box pads it.
+// booked and billed by a date that is no date is wrong in every list.
 void 檢查日期欄(銷貨表頭& h, QString* 焦點) {
-    const auto 拒絕 = [焦點](const char* 框, const QString& 訊息) {
-        *焦點 = QString::fromUtf8(框);
-        throw 單據失敗(訊息, QStringLiteral("錯誤"));
-    };
-    if (h.異動日期.isEmpty())
-        拒絕("txt客戶代號", QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"));
-    if (!整理日期(h.異動日期)) 拒絕("txt異動日期", QStringLiteral("「銷貨日期」日期輸入錯誤!"));
-    if (!h.回簽日期.isEmpty() && !整理日期(h.回簽日期))
-        拒絕("txt回簽日期", QStringLiteral("「回簽日期」日期輸入錯誤!"));
-    if (!h.請款年月.isEmpty() && !整理年月(h.請款年月))
-        拒絕("txt請款年月", QStringLiteral("「請款年月」日期輸入錯誤!"));
+    檢查單據日期({{&h.異動日期, QStringLiteral("txt異動日期"), QStringLiteral("「銷貨日期」日期輸入錯誤!"),
+                   QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), QStringLiteral("txt客戶代號")},
+                  {&h.回簽日期, QStringLiteral("txt回簽日期"), QStringLiteral("「回簽日期」日期輸入錯誤!")},
+                  {&h.請款年月, QStringLiteral("txt請款年月"), QStringLiteral("「請款年月」日期輸入錯誤!"),
+                   {}, {}, true}},
+                 焦點);
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.
