@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/通用工具.h"
 #include "platform/database/今天來源.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
@@ -316,6 +317,13 @@ QString 影像(const 兌現資料& d) {
             for (QString* f : {&h.兌現單號, &h.日期, &h.銀行代號, &h.銀行名稱, &h.帳號})
                 *f = f->trimmed();
             if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
+            // The form's date checks, again for any caller: the slip is
+            // listed by its date, and each cashed line is booked by its own.
+            if (h.日期.isEmpty()) throw 單據失敗(QStringLiteral("「日期」欄位不可為空白!"));
+            if (!整理日期(h.日期)) throw 單據失敗(QStringLiteral("「日期」日期輸入錯誤!"));
+            for (const 兌現明細列& l : q.明細)
+                if (QString d = l.兌現日.trimmed(); !d.isEmpty() && !整理日期(d))
+                    throw 單據失敗(QStringLiteral("兌現日輸入錯誤!"));
             核對銀行代號(cn, h.銀行代號);
             const QString 原單號 = 修改 ? q.目前單號.trimmed() : QString();
             if (修改 && 原單號.isEmpty()) throw 單據失敗(異動訊息);
@@ -357,6 +365,7 @@ QString 影像(const 兌現資料& d) {
                 if (!l.序.isEmpty()) l.序 = QString::number(l.序.toInt());
                 if (!l.序.isEmpty() && !舊明細.contains(l.序)) l.序.clear();
                 if (l.兌現日.isEmpty()) continue;
+                整理日期(l.兌現日);
                 if (l.序.isEmpty()) l.序 = QString::number(++序計數);
                 if (l.修改 || 全部重寫) l.修改 = true;
                 if (登記.contains(l.登記單號))
@@ -516,6 +525,9 @@ double 合計(const QVector<兌現明細列>& 明細) {
     const auto r = 單據交易::執行(
         連線字串, {{}, QStringLiteral("票據兌現作業錯誤")}, [&](資料庫連線& cn) {
             兌現張數 = 剩餘張數 = 0;
+            // A cut-off that is no day would cash by the text's order.
+            if (QString d = 截止; !d.isEmpty() && (d.size() != 7 || !整理日期(d)))
+                throw 單據失敗(QStringLiteral("「到期日」日期輸入錯誤!"), QStringLiteral("錯誤"));
             for (票據兌現種類 k : {票據兌現種類::應收, 票據兌現種類::應付}) {
                 const 票據兌現設定& s = 單據設定(k);
                 const 資料集 rows = cn.查詢(
@@ -530,7 +542,10 @@ double 合計(const QVector<兌現明細列>& 明細) {
                 for (const auto& row : rows.全部列()) {
                     const QString 單號 = row[0].toString().trimmed();
                     const QString 代號 = row[1].toString().trimmed();
-                    const QString D = row[3].toString();
+                    QString D = row[3].toString();
+                    // A cheque an older file holds with a due date that is
+                    // no day books nothing: it stays uncashed.
+                    if (!整理日期(D)) continue;
                     const QString R = s.批次參考字 + 單號;
                     const QString 簡稱 =
                         cn.單值(QStringLiteral("SELECT ") + 欄(s.對象簡稱欄) +

@@ -91,6 +91,18 @@ void 補零日期字串(QString& 日期, int 寬度) {
     if (日期.size() == 寬度 - 1 && 全是數字(日期)) 日期.prepend(QLatin1Char('0'));
 }
 
+bool 整理日期(QString& 日期) {
+    日期 = 日期.trimmed();
+    補零日期字串(日期);
+    return 日期.size() == 7 && 檢查日期(日期) == 0;
+}
+
+bool 整理年月(QString& 年月) {
+    年月 = 年月.trimmed();
+    補零日期字串(年月, 5);
+    return 年月.size() == 5 && 檢查日期(年月 + QStringLiteral("01")) == 0;
+}
+
 QString 本月最後一天() { return 月底(系統時鐘::今天()); }
 
 QString 月底日期(const QString& 民國日期) {

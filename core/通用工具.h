@@ -45,6 +45,14 @@ qint16 檢查日期(const QString& 日期);
 // When the text is one character shorter than the width (0 or less means 7)
 // and all digits, left-pads it with one "0"; any other text stays as it is.
 void 補零日期字串(QString& 日期, int 寬度 = 0);
+// What a service stores as a date, whoever its caller: the text trimmed and
+// padded as the date box pads it (a 6-digit date gets its leading "0"),
+// then true only for a real day as 7 digits yyyMMdd. An empty text is no
+// date (false); a service that lets a date be blank tests for that first.
+bool 整理日期(QString& 日期);
+// The same for a month yyyMM (a 4-digit one padded): true for a real month
+// as 5 digits.
+bool 整理年月(QString& 年月);
 
 // ---- Month ends ----------------------------------------------------------------
 // The last day of the current month, as an ROC date.

@@ -265,7 +265,9 @@ void frm進貨作業系統1::宣告單據步驟(const QVector<表頭對應<進�
         .檢查 = [this](單據儲存種類 種類) { return 儲存檢查(種類 == 單據儲存種類::修改); },
         .呼叫 = [this, 對應](單據儲存種類 種類, const QString& 標題) -> 單據存檔 {
             進貨儲存要求 q = 畫面要求(種類, 對應, 進貨明細欄());
-            複製要求(*this, q, &進貨表頭::進貨單號, &進貨表頭::異動日期);
+            // A copy's price records take the date on screen, not the copy's.
+            const QString 畫面日期 = q.表頭.異動日期;
+            if (複製要求(*this, q, &進貨表頭::進貨單號, &進貨表頭::異動日期)) q.表頭.原異動日期 = 畫面日期;
             // The service works the payable month out from the vendor's
             // closing day.
             return 進貨資料::儲存(單據環境(g()), q, 標題);

@@ -6,6 +6,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "slips/傳票過帳.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 #include "slips/單據移動.h"
 #include "slips/單據記錄.h"
@@ -65,14 +66,29 @@ bool 有付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號)
 // same date (clearing 帳款確認 takes the payable away under them, another
 // date moves its voucher and payable month), the same vendor's (the
 // payments are that vendor's) under the same tax kind, with a total its paid
-// amount does not lie past.
-void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號, const 進貨表頭& 新) {
+// amount does not lie past. It stays in the payable month it was paid in:
+// the vendor's closing day changed since does not move it away from the
+// payments that name that month.
+void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單號, 進貨表頭& 新) {
     if (!有付款(cn, 舊, 單號)) return;
     if (!已入庫(新)) throw 單據失敗(確認付款訊息);
     if (新.帳款確認.trimmed() != 舊.表頭.帳款確認.trimmed()) throw 單據失敗(確認日期付款訊息);
     if (新.廠商代號.trimmed() != 舊.表頭.廠商代號.trimmed()) throw 單據失敗(廠商付款訊息);
     if (新.稅率別.trimmed() != 舊.表頭.稅率別.trimmed()) throw 單據失敗(稅率別付款訊息);
     if (總計低於已額(舊.表頭.總計, 新.總計, val(舊.已付金額))) throw 單據失敗(總計付款訊息);
+    if (const QString 月 = 舊.表頭.請款年月.trimmed(); !月.isEmpty()) 新.請款年月 = 月;
+}
+
+// The dates the form checks, again whoever the caller: a slip numbered by,
+// or received (its goods, voucher and payable month) on, a date that is no
+// date is wrong in every list. A copy's price records take 原異動日期.
+void 檢查日期欄(進貨表頭& h, QString* 焦點) {
+    const QString 日期錯誤 = QStringLiteral("「採購日期」日期輸入錯誤!");
+    檢查單據日期({{&h.異動日期, QStringLiteral("txt異動日期"), 日期錯誤,
+                   QStringLiteral("「廠商」、「採購日期」欄位不可為空白!"), QStringLiteral("txt廠商代號")},
+                  {&h.帳款確認, QStringLiteral("txt帳款確認"), QStringLiteral("「入帳確認」日期輸入錯誤!")},
+                  {&h.原異動日期, QStringLiteral("txt異動日期"), 日期錯誤}},
+                 焦點);
 }
 
 // The stored slip, refused when it is gone or saved or paid since it was shown.
@@ -84,6 +100,8 @@ void 檢查付款(資料庫連線& cn, const 進貨單& 舊, const QString& 單�
 
 void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭& h, const QString& 簡稱,
               const QVector<進貨明細列>& 明細, bool 記價) {
+    // A copy's price records keep the date of the slip copied.
+    const QString& 調價日期 = h.原異動日期.isEmpty() ? h.異動日期 : h.原異動日期;
     for (const auto& 列 : 明細) {
         const QString 代號 = 列.產品代號.trimmed();
         const double 數量 = val(列.數量);
@@ -94,7 +112,7 @@ void 寫入明細(資料庫連線& cn, const QString& 單號, const 進貨表頭
                 {val(列.序), 代號, 列.產品名稱.trimmed(), 數(數量), 列.單位.trimmed(), 數(單價),
                  數(傳票過帳::入帳金額(val(列.小計))), 數(傳票過帳::入帳金額(val(列.成本價格))),
                  數(傳票過帳::入帳金額(val(列.成本))), 列.備註.trimmed(), 單號});
-        if (記價) 記錄價格(cn, h.廠商代號, 簡稱, h.異動日期, 代號, 數量, 單價);
+        if (記價) 記錄價格(cn, h.廠商代號, 簡稱, 調價日期, 代號, 數量, 單價);
     }
 }
 
@@ -262,6 +280,8 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             for (int i = 0; i < 明細.size(); ++i) 明細[i].序 = QString::number(i + 1);
         }
         if (要求.交易前工作) 要求.交易前工作(cn, h);
+        if (!複製) h.原異動日期.clear();
+        檢查日期欄(h, &結果.焦點);
         // The vendor is on record as the slip was shown (another station may
         // have deleted it since).
         if (cn.單值(QStringLiteral("SELECT 1 FROM 廠商資料 WHERE 廠商代號 = ?"), {h.廠商代號})

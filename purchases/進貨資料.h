@@ -28,6 +28,10 @@ struct 進貨表頭 {
     // The payable month of the receipt date by the vendor's closing day:
     // the save works it out itself (請款年月 below), whatever was handed.
     QString 請款年月;
+    // A copy only: the date of the slip copied as the form shows it, which
+    // the copy's price records take (the copy itself is dated 異動日期);
+    // empty: the copy's date. Not stored with the slip.
+    QString 原異動日期;
 };
 
 // A line as the grid holds it (text; the service reads the numbers).
@@ -80,14 +84,20 @@ bool 讀取(資料庫連線& cn, const QString& 單號, 進貨單* 單);
 // day of the vendor whose code is 廠商代號 (trimmed, exactly; deactivated
 // ones too): the month of the date, the next one when the date lies after a
 // closing day above 0 (取得請款年月). "" for a slip not received (帳款確認
-// blank) and for a vendor not on record. The save stores this one.
+// blank) and for a vendor not on record. The save stores this one (a slip
+// that payments write off keeps the month it is stored with).
 QString 請款年月(資料庫連線& cn, const QString& 廠商代號, const QString& 帳款確認);
 // What says whether a slip was saved, paid or otherwise changed elsewhere
 // since it was shown: its change-log count, its paid amount, its stored
 // header and lines, as one text; "" when there is no such slip.
 QString 戳記(資料庫連線& cn, const QString& 單號);
 
-// Saves a slip with every posting in one transaction, its money stored to
+// Saves a slip with every posting in one transaction. First inside it the
+// dates are padded as their boxes pad them (整理日期) and checked: an empty
+// slip date is refused with "「廠商」、「採購日期」欄位不可為空白!" (焦點
+// txt廠商代號), one that is no real 7-digit day with "「採購日期」日期輸入錯誤!",
+// a filled 帳款確認 that is none with "「入帳確認」日期輸入錯誤!", under "錯誤"
+// with the box in 焦點, before any number is drawn. Its money is stored to
 // the places the books keep (傳票過帳::入帳金額), its payable month worked
 // out inside the transaction from the vendor's closing day (請款年月). With 固定金額 (設定4) the
 // service computes the amounts itself inside the transaction: each line's 小計
@@ -101,7 +111,9 @@ QString 戳記(資料庫連線& cn, const QString& 單號);
 // payments write off (a paid amount, or a payment line with an amount naming
 // it) is refused with 確認付款訊息 when its 帳款確認 is cleared, with
 // 確認日期付款訊息 when it changes to another date, with 廠商付款訊息 or 稅率別付款訊息 when its vendor or tax kind changes, and with
-// 總計付款訊息 when its new total falls below the paid amount (總計低於已額),
+// 總計付款訊息 when its new total falls below the paid amount (總計低於已額);
+// such a slip keeps the payable month it is stored with (the month its
+// payments name), whatever the vendor's closing day is now,
 // under 錯誤標題 and checked inside the transaction against the stored
 // slip. On failure nothing is kept and the result carries "採購單號或序號重複!"
 // for a duplicate key, a refusal's own text, else the error's text, under

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/通用工具.h"
 #include "platform/formats/十進位.h"
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
@@ -618,6 +619,14 @@ void 重複鍵為錯誤(F&& 工作) {
             cn.查詢(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(名(s.對象表), 名(s.對象欄)), {對象})
                 .空的())
             throw 單據失敗(s.對象空白訊息);
+        // The form's date checks, again for any caller: a write-off is
+        // numbered, booked and listed by its date. A date its box would have
+        // padded is no date here either.
+        for (const auto& [欄, 訊息] : {std::pair{s.日期欄, QStringLiteral("「日期」日期輸入錯誤!")},
+                                      {QStringLiteral("到期日"), QStringLiteral("「到期日」日期輸入錯誤!")}})
+            if (QString d = 要求.表頭.value(欄).toString().trimmed();
+                !d.isEmpty() && (d.size() != 7 || !整理日期(d)))
+                throw 單據失敗(訊息);
         const QString 科目 = 要求.表頭.value(QStringLiteral("會計科目代號")).toString().trimmed();
         if (!科目.isEmpty() &&
             cn.查詢(QStringLiteral("SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?"), {科目}).空的())

@@ -5,6 +5,7 @@
 #include "platform/formats/十進位.h"
 #include "sales/銷貨輸入.h"
 #include "slips/傳票過帳.h"
+#include "slips/單據日期.h"
 #include "slips/單據移動.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
@@ -144,6 +145,17 @@ void 檢查表頭(資料庫連線& cn, 銷貨表頭& h, QString* 焦點) {
         *焦點 = QStringLiteral("txt客戶代號");
         throw 單據失敗(客戶不存在訊息.arg(h.客戶代號), QStringLiteral("錯誤"));
     }
+}
+
+// The dates the form checks, again whoever the caller: a slip numbered,
+// booked and billed by a date that is no date is wrong in every list.
+void 檢查日期欄(銷貨表頭& h, QString* 焦點) {
+    檢查單據日期({{&h.異動日期, QStringLiteral("txt異動日期"), QStringLiteral("「銷貨日期」日期輸入錯誤!"),
+                   QStringLiteral("「客戶」、「銷貨日期」欄位不可為空白!"), QStringLiteral("txt客戶代號")},
+                  {&h.回簽日期, QStringLiteral("txt回簽日期"), QStringLiteral("「回簽日期」日期輸入錯誤!")},
+                  {&h.請款年月, QStringLiteral("txt請款年月"), QStringLiteral("「請款年月」日期輸入錯誤!"),
+                   {}, {}, true}},
+                 焦點);
 }
 
 // The stored slip, refused when it is gone or changed since it was shown.
@@ -332,6 +344,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     auto 工作 = [&](資料庫連線& cn) {
         明細 = 要求.明細;
         if (要求.交易前工作) 要求.交易前工作(cn, h);
+        檢查日期欄(h, &結果.焦點);
         // The totals, the receivable, the voucher and the invoice all follow
         // the tax kind: a kind outside the three has no rule for any of them.
         if (!稅率別有效(h.稅率別)) {

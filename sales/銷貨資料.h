@@ -103,7 +103,13 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // (傳票過帳::入帳金額). With 固定金額 (設定4) the service computes the amounts itself:
 // each line's 小計 is 數量 × 單價 rounded to a whole number and the totals
 // follow the lines under the tax kind at the customer's 發票稅率 (重算合計),
-// whatever the caller handed. A tax kind outside 外稅, 內稅 and 零稅 is
+// whatever the caller handed. First inside the transaction, the dates
+// padded as their boxes pad them (整理日期): an empty slip date is refused
+// with "「客戶」、「銷貨日期」欄位不可為空白!" (焦點 txt客戶代號), one that is no
+// real 7-digit day with "「銷貨日期」日期輸入錯誤!", a filled 回簽日期 or
+// 請款年月 that is none with "「回簽日期」日期輸入錯誤!" or "「請款年月」日期輸入錯誤!",
+// all under "錯誤" with their box in 焦點, before any number is drawn.
+// A tax kind outside 外稅, 內稅 and 零稅 is
 // refused in every setting with 稅率別訊息 under "錯誤" (焦點 cbo稅率別), and so is a
 // kind other than 銷貨 and 退貨 with 單別訊息 (焦點 cbo單別), on a changed slip
 // unless it is the kind stored (an older file's). Inside the transaction a

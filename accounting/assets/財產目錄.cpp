@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "accounting/assets/財產折舊.h"
+#include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/記錄影像.h"
 
@@ -90,6 +91,21 @@ std::optional<記錄> 讀取(資料庫連線& cn, const QString& 財產編號) {
     const QString 舊 = 原編號.trimmed();
     try {
         交易 t(cn);
+        // The form's checks of the key, the name and the date, again for any
+        // caller: the schedule runs from the date.
+        QString 日期 = 資料.value(QStringLiteral("日期")).toString().trimmed();
+        if (編號.isEmpty() || 日期.isEmpty() ||
+            資料.value(QStringLiteral("財產名稱")).toString().trimmed().isEmpty()) {
+            r.結果 = 儲存結果::欄位錯誤;
+            r.訊息 = QStringLiteral("「財產編號」、「財產名稱」、「取得日期」欄位不可為空白!");
+            return r;
+        }
+        if (!整理日期(日期)) {
+            r.結果 = 儲存結果::欄位錯誤;
+            r.訊息 = QStringLiteral("「取得日期」日期輸入錯誤!");
+            return r;
+        }
+        資料[QStringLiteral("日期")] = 日期;
         // A change writes over the asset as it was shown, or nothing.
         if (!舊.isEmpty()) {
             switch (記錄程序::比對影像(讀取(cn, 舊), 定義().欄位, 顯示影像)) {

@@ -41,11 +41,14 @@ QString 影像(資料庫連線& cn, const QString& 財產編號);
 inline const QString 異動訊息 = QStringLiteral("此筆財產已被其他使用者異動, 請先還原再修改!");
 
 struct 儲存結果 {
-    enum 種類 { 完成, 重複, 已提列, 已刪除, 對象不存在, 已異動 };
+    enum 種類 { 完成, 重複, 已提列, 已刪除, 對象不存在, 已異動, 欄位錯誤 };
     種類 結果 = 完成;
     QString 訊息;  // the message of a refusal
 };
-// Stores the record, one transaction. The five amounts are stored as the
+// Stores the record, one transaction. A record without its number, name
+// or date is refused (欄位錯誤, "「財產編號」、「財產名稱」、「取得日期」欄位不可為空白!"),
+// and so is a date that, padded as its box pads it, is no real day
+// (欄位錯誤, "「取得日期」日期輸入錯誤!"); nothing written. The five amounts are stored as the
 // plain digits of their numeric value. New (原編號 empty): 已折期數 and
 // 累積折舊 0, 殘值 the cost, no 提列日期. A change writes the edited
 // columns and 殘值 = cost − the stored 累積折舊, and refuses a changed date,

@@ -133,6 +133,12 @@ frm業務管理系統::frm業務管理系統(QWidget* 父)
     清除畫面();
 }
 
+void frm業務管理系統::儲存前整理() {
+    // The five dates padded before the required fields are checked.
+    for (QLineEdit* t : {txt出生日期, txt到職日期, txt離職日期, txt加保日期, txt退保日期})
+        補零日期欄位(t, 7);
+}
+
 bool frm業務管理系統::儲存前檢查() {
     if (!基本資料表單::儲存前檢查()) return false;
     const struct {
@@ -143,7 +149,6 @@ bool frm業務管理系統::儲存前檢查() {
                 {txt離職日期, "離職日期"},
                 {txt加保日期, "加保日期"},
                 {txt退保日期, "退保日期"}};
-    for (const auto& d : 日期) 補零日期欄位(d.欄, 7);
     for (const auto& d : 日期) {
         if (檢查日期(d.欄->text()) == 0) continue;
         警告訊息(QStringLiteral("「%1」日期輸入錯誤!").arg(QString::fromUtf8(d.名稱)),

@@ -41,6 +41,7 @@ class frm業務管理系統 : public 基本資料表單 {
     QVector<QRadioButton*> sopt選擇報表;
 
   protected:
+    void 儲存前整理() override;
     bool 儲存前檢查() override;
     void 進入查詢() override;
     void 查詢額外條件(查詢條件& w) override;

@@ -307,6 +307,11 @@ void frm廠商管理系統::記錄已顯示(const 記錄& r) {
     return 廠商資料::整理寫入值(r);
 }
 
+void frm廠商管理系統::儲存前整理() {
+    // The date padded before the required fields are checked.
+    txt建檔日期->setText(補零民國日期(txt建檔日期->text()));
+}
+
 bool frm廠商管理系統::儲存前檢查() {
     if (!檢查日期欄位(QStringLiteral("txt建檔日期"), QStringLiteral("「建檔日期」日期輸入錯誤!")))
         return false;

@@ -65,6 +65,7 @@ class frm廠商管理系統 : public 主檔表單 {
     std::optional<記錄> 讀取記錄(const QString& 鍵) override;
     void 記錄已顯示(const 記錄& r) override;
     記錄 組成記錄(const QString& 鍵) override;
+    void 儲存前整理() override;
     bool 儲存前檢查() override;
     void 查詢額外條件(查詢條件& w) override;
 

@@ -38,6 +38,8 @@ class 進貨測試 : public 單據服務測試<進貨儲存要求, &進貨資料
                         const QVector<進貨明細列>& 明細) {
         進貨儲存要求 q;
         q.種類 = 進貨儲存種類::複製;
+        // As the form hands it: the date shown besides the copy's own.
+        h.原異動日期 = h.異動日期;
         h.進貨單號 = 新號;
         h.異動日期 = 新日期;
         q.表頭 = h;

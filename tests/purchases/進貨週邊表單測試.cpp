@@ -510,6 +510,24 @@ TEST_F(進貨週邊表單, 複製時提案單號被他站取走則重新取號) 
     EXPECT_FALSE(f->附屬工具列->按鈕(u("複製"))->isEnabled());
 }
 
+// A copy is dated as the copy dialog says, and its price records keep the
+// date of the slip copied, as the form shows it.
+TEST_F(進貨週邊表單, 複製的調價記錄用所複製單據的日期) {
+    auto* f = 開啟();
+    ASSERT_TRUE(f->依進貨單號顯示資料(u("114030001")));
+    在模態視窗中<frm複製資料>([&](frm複製資料& d) {
+        d.txt日期->setText(u("1140310"));
+        d.scmd複製->click();
+    });
+    f->側邊按鈕(u("複製"));
+    EXPECT_EQ(訊息.最後內容(), u("資料複製完畢!"));
+    EXPECT_EQ(cn.單值(u("SELECT 異動日期 FROM 進貨資料 WHERE 進貨單號 = ?"), {f->m目前單號}).toString(),
+              u("1140310"));
+    EXPECT_EQ(cn.單值(u("SELECT 調價日期 FROM 產品調價記錄 WHERE 產品代號 = 'A' AND 廠商代號 = 'V1'"))
+                  .toString(),
+              u("1140301"));
+}
+
 TEST_F(進貨週邊表單, 離開MEMO隱藏備忘) {
     cn.執行(u("UPDATE 廠商資料 SET 特別注意 = '先付款'"));
     auto* f = 開啟();

@@ -24,6 +24,7 @@
 #include "platform/database/資料庫.h"
 #include "slips/單據作業.h"
 #include "slips/單據測試資料.h"
+#include "support/檔案內容.h"
 
 template <class 要求型, auto 儲存函式>
 class 單據服務測試 : public ::testing::Test {
@@ -99,6 +100,19 @@ class 單據服務測試 : public ::testing::Test {
     QString 傳票們() {
         return 值("SELECT coalesce(group_concat(ID || ':' || 單號), '') FROM "
                   "(SELECT ID, 單號 FROM 轉帳傳票作業 ORDER BY ID)");
+    }
+
+    // A save its service refused before writing anything (a check of the
+    // request's own values): the text under "錯誤" with the box in 焦點, no
+    // number handed back, the file as 前 (檔案內容 before the save).
+    void 應拒絕且未寫入(const 結果型& r, const QString& 訊息, const QString& 焦點,
+                        const QString& 前) {
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, 訊息);
+        EXPECT_EQ(r.標題, "錯誤");
+        EXPECT_EQ(r.焦點, 焦點);
+        EXPECT_EQ(r.單號, "");
+        EXPECT_EQ(檔案內容(cn), 前);
     }
 
     // A change the service refused: its text under the change's title, and

@@ -10,6 +10,7 @@
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
 #include "support/暫存資料庫.h"
+#include "support/檔案內容.h"
 
 using namespace 財產折舊;
 
@@ -407,6 +408,41 @@ TEST_F(財產資料測試, 變更與刪除只對顯示時的財產) {
             EXPECT_TRUE(明細("A1").isEmpty());
         }
     }
+}
+
+// The register's save checks the form's fields itself: a caller without the
+// form hands a date that is no date, or leaves the number, name or date
+// blank; new or changed, the asset is refused and the file stays as it was.
+// A six-digit date is stored padded.
+TEST_F(財產資料測試, 取得日期不是日期則拒絕) {
+    財產("A1", "1121115", "12000", "12");
+    const QString 空白 = "「財產編號」、「財產名稱」、「取得日期」欄位不可為空白!";
+    const QString 錯誤 = "「取得日期」日期輸入錯誤!";
+    const struct {
+        const char *編號, *名稱, *日期;
+        QString 訊息;
+    } 表[] = {{"B1", "設備", "1151301", 錯誤}, {"B1", "設備", "1150230", 錯誤},
+              {"B1", "設備", "Y", 錯誤},       {"B1", "設備", "11503", 錯誤},
+              {"B1", "設備", "", 空白},        {"B1", " ", "1150301", 空白},
+              {" ", "設備", "1150301", 空白}};
+    const QString 前 = 檔案內容(cn);
+    for (const auto& c : 表) {
+        for (const char* 原 : {"", "A1"}) {
+            SCOPED_TRACE(std::string(c.日期) + " / " + c.名稱 + " / " + 原);
+            記錄 r{{"財產編號", QString(*原 ? 原 : c.編號)},
+                   {"日期", c.日期},
+                   {"財產名稱", c.名稱},
+                   {"取得成本", "12000"},
+                   {"應折期數", "12"}};
+            if (*原 && QString(c.編號).trimmed().isEmpty()) r["財產編號"] = c.編號;
+            const auto s = 財產目錄::儲存(cn, 原, r, 財產目錄::影像(cn, 原));
+            EXPECT_EQ(s.結果, 財產目錄::儲存結果::欄位錯誤);
+            EXPECT_EQ(s.訊息, c.訊息);
+            EXPECT_EQ(檔案內容(cn), 前);
+        }
+    }
+    財產("B2", "990105", "100", "1");
+    EXPECT_EQ(欄("B2", "日期"), "0990105");
 }
 
 TEST_F(財產資料測試, 下一財產編號依數值) {

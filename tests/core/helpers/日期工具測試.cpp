@@ -128,6 +128,39 @@ TEST(補零日期, 字串與欄位) {
     補零日期欄位(nullptr);  // no box, no crash
 }
 
+// What a service stores as a date: padded as the box pads, then a real day
+// (month) of full width; a blank, a short month, another width or text is none.
+TEST(整理日期, 服務存的日期與年月) {
+    struct {
+        const char* 原文;
+        bool 年月;
+        bool 是;
+        const char* 結果;
+    } 案例[] = {
+        {"1150301", false, true, "1150301"},
+        {" 1150301 ", false, true, "1150301"},
+        {"990101", false, true, "0990101"},  // six digits padded
+        {"1151301", false, false, "1151301"},
+        {"1150230", false, false, "1150230"},
+        {"1160229", false, false, "1160229"},
+        {"1130229", false, true, "1130229"},  // a leap day
+        {"11503", false, false, "11503"},     // a month where a day is needed
+        {"Y", false, false, "Y"},
+        {"", false, false, ""},
+        {"11503", true, true, "11503"},
+        {"9905", true, true, "09905"},
+        {"11513", true, false, "11513"},
+        {"1150301", true, false, "1150301"},
+        {"Y", true, false, "Y"},
+        {"", true, false, ""},
+    };
+    for (const auto& c : 案例) {
+        QString s = QString::fromUtf8(c.原文);
+        EXPECT_EQ(c.年月 ? 整理年月(s) : 整理日期(s), c.是) << c.原文;
+        EXPECT_EQ(s, QString::fromUtf8(c.結果)) << c.原文;
+    }
+}
+
 TEST(民國日期轉換, 來回) {
     EXPECT_EQ(民國日期轉日期(QStringLiteral("1130507")), QDate(2024, 5, 7));
     EXPECT_EQ(民國日期轉日期(QStringLiteral("990101")), QDate(2010, 1, 1));

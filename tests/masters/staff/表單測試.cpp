@@ -274,9 +274,18 @@ class StaffFormsTest : public QObject {
         auto* f = 開啟<frm業務管理系統>();
         f->執行按鈕("add");
         f->txt業務員名稱->clear();
+        const std::pair<QLineEdit*, const char*> 六位[] = {{f->txt出生日期, "990101"},
+                                                         {f->txt到職日期, "990102"},
+                                                         {f->txt離職日期, "990103"},
+                                                         {f->txt加保日期, "990104"},
+                                                         {f->txt退保日期, "990105"}};
+        for (const auto& [欄, 文字] : 六位) 欄->setText(文字);
         記錄->清除();
         f->執行按鈕("save");
         QCOMPARE(記錄->最後內容(), QString("「員工代號」、「員工姓名」欄位不可為空白!"));
+        // The dates are padded before the required fields are checked, so a
+        // save they stop leaves them padded.
+        for (const auto& [欄, 文字] : 六位) QCOMPARE(欄->text(), "0" + QString(文字));
         f->txt業務員名稱->setText("王");
         f->txt出生日期->setText("0990101");
         f->txt到職日期->setText("11403");  // five digits: refused

@@ -170,9 +170,13 @@ void VendorFormTest::saveChecksWarnsAndStartsNext() {
     f->執行按鈕("add");
     f->txt廠商代號->setText("A2");
     f->txt廠商簡稱->setText("甲");
+    f->txt建檔日期->setText("130101");
     記錄->清除();
     f->執行按鈕("save");
     QCOMPARE(訊息(), QStringList{"「廠商代號」、「廠商簡稱」、「廠商全銜」欄位不可為空白!"});
+    // The date is padded before the required fields are checked, so a save
+    // they stop leaves it padded.
+    QCOMPARE(f->txt建檔日期->text(), QString("0130101"));
     f->txt廠商全銜->setText("甲公司");
     f->txt建檔日期->setText("1131301");
     記錄->清除();
