@@ -253,7 +253,7 @@ class 工作站 {
                 // text, which the parent shows as a child that ended by itself.
                 std::fprintf(stderr, "stress child: %s threw: %s\n", 種_, e.what());
                 std::fflush(stderr);
-                _exit(7);
+                _exit(9);
             }
             if (成) 記一筆(記錄_, QByteArray(種_));
         }
@@ -376,6 +376,21 @@ class 工作站 {
             _exit(7);
         }
         日_ = 首日.addDays(亂(日數));
+        // TALLYFORGE_STRESS_FIRST (kinds, comma-separated): the work each
+        // start of a child does first, in that order, before the mix: a test
+        // that needs a kind done does not wait on the draw.
+        static const QStringList 先 = qEnvironmentVariable("TALLYFORGE_STRESS_FIRST")
+                                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (先做_ < 先.size()) {
+            const QString 名 = 先[先做_++];
+            for (const auto& a : 表)
+                if (名 == QString::fromUtf8(a.名)) {
+                    種_ = a.名;
+                    鎖們_ = a.鎖們;
+                    無組合_ = false;
+                    return (this->*a.做)();
+                }
+        }
         int n = 亂(總權重);
         for (const auto& a : 表) {
             if (n < 權重(a)) {
@@ -1584,6 +1599,7 @@ class 工作站 {
     const char* 種_ = "";
     const char* 鎖們_ = "";  // the locks that explain a refusal of 種_
     bool 無組合_ = false;    // the lines drawn leave K out (a sale of the history month)
+    int 先做_ = 0;           // how many of TALLYFORGE_STRESS_FIRST are done
 };
 
 // ---- The parent ---------------------------------------------------------------------

@@ -288,10 +288,13 @@ TEST(壓力測試, 子行程啟動遇忙碌時重試) {
 }
 
 // A refusal that no lock of its work explains fails the run with its text:
-// here a cash voucher line handed without its account.
+// here a cash voucher line handed without its account, the first work of
+// every child (the draw alone may not reach it before the kills end a
+// short run on a loaded machine).
 TEST(壓力測試, 無鎖可解釋的拒絕算作違反) {
     QString 輸出;
     EXPECT_EQ(執行壓力({{"TALLYFORGE_STRESS_REFUSAL_FAULT", "1"},
+                        {"TALLYFORGE_STRESS_FIRST", "新現金傳票,新銷貨"},
                         {"TALLYFORGE_STRESS_ONLY", "新現金傳票,新銷貨"}},
                        {"--procs", "2", "--kills", "3", "--every", "3"}, &輸出),
               1)
