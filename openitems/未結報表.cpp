@@ -1,5 +1,6 @@
 #include "openitems/未結報表.h"
 
+#include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/查詢條件.h"
 #include "reports/common/彙總陳述.h"
@@ -109,7 +110,8 @@ QString 或(const QString& 值, const QString& 空時) {
                               "JOIN 客戶資料 c ON c.客戶代號 = h.客戶代號"));
     s.欄位 = QStringLiteral(
         "h.銷貨單號, h.異動日期, h.客戶代號, c.客戶簡稱, d.產品代號, d.產品名稱, d.數量, d.單位, "
-        "d.單價, d.小計, h.合計, h.請款, h.請款年月, h.單別");
+        "d.單價, d.小計, h.合計, h.請款, h.請款年月, h.單別, ") +
+        銷貨單別::號語法(QStringLiteral("h")) + QStringLiteral(" AS 號");
     s.界定範圍({QStringLiteral("h.異動日期"), c.日起, c.日末, 開放日期},
                {{QStringLiteral("h.客戶代號"), c.代號起, c.代號末, 十個z}});
     s.加入(QStringLiteral("coalesce(h.請款, '') IN ('N', '')"));

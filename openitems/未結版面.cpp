@@ -2,6 +2,7 @@
 
 
 #include "core/通用工具.h"
+#include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 
@@ -523,7 +524,7 @@ class 未請款版面 : public 未結版面 {
         const QString 別 = 欄位文字("單別");
         txt銷貨單號->設定文字(單 + QLatin1Char(' ') + 別.left(1));
         txt異動日期->設定文字(遮罩(欄位文字("異動日期"), true));
-        const double v = 數("小計") * (別 == QStringLiteral("銷貨") ? 1 : -1);
+        const double v = 數("小計") * 銷貨單別::號(別, 欄位值(QStringLiteral("號")));
         txt小計->設定值(v);
         合計_ += v;
     }

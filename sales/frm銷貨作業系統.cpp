@@ -118,6 +118,7 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     // clang-format on
     表頭對應_ = 存放表頭對應(表頭) << 表頭對應<H>("lbl成本", &H::成本);
     QVector<卡片欄位> 表頭欄位 = 存放表頭欄位(表頭);
+    表頭欄位[0].保留外值 = true;  // an older file's kind shown as stored
     表頭欄位[1].解鎖詢問 = QStringLiteral("確定修改銷貨單號?");
     表頭欄位[5].保留外值 = true;  // a tax kind outside the list kept as stored
     表頭欄位[6].按鍵 = 1;       // digits only in the billing month
@@ -459,6 +460,7 @@ void frm銷貨作業系統::宣告步驟() {
             明細選取變更();
             txt異動日期->setFocus();
             全選文字(txt異動日期);
+            單別待定(d.單.表頭.單別);
         },
         .新單據 = false,
         .讀取錯誤標題 = QStringLiteral("依銷貨單號顯示資料錯誤"),

@@ -58,6 +58,7 @@ class frm銷貨作業系統 : public 單據表單 {
         列印送貨單服務;
     static inline std::function<void(frm銷貨作業系統& 表單)> 取得送貨單選項設定服務;
 
+    void 單別待定(const QString& 單別);
     QString m原單別;  // the kind of the slip as displayed or last saved
     QString m已收金額;
 

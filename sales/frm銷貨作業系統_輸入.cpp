@@ -14,12 +14,14 @@
 #include "core/日期欄位.h"
 #include "core/表單交接.h"
 #include "core/通用工具.h"
+#include "data/銷貨單別.h"
 #include "picklists/forms/挑選視窗開啟.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/forms/Enter事件.h"
 #include "platform/forms/單據對象.h"
 #include "platform/forms/欄位工具.h"
+#include "platform/forms/訊息.h"
 #include "sales/frm銷貨作業系統.h"
 #include "slips/庫存過帳.h"
 
@@ -74,6 +76,10 @@ void frm銷貨作業系統::顯示表頭(const 銷貨顯示資料& d) {
     // A tax kind outside the list (an older slip's "免稅") is shown as stored,
     // so that a save keeps it.
     表頭_.設定值(QStringLiteral("cbo稅率別"), h.稅率別.trimmed());
+    // So is a kind that tells neither 銷貨 nor 退貨 (單別待定 asks for it);
+    // the one an earlier slip showed leaves the list.
+    while (cbo單別->count() > 2) cbo單別->removeItem(2);
+    表頭_.設定值(QStringLiteral("cbo單別"), h.單別);
     if (!客戶.客戶代號.isEmpty()) {
         表頭顯示(pic表頭, 銷貨輸入::客戶填入(客戶), 客戶後段);
         txt經驗傳承->setPlainText(客戶.經驗傳承);
@@ -231,6 +237,19 @@ void frm銷貨作業系統::固定業務員() {
     if (g().g設定5 != QLatin1String("1")) return;
     唯讀欄位(txt業務代號);
     scmd業務代號->setEnabled(false);
+}
+
+// A slip whose stored kind tells neither a sale nor a return (an older
+// file's '' or 退回) is shown with that kind; before it is changed the clerk
+// says which it is: the box is opened (receipts or not: the service keeps
+// the side they were written off on) and the clerk asked. Saved as it
+// stands, the service refuses it.
+void frm銷貨作業系統::單別待定(const QString& 單別) {
+    if (目前模式() != 模式::修改 || 銷貨單別::可辨(單別)) return;
+    設定欄位可編輯({cbo單別}, true);
+    cbo單別->setFocus();
+    提示訊息(銷貨輸入::單別待定訊息.arg(單別.trimmed().isEmpty() ? QStringLiteral("空白") : 單別),
+             QStringLiteral("訊息"), this);
 }
 
 bool frm銷貨作業系統::可修改單號() const { return 資料庫::val(m已收金額) == 0; }

@@ -1,6 +1,7 @@
 #include "sales/銷貨資料.h"
 
 #include "core/通用工具.h"
+#include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "sales/銷貨輸入.h"
@@ -56,11 +57,12 @@ void 修剪(銷貨表頭& h) {
 QString 參考(const QString& 單別, const QString& 單號) { return 單別.trimmed() + 單號; }
 
 // Moves back what the stored lines of the slip 單號 moved: a sale's
-// quantities return to stock, a return's leave it again; the flag says what
-// moved, and a line that moved its components takes back what its save
-// kept of them.
-void 還原庫存(資料庫連線& cn, const QString& 單號, const 銷貨單& 舊) {
-    const double 方向 = 是銷貨(舊.表頭.單別) ? 1 : -1;
+// quantities return to stock, a return's leave it again, 號 being the
+// stored slip's sign (銷貨單別::存檔號, read before its rows change); the
+// flag says what moved, and a line that moved its components takes back
+// what its save kept of them.
+void 還原庫存(資料庫連線& cn, const QString& 單號, const 銷貨單& 舊, int 號) {
+    const double 方向 = 號;
     for (const auto& 列 : 舊.明細)
         庫存過帳::還原銷貨行(cn, {單號, 列.序, 列.產品代號.trimmed(), 列.BOM扣庫存},
                              方向 * val(列.數量));
@@ -104,14 +106,15 @@ QString 請款月份(QString 年月) {
 // against: its kind (a change flips the receivable's sign under them), its
 // number, its customer (the receipts are that customer's), its tax kind and
 // billing month, and a receivable total the received amount does not lie past.
-void 檢查收款(資料庫連線& cn, const 銷貨單& 舊, const QString& 目前單號, const 銷貨表頭& 新) {
+void 檢查收款(資料庫連線& cn, const 銷貨單& 舊, int 舊號, const QString& 目前單號,
+              const 銷貨表頭& 新) {
     if (!有收款(cn, 舊, 目前單號)) return;
-    if (是銷貨(舊.表頭.單別) != 是銷貨(新.單別)) throw 單據失敗(單別收款訊息);
+    if (舊號 != (是銷貨(新.單別) ? 1 : -1)) throw 單據失敗(單別收款訊息);
     if (新.銷貨單號.trimmed() != 目前單號.trimmed()) throw 單據失敗(單號收款訊息);
     if (新.客戶代號.trimmed() != 舊.表頭.客戶代號.trimmed()) throw 單據失敗(客戶收款訊息);
     if (新.稅率別.trimmed() != 舊.表頭.稅率別.trimmed()) throw 單據失敗(稅率別收款訊息);
     if (請款月份(新.請款年月) != 請款月份(舊.表頭.請款年月)) throw 單據失敗(請款年月收款訊息);
-    if (總計低於已額(應收總計(舊.表頭), 應收總計(新), val(舊.已收金額)))
+    if (總計低於已額(舊號 * 舊.表頭.總計, 應收總計(新), val(舊.已收金額)))
         throw 單據失敗(總計收款訊息);
 }
 
@@ -227,11 +230,9 @@ void 記錄送貨地址(資料庫連線& cn, const 銷貨表頭& h) {
 
 }  // namespace
 
-bool 是銷貨(const QString& 單別) { return 單別.trimmed() == QStringLiteral("銷貨"); }
+bool 是銷貨(const QString& 單別) { return 銷貨單別::判斷(單別) == 銷貨單別::種類::銷貨; }
 
-bool 單別有效(const QString& 單別) {
-    return 是銷貨(單別) || 單別.trimmed() == QStringLiteral("退貨");
-}
+bool 單別有效(const QString& 單別) { return 銷貨單別::可辨(單別); }
 
 QString 傳票參考(const QString& 單別, const QString& 單號) { return 參考(單別, 單號); }
 
@@ -336,6 +337,8 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
 
 銷貨儲存結果 儲存(const 銷貨作業環境& 環境, 銷貨儲存要求 要求, const QString& 錯誤標題) {
     銷貨儲存結果 結果;
+    // The kind as handed, blanks read as every reader reads them.
+    const bool 單別可辨 = 單別有效(要求.表頭.單別);
     修剪(要求.表頭);
     銷貨表頭& h = 要求.表頭;
     const bool 複製 = 要求.種類 == 銷貨儲存種類::複製;
@@ -351,16 +354,14 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             結果.焦點 = QStringLiteral("cbo稅率別");
             throw 單據失敗(稅率別訊息, QStringLiteral("錯誤"));
         }
-        // The receivable's sign, the stock's direction and the voucher follow
-        // the kind, and the reports read any kind but 退貨 as a sale: a slip
-        // of another kind would be booked as a return and reported as a sale.
-        // A stored slip of an older file may keep the kind it has.
-        const auto 檢查單別 = [&](const QString* 原單別) {
-            if (單別有效(h.單別) || (原單別 && h.單別 == 原單別->trimmed())) return;
+        // The receivable's sign, the stock's direction, the cost's sign and
+        // the voucher follow the kind: a slip is saved a sale or a return.
+        // A stored slip of an older file whose kind tells neither keeps it
+        // only until its next save, which the clerk decides.
+        if (!單別可辨) {
             結果.焦點 = QStringLiteral("cbo單別");
             throw 單據失敗(單別訊息, QStringLiteral("錯誤"));
-        };
-        if (要求.種類 != 銷貨儲存種類::修改) 檢查單別(nullptr);
+        }
         if (環境.固定金額) 依明細計算(cn, h, 明細);
         檢查表頭(cn, h, &結果.焦點);
         // A copy is billed by its own date, whoever the caller.
@@ -378,9 +379,9 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
         }
         if (要求.種類 == 銷貨儲存種類::修改) {
             const 銷貨單 舊 = 讀取未變(cn, 要求.目前單號, 要求.顯示影像);
-            檢查單別(&舊.表頭.單別);
             const QString& 目前 = 要求.目前單號;
-            檢查收款(cn, 舊, 目前, h);
+            const int 舊號 = 銷貨單別::存檔號(cn, 目前);
+            檢查收款(cn, 舊, 舊號, 目前, h);
             刪除出庫(cn, 目前);
             原參考 = 參考(舊.表頭.單別, 目前);
             原傳票ID = 傳票過帳::讀取ID(cn, 原參考);
@@ -394,7 +395,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
                         單據記錄::本方條件(單據記錄::收款沖帳(), QStringLiteral("收款銷帳明細")),
                     {單號, h.發票號碼, 目前, 舊.表頭.客戶代號});
             cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
-            還原庫存(cn, 目前, 舊);
+            還原庫存(cn, 目前, 舊, 舊號);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷貨單號」欄位不可為空白!"));
             h.請款 = 儲存後請款(cn, 舊, 單號, h);
             h.銷貨單號 = 單號;
@@ -449,6 +450,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
     return 單據交易::執行(
         環境.連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
             const 銷貨單 舊 = 讀取未變(cn, 單號, 顯示影像);
+            const int 號 = 銷貨單別::存檔號(cn, 單號);
             // A slip that receipts write off stays while their lines name it:
             // removing the lines would leave those receipts' unapplied amounts
             // and vouchers off what they hold. Lines without an amount go.
@@ -461,7 +463,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             cn.執行(QStringLiteral("DELETE FROM 收款銷帳明細 WHERE 銷貨單號 = ? AND ") +
                         單據記錄::本方條件(單據記錄::收款沖帳(), QStringLiteral("收款銷帳明細")),
                     {單號, 舊.表頭.客戶代號});
-            還原庫存(cn, 單號, 舊);
+            還原庫存(cn, 單號, 舊, 號);
             const QString 報價 = 舊.表頭.報價單號.trimmed();
             if (!報價.isEmpty()) {
                 const QVariant 其他 =

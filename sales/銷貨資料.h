@@ -4,9 +4,10 @@
 // read, save with every posting, delete with every undo, numbering, moves,
 // totals and rights. None of them touches a widget.
 //
-// Receivable sign: on a slip whose 單別 is not exactly "銷貨" the receivable
-// fields (應收合計, 應收稅額, 應收總計; 應收數量, 應收小計) are the negated
-// amounts; the plain fields keep what was entered.
+// Receivable sign: on a return (單別 退貨) the receivable fields (應收合計,
+// 應收稅額, 應收總計; 應收數量, 應收小計) are the negated amounts; the plain
+// fields keep what was entered. A save stores only 銷貨 or 退貨; a stored
+// slip of another kind (an older file's) is read by data/銷貨單別.h.
 
 #include <QDateTime>
 #include <QString>
@@ -111,8 +112,10 @@ QString 影像(資料庫連線& cn, const QString& 單號);
 // all under "錯誤" with their box in 焦點, before any number is drawn.
 // A tax kind outside 外稅, 內稅 and 零稅 is
 // refused in every setting with 稅率別訊息 under "錯誤" (焦點 cbo稅率別), and so is a
-// kind other than 銷貨 and 退貨 with 單別訊息 (焦點 cbo單別), on a changed slip
-// unless it is the kind stored (an older file's). Inside the transaction a
+// kind other than 銷貨 and 退貨 with 單別訊息 (焦點 cbo單別), also on a changed
+// slip that an older file stored with such a kind: the undo of a changed or
+// deleted slip takes back what its stored figures moved, by the stored
+// slip's sign (銷貨單別::存檔號). Inside the transaction a
 // total that is not 合計 + 稅額 is refused with 總計不符訊息 and a customer not on record with
 // 客戶不存在訊息 (slips/單據作業.h), both under "錯誤" with the box in 焦點. A changed slip keeps
 // its received amount. Its settled flag is stored as shown, except on a slip

@@ -46,6 +46,9 @@ struct 銷貨儲存欄位 {
 namespace 銷貨輸入 {
 
 inline const QString 本人業務員訊息 = QStringLiteral("您的權限只可以查看自己業務員的銷貨單!");
+// A stored slip whose kind is neither 銷貨 nor 退貨, shown for a change.
+inline const QString 單別待定訊息 =
+    QStringLiteral("此筆銷貨單的「單別」為「%1」, 不是銷貨或退貨, 請先選擇「單別」再修改!");
 // The boxes a slip with receipts keeps (its number too, by 可修改單號).
 inline const QStringList 收款鎖定欄{"cbo單別", "txt客戶代號", "txt請款年月", "cbo稅率別",
                                     "scmd客戶代號"};

@@ -2,6 +2,7 @@
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
+#include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 #include "platform/reporting/報表繪製.h"
 #include "platform/reporting/補頁明細版面.h"
@@ -331,7 +332,7 @@ void rpt請款明細表::逐行明細(const QString& 單號, bool 單據末行) 
     報表文字* 單別 = 文字控制項(QStringLiteral("txt單別"));
     報表文字* 數量 = 文字控制項(QStringLiteral("txt數量"));
     報表文字* 金額 = 文字控制項(QStringLiteral("txt金額"));
-    const bool 銷貨 = 單別->文字().trimmed() == u"銷貨";
+    const bool 銷貨 = 銷貨單別::號(單別->文字(), 欄位值(QStringLiteral("號"))) > 0;
     const double 小計 = 欄位值(QStringLiteral("小計")).toDouble();
     if (數量) {
         const QString 原 = 數量->文字().trimmed();

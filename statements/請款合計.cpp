@@ -5,9 +5,9 @@
 
 namespace 請款合計 {
 
-void 累計::加入明細(const QString& 銷貨單號, const QString& 單別, double 小計值, double 合計值,
-                    double 稅額值, double 總計值) {
-    小計 += 單別.trimmed() == u"銷貨" ? 小計值 : -小計值;
+void 累計::加入明細(const QString& 銷貨單號, int 號, double 小計值, double 合計值, double 稅額值,
+                    double 總計值) {
+    小計 += 號 < 0 ? -小計值 : 小計值;
     加入單據(銷貨單號, 合計值, 稅額值, 總計值);
 }
 

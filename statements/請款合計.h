@@ -22,10 +22,11 @@ struct 累計 {
     double 稅額 = 0;
     double 總計 = 0;
 
-    // One line: its amount as stored (negated here unless 單別 is "銷貨")
-    // and its slip's signed 合計, 稅額, 總計 (counted once per slip).
-    void 加入明細(const QString& 銷貨單號, const QString& 單別, double 小計值, double 合計值,
-                  double 稅額值, double 總計值);
+    // One line: its amount as stored (negated here on a return: 號 -1, the
+    // slip's sign as data/銷貨單別.h reads it) and its slip's signed 合計,
+    // 稅額, 總計 (counted once per slip).
+    void 加入明細(const QString& 銷貨單號, int 號, double 小計值, double 合計值, double 稅額值,
+                  double 總計值);
     // One slip (a slip-per-row statement): its signed amounts.
     void 加入單據(const QString& 銷貨單號, double 合計值, double 稅額值, double 總計值);
 

@@ -1,5 +1,6 @@
 #include "statements/請款活頁簿.h"
 
+#include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
 #include "platform/formats/輸出格式.h"
@@ -31,6 +32,10 @@ class 寫表 {
     QString 欄(const char* 名, int 列) const {
         const int i = x_.列印陣列資料.欄名().indexOf(QString::fromUtf8(名));
         return i < 0 ? QString() : x_.列印陣列資料.文字(i, 列);
+    }
+    QVariant 原值(const char* 名, int 列) const {
+        const int i = x_.列印陣列資料.欄名().indexOf(QString::fromUtf8(名));
+        return i < 0 ? QVariant() : x_.列印陣列資料.值(i, 列);
     }
     double 數(const char* 名, int 列) const {
         const int i = x_.列印陣列資料.欄名().indexOf(QString::fromUtf8(名));
@@ -69,7 +74,8 @@ class 寫表 {
             合併靠左(表_.範圍(r, 無代號 ? 3 : 4, r, 6));
             const QString 單號 = 欄("銷貨單號", i);
             const QString 單別 = 欄("單別", i);
-            const bool 銷 = 單別 == u"銷貨";
+            const int 號 = 銷貨單別::號(單別, 原值("號", i));
+            const bool 銷 = 號 > 0;
             表_.寫入文字(r, 1, 格式化輸出(欄("異動日期", i), QStringLiteral("###/##/##")).right(5));
             表_.寫入文字(r, 2, 單號 + 單別.left(1));
             if (!無代號) 表_.寫入文字(r, 3, 欄("產品代號", i));

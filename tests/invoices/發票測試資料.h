@@ -40,8 +40,8 @@ class 發票測試 : public ::testing::Test {
 
     void 加銷貨(const QString& 單號, const QString& 客戶, const QString& 稅率別,
                 const QVector<double>& 小計) {
-        cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 客戶代號, 稅率別, 合計, 稅額, 總計) "
-                "VALUES (?, '1140301', ?, ?, '0', '0', '0')",
+        cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 稅率別, 合計, 稅額, 總計) "
+                "VALUES (?, '1140301', '銷貨', ?, ?, '0', '0', '0')",
                 {單號, 客戶, 稅率別});
         int 序 = 0;
         for (double v : 小計) {

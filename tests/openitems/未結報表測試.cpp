@@ -222,7 +222,7 @@ TEST_F(未結報表測試, 未請款明細列出空備註而略過樣品已請�
     // sample, S004's zero line is left out, S006's customer is gone.
     EXPECT_EQ(r, (QStringList{"S001|60|銷貨", "S001|90|銷貨", "S002|50|退貨", "S004|1000|銷貨"}));
     資料庫連線 cn(資料.庫.連線字串());
-    EXPECT_EQ(cn.查詢(q.sql, q.參數).欄位數(), 14);
+    EXPECT_EQ(cn.查詢(q.sql, q.參數).欄位數(), 15);
 }
 
 TEST_F(未結報表測試, 帳齡選取文字包含且萬用字元照字面) {

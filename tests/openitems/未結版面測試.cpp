@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -79,6 +80,29 @@ TEST_F(未結版面測試, 未請款明細表退貨為負與總計) {
     EXPECT_EQ(文字("rpt未請款明細表", q, "txt小計"), (QStringList{"60", "90", "-50"}));
     EXPECT_EQ(文字("rpt未請款明細表", q, "txt銷貨單號"), (QStringList{"S001 銷", "S002 退"}));
     EXPECT_EQ(文字("rpt未請款明細表", q, "txt合計"), QStringList{"100"});
+}
+
+// A kind from an older file read as every reader reads it: 退回 on a slip
+// holding a return's figures a return, a padded 銷貨 and a blank kind on one
+// holding a sale's sales.
+TEST_F(未結版面測試, 未請款明細表舊檔單別依存檔符號) {
+    資料.客戶("C9", "玖");
+    const struct {
+        const char *號, *別;
+        int 額;
+    } 單們[] = {{"U1", "退回", -50}, {"U2", "銷貨 ", 30}, {"U3", "", 40}};
+    for (const auto& e : 單們) {
+        const int 正 = std::abs(e.額);
+        資料.執行("INSERT INTO 銷貨資料 (銷貨單號, 單別, 異動日期, 客戶代號, 合計, 總計, 應收合計, "
+                  "應收總計, 請款年月, 請款) VALUES (?, ?, '1130105', 'C9', ?, ?, ?, ?, '11301', 'N')",
+                  {e.號, e.別, 正, 正, e.額, e.額});
+        資料.執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 數量, 單價, 小計, 應收數量, 應收小計) "
+                  "VALUES (?, 1, 'P1', '1', ?, ?, ?, ?)",
+                  {e.號, 正, 正, e.額 < 0 ? -1 : 1, e.額});
+    }
+    const auto q = 未請款語法({.日起 = "1130101", .日末 = "", .代號起 = "C9", .代號末 = "C9"});
+    EXPECT_EQ(文字("rpt未請款明細表", q, "txt小計"), (QStringList{"-50", "30", "40"}));
+    EXPECT_EQ(文字("rpt未請款明細表", q, "txt合計"), QStringList{"20"});
 }
 
 TEST_F(未結版面測試, 帳齡未收合計在群組末行) {

@@ -601,17 +601,22 @@ TEST_F(銷貨測試, 單別只可為銷貨或退貨) {
                           "/" + 銷貨資料::影像(cn, 原.單號),
                       前);
         }
-    // A stored slip of an older file may keep the blank kind it has, and
-    // no other.
+    // A stored slip of an older file keeps no kind that tells neither: saved
+    // with the blank it has, or with a tab the readers do not take for a
+    // blank, it is refused; the clerk says which it is.
     cn.執行("UPDATE 銷貨資料 SET 單別 = '' WHERE 銷貨單號 = ?", {原.單號});
     auto h = 表頭("", 200, 10);
     h.銷貨單號 = 原.單號;
-    const auto 留 = 存修改(原.單號, h, {列("1", "Q", 2, 100)});
-    EXPECT_TRUE(留.成功) << 留.訊息.toStdString();
-    h.單別 = "折讓";
-    const auto 改 = 存修改(原.單號, h, {列("1", "Q", 2, 100)});
-    EXPECT_FALSE(改.成功);
-    EXPECT_EQ(改.訊息, 銷貨資料::單別訊息);
+    for (const char* 別 : {"", "折讓", "銷貨\t"}) {
+        h.單別 = 別;
+        const auto 留 = 存修改(原.單號, h, {列("1", "Q", 2, 100)});
+        EXPECT_FALSE(留.成功) << 別;
+        EXPECT_EQ(留.訊息, 銷貨資料::單別訊息);
+    }
+    h.單別 = "銷貨";
+    EXPECT_TRUE(存修改(原.單號, h, {列("1", "Q", 2, 100)}).成功);
+    EXPECT_EQ(值("SELECT 單別 || '/' || 應收總計 FROM 銷貨資料 WHERE 銷貨單號 = ?", {原.單號}),
+              "銷貨/210");
 }
 
 // Nothing in the sales slip's save locks a slip by its invoice (only its

@@ -30,6 +30,8 @@
 #include "purchases/frm進貨作業系統1.h"
 #include "quotations/frm報價作業系統.h"
 #include "sales/frm銷貨作業系統.h"
+#include "sales/銷貨資料.h"
+#include "sales/銷貨輸入.h"
 #include "support/單據表單夾具.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
@@ -167,6 +169,45 @@ class SalesFormTest : public QObject, public SlipFormFixture {
     // quotation on a customer of no rate and no closing day, opened while the
     // sales form shows C3 (5 %, closing day 25), change neither the sales
     // slip's tax nor its billing month, and each form keeps its own partner's.
+    // A stored slip whose kind tells neither a sale nor a return (an older
+    // file's 退回, a blank) is shown with that kind, and before a change the
+    // clerk is asked for it; saved as it stands, the service refuses it, and
+    // saved as a sale the figures stay those the slip holds.
+    void anUntellableKindIsShownAndAskedForBeforeAChange() {
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        一行(f, 1, "螺絲", "3");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        const QString 號 = f->txt銷貨單號->text();
+        for (const char* 別 : {"退回", ""}) {
+            執行("UPDATE 銷貨資料 SET 單別 = ?", {QString::fromUtf8(別)});
+            記錄->清除();
+            QVERIFY(f->依銷貨單號顯示資料(號));
+            QCOMPARE(f->cbo單別->currentText(), QString::fromUtf8(別));
+            QCOMPARE(記錄->最後內容(),
+                     銷貨輸入::單別待定訊息.arg(*別 ? QString::fromUtf8(別) : QString("空白")));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->cbo單別));
+            QVERIFY(f->cbo單別->isEnabled());
+        }
+        記錄->清除();
+        f->txt備註->setText("再存");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), 銷貨資料::單別訊息);
+        QCOMPARE(單值("SELECT 單別 || '/' || 備註 FROM 銷貨資料"), QString("/"));
+        f->cbo單別->setCurrentIndex(f->cbo單別->findText("銷貨"));
+        記錄->清除();
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(單值("SELECT 單別 || '/' || 應收總計 || '/' || 備註 FROM 銷貨資料"),
+                 QString("銷貨/315/再存"));
+        QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料"), QString("7"));
+        // A slip of a kind that tells itself asks nothing.
+        記錄->清除();
+        QVERIFY(f->依銷貨單號顯示資料(號));
+        QVERIFY2(記錄->紀錄().isEmpty(), qPrintable(記錄->最後內容()));
+    }
+
     void formsOpenedBesideKeepTheirOwnRateAndClosingDay() {
         執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率, 稅率別, 結帳日) VALUES "
              "('C3', '丙公司', 5, '外稅', '25')");

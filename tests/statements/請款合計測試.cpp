@@ -26,7 +26,7 @@ class 稅額 : public ::testing::TestWithParam<稅例> {};
 TEST_P(稅額, 依稅率別) {
     const 稅例& c = GetParam();
     累計 a;
-    a.加入明細("S1", "銷貨", c.小計, 1, 2, 3);
+    a.加入明細("S1", 1, c.小計, 1, 2, 3);
     const 稅額結果 t = 計算稅額(a, QString::fromUtf8(c.稅率別), 5, false);
     EXPECT_DOUBLE_EQ(t.未稅, c.未稅);
     EXPECT_DOUBLE_EQ(t.稅額, c.稅額);
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(累計, 退貨減項且每張單據只計一次) {
     累計 a;
-    a.加入明細("S1", "銷貨", 600, 1000, 50, 1050);
-    a.加入明細("S1", "銷貨", 400, 1000, 50, 1050);
-    a.加入明細("R1", "退貨", 200, -200, -10, -210);
+    a.加入明細("S1", 1, 600, 1000, 50, 1050);
+    a.加入明細("S1", 1, 400, 1000, 50, 1050);
+    a.加入明細("R1", -1, 200, -200, -10, -210);
     EXPECT_DOUBLE_EQ(a.小計, 800);
     const 稅額結果 分開 = 計算稅額(a, "外稅", 5, true);
     EXPECT_DOUBLE_EQ(分開.未稅, 800);

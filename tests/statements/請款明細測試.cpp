@@ -208,10 +208,12 @@ TEST_F(請款查詢, 欄位的位置與正負) {
                            "請款",     "產品代號", "產品名稱", "數量",     "單位",     "單價",
                            "小計",     "金額",     "明細備註", "發票號碼", "合計",     "稅額",
                            "總計",     "客戶全銜", "郵遞區號", "通訊地址", "電話1",    "傳真號碼",
-                           "聯絡人",   "統一編號", "收款方式", "稅率別",   "發票稅率"};
+                           "聯絡人",   "統一編號", "收款方式", "稅率別",   "發票稅率",
+                           "號"};
     資料集 rs = cn.查詢("SELECT * FROM 請款明細 WHERE 銷貨單號 = 'S4'");
     EXPECT_EQ(rs.欄位名稱(), 順序);
     EXPECT_DOUBLE_EQ(rs.數值("合計"), -200);  // a return's slip amounts are negative
+    EXPECT_EQ(rs.文字("號"), QString("-1"));     // the sign its plain amounts take
     EXPECT_DOUBLE_EQ(rs.數值("總計"), -210);
     EXPECT_EQ(rs.文字("小計"), QString("200"));  // the line as entered
     EXPECT_EQ(rs.文字("金額"), QString("200"));

@@ -26,13 +26,14 @@ namespace {
 const QStringList 欄名 = QStringLiteral(
                              "銷貨單號 序 異動日期 請款年月 客戶代號 單別 請款 產品代號 產品名稱 數量 "
                              "單位 單價 小計 金額 明細備註 發票號碼 合計 稅額 總計 客戶全銜 郵遞區號 "
-                             "通訊地址 電話1 傳真號碼 聯絡人 統一編號 收款方式 稅率別 發票稅率")
+                             "通訊地址 電話1 傳真號碼 聯絡人 統一編號 收款方式 稅率別 發票稅率 號")
                              .split(QLatin1Char(' '));
 
 struct 行 {
     QString 單號, 日期, 年月, 客戶, 單別, 品名;
     QString 數量, 單價, 小計, 備註, 發票;
     double 合計, 稅額, 總計;
+    QVariant 號 = {};  // the view's sign of the slip
 };
 
 class 列建立器 {
@@ -46,7 +47,7 @@ class 列建立器 {
                        甲 ? QStringLiteral(" 100 ") : QString(), QStringLiteral(" 台北市一路1號 "),
                        QStringLiteral("02-1234"), QStringLiteral("02-5678"), QStringLiteral("王先生"),
                        甲 ? QStringLiteral("12345678") : QStringLiteral("87654321"),
-                       QStringLiteral("月結30天"), 甲 ? 稅率別 : QStringLiteral("內稅"), 5});
+                       QStringLiteral("月結30天"), 甲 ? 稅率別 : QStringLiteral("內稅"), 5, r.號});
     }
     列印陣列 陣列() const { return 列印陣列::由列建立(列_, 欄名); }
 
@@ -256,6 +257,24 @@ TEST_F(請款版面, 退貨數量金額為負單價不變) {
         EXPECT_EQ(文字們(*p, QStringLiteral("txt單價")), (QStringList{"10", "100", "55", "250"}));
         EXPECT_EQ(文字們(*p, QStringLiteral("txt金額")),
                   (QStringList{"12,345", "300", "55", "-500"}));
+    }
+}
+
+// A kind from an older file read by the view's sign: a blank kind on a
+// slip holding a sale's figures prints a sale's line, 退回 on one holding a
+// return's a return's.
+TEST_F(請款版面, 舊檔單別依檢視符號) {
+    列建立器 b;
+    b.加({"S1", "1130515", "11305", "C01", "", "甲品", "3", "100", "300", "", "AB1", 300, 15, 315, 1});
+    b.加({"R1", "1130520", "11305", "C01", "退回", "退品", "2", "250", "500", "", "AB9", -500, -25,
+          -525, -1});
+    for (const char* n : {"rpt請款明細表小1_1_xp", "rpt請款明細表2_xp"}) {
+        SCOPED_TRACE(n);
+        auto v = 執行(QString::fromUtf8(n), 交付(b.陣列()));
+        const auto p = 帳單頁(*v->文件(), QStringLiteral("113年5月"));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(文字們(*p, QStringLiteral("txt數量")), (QStringList{"3", "-2"}));
+        EXPECT_EQ(文字們(*p, QStringLiteral("txt金額")), (QStringList{"300", "-500"}));
     }
 }
 

@@ -141,6 +141,34 @@ class StatementWorkbookTest : public QObject {
         QCOMPARE(表.值(11, 10).toDouble(), -105.0);
     }
 
+    // A kind from an older file read as every reader reads it: a padded
+    // 銷貨 and a blank kind on a slip that holds a sale's figures are sales,
+    // 退回 on one that holds a return's a return.
+    void olderFilesKinds() {
+        const struct {
+            const char *號, *別;
+            int s;
+        } 單們[] = {{"S1", "銷貨 ", 1}, {"S2", "", 1}, {"S3", "退回", -1}};
+        for (const auto& e : 單們) {
+            執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 合計, 稅額, 總計, 應收合計, "
+                 "應收稅額, 應收總計, 請款年月, 請款) VALUES (?, '1130405', ?, 'C2', '100', '5', "
+                 "'105', ?, ?, ?, '11304', 'N')",
+                 {e.號, e.別, e.s * 100, e.s * 5, e.s * 105});
+            執行("INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計, "
+                 "應收數量, 應收小計) VALUES (?, 1, 'P1', '螺絲', '2', '個', '50', '100', ?, ?)",
+                 {e.號, e.s * 2, e.s * 100});
+        }
+        Excel活頁簿 簿;
+        資料庫連線 cn(庫_->連線字串());
+        請款活頁簿::產生(簿, 交付(), cn, "113/4/20");
+        Excel工作表& 表 = 簿.工作表(0);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(表.值(8 + i, 7).toDouble(), 單們[i].s * 2.0);
+            QCOMPARE(表.值(8 + i, 10).toDouble(), 單們[i].s * 100.0);
+        }
+        QCOMPARE(文字(表, 11, 1), QString("未稅合計: 100"));
+    }
+
     // The balances: both switches put the previous balance where the
     // payment terms stood; a failed look-up ends the export with its error
     // and the old file stays as it was.

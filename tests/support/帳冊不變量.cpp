@@ -10,6 +10,7 @@
 #include "accounting/books/帳冊數字.h"
 #include "accounting/cash/現金傳票.h"
 #include "cheques/票據兌現.h"
+#include "data/銷貨單別.h"
 #include "invoices/發票資料.h"
 #include "payroll/payslip/發薪計算.h"
 #include "platform/database/資料庫.h"
@@ -429,6 +430,9 @@ void 檢查單據合計(資料庫連線& cn, QStringList& 違反) {
                                  "(SELECT total(val(d.小計)) FROM 銷貨明細 d "
                                  "WHERE d.銷貨單號 = h.銷貨單號) FROM 銷貨資料 h"))) {
         const double 合 = 資料庫::val(r[3]), 稅 = 資料庫::val(r[4]), 總 = 資料庫::val(r[5]);
+        // A slip is saved a sale or a return; any other kind tells neither.
+        if (!銷貨單別::可辨(r[1]))
+            違反 << QStringLiteral("銷貨資料 %1: 單別 '%2' 不是銷貨或退貨").arg(r[0], r[1]);
         比合計(QStringLiteral("銷貨資料"), r[0], r[2], 合, 稅, 總, 資料庫::val(r[9]), 違反);
         比應收(QStringLiteral("銷貨資料 ") + r[0], r[1],
                {{u"應收合計", 資料庫::val(r[6]), 合},

@@ -64,7 +64,8 @@
 //     refuse, still adds up: 總計 is 合計 + 稅額 and the lines are one of
 //     them), and a sales slip's 應收合計 / 應收稅額 /
 //     應收總計 are its amounts, each line's 應收數量 / 應收小計 its 數量 /
-//     小計, negated on any kind but "銷貨";
+//     小計, negated on any kind but "銷貨", and its kind is 銷貨 or 退貨 once
+//     trimmed (data/銷貨單別.h: a save stores no other);
 //   - no slip is written off past its total: 已收金額 ≤ 應收總計 and
 //     已付金額 ≤ 總計, the mirror (≥) on a return's negative total;
 //   - every receipt's and payment's 合計 is 現金 + 支票金額 and its unapplied

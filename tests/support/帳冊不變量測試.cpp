@@ -609,6 +609,11 @@ TEST(帳冊不變量, 每種偏差都被指出) {
          "UPDATE 複本 SET 薪資單號 = '1140520E01A';"
          "INSERT INTO 發薪資料 SELECT * FROM 複本",
          "發薪資料: 員工 E01 薪資月份 1140520 有 2 張薪資單 (1140520E01"},
+        {"a sales slip of a kind neither 銷貨 nor 退貨",
+         "UPDATE 銷貨資料 SET 單別 = '退回' WHERE 銷貨單號 = 'S1'",
+         "銷貨資料 S1: 單別 '退回' 不是銷貨或退貨"},
+        {"a sales slip of a blank kind", "UPDATE 銷貨資料 SET 單別 = NULL WHERE 銷貨單號 = 'S1'",
+         "銷貨資料 S1: 單別 '' 不是銷貨或退貨"},
         {"a sales slip of a customer not on record",
          "UPDATE 銷貨資料 SET 客戶代號 = 'C9' WHERE 銷貨單號 = 'S1'",
          "銷貨資料 S1: 客戶代號 'C9' 不在客戶資料"},

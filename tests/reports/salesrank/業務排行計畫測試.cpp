@@ -13,7 +13,9 @@ class 業務排行計畫測試 : public 十年統計計畫 {};
 // 銷貨資料_業務員日期成本 and nothing else of the slips (no list of the
 // period's slip numbers, which would come in number order), each slip's
 // lines after it, in 序 order, from 銷貨明細_單號序成本; no slip or line
-// fetched from its table.
+// fetched from its table but by the sign look-up of a slip whose kind tells
+// neither 銷貨 nor 退貨 (data/銷貨單別.h, its tables under 單別頭 and 單別行),
+// which reads only such a slip, by its key.
 TEST_P(業務排行計畫測試, 一位業務表二依產品經窄明細依日期讀取) {
     struct 例 {
         const char *名, *起業務, *末業務;
@@ -41,7 +43,15 @@ TEST_P(業務排行計畫測試, 一位業務表二依產品經窄明細依日�
             ASSERT_FALSE(s.分段);
             const 語法 q = s.查詢語法();
             const QStringList p = 查詢計畫(cn, q.sql, q.參數);
-            const QStringList 單 = 讀取步驟(p, "銷貨資料"), 明 = 讀取步驟(p, "銷貨明細");
+            QStringList 單 = 讀取步驟(p, "銷貨資料"), 明 = 讀取步驟(p, "銷貨明細");
+            for (QStringList* 步們 : {&單, &明})
+                步們->removeIf([&](const QString& 步) {
+                    const bool 查號 = 步.contains(u" AS 單別頭 ") || 步.contains(u" AS 單別行 ");
+                    if (查號)
+                        EXPECT_TRUE(步.startsWith(u"SEARCH") && 步.endsWith(u"(銷貨單號=?)"))
+                            << 步.toStdString();
+                    return 查號;
+                });
             EXPECT_EQ(單,
                       QStringList{
                           "SEARCH TABLE 銷貨資料 AS h USING COVERING INDEX 銷貨資料_業務員日期成本 "
