@@ -6,7 +6,9 @@
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "core/通用工具.h"
+#include "invoices/發票輸入規則.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/formats/十進位.h"
 #include "platform/system/系統.h"
 #include "sales/銷貨資料.h"
@@ -929,11 +931,9 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
 std::optional<客戶查找> 查客戶(資料庫連線& cn, const QString& 文字值) {
     const QString t = 文字值.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    auto rs = cn.查詢(QStringLiteral("SELECT 客戶代號, 客戶簡稱, 統一編號, 發票稅率 FROM 客戶資料 WHERE "
-                                     "(客戶代號 = ? OR 客戶簡稱 = ?) AND coalesce(trim(停用日期), '') "
-                                     "= '' ORDER BY CASE WHEN 客戶代號 = ? THEN 0 ELSE 1 END, 客戶代號 "
-                                     "LIMIT 1"),
-                      {t, t, t});
+    auto rs = 代號名稱查找{QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}.查一筆(
+        cn, QStringLiteral("SELECT 客戶代號, 客戶簡稱, 統一編號, 發票稅率 FROM 客戶資料"), t,
+        QStringLiteral(" AND coalesce(trim(停用日期), '') = ''"));
     if (rs.空的()) return std::nullopt;
     return 客戶查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
                     資料庫::val(rs.文字(3))};
@@ -942,10 +942,8 @@ std::optional<客戶查找> 查客戶(資料庫連線& cn, const QString& 文字
 std::optional<產品查找> 查產品(資料庫連線& cn, const QString& 文字值) {
     const QString t = 文字值.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    auto rs = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價 FROM 產品資料 WHERE 產品代號 = "
-                                     "? OR 產品名稱 = ? ORDER BY CASE WHEN 產品代號 = ? THEN 0 ELSE 1 "
-                                     "END, 產品代號 LIMIT 1"),
-                      {t, t, t});
+    auto rs = 代號名稱查找{QStringLiteral("產品代號"), QStringLiteral("產品名稱")}.查一筆(
+        cn, QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價 FROM 產品資料"), t);
     if (rs.空的()) return std::nullopt;
     return 產品查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), 資料庫::val(rs.文字(2))};
 }

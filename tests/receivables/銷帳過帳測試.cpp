@@ -292,6 +292,30 @@ TEST_F(收款, 超收款留為收款未銷) {
     檢查一致();
 }
 
+// The partner box of receipts and payments (Enter, and the look-up at the
+// save): a code typed finds that partner even when another partner's short
+// name is the same text; a short name finds the lowest code carrying it.
+TEST(銷帳對象查找, 代號先於他人的簡稱) {
+    for (const auto k : {銷帳::種類::收款, 銷帳::種類::付款}) {
+        const auto& s = 銷帳::設定(k);
+        SCOPED_TRACE(s.對象表.toStdString());
+        暫存資料庫 db;
+        資料庫連線 cn(db.連線字串());
+        for (const auto& [代號, 簡稱] : {std::pair{"A001", "B001"}, {"B001", "乙商"}, {"C002", "丙商"},
+                                        {"C001", "丙商"}})
+            cn.執行(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(s.對象表, s.對象欄, s.對象簡稱欄),
+                    {QString::fromUtf8(代號), QString::fromUtf8(簡稱)});
+        const auto 找 = [&](const char* 文字) {
+            const auto r = 銷帳::查對象(cn, s, 文字);
+            return r ? r->first + "/" + r->second : QString();
+        };
+        EXPECT_EQ(找("B001"), "B001/乙商");
+        EXPECT_EQ(找("乙商"), "B001/乙商");
+        EXPECT_EQ(找("A001"), "A001/B001");
+        EXPECT_EQ(找("丙商"), "C001/丙商");
+    }
+}
+
 TEST(整批銷帳, 依序沖至用完) {
     const struct {
         double 合計;
