@@ -650,6 +650,15 @@ void 重複鍵為錯誤(F&& 工作) {
         }
         const 合計值 合 = 計算合計(s, 現金, 票據, 列們);
         過帳單據(cn, s, 各單金額(s, 舊明細), 各單金額(s, 新明細), true, 對象);
+        // What the lines write off comes out of the money the write-off brings
+        // (the voucher posts cash, cheque and allowance; the slips take the
+        // lines): more would settle slips with money never received. Lines
+        // that net to nothing, a return against a sale, need none.
+        if (四捨五入(合.沖帳 + 合.折讓, 4) > 四捨五入(合.合計 + 合.折讓, 4))
+            throw 單據失敗(QStringLiteral("本次沖帳與折讓共 %1, 超過現金 %2、支票 %3 與折讓 %4 的合計 %5!")
+                               .arg(資料庫::數字文字(四捨五入(合.沖帳 + 合.折讓, 4)), 資料庫::數字文字(現金),
+                                    資料庫::數字文字(票據), 資料庫::數字文字(合.折讓),
+                                    資料庫::數字文字(四捨五入(合.合計 + 合.折讓, 4))));
 
         重複鍵為錯誤([&] {
             QString 前傳票ID;

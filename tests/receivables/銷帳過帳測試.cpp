@@ -555,6 +555,7 @@ TEST_F(收款, 刪除拒絕鎖定與票據連結) {
 // The voucher by case: lines, amounts, null credit sides, the ID kept.
 TEST_F(收款, 傳票依現金票據折讓) {
     加銷貨(cn, "S1", "C1", "100000");
+    加銷貨(cn, "R1", "C1", "-100000");
     struct 線 {
         const char *借代, *借額, *貸代, *貸額;
     };
@@ -577,7 +578,10 @@ TEST_F(收款, 傳票依現金票據折讓) {
         cn.執行("DELETE FROM 轉帳傳票作業明細");
         銷帳::儲存要求 q;
         q.表頭 = 表頭("", e.現金, e.票據);
-        q.明細 = 格({{"S1", e.現金 + e.票據 == 0 && e.折讓 == 0 ? 1.0 : 10.0, e.折讓}});
+        // The line takes 10 of the money when there is some, else only the
+        // allowance; money paid back goes against the return.
+        const double 錢 = e.現金 + e.票據;
+        q.明細 = 錢 < 0 ? 格({{"R1", 錢}}) : 格({{"S1", 錢 > 0 ? 10.0 : 0.0, e.折讓}});
         auto r = 銷帳::儲存(db.連線字串(), s, q);
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
         資料集 rs = cn.查詢("SELECT 借方代號, 借方金額, 貸方代號, 貸方金額, 貸方科目, 貸方單號, 貸方說明, "
