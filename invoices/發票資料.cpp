@@ -6,7 +6,9 @@
 #include "core/工作階段.h"
 #include "core/登入人數.h"
 #include "core/通用工具.h"
+#include "invoices/發票輸入規則.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/formats/十進位.h"
 #include "platform/system/系統.h"
 #include "sales/銷貨資料.h"
@@ -264,13 +266,25 @@ void 確認表頭(資料庫連線& cn, 發票表頭& h, const QVector<發票明�
     h.合計 = 傳票過帳::入帳金額(h.合計);
     h.稅額 = 傳票過帳::入帳金額(h.稅額);
     h.總計 = 傳票過帳::入帳金額(h.總計);
-    const bool 原樣 = 存 &&
+    // Unchanged means under the same tax kind too: the stored totals of a
+    // taxable invoice are no exempt one's.
+    const auto 內 = [](const QString& v) { return v.trimmed() == QStringLiteral("1"); };
+    const bool 原樣 = 存 && 存->表頭.課稅別 == h.課稅別.trimmed() && 內(存->表頭.內稅) == 內(h.內稅) &&
                       相同金額({存->表頭.合計, 存->表頭.稅額, 存->表頭.總計}, h) &&
                       相同明細(存->明細, 明細);
     if (!相同金額(應, h) && !原樣) throw 單據失敗(金額不符訊息);
     if (cn.單值(QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號.trimmed()})
             .isNull())
         throw 單據失敗(客戶不存在訊息.arg(h.客戶代號.trimmed()));
+}
+
+// The number, the creation date and the period, and a line at least, as the
+// form checks them before it saves.
+void 確認號碼日期(const 發票表頭& h, const QVector<發票明細列>& 明細) {
+    畫面內容 v{h.發票號碼, h.建檔日期, h.發票月份, !h.客戶代號.trimmed().isEmpty(), {}, {}, {}};
+    for (const auto& l : 明細) v.品名 << l.發票品名;
+    for (const 命名檢查& c : 表頭檢查(v))
+        if (c.失敗) throw 單據失敗(c.訊息);
 }
 
 QString 列戳記(const 資料集& rs) {
@@ -428,6 +442,7 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
         環境.連線字串,
         {QStringLiteral("發票號碼重複!"), 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
         [&](資料庫連線& cn) {
+            確認號碼日期(h, 要求.明細);
             QString 原銷貨單號;
             if (新增) {
                 // A proposal still standing: when another workstation stored
@@ -929,11 +944,9 @@ QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件
 std::optional<客戶查找> 查客戶(資料庫連線& cn, const QString& 文字值) {
     const QString t = 文字值.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    auto rs = cn.查詢(QStringLiteral("SELECT 客戶代號, 客戶簡稱, 統一編號, 發票稅率 FROM 客戶資料 WHERE "
-                                     "(客戶代號 = ? OR 客戶簡稱 = ?) AND coalesce(trim(停用日期), '') "
-                                     "= '' ORDER BY CASE WHEN 客戶代號 = ? THEN 0 ELSE 1 END, 客戶代號 "
-                                     "LIMIT 1"),
-                      {t, t, t});
+    auto rs = 代號名稱查找{QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}.查一筆(
+        cn, QStringLiteral("SELECT 客戶代號, 客戶簡稱, 統一編號, 發票稅率 FROM 客戶資料"), t,
+        QStringLiteral(" AND coalesce(trim(停用日期), '') = ''"));
     if (rs.空的()) return std::nullopt;
     return 客戶查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), rs.文字(2).trimmed(),
                     資料庫::val(rs.文字(3))};
@@ -942,10 +955,8 @@ std::optional<客戶查找> 查客戶(資料庫連線& cn, const QString& 文字
 std::optional<產品查找> 查產品(資料庫連線& cn, const QString& 文字值) {
     const QString t = 文字值.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    auto rs = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價 FROM 產品資料 WHERE 產品代號 = "
-                                     "? OR 產品名稱 = ? ORDER BY CASE WHEN 產品代號 = ? THEN 0 ELSE 1 "
-                                     "END, 產品代號 LIMIT 1"),
-                      {t, t, t});
+    auto rs = 代號名稱查找{QStringLiteral("產品代號"), QStringLiteral("產品名稱")}.查一筆(
+        cn, QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價 FROM 產品資料"), t);
     if (rs.空的()) return std::nullopt;
     return 產品查找{rs.文字(0).trimmed(), rs.文字(1).trimmed(), 資料庫::val(rs.文字(2))};
 }

@@ -57,7 +57,7 @@ QVector<發票顯示列> 顯示列(const QVector<發票明細列>& 明細) {
     return r;
 }
 
-QVector<命名檢查> 儲存檢查(const 畫面內容& v) {
+QVector<命名檢查> 表頭檢查(const 畫面內容& v) {
     const QString& 日期 = v.建檔日期;
     const bool 空白 = v.發票號碼.trimmed().isEmpty() || !v.有客戶 || 日期.trimmed().isEmpty() ||
                       v.發票月份.trimmed().isEmpty() || v.品名.isEmpty();
@@ -69,10 +69,15 @@ QVector<命名檢查> 儲存檢查(const 畫面內容& v) {
          false, QStringLiteral("txt發票號碼")},
         {日期.size() != 9, 日期格式訊息 + QLatin1Char(' '), false, 日期框},
         {檢查日期(民國(日期)) != 0, 日期錯誤訊息, false, 日期框, true},
-        {!明細完整(v.品名, v.數量, v.單價),
-         QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
-         false, QStringLiteral("fml明細"), false, QStringLiteral("訊息")},
     };
+}
+
+QVector<命名檢查> 儲存檢查(const 畫面內容& v) {
+    QVector<命名檢查> r = 表頭檢查(v);
+    r.push_back({!明細完整(v.品名, v.數量, v.單價),
+                 QStringLiteral("發票明細中不可有空白欄位, 請補輸入空白欄位或刪除有空白欄位的明細資料!"),
+                 false, QStringLiteral("fml明細"), false, QStringLiteral("訊息")});
+    return r;
 }
 
 QVector<畫面訊息> 儲存詢問(const QString& 建檔日期, const QString& 發票月份,

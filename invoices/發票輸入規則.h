@@ -49,6 +49,9 @@ struct 畫面內容 {
 // characters, a real creation date, no blank cell on a line (under "訊息");
 // each with the exclamation icon.
 QVector<命名檢查> 儲存檢查(const 畫面內容& v);
+// The first three alone: what the save's service checks again of the
+// header, whoever the caller (a line's texts are the form's to check).
+QVector<命名檢查> 表頭檢查(const 畫面內容& v);
 struct 發票顯示列;
 // The same with the lines as the grid holds them in place of v's.
 QVector<命名檢查> 儲存檢查(畫面內容 v, const QVector<發票顯示列>& 明細);

@@ -60,6 +60,8 @@ class frm進貨作業系統1 : public 單據表單 {
     frm進貨作業系統1(QWidget* 父, bool 寬版);
     enum 明細欄 { 欄序 = 1, 欄代號, 欄名稱, 欄數量, 欄單位, 欄單價, 欄小計, 欄成本價格, 欄成本, 欄備註, 欄單號, 欄說明 };
     void 新單據() override;
+    // The product pick-list's limit to the vendor's products goes with the form.
+    void 卸載() override;
     void 明細游標已移動() override { 顯示列庫存(fml明細->目前列()); }
     void 明細已變更(int, int) override { 明細重算(); }
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;

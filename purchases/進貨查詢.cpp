@@ -1,6 +1,7 @@
 #include "purchases/進貨查詢.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 
 namespace 進貨查詢 {
 
@@ -32,12 +33,8 @@ bool 讀取廠商(資料庫連線& cn, const QString& 條件, const QVariantList
 }  // namespace
 
 bool 廠商(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, 進貨廠商* 結果) {
-    const QString 鍵 = 代號或簡稱.trimmed();
-    // A vendor whose code is the text comes before one whose short name is.
-    return 讀取廠商(cn,
-                    QStringLiteral("(廠商代號 = ? OR 廠商簡稱 = ?)") + (含停用 ? QString() : 有效) +
-                        QStringLiteral(" ORDER BY 廠商代號 = ? DESC, 廠商代號 LIMIT 1"),
-                    {鍵, 鍵, 鍵}, 結果);
+    const 代號名稱查找 找{QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")};
+    return 讀取廠商(cn, 找.條件(含停用 ? QString() : 有效), 找.參數(代號或簡稱), 結果);
 }
 
 bool 廠商依代號(資料庫連線& cn, const QString& 代號, 進貨廠商* 結果) {
@@ -45,13 +42,9 @@ bool 廠商依代號(資料庫連線& cn, const QString& 代號, 進貨廠商* �
 }
 
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 進貨產品* 結果) {
-    const QString 鍵 = 代號或名稱.trimmed();
-    auto rs =
-        cn.查詢(QStringLiteral(
-                    "SELECT 產品代號, 產品名稱, 成本價格, 庫存數量, 單位, 產品說明 FROM 產品資料 "
-                    "WHERE (產品代號 = ? OR 產品名稱 = ?)") +
-                    (含停用 ? QString() : 有效) + QStringLiteral(" ORDER BY 產品代號 LIMIT 1"),
-                {鍵, 鍵});
+    auto rs = 代號名稱查找{QStringLiteral("產品代號"), QStringLiteral("產品名稱")}.查一筆(
+        cn, QStringLiteral("SELECT 產品代號, 產品名稱, 成本價格, 庫存數量, 單位, 產品說明 FROM 產品資料"),
+        代號或名稱, 含停用 ? QString() : 有效);
     if (rs.空的()) return false;
     進貨產品& p = *結果;
     p.產品代號 = rs.文字(0).trimmed();
@@ -66,10 +59,8 @@ bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用,
 bool 人員(資料庫連線& cn, const QString& 代號或名稱, QString* 代號, QString* 名稱) {
     const QString 鍵 = 代號或名稱.trimmed();
     if (鍵.isEmpty()) return false;
-    auto rs = cn.查詢(
-        QStringLiteral("SELECT 業務員代號, 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ? "
-                       "OR 業務員名稱 = ? ORDER BY 業務員代號 = ? DESC, 業務員代號 LIMIT 1"),
-        {鍵, 鍵, 鍵});
+    auto rs = 代號名稱查找{QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}.查一筆(
+        cn, QStringLiteral("SELECT 業務員代號, 業務員名稱 FROM 業務資料"), 鍵);
     if (rs.空的()) return false;
     *代號 = rs.文字(0).trimmed();
     *名稱 = rs.文字(1).trimmed();

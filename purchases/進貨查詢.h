@@ -28,7 +28,8 @@ bool 廠商(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用,
 // too: what a stored slip names, never another vendor whose short name
 // happens to be that code.
 bool 廠商依代號(資料庫連線& cn, const QString& 代號, 進貨廠商* 結果);
-// The first product whose code or name equals the text (trimmed).
+// The product whose code equals the text (trimmed), else the first (by
+// code) whose name does.
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 進貨產品* 結果);
 // A staff member whose code or name equals the text: true with the code and
 // the name.

@@ -19,6 +19,7 @@
 #include "platform/forms/訊息.h"
 #include "platform/system/系統.h"
 #include "purchases/進貨資料.h"
+#include "purchases/進貨查詢.h"
 
 frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     setObjectName(QStringLiteral("frm轉進貨"));
@@ -106,10 +107,8 @@ void frm轉進貨::查廠商() {
     挑選結果 r;
     try {
         資料庫連線 cn(g().g連線字串);
-        auto rs = cn.查詢(QStringLiteral("SELECT 廠商代號, 廠商簡稱 FROM 廠商資料 "
-                                         "WHERE 廠商代號 = ? OR 廠商簡稱 = ? ORDER BY 廠商代號"),
-                          {鍵, 鍵});
-        if (!rs.空的()) r = {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
+        進貨廠商 v;
+        if (!鍵.isEmpty() && 進貨查詢::廠商(cn, 鍵, true, &v)) r = {v.廠商代號, v.廠商簡稱};
     } catch (const 資料庫錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("依廠商代號取得廠商資料錯誤"), this);
     }

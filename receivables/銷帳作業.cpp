@@ -8,6 +8,7 @@
 #include "platform/formats/十進位.h"
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/system/系統.h"
 #include "slips/單據交易.h"
 #include "slips/單據作業.h"
@@ -311,11 +312,9 @@ QVector<QStringList> 未銷明細(資料庫連線& cn, const 銷帳設定& s, co
 
 std::optional<QPair<QString, QString>> 查對象(資料庫連線& cn, const 銷帳設定& s,
                                              const QString& 文字) {
-    QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE (%1 = ? OR %2 = ?)")
-                      .arg(名(s.對象欄), 名(s.對象簡稱欄), 名(s.對象表));
-    if (s.對象限啟用) sql += QStringLiteral(" AND (停用日期 IS NULL OR 停用日期 = '')");
-    sql += QStringLiteral(" ORDER BY %1 LIMIT 1").arg(名(s.對象欄));
-    資料集 rs = cn.查詢(sql, {文字.trimmed(), 文字.trimmed()});
+    const 資料集 rs = 代號名稱查找{名(s.對象欄), 名(s.對象簡稱欄)}.查一筆(
+        cn, QStringLiteral("SELECT %1, %2 FROM %3").arg(名(s.對象欄), 名(s.對象簡稱欄), 名(s.對象表)), 文字,
+        s.對象限啟用 ? QStringLiteral(" AND (停用日期 IS NULL OR 停用日期 = '')") : QString());
     if (rs.空的()) return std::nullopt;
     return QPair<QString, QString>{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
 }
@@ -660,6 +659,15 @@ void 重複鍵為錯誤(F&& 工作) {
         }
         const 合計值 合 = 計算合計(s, 現金, 票據, 列們);
         過帳單據(cn, s, 各單金額(s, 舊明細), 各單金額(s, 新明細), true, 對象);
+        // What the lines write off comes out of the money the write-off brings
+        // (the voucher posts cash, cheque and allowance; the slips take the
+        // lines): more would settle slips with money never received. Lines
+        // that net to nothing, a return against a sale, need none.
+        if (四捨五入(合.沖帳 + 合.折讓, 4) > 四捨五入(合.合計 + 合.折讓, 4))
+            throw 單據失敗(QStringLiteral("本次沖帳與折讓共 %1, 超過現金 %2、支票 %3 與折讓 %4 的合計 %5!")
+                               .arg(資料庫::數字文字(四捨五入(合.沖帳 + 合.折讓, 4)), 資料庫::數字文字(現金),
+                                    資料庫::數字文字(票據), 資料庫::數字文字(合.折讓),
+                                    資料庫::數字文字(四捨五入(合.合計 + 合.折讓, 4))));
 
         重複鍵為錯誤([&] {
             QString 前傳票ID;

@@ -96,6 +96,8 @@ class frm銷貨作業系統 : public 單據表單 {
   protected:
     frm銷貨作業系統(QWidget* 父, bool 寬版);
     void 首次載入() override;
+    // The product pick-list's limit to the customer's products goes with the form.
+    void 卸載() override;
     void 新單據() override;
     void 修改記錄() override;
     int 顯示單據(const QString& 單號) override;

@@ -171,6 +171,11 @@ void frm銷貨作業系統::儲存經驗傳承(const QString& 客戶代號) {
                      }});
 }
 
+void frm銷貨作業系統::卸載() {
+    交接區().g產品視窗範圍.clear();
+    單據表單::卸載();
+}
+
 void frm銷貨作業系統::新單據() {
     cbo稅率別->setCurrentText(QStringLiteral("外稅"));
     txt異動日期->setText(今日民國日期());

@@ -1,6 +1,7 @@
 #include "sales/銷貨查詢.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/formats/十進位.h"
 #include "slips/庫存過帳.h"
 
@@ -44,16 +45,15 @@ bool 讀取客戶(資料庫連線& cn, const QString& 條件, const QVariantList
 
 bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用, const QString& 業務員代號,
           銷貨客戶* r) {
-    QString 條件 = QStringLiteral("(客戶代號 = ? OR 客戶簡稱 = ?)");
-    QVariantList 參{代號或簡稱, 代號或簡稱};
-    if (!含停用) 條件 += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
+    QString 另外;
+    QVariantList 參;
+    if (!含停用) 另外 += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
     if (!業務員代號.isEmpty()) {
-        條件 += QStringLiteral(" AND 業務員代號 = ?");
+        另外 += QStringLiteral(" AND 業務員代號 = ?");
         參 << 業務員代號;
     }
-    // A customer whose code is the text comes before one whose short name is.
-    參 << 代號或簡稱;
-    return 讀取客戶(cn, 條件 + QStringLiteral(" ORDER BY 客戶代號 = ? DESC, 客戶代號 LIMIT 1"), 參, r);
+    const 代號名稱查找 找{QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")};
+    return 讀取客戶(cn, 找.條件(另外), 找.參數(代號或簡稱, 參), r);
 }
 
 bool 客戶依代號(資料庫連線& cn, const QString& 代號, 銷貨客戶* r) {
@@ -61,13 +61,11 @@ bool 客戶依代號(資料庫連線& cn, const QString& 代號, 銷貨客戶* r
 }
 
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 銷貨產品* r) {
-    QString sql = QStringLiteral(
-        "SELECT 產品代號, 產品名稱, 成本價格, 建議售價, 庫存數量, 安全存量, 單位, BOM FROM "
-        "產品資料 "
-        "WHERE (產品代號 = ? OR 產品名稱 = ?)");
-    if (!含停用) sql += QStringLiteral(" AND coalesce(trim(停用日期), '') = ''");
-    sql += QStringLiteral(" ORDER BY 產品代號 LIMIT 1");
-    auto rs = cn.查詢(sql, {代號或名稱, 代號或名稱});
+    auto rs = 代號名稱查找{QStringLiteral("產品代號"), QStringLiteral("產品名稱")}.查一筆(
+        cn,
+        QStringLiteral("SELECT 產品代號, 產品名稱, 成本價格, 建議售價, 庫存數量, 安全存量, 單位, BOM "
+                       "FROM 產品資料"),
+        代號或名稱, 含停用 ? QString() : QStringLiteral(" AND coalesce(trim(停用日期), '') = ''"));
     if (rs.空的()) return false;
     r->產品代號 = rs.文字(0).trimmed();
     r->產品名稱 = rs.文字(1).trimmed();
@@ -179,14 +177,10 @@ QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, doubl
 
 bool 業務(資料庫連線& cn, const QString& 代號或名稱, const QString& 業務員限制, QString* 代號,
           QString* 名稱) {
-    QString sql = QStringLiteral(
-        "SELECT 業務員代號, 業務員名稱 FROM 業務資料 WHERE (業務員代號 = ? OR 業務員名稱 = ?)");
-    QVariantList 參{代號或名稱, 代號或名稱};
-    if (!業務員限制.isEmpty()) {
-        sql += QStringLiteral(" AND 業務員代號 = ?");
-        參 << 業務員限制;
-    }
-    auto rs = cn.查詢(sql + QStringLiteral(" ORDER BY 業務員代號 LIMIT 1"), 參);
+    auto rs = 代號名稱查找{QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}.查一筆(
+        cn, QStringLiteral("SELECT 業務員代號, 業務員名稱 FROM 業務資料"), 代號或名稱,
+        業務員限制.isEmpty() ? QString() : QStringLiteral(" AND 業務員代號 = ?"),
+        業務員限制.isEmpty() ? QVariantList{} : QVariantList{業務員限制});
     if (rs.空的()) return false;
     *代號 = rs.文字(0).trimmed();
     *名稱 = rs.文字(1).trimmed();

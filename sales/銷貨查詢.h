@@ -35,7 +35,8 @@ bool 客戶(資料庫連線& cn, const QString& 代號或簡稱, bool 含停用,
 // ones too: what a stored slip names, never another customer whose short
 // name happens to be that code.
 bool 客戶依代號(資料庫連線& cn, const QString& 代號, 銷貨客戶* 結果);
-// The first product whose code or name equals the text.
+// The product whose code equals the text, else the first (by code) whose
+// name does.
 bool 產品(資料庫連線& cn, const QString& 代號或名稱, bool 含停用, 銷貨產品* 結果);
 // The price proposed for a line: the customer's last price of the product
 // when there is one, else the product's suggested price.
@@ -66,8 +67,9 @@ QStringList 庫存警告(資料庫連線& cn, const QString& 產品代號, doubl
                      const std::function<bool()>& 元件足夠 = {});
 // A staff member's name by code ("" when none); 限司機 only drivers.
 QString 業務名稱(資料庫連線& cn, const QString& 代號, bool 限司機);
-// The first staff member whose code or name equals the text (only
-// 業務員限制 itself when that is not empty); false when none.
+// The staff member whose code equals the text, else the first (by code)
+// whose name does (only 業務員限制 itself when that is not empty); false
+// when none.
 bool 業務(資料庫連線& cn, const QString& 代號或名稱, const QString& 業務員限制, QString* 代號,
           QString* 名稱);
 // A customer's memo ("" when none).

@@ -178,10 +178,14 @@ std::optional<郵件列> 尋找名單(const QVector<郵件列>& 名單, const QS
         const QString 前 = 種類 == 直式信封   ? QStringLiteral("直式信封")
                            : 種類 == 橫式信封 ? QStringLiteral("橫式信封")
                                               : QStringLiteral("標籤");
-        const QString 上 = 修剪(邊界->value(前 + QStringLiteral("上邊界")));
-        const QString 左 = 修剪(邊界->value(前 + QStringLiteral("左邊界")));
-        if (!上.isEmpty()) v.上邊界 = 上;
-        if (!左.isEmpty()) v.左邊界 = 左;
+        // A stored row sets both margins, an empty one as 0: the defaults
+        // are for a firm that never set its margins.
+        const auto 邊 = [&](const QString& 欄) {
+            const QString t = 修剪(邊界->value(前 + 欄));
+            return t.isEmpty() ? QStringLiteral("0") : t;
+        };
+        v.上邊界 = 邊(QStringLiteral("上邊界"));
+        v.左邊界 = 邊(QStringLiteral("左邊界"));
         if (!信封) {
             const QString 種 = 修剪(邊界->value(QStringLiteral("印表機種類")));
             if (!種.isEmpty()) v.印表機種類 = 種;

@@ -5,6 +5,7 @@
 #include "accounting/assets/財產折舊.h"
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/records/記錄影像.h"
 
 namespace 財產目錄 {
@@ -205,28 +206,23 @@ std::optional<記錄> 讀取(資料庫連線& cn, const QString& 財產編號) {
 QString 剩餘期數條件() { return QStringLiteral("val(應折期數) - val(已折期數) > 0"); }
 
 namespace {
-對象 查一筆(資料庫連線& cn, const QString& sql, const QString& 文字) {
-    const QString t = 文字.trimmed();
-    const 資料集 rs = cn.查詢(sql, {t, t});
+對象 查一筆(資料庫連線& cn, const 代號名稱查找& 找, const QString& 選取, const QString& 文字,
+           const QString& 另外 = {}) {
+    const 資料集 rs = 找.查一筆(cn, 選取, 文字, 另外);
     if (rs.空的()) return {};
     return {rs.文字(0).trimmed(), rs.文字(1).trimmed()};
 }
 }  // namespace
 
 對象 查廠商(資料庫連線& cn, const QString& 文字) {
-    return 查一筆(cn,
-                  QStringLiteral("SELECT 廠商代號, coalesce(廠商簡稱, '') FROM 廠商資料 "
-                                 "WHERE (廠商代號 = ? OR 廠商簡稱 = ?) "
-                                 "AND coalesce(停用日期, '') = '' ORDER BY 廠商代號 LIMIT 1"),
-                  文字);
+    return 查一筆(cn, {QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")},
+                  QStringLiteral("SELECT 廠商代號, coalesce(廠商簡稱, '') FROM 廠商資料"), 文字,
+                  QStringLiteral(" AND coalesce(停用日期, '') = ''"));
 }
 
 對象 查管理人(資料庫連線& cn, const QString& 文字) {
-    return 查一筆(
-        cn,
-        QStringLiteral("SELECT 業務員代號, coalesce(業務員名稱, '') FROM 業務資料 "
-                       "WHERE 業務員代號 = ? OR 業務員名稱 = ? ORDER BY 業務員代號 LIMIT 1"),
-        文字);
+    return 查一筆(cn, {QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")},
+                  QStringLiteral("SELECT 業務員代號, coalesce(業務員名稱, '') FROM 業務資料"), 文字);
 }
 
 刪除結果 刪除(資料庫連線& cn, const QString& 財產編號, const QString& 顯示影像) {

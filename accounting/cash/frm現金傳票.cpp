@@ -133,6 +133,9 @@ void frm現金傳票::宣告單據步驟() {
             txt傳票單號->setText(v.表頭.傳票單號);
             txt日期->setText(v.表頭.異動日期);
             chk審單->setChecked(v.表頭.審單);
+            // The stored total; the lines' sum takes its place once the
+            // grid holds them.
+            txt合計->setText(現金傳票::顯示合計(v));
             原審單值_ = v.表頭.審單 ? QStringLiteral("1") : QStringLiteral("0");
             m顯示影像 = 現金傳票::影像(v);
         },
@@ -193,6 +196,12 @@ void frm現金傳票::宣告單據步驟() {
         .一律嚴重 = true,
         .拒絕為錯誤 = true,
     });
+}
+
+void frm現金傳票::清除畫面() {
+    傳票單據表單::清除畫面();
+    // A voucher that cannot be shown leaves no total of the one before.
+    if (txt合計) txt合計->clear();
 }
 
 void frm現金傳票::計算合計() {

@@ -33,6 +33,7 @@ class frm現金傳票 : public 傳票單據表單 {
     QString 原審單值() const { return 原審單值_; }
     // The lines' sum into the total box; with no line the box keeps its text.
     void 計算合計();
+    void 清除畫面() override;
     void 複製傳票() override;
     bool 傳票存在(資料庫連線& cn, const QString& 單號) override;
 

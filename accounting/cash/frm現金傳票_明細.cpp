@@ -101,7 +101,8 @@ void frm現金傳票::挑選摘要(int 列) {
     交接區().gPickKey.clear();
     const 挑選結果 r = 開啟摘要輔助視窗(QString(), this);
     if (r.value(0).toString().trimmed().isEmpty()) return;
-    // The chosen text is placed whole.
+    // The chosen text is placed whole; the line it makes counts in the total.
     fml明細->設定文字(列, 說明, r.value(1).toString().trimmed());
     更新列數();
+    計算合計();
 }

@@ -128,6 +128,8 @@ QString 合計(const QVector<現金傳票明細>& 明細) {
     return 傳票過帳::金額文字(static_cast<double>(s) / 10000.0);
 }
 
+QString 顯示合計(const 現金傳票資料& v) { return 傳票過帳::金額文字(資料庫::val(v.合計)); }
+
 std::optional<現金傳票資料> 讀取(資料庫連線& cn, 現金傳票種類 種類, const QString& 單號) {
     const auto& 規則 = 現金傳票規則of(種類);
     const 資料集 h = cn.查詢(QStringLiteral("SELECT 傳票單號, 異動日期, 審單, 合計 FROM ") + 規則.表頭表 +

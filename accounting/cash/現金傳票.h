@@ -112,6 +112,9 @@ bool 空白列(const 現金傳票明細& e);
 // The sum of the lines' amounts as plain text ("0" with none), summed
 // exactly in ten-thousandths.
 QString 合計(const QVector<現金傳票明細>& 明細);
+// The stored total as the total box shows it: the plain text of its value,
+// "0" for an empty one.
+QString 顯示合計(const 現金傳票資料& v);
 
 // The voucher stored under 單號 (trimmed), none when there is no header.
 std::optional<現金傳票資料> 讀取(資料庫連線& cn, 現金傳票種類 種類, const QString& 單號);

@@ -109,18 +109,21 @@ void 帳冊對話框::印表(bool 預覽) {
     if (!檢查條件()) return;
     交付條件();
     const QString 階段 = 登入識別();
+    bool 填好 = true;
     try {
         資料庫連線 cn(g().g連線字串);
         if (帳冊_.填寫) 帳冊_.填寫(cn, 階段);
     } catch (const 資料庫錯誤& e) {
-        // Said, and the print goes on with what the work table holds (the
-        // fill empties it first).
+        // Said, and the print goes on as over an empty work table: what it
+        // still holds may be an earlier fill's (its emptying can be the step
+        // that failed), which never prints under these dates.
         錯誤訊息(e.訊息(), QStringLiteral("處理資料錯誤"), this);
+        填好 = false;
     }
     // The rows stream from the book's statement into the layout, a row at a
     // time: the first row read ahead is the existence check, so a long
     // selection runs once and a year's lines are never held whole.
-    執行報表({.存在 = [](資料庫連線&) { return true; },
+    執行報表({.存在 = [填好](資料庫連線&) { return 填好; },
               .輸出 =
                   [&](const 列印陣列&) {
                       auto 版面 = 帳冊_.版面();

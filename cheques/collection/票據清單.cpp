@@ -1,6 +1,7 @@
 #include "cheques/collection/票據清單.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 
 namespace 票據清單 {
 
@@ -77,11 +78,8 @@ namespace {
 
 // The short name of the party of 表 whose code or short name is 鍵.
 std::optional<QString> 對象簡稱(資料庫連線& cn, const QString& 表, const QString& 鍵) {
-    const QString k = 鍵.trimmed();
     const QString 代號 = 表.left(2) + QStringLiteral("代號"), 簡稱 = 表.left(2) + QStringLiteral("簡稱");
-    const 資料集 r = cn.查詢(QStringLiteral("SELECT %2 FROM %1 WHERE %3 = ? OR %2 = ? ORDER BY %3 LIMIT 1")
-                                 .arg(表, 簡稱, 代號),
-                             {k, k});
+    const 資料集 r = 代號名稱查找{代號, 簡稱}.查一筆(cn, QStringLiteral("SELECT %1 FROM %2").arg(簡稱, 表), 鍵);
     if (r.空的()) return std::nullopt;
     return r.文字(0).trimmed();
 }

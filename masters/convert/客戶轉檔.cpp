@@ -258,15 +258,19 @@ const 客戶欄 客戶欄們[] = {
                                 {.繼續 = 設定.繼續}, 來源, r))
         return r;
     const 舊檔::讀取結果& 檔 = 來源.表頭;
-    const QStringList 必要 = {"客戶代號", "客戶簡稱", "客戶全銜", "建檔日期", "收款方式",
-                              "負責人",   "聯絡人",   "發票稅率", "電話1",    "電話2",
-                              "結帳日",   "行動電話", "傳真號碼", "統一編號", "通訊地址",
-                              "送貨地址1", "送貨地址2", "送貨地址3", "EMAIL",  "備註"};
-    if (!轉檔::檢查欄位(檔, 必要, 格式錯誤, r)) return r;
+    // As the products' conversion: without 客戶代號 the source is refused
+    // before the run; another column every customer must have ends the run
+    // at the first customer, nothing written (a table without rows misses
+    // nothing).
+    const QStringList 必要 = {"客戶簡稱", "客戶全銜", "建檔日期", "收款方式", "負責人",
+                              "聯絡人",   "發票稅率", "電話1",    "電話2",    "結帳日",
+                              "行動電話", "傳真號碼", "統一編號", "通訊地址", "送貨地址1",
+                              "送貨地址2", "送貨地址3", "EMAIL",  "備註"};
     轉檔::執行設定 s =
         轉檔::執行設定之(設定.目標路徑, 設定.密碼, QStringLiteral("客戶資料"),
                          QStringLiteral("客戶代號"), 路徑錯誤, int(檔.總列數), 設定.進度);
     s.準備 = [&](資料庫連線&, int) {
+        轉檔::讀取必要欄位(檔, 必要);
         const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         // An optional column the older table lacks reads as null.
         auto 原 = [&](const char* f) { return 轉檔::舊資料庫值(檔, 列, QString::fromUtf8(f)); };

@@ -1,6 +1,7 @@
 #include "masters/customers/客戶產品.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/formats/十進位.h"
 
 namespace 客戶產品 {
@@ -22,11 +23,11 @@ QVector<價格列> 讀取(const QString& 連線字串, const QString& 客戶代�
 
 std::optional<QStringList> 依產品代號取得產品資料(const QString& 連線字串, const QString& 文字) {
     資料庫連線 cn(連線字串);
-    資料集 rs = cn.查詢(QStringLiteral("SELECT '' AS 選, 產品代號, 產品名稱, 成本價格, 建議售價, "
-                                       "庫存數量, 安全存量, 單位, BOM FROM 產品資料 "
-                                       "WHERE 產品代號 = ? Or 產品名稱 = ? "
-                                       "ORDER BY 產品代號 LIMIT 1"),
-                        {文字, 文字});
+    資料集 rs = 代號名稱查找{QStringLiteral("產品代號"), QStringLiteral("產品名稱")}.查一筆(
+        cn,
+        QStringLiteral("SELECT '' AS 選, 產品代號, 產品名稱, 成本價格, 建議售價, 庫存數量, 安全存量, "
+                       "單位, BOM FROM 產品資料"),
+        文字);
     if (rs.空的()) return std::nullopt;
     QStringList r;
     for (int i = 0; i < rs.欄位數(); ++i) r << rs.文字(i).trimmed();

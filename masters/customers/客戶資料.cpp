@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/system/系統.h"
 
 namespace 客戶資料 {
@@ -180,14 +181,10 @@ std::optional<業務員> 依業務代號取得業務資料(const QString& 連線
                                              bool 限本人, const QString& 本人代號) {
     資料庫連線 cn(連線字串);
     const QString t = 文字.trimmed();
-    QString sql = QStringLiteral(
-        "SELECT 業務員代號, 業務員名稱 FROM 業務資料 WHERE (業務員代號 = ? Or 業務員名稱 = ?)");
-    QVariantList 參數 = {t, t};
-    if (限本人) {
-        sql += QStringLiteral(" And 業務員代號 = ?");
-        參數 << 本人代號;
-    }
-    資料集 rs = cn.查詢(sql + QStringLiteral(" ORDER BY 業務員代號 LIMIT 1"), 參數);
+    資料集 rs = 代號名稱查找{QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")}.查一筆(
+        cn, QStringLiteral("SELECT 業務員代號, 業務員名稱 FROM 業務資料"), t,
+        限本人 ? QStringLiteral(" And 業務員代號 = ?") : QString(),
+        限本人 ? QVariantList{本人代號} : QVariantList{});
     if (rs.空的()) return std::nullopt;
     return 業務員{rs.文字(0).trimmed(), rs.文字(1).trimmed()};
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/records/記錄影像.h"
 #include "platform/formats/十進位.h"
 
@@ -39,9 +40,8 @@ QVector<明細列> 讀取(const QString& 連線字串, const QString& 代號) {
 
 std::optional<QStringList> 查詢產品(const QString& 連線字串, const QString& 文字) {
     資料庫連線 cn(連線字串);
-    資料集 rs = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價, 庫存數量, 成本價格 "
-                                       "FROM 產品資料 WHERE 產品代號 = ? OR 產品名稱 = ? LIMIT 1"),
-                        {文字, 文字});
+    資料集 rs = 代號名稱查找{QStringLiteral("產品代號"), QStringLiteral("產品名稱")}.查一筆(
+        cn, QStringLiteral("SELECT 產品代號, 產品名稱, 建議售價, 庫存數量, 成本價格 FROM 產品資料"), 文字);
     if (rs.空的()) return std::nullopt;
     QStringList r;
     for (int i = 0; i < 5; ++i) r << rs.文字(i).trimmed();

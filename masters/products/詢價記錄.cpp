@@ -1,6 +1,7 @@
 #include "masters/products/詢價記錄.h"
 
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "platform/records/記錄定義.h"
 #include "platform/records/記錄影像.h"
 
@@ -100,10 +101,10 @@ QVector<列> 讀取詢價(資料庫連線& cn, const QString& 廠商代號) {
                         {廠商代號}));
 }
 
-std::optional<QStringList> 查一列(const QString& 連線字串, const QString& sql, const QString& 文字,
-                                  int 欄數) {
+std::optional<QStringList> 查一列(const QString& 連線字串, const 代號名稱查找& 找, const QString& 選取,
+                                  const QString& 文字, int 欄數, const QString& 另外 = {}) {
     資料庫連線 cn(連線字串);
-    資料集 rs = cn.查詢(sql, {文字, 文字});
+    資料集 rs = 找.查一筆(cn, 選取, 文字, 另外);
     if (rs.空的()) return std::nullopt;
     QStringList r;
     for (int i = 0; i < 欄數; ++i) r << rs.文字(i).trimmed();
@@ -143,26 +144,19 @@ void 儲存詢價(const QString& 連線字串, const QString& 廠商代號, cons
 }
 
 std::optional<QStringList> 查詢廠商(const QString& 連線字串, const QString& 文字) {
-    return 查一列(連線字串,
-                  QStringLiteral("SELECT 廠商代號, 廠商簡稱 FROM 廠商資料 WHERE 廠商代號 = ? OR "
-                                 "廠商簡稱 = ? LIMIT 1"),
-                  文字, 2);
+    return 查一列(連線字串, {QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱")},
+                  QStringLiteral("SELECT 廠商代號, 廠商簡稱 FROM 廠商資料"), 文字, 2);
 }
 
 std::optional<QStringList> 查詢業務(const QString& 連線字串, const QString& 文字) {
-    return 查一列(
-        連線字串,
-        QStringLiteral("SELECT 業務員代號, 業務員名稱 FROM 業務資料 WHERE 業務員代號 = ? OR "
-                       "業務員名稱 = ? LIMIT 1"),
-        文字, 2);
+    return 查一列(連線字串, {QStringLiteral("業務員代號"), QStringLiteral("業務員名稱")},
+                  QStringLiteral("SELECT 業務員代號, 業務員名稱 FROM 業務資料"), 文字, 2);
 }
 
 std::optional<QStringList> 查詢產品(const QString& 連線字串, const QString& 文字) {
-    return 查一列(連線字串,
-                  QStringLiteral("SELECT 產品代號, 產品名稱, 成本價格 FROM 產品資料 WHERE "
-                                 "(產品代號 = ? OR 產品名稱 = ?) AND (停用日期 = '' OR 停用日期 IS "
-                                 "NULL) LIMIT 1"),
-                  文字, 3);
+    return 查一列(連線字串, {QStringLiteral("產品代號"), QStringLiteral("產品名稱")},
+                  QStringLiteral("SELECT 產品代號, 產品名稱, 成本價格 FROM 產品資料"), 文字, 3,
+                  QStringLiteral(" AND (停用日期 = '' OR 停用日期 IS NULL)"));
 }
 
 }  // namespace 詢價記錄

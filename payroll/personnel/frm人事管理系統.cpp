@@ -363,19 +363,22 @@ void frm人事管理系統::準備列印面板() {
 }
 
 void frm人事管理系統::取得加減項名稱() {
-    // The additions read stand when the deductions' read fails.
+    // The additions read stand when the deductions' read fails. A table's
+    // labels take its captions first and its items show after all of them:
+    // a column missing part-way shows none of that table, and hands none on.
     員工資料::加減項名稱 n;
     試行(QStringLiteral("取得加減項名稱錯誤"), [&] { 員工資料::讀取加減項名稱(連線字串(), &n); });
-    auto 套用 = [](const QStringList& 名稱, const QVector<QLabel*>& 標籤,
+    auto 套用 = [](QStringList& 名稱, bool 已讀, const QVector<QLabel*>& 標籤,
                    const QVector<QLineEdit*>& 方塊) {
+        for (int i = 0; i < 名稱.size(); ++i) 標籤[i]->setText(名稱[i] + QStringLiteral(":"));
+        if (!已讀) 名稱 = QStringList(名稱.size());
         for (int i = 0; i < 名稱.size(); ++i) {
-            標籤[i]->setText(名稱[i] + QStringLiteral(":"));
             標籤[i]->setVisible(!名稱[i].isEmpty());
             方塊[i]->setVisible(!名稱[i].isEmpty());
         }
     };
-    套用(n.加項, lbl加項, txt加項);
-    套用(n.減項, lbl減項, txt減項);
+    套用(n.加項, n.加項已讀, lbl加項, txt加項);
+    套用(n.減項, n.減項已讀, lbl減項, txt減項);
     // The captions go to the session as well (those not read are empty).
     交接區().交付加減項名稱(n.加項, n.減項);
 }

@@ -206,9 +206,11 @@ void 讀取加減項名稱(const QString& 連線字串, 加減項名稱* 名稱)
     const 資料集 加 = cn.查詢(QStringLiteral("SELECT * FROM 自訂加項 LIMIT 1"));
     if (!加.空的())
         for (int i = 0; i < 8; ++i) n.加項[i] = 文字(加.值(QStringLiteral("加項%1").arg(i + 1)));
+    n.加項已讀 = true;
     const 資料集 減 = cn.查詢(QStringLiteral("SELECT * FROM 自訂減項 LIMIT 1"));
     if (!減.空的())
         for (int i = 0; i < 4; ++i) n.減項[i] = 文字(減.值(QStringLiteral("減項%1").arg(i + 1)));
+    n.減項已讀 = true;
 }
 
 const 查詢定義& 查詢() {

@@ -87,10 +87,13 @@ struct 附屬狀態 {
 struct 加減項名稱 {
     QStringList 加項 = QStringList(8);
     QStringList 減項 = QStringList(4);
+    // Each table read to its end (a table without a row too).
+    bool 加項已讀 = false, 減項已讀 = false;
 };
 加減項名稱 讀取加減項名稱(const QString& 連線字串);
-// The same into *名稱 as each table is read: a failure reading 自訂減項
-// (thrown) leaves the additions read before it.
+// The same into *名稱 caption by caption: a failure (thrown) leaves the
+// captions read before it, the additions and those of its own table, and
+// the failing table not marked read.
 void 讀取加減項名稱(const QString& 連線字串, 加減項名稱* 名稱);
 
 // The query panel: 員工代號, 員工姓名, 身份證號, 聯絡電話, 行動電話, 通訊地址,

@@ -118,9 +118,9 @@ void frm薪資狀況表::列印薪資狀況表(bool 預覽) {
     執行報表({.準備 =
                   [&](資料庫連線& cn) {
                       try {
-                          名稱 = 員工資料::讀取加減項名稱(cn.連線字串());
+                          員工資料::讀取加減項名稱(cn.連線字串(), &名稱);
                       } catch (const 資料庫錯誤& e) {
-                          // The report goes on without the captions.
+                          // The report goes on with the captions read so far.
                           錯誤訊息(e.訊息(), QStringLiteral("取得加減項名稱錯誤"), this);
                       }
                   },

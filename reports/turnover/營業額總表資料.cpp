@@ -4,6 +4,7 @@
 
 #include "core/工作階段.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號名稱查找.h"
 #include "reports/common/報表陳述.h"
 
 QString 年度文字(const QString& 輸入) {
@@ -84,9 +85,8 @@ QString 營業額總表查詢() {
 }
 
 QStringList 依客戶代號取得客戶資料(資料庫連線& cn, const QString& 鍵) {
-    資料集 rs = cn.查詢(QStringLiteral("SELECT 客戶代號, 客戶簡稱 FROM 客戶資料 "
-                                       "WHERE 客戶代號 = ? OR 客戶簡稱 = ? LIMIT 1"),
-                        {鍵, 鍵});
+    資料集 rs = 代號名稱查找{QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}.查一筆(
+        cn, QStringLiteral("SELECT 客戶代號, 客戶簡稱 FROM 客戶資料"), 鍵);
     if (rs.eof()) return {};
     return {rs.文字(QStringLiteral("客戶代號")).trimmed(), rs.文字(QStringLiteral("客戶簡稱")).trimmed()};
 }

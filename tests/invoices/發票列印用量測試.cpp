@@ -8,7 +8,8 @@
 namespace {
 
 TEST_F(發票測試, 列印列補滿每張四行且各站分開) {
-    const int 行數[] = {0, 3, 5, 8};
+    // The first one's line is taken away below: an invoice stored without lines.
+    const int 行數[] = {1, 3, 5, 8};
     QStringList 號碼;
     for (int i = 0; i < 4; ++i) {
         const QString n = QString("AB0000000%1").arg(i + 1);

@@ -164,6 +164,19 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
 
     // Entering the vendor box reads the memo again; a failed read says so
     // under its own title and leaves the memo empty.
+    // A vendor with products of its own limits the product pick-list while
+    // the form is open; closed, the form takes the limit with it.
+    void vendorProductsLimitGoesWithTheForm() {
+        auto* f = 開啟();
+        f->txt廠商產品->setText("V");
+        QCOMPARE(交接區().g產品視窗範圍, QString("-8"));
+        QPointer<QWidget> 表單(f);
+        記錄->預定回答(訊息回答::是);
+        f->close();
+        QTRY_VERIFY(表單.isNull());
+        QCOMPARE(交接區().g產品視窗範圍, QString());
+    }
+
     void enteringTheVendorBoxReadsTheMemoAgain() {
         auto* f = 開啟();
         輸入廠商(f, "V1");

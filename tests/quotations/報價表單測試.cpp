@@ -195,6 +195,20 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QCOMPARE(單值("SELECT 單價 FROM 進貨明細"), QString("60"));  // the product's cost price
     }
 
+    // A vendor code typed is that vendor's, though another vendor's short
+    // name is the same text.
+    void purchaseDialogFindsTheCodeTyped() {
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('A001', 'B001'), ('B001', '乙廠')");
+        frm轉進貨 d;
+        d.show();
+        d.txt廠商代號->setFocus();
+        d.txt廠商代號->setText("B001");
+        QTest::keyClick(d.txt廠商代號, Qt::Key_Return);
+        QCOMPARE(d.txt廠商代號->text(), QString("B001"));
+        QCOMPARE(d.lbl廠商簡稱->text(), QString("乙廠"));
+        d.reject();
+    }
+
     // The dialog's boxes, captions and vendor picks as laid out for it: the
     // number and the vendor upper case, Enter in an empty vendor box lists
     // every vendor, a cancelled pick after Enter empties box and label, the

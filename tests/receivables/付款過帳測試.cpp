@@ -375,8 +375,9 @@ TEST_F(付款, 傳票依現金票據折讓) {
         SCOPED_TRACE(e.現金 + e.票據 * 1000 + e.折讓 * 1e6);
         cn.執行("DELETE FROM 轉帳傳票作業");
         cn.執行("DELETE FROM 轉帳傳票作業明細");
-        // Without cash, cheque or allowances the line settles 本次沖帳 only.
-        auto r = 新付款({{"P1", 10, e.折讓}}, e.現金, e.票據);
+        // The line takes 10 of the money when there is some, else only the
+        // allowance.
+        auto r = 新付款({{"P1", e.現金 + e.票據 > 0 ? 10.0 : 0.0, e.折讓}}, e.現金, e.票據);
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
         資料集 rs = cn.查詢("SELECT 借方代號, 借方金額, 貸方代號, 貸方金額, 貸方說明, 說明, 借方單號, "
                             "貸方單號, 借方科目 FROM 轉帳傳票作業明細 ORDER BY NO");

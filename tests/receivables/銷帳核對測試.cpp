@@ -200,11 +200,11 @@ TEST_P(銷帳核對, 單號被釋出又取用的單據不可沖帳) {
 
 TEST_P(銷帳核對, 金額與合計只到帳冊的四位) {
     auto q = 新要求({{"S1", 100.00004}});
-    q.表頭[s.現金欄] = "0.1";
+    q.表頭[s.現金欄] = "100.1";
     q.表頭[s.票據欄] = "0.2";
     const auto r = 銷帳::儲存(db.連線字串(), s, q);
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
-    EXPECT_EQ(cn.單值("SELECT " + s.合計欄 + " FROM " + s.表頭表).toDouble(), 0.3);
+    EXPECT_EQ(cn.單值("SELECT " + s.合計欄 + " FROM " + s.表頭表).toDouble(), 100.3);
     EXPECT_EQ(單值文字(cn, "SELECT 本次沖帳 FROM " + s.明細表), "100");
     EXPECT_EQ(已額("S1"), "100");
 }
@@ -227,6 +227,61 @@ TEST_P(銷帳核對, 刪除依畫面所示而他站改過被拒) {
     ASSERT_TRUE(銷帳::刪除(db.連線字串(), s, r.單號, *銷帳::讀取(cn, s, r.單號)).成功);
     EXPECT_EQ(已額("S1"), "0");
     EXPECT_EQ(單數(), 0);
+}
+
+// Write-offs weighed against the money a write-off brings (cash, cheque and
+// the allowances), on the partner's slip A1 of 1000 and return A2 of -1000,
+// new and changed: a refusal names the amounts and leaves the slips, the
+// write-offs and the vouchers as they were; lines that net to nothing pass.
+TEST_P(銷帳核對, 沖帳不超過現金票據與折讓) {
+    const struct {
+        const char* 名;
+        double 現金, 票據;
+        QVector<沖> 沖們;
+        const char* 訊息;  // "" saved
+    } 例[] = {
+        {"無錢沖一千", 0, 0, {{"A1", 1000}}, "本次沖帳與折讓共 1000, 超過現金 0、支票 0 與折讓 0 的合計 0!"},
+        {"四百沖一千", 400, 0, {{"A1", 1000}}, "本次沖帳與折讓共 1000, 超過現金 400、支票 0 與折讓 0 的合計 400!"},
+        {"票據不足", 300, 600, {{"A1", 1000}}, "本次沖帳與折讓共 1000, 超過現金 300、支票 600 與折讓 0 的合計 900!"},
+        {"無錢只有折讓卻另沖", 0, 0, {{"A1", 900, 100}},
+         "本次沖帳與折讓共 1000, 超過現金 0、支票 0 與折讓 100 的合計 100!"},
+        {"現金票據剛好", 300, 700, {{"A1", 1000}}, ""},
+        {"九百加折讓一百", 900, 0, {{"A1", 900, 100}}, ""},
+        {"只有折讓", 0, 0, {{"A1", 0, 100}}, ""},
+        {"銷退互沖為零", 0, 0, {{"A1", 1000}, {"A2", -1000}}, ""},
+        {"多收留為未銷", 1200, 0, {{"A1", 1000}}, ""},
+    };
+    const auto 清空 = [&] {
+        for (const QString& t : {s.單據表, s.表頭表, s.明細表, QString("轉帳傳票作業"), QString("轉帳傳票作業明細")})
+            cn.執行("DELETE FROM " + t);
+        加單("A1", 對象(1), "1000");
+        加單("A2", 對象(1), "-1000");
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.名);
+        清空();
+        const bool 可 = QString(e.訊息).isEmpty();
+        const auto r = 新單(e.沖們, {}, e.現金, e.票據, {});
+        EXPECT_EQ(r.成功, 可) << r.訊息.toStdString();
+        if (可) continue;
+        EXPECT_EQ(r.訊息, e.訊息);
+        EXPECT_EQ(r.標題, "儲存錯誤");
+        EXPECT_EQ(已額("A1"), "0");
+        EXPECT_EQ(單數(), 0);
+        EXPECT_EQ(傳票數(), 0);
+    }
+
+    // A stored write-off of 400 on 400 changed to write off 1000 with its 400.
+    清空();
+    const auto r = 新單({{"A1", 400}}, {}, 400, 0, {});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    auto q = 改單要求(r.單號, {{"A1", 1000}});
+    q.表頭[s.現金欄] = "400";
+    const auto c = 銷帳::儲存(db.連線字串(), s, q);
+    EXPECT_FALSE(c.成功);
+    EXPECT_EQ(c.訊息, "本次沖帳與折讓共 1000, 超過現金 400、支票 0 與折讓 0 的合計 400!");
+    EXPECT_EQ(c.標題, "更新錯誤");
+    EXPECT_EQ(已額("A1"), "400");
 }
 
 INSTANTIATE_TEST_SUITE_P(兩側, 銷帳核對, ::testing::Values(銷帳::種類::收款, 銷帳::種類::付款),

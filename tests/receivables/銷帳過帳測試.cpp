@@ -292,6 +292,30 @@ TEST_F(收款, 超收款留為收款未銷) {
     檢查一致();
 }
 
+// The partner box of receipts and payments (Enter, and the look-up at the
+// save): a code typed finds that partner even when another partner's short
+// name is the same text; a short name finds the lowest code carrying it.
+TEST(銷帳對象查找, 代號先於他人的簡稱) {
+    for (const auto k : {銷帳::種類::收款, 銷帳::種類::付款}) {
+        const auto& s = 銷帳::設定(k);
+        SCOPED_TRACE(s.對象表.toStdString());
+        暫存資料庫 db;
+        資料庫連線 cn(db.連線字串());
+        for (const auto& [代號, 簡稱] : {std::pair{"A001", "B001"}, {"B001", "乙商"}, {"C002", "丙商"},
+                                        {"C001", "丙商"}})
+            cn.執行(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(s.對象表, s.對象欄, s.對象簡稱欄),
+                    {QString::fromUtf8(代號), QString::fromUtf8(簡稱)});
+        const auto 找 = [&](const char* 文字) {
+            const auto r = 銷帳::查對象(cn, s, 文字);
+            return r ? r->first + "/" + r->second : QString();
+        };
+        EXPECT_EQ(找("B001"), "B001/乙商");
+        EXPECT_EQ(找("乙商"), "B001/乙商");
+        EXPECT_EQ(找("A001"), "A001/B001");
+        EXPECT_EQ(找("丙商"), "C001/丙商");
+    }
+}
+
 TEST(整批銷帳, 依序沖至用完) {
     const struct {
         double 合計;
@@ -531,6 +555,7 @@ TEST_F(收款, 刪除拒絕鎖定與票據連結) {
 // The voucher by case: lines, amounts, null credit sides, the ID kept.
 TEST_F(收款, 傳票依現金票據折讓) {
     加銷貨(cn, "S1", "C1", "100000");
+    加銷貨(cn, "R1", "C1", "-100000");
     struct 線 {
         const char *借代, *借額, *貸代, *貸額;
     };
@@ -553,7 +578,10 @@ TEST_F(收款, 傳票依現金票據折讓) {
         cn.執行("DELETE FROM 轉帳傳票作業明細");
         銷帳::儲存要求 q;
         q.表頭 = 表頭("", e.現金, e.票據);
-        q.明細 = 格({{"S1", e.現金 + e.票據 == 0 && e.折讓 == 0 ? 1.0 : 10.0, e.折讓}});
+        // The line takes 10 of the money when there is some, else only the
+        // allowance; money paid back goes against the return.
+        const double 錢 = e.現金 + e.票據;
+        q.明細 = 錢 < 0 ? 格({{"R1", 錢}}) : 格({{"S1", 錢 > 0 ? 10.0 : 0.0, e.折讓}});
         auto r = 銷帳::儲存(db.連線字串(), s, q);
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
         資料集 rs = cn.查詢("SELECT 借方代號, 借方金額, 貸方代號, 貸方金額, 貸方科目, 貸方單號, 貸方說明, "

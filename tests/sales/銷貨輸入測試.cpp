@@ -235,6 +235,25 @@ TEST_F(銷貨輸入測試, 單據的客戶依代號而非他人簡稱) {
     EXPECT_EQ(銷貨輸入::客戶發票稅率(cn, "C2"), std::nullopt);
 }
 
+// The customer, product and salesperson boxes: a code typed is that row's,
+// though another row's name is the same text.
+TEST_F(銷貨輸入測試, 代號框先找代號而非他人的名稱) {
+    cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('A001', 'B001'), ('B001', '乙客')");
+    cn.執行("INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('PA', 'PB'), ('PB', '乙品')");
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S8', 'S9'), ('S9', '李')");
+    銷貨客戶 c;
+    ASSERT_TRUE(銷貨查詢::客戶(cn, "B001", true, {}, &c));
+    EXPECT_EQ(c.客戶簡稱, "乙客");
+    銷貨產品 p;
+    ASSERT_TRUE(銷貨查詢::產品(cn, "PB", true, &p));
+    EXPECT_EQ(p.產品名稱, "乙品");
+    QString 代號, 名稱;
+    ASSERT_TRUE(銷貨查詢::業務(cn, "S9", {}, &代號, &名稱));
+    EXPECT_EQ(名稱, "李");
+    ASSERT_TRUE(銷貨查詢::業務(cn, "S9", "S8", &代號, &名稱));  // the one allowed
+    EXPECT_EQ(代號, "S8");
+}
+
 TEST_F(銷貨輸入測試, 主檔代號依代號或名稱) {
     cn.執行("UPDATE 客戶資料 SET 業務員代號 = 'S1', 停用日期 = '1140101' WHERE 客戶代號 = 'C1'");
     // By code or short name, deactivated too; restricted to a salesperson's.

@@ -604,6 +604,13 @@ TEST_F(財產查詢測試, 廠商與管理人的精確查找) {
     EXPECT_TRUE(財產目錄::查廠商(cn, "V").代號.isEmpty());   // exact only
     EXPECT_EQ(財產目錄::查管理人(cn, "王小明").代號, "S1");  // resigned, still found
     EXPECT_EQ(財產目錄::查管理人(cn, "S1").名稱, "王小明");
+    // A code typed is that row's, though another row's name is the same text.
+    cn.執行(
+        "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 停用日期) VALUES ('A001', 'B001', ''), "
+        "('B001', '乙商', '')");
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('A1', 'S9'), ('S9', '李四')");
+    EXPECT_EQ(財產目錄::查廠商(cn, "B001").名稱, "乙商");
+    EXPECT_EQ(財產目錄::查管理人(cn, "S9").名稱, "李四");
 }
 
 }  // namespace

@@ -386,8 +386,8 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
     void gridBelowBlankRowAndTotalWithoutLines() {
         auto* f = 開(false);
         auto* t = f->fml明細;
-        const QString 起初合計 = f->txt合計->text();
-        QVERIFY(起初合計 != "0");
+        // A new voucher's box is empty, not "0".
+        QCOMPARE(f->txt合計->text(), QString());
         t->setFocus();
         點格(t, 3, 1);
         for (const auto 鍵 : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
@@ -417,6 +417,48 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         f->cmd刪除->click();
         QCOMPARE(t->文字(1, 1), QString());
         QCOMPARE(f->txt合計->text(), QString("100"));
+    }
+
+    // The total box shows the stored total of the voucher shown ("0" for an
+    // empty one), never the one shown before, and is emptied by a display
+    // that fails; a standard text chosen with F9 makes a line, and the total
+    // is the lines' again.
+    void totalIsTheVoucherShown() {
+        執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '500'), "
+             "('11305010002', '1130501', '300'), ('11305010003', '1130501', '')");
+        執行("INSERT INTO 現金支出明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+             "VALUES ('6101', '薪資', '500', '11305010001', 1)");
+        執行("INSERT INTO 摘要資料 (代號, 摘要說明) VALUES ('01', '車資')");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開(false);
+        QCOMPARE(f->txt傳票單號->text(), QString("11305010001"));
+        QCOMPARE(f->txt合計->text(), QString("500"));
+        f->執行按鈕("next");
+        QCOMPARE(f->txt傳票單號->text(), QString("11305010002"));
+        QCOMPARE(f->txt合計->text(), QString("300"));
+        f->執行按鈕("next");
+        QCOMPARE(f->txt合計->text(), QString("0"));
+        // The lines cannot be read: the display fails and shows no total.
+        執行("ALTER TABLE 現金支出明細 RENAME TO 現金支出明細_移開");
+        f->執行按鈕("previous");
+        QCOMPARE(f->txt傳票單號->text(), QString());
+        QCOMPARE(f->txt合計->text(), QString());
+        執行("ALTER TABLE 現金支出明細_移開 RENAME TO 現金支出明細");
+
+        交接區().g顯示代號 = "11305010002";
+        auto* g = 開(false);
+        QCOMPARE(g->txt合計->text(), QString("300"));
+        auto* t = g->fml明細;
+        t->setFocus();
+        點格(t, 1, 6);
+        模態時<frm摘要輔助視窗>([](frm摘要輔助視窗& p) {
+            QVERIFY(QTest::qWaitFor([&] { return p.MSHFlexGrid1->列數() > 0; }, 5000));
+            p.MSHFlexGrid1->設定目前列(1);
+            QTest::keyClick(p.MSHFlexGrid1, Qt::Key_Return);
+        });
+        QTest::keyClick(t, Qt::Key_F9);
+        QCOMPARE(t->文字(1, 6), QString("車資"));
+        QCOMPARE(g->txt合計->text(), QString("0"));
     }
 
     void printPanel() {

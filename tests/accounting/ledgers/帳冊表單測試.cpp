@@ -24,6 +24,7 @@
 #include "platform/system/系統.h"
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "support/暫存資料庫.h"
+#include "support/另一站寫鎖.h"
 #include "support/模態時.h"
 
 class LedgerDialogsTest : public QObject {
@@ -323,6 +324,53 @@ class LedgerDialogsTest : public QObject {
         QCOMPARE(記錄->紀錄()[記錄->紀錄().size() - 2].標題, QString("處理資料錯誤"));
         QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
         QCOMPARE(印次, 1);
+        g.close();
+    }
+
+    // Another station's write under way: the emptying of this session's
+    // rows fails, and the print goes on as over an empty table, never with
+    // the March rows still there under the February dates; the ledger, on
+    // the same rows, likewise.
+    void failedEmptyingPrintsNoEarlierFill() {
+        int 印次 = 0;
+        QStringList 借;
+        報表輸出::設定預覽處理([&](報表版面& r) {
+            ++印次;
+            借 = 印出欄(r, "txt期末借方合計");
+        });
+        {
+            frm試算表 w;
+            就緒(w);
+            w.ssc預覽列印->click();
+            QCOMPARE(印次, 1);
+            QCOMPARE(借, QStringList{"580"});
+            w.txt傳票日期[0]->setText("1130201");
+            w.txt傳票日期[1]->setText("1130229");
+            {
+                另一站寫鎖 鎖(db->連線字串(), 50, 另一站寫鎖::鎖種::保留);
+                const auto 已顯示前 = 記錄->紀錄().size();
+                w.ssc預覽列印->click();
+                QCOMPARE(記錄->紀錄().size(), 已顯示前 + 2);
+                QCOMPARE(記錄->紀錄()[已顯示前].標題, QString("處理資料錯誤"));
+                QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+                QCOMPARE(印次, 1);
+            }
+            // The station done, the February fill prints February's figure.
+            w.ssc預覽列印->click();
+            QCOMPARE(印次, 2);
+            QCOMPARE(借, QStringList{"500"});
+            w.close();
+        }
+        frm總分類帳 g;
+        就緒(g);
+        g.ssc預覽列印->click();
+        QCOMPARE(印次, 3);
+        {
+            另一站寫鎖 鎖(db->連線字串(), 50, 另一站寫鎖::鎖種::保留);
+            g.ssc預覽列印->click();
+            QCOMPARE(記錄->最後內容(), QString("查無任何資料!"));
+            QCOMPARE(印次, 3);
+        }
         g.close();
     }
 

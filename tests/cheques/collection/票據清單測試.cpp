@@ -95,3 +95,19 @@ TEST_F(票據清單測試, 應付票據的種類兌現狀態與排序) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list's party box: a code typed is that party's, though another
+// party's short name is the same text; a short name finds its party.
+TEST_F(票據清單測試, 對象框先找代號) {
+    cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('A001', 'B001'), ('B001', '乙客')");
+    cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('A002', 'B002'), ('B002', '乙廠')");
+    EXPECT_EQ(票據清單::客戶簡稱(cn, "B001").value_or("-"), "乙客");
+    EXPECT_EQ(票據清單::客戶簡稱(cn, " 乙客 ").value_or("-"), "乙客");
+    EXPECT_EQ(票據清單::廠商簡稱(cn, "B002").value_or("-"), "乙廠");
+    EXPECT_EQ(票據清單::廠商簡稱(cn, "A002").value_or("-"), "B002");
+    EXPECT_FALSE(票據清單::廠商簡稱(cn, "乙客"));
+}
+
+}  // namespace

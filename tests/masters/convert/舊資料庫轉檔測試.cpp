@@ -102,10 +102,6 @@ TEST_F(舊資料庫轉檔測試, 來源失敗) {
         bool 驚嘆;
     } 例表[] = {
         {"missing", 目錄.filePath("無.mdb"), "資料庫路徑錯誤!", true},
-        {"no columns", 空.檔案,
-         "客戶檔格式錯誤!\n缺少欄位：客戶簡稱、建檔日期、收款方式、負責人、聯絡人、發票稅率、電話1、電話2、"
-         "結帳日、行動電話、傳真號碼、統一編號、通訊地址、送貨地址1、送貨地址2、送貨地址3、EMAIL、備註",
-         true},
         {"garbage", 寫檔("壞.mdb", QByteArray(8192, 'x')), 舊檔::舊資料庫損毀, false},
         {"jet", 寫檔("舊.mdb", jet), 舊檔::舊資料庫損毀, false},
         {"other key", 連線設定::解析(他鑰.連線字串()).檔案, 舊檔::舊資料庫損毀, false},
@@ -207,38 +203,52 @@ TEST_F(舊資料庫轉檔測試, Jet來源的產品) {
     EXPECT_EQ(目標.筆數("產品資料"), 已有);
 }
 
-// An older database whose products lack a column other than the code: the
-// run ends at the first product with what is missing, nothing written; the
-// tolerated ones missing convert; without rows nothing is missed.
-TEST_F(舊資料庫轉檔測試, 產品缺少必要欄位) {
+// An older database whose customers or products lack a column other than
+// the code: the run ends at the first record with what is missing, nothing
+// written; the optional ones missing convert; without rows nothing is
+// missed. Customers and products end the same way.
+TEST_F(舊資料庫轉檔測試, 缺少必要欄位停在第一筆) {
+    const QString 客戶欄 =
+        "客戶代號, 客戶簡稱, 客戶全銜, 建檔日期, 收款方式, 負責人, 聯絡人, 發票稅率, 電話1, 電話2, 結帳日, "
+        "行動電話, 傳真號碼, 統一編號, 通訊地址, 送貨地址1, 送貨地址2, 送貨地址3, EMAIL, 備註";
     struct 例 {
         const char* 名;
-        const char* 欄;       // the older table's columns
+        bool 客戶;
+        QString 欄;  // the older table's columns
         bool 有列;
-        QString 錯誤;         // empty: the run completes
+        QString 錯誤;  // empty: the run completes
     } 例表[] = {
-        {"no name", "產品代號, 建檔日期, 成本價格, 建議售價, 安全存量, 單位, 備註", true,
+        {"no name", false, "產品代號, 建檔日期, 成本價格, 建議售價, 安全存量, 單位, 備註", true,
          "來源資料表缺少欄位：產品名稱\n（停在第 1 筆）"},
-        {"no unit or remark", "產品代號, 產品名稱, 建檔日期, 成本價格, 建議售價, 安全存量", true,
+        {"no unit or remark", false, "產品代號, 產品名稱, 建檔日期, 成本價格, 建議售價, 安全存量", true,
          "來源資料表缺少欄位：單位、備註\n（停在第 1 筆）"},
-        {"no name, no rows", "產品代號, 建檔日期", false, {}},
-        {"only tolerated ones missing", "產品代號, 產品名稱, 建檔日期, 成本價格, 建議售價, 安全存量, 單位, 備註",
-         true, {}},
+        {"no name, no rows", false, "產品代號, 建檔日期", false, {}},
+        {"only tolerated ones missing", false,
+         "產品代號, 產品名稱, 建檔日期, 成本價格, 建議售價, 安全存量, 單位, 備註", true, {}},
+        {"customer without 電話2", true, QString(客戶欄).replace(", 電話2", ""), true,
+         "來源資料表缺少欄位：電話2\n（停在第 1 筆）"},
+        {"customer with two columns only", true, "客戶代號, 客戶全銜", true,
+         "來源資料表缺少欄位：客戶簡稱、建檔日期、收款方式、負責人、聯絡人、發票稅率、電話1、電話2、結帳日、"
+         "行動電話、傳真號碼、統一編號、通訊地址、送貨地址1、送貨地址2、送貨地址3、EMAIL、備註\n（停在第 1 筆）"},
+        {"customer with two columns, no rows", true, "客戶代號, 客戶全銜", false, {}},
+        {"customer, only optional ones missing", true, 客戶欄, true, {}},
     };
     for (const 例& e : 例表) {
+        const QString 表 = e.客戶 ? "客戶資料" : "產品資料", 鍵 = e.客戶 ? "客戶代號" : "產品代號";
         暫存資料庫 來源(false);
         {
             資料庫連線 cn(來源.連線字串());
-            cn.執行(QStringLiteral("CREATE TABLE 產品資料 (%1)").arg(QString::fromUtf8(e.欄)));
-            if (e.有列) cn.執行("INSERT INTO 產品資料 (產品代號) VALUES ('A1'), ('A2')");
+            cn.執行(QStringLiteral("CREATE TABLE %1 (%2)").arg(表, e.欄));
+            if (e.有列) cn.執行(QStringLiteral("INSERT INTO %1 (%2) VALUES ('A1'), ('A2')").arg(表, 鍵));
         }
-        const int 前 = 目標.筆數("產品資料");
-        const 轉檔::轉檔結果 r = 產品(連線設定::解析(來源.連線字串()).檔案);
+        const int 前 = 目標.筆數(表);
+        const QString 檔 = 連線設定::解析(來源.連線字串()).檔案;
+        const 轉檔::轉檔結果 r = e.客戶 ? 客戶(檔) : 產品(檔);
         EXPECT_EQ(r.完成, e.錯誤.isEmpty()) << e.名;
         EXPECT_EQ(r.錯誤, e.錯誤) << e.名;
         EXPECT_FALSE(r.驚嘆圖示) << e.名;
-        EXPECT_EQ(目標.筆數("產品資料") - 前, e.錯誤.isEmpty() && e.有列 ? 2 : 0) << e.名;
-        目標.執行("DELETE FROM 產品資料 WHERE 產品代號 IN ('A1', 'A2')");
+        EXPECT_EQ(目標.筆數(表) - 前, e.錯誤.isEmpty() && e.有列 ? 2 : 0) << e.名;
+        目標.執行(QStringLiteral("DELETE FROM %1 WHERE %2 IN ('A1', 'A2')").arg(表, 鍵));
     }
 }
 

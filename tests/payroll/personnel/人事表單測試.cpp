@@ -104,6 +104,28 @@ class PersonnelFormTest : public QObject {
         執行("ALTER TABLE 自訂減項_移開 RENAME TO 自訂減項");
     }
 
+    // A column of the additions' table missing part-way: the additions'
+    // labels are set before any shows, so none shows and none reaches the
+    // session, though captions before the column were read; the read ends
+    // there, so no deduction shows either.
+    void aColumnMissingInTheAdditionsShowsNone() {
+        執行("DROP TABLE 自訂加項");
+        執行("CREATE TABLE 自訂加項 (加項1 TEXT, 加項2 TEXT, 加項3 TEXT, 加項4 TEXT, 加項6 TEXT, "
+             "加項7 TEXT, 加項8 TEXT)");
+        執行("INSERT INTO 自訂加項 (加項2, 加項6) VALUES ('交通費', '伙食')");
+        執行("INSERT INTO 自訂減項 (減項1) VALUES ('團保')");
+        員工("A1", "甲");
+        auto* f = 開啟();
+        QCOMPARE(記錄->紀錄().value(0).標題, QString("取得加減項名稱錯誤"));
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(!f->txt加項[i]->isVisible());
+            QVERIFY(!f->lbl加項[i]->isVisible());
+        }
+        QCOMPARE(交接區().g加項名稱2, QString());
+        // The deductions are never read after the failure.
+        QVERIFY(!f->txt減項[0]->isVisible());
+    }
+
     void payProposedAsTyped() {
         員工("A1", "甲", {{"月薪", "3000"}, {"日薪", "150"}, {"時薪", "20"}});
         auto* f = 開啟();

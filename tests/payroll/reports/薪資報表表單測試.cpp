@@ -397,9 +397,12 @@ class PayrollReportsTest : public QObject {
         }
         日期.clear();
         記錄->清除();
+        標題.clear();
         w.ssc預覽列印->click();
         QCOMPARE(記錄->最後標題(), QString("取得加減項名稱錯誤"));
         QCOMPARE(日期.size(), 2);
+        // With the additions' captions read before the failure.
+        QCOMPARE(標題, QString("交通費"));
         w.close();
     }
 

@@ -101,6 +101,18 @@ TEST_F(營業額總表測試, 年度文字與預設年度) {
     EXPECT_EQ(r.客戶簡稱, "甲");
 }
 
+// The party box: a code typed is that customer's, though another
+// customer's short name is the same text; a short name two customers
+// share is the lower code's.
+TEST_F(營業額總表測試, 客戶框先找代號) {
+    cn.執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('A901', 'B901'), ('B901', '乙客'), "
+            "('C902', '丙客'), ('C901', '丙客')");
+    EXPECT_EQ(依客戶代號取得客戶資料(cn, "丙客"), (QStringList{"C901", "丙客"}));
+    EXPECT_EQ(依客戶代號取得客戶資料(cn, "B901"), (QStringList{"B901", "乙客"}));
+    EXPECT_EQ(依客戶代號取得客戶資料(cn, "乙客"), (QStringList{"B901", "乙客"}));
+    EXPECT_EQ(依客戶代號取得客戶資料(cn, "A901"), (QStringList{"A901", "B901"}));
+}
+
 TEST_F(營業額總表測試, 建立時經索引讀取銷貨資料) {
     struct 例 { bool 請款; QString 索引; };
     for (const 例& e : QVector<例>{{true, "銷貨資料_請款年月"}, {false, "銷貨資料_日期單號"}}) {

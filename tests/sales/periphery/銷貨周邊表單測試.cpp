@@ -1053,6 +1053,14 @@ class SalesPeripheryTest : public QObject, public SlipFormFixture {
         QCOMPARE(交接區().g產品視窗範圍, QString("-9"));
         f->txt客戶產品->setText("");
         QCOMPARE(交接區().g產品視窗範圍, QString());
+        // Closed on such a customer, the form takes its limit with it: the
+        // next product pick-list (a stock adjustment's) lists every product.
+        f->txt客戶產品->setText("V");
+        QPointer<QWidget> 表單(f);
+        記錄->預定回答(訊息回答::是);
+        f->close();
+        QTRY_VERIFY(表單.isNull());
+        QCOMPARE(交接區().g產品視窗範圍, QString());
     }
 
     // The keys their Parts give no caption show none (an icon in its place);
