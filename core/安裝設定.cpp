@@ -91,11 +91,13 @@ bool 像UTF16(const QByteArray& 位元組) {
 // The file's text: UTF-8 (a BOM allowed), or Big5 as an editor saves it in
 // the system code page. Its lines are judged together as the conversions
 // judge a file's records (文字編碼::判定): a line that only one encoding
-// reads proves it; a line that reads both ways follows the lines that prove
-// (the BOM proves UTF-8), and when none proves, the way most such lines lean
-// ("Name=José" UTF-8, "Name=蘇K Trading" in Big5 Big5). A line neither
-// reads, or a Big5 line in a file that other lines (or the BOM) prove UTF-8,
-// is named. A UTF-16 file is named as such. Nothing is ever replaced by
+// reads proves it (a character cut short at its end is none); a line that
+// reads both ways follows the lines that prove (the BOM proves UTF-8). When
+// none proves, such a line is never guessed at ("Name=José" is Big5
+// "Jos矇" too, "Name=Сабина" Big5 "苤訄訇邽郇訄"): the file is refused
+// naming its lines, to be saved as UTF-8 with a BOM. A line neither reads,
+// or a Big5 line in a file that other lines (or the BOM) prove UTF-8, is
+// named. A UTF-16 file is named as such. Nothing is ever replaced by
 // U+FFFD.
 QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
     if (像UTF16(位元組))
@@ -125,8 +127,17 @@ QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
     }
     if (!有非ASCII) return QString::fromLatin1(位元組);
     if (判.不一致()) throw 不是UTF8(判.只能樣本(編碼::Big5).first().序號);
-    編碼 e = 判.檔案編碼();
-    if (e == 編碼::未定) e = 判.建議();
+    const 編碼 e = 判.檔案編碼();
+    if (e == 編碼::未定) {
+        QStringList 行號;
+        for (const 文字編碼::樣本& x : 判.疑問樣本()) 行號 << QString::number(x.序號);
+        const qint64 其餘 = 判.疑問筆數() - 行號.size();
+        throw 安裝設定錯誤(
+            QStringLiteral("安裝設定檔 %1 第 %2 行%3以 UTF-8 或 Big5 都能讀取，讀法不同，"
+                           "無法確定文字的編碼；請以 UTF-8（含 BOM）編碼存檔")
+                .arg(路徑, 行號.join(QStringLiteral("、")),
+                     其餘 > 0 ? QStringLiteral("等 %1 行").arg(判.疑問筆數()) : QString()));
+    }
     if (e == 編碼::UTF8) return QString::fromUtf8(位元組);
     return Big5::嚴格解碼(位元組).文字;
 }
