@@ -84,7 +84,7 @@ bool Big5尾碼符號(char32_t c) {
 // The letters a Latin name ends in (José, Novotný, Zoë, Miloš, Søn); a word
 // ending in another one beyond ASCII ("Amyù", Big5 Amy羅) is none.
 bool 可作字尾(char32_t c) {
-    static const char16_t 字尾[] = u"áéíóúýäëïöüåøãšž";
+    static const char16_t 字尾[] = u"áéíóúýäëïöüåøšž";
     const char32_t 小 = QChar::toLower(c);
     for (char16_t x : 字尾)
         if (x == 小) return true;
@@ -99,11 +99,13 @@ bool 上標(char32_t c) { return c == 0xB9 || c == 0xB2 || c == 0xB3; }
 // between allowed). A Latin word holds two ASCII letters or more, stands
 // apart from digits, has no small letter before a capital beside the
 // letter beyond ASCII ("José", "Müller", "ÅNGSTRÖM"; not "JoséMaría"), nor
-// that letter right after "y" or two capitals, and ends in a letter names
-// end in. A sign right before a letter follows a letter or digit (10°C,
-// not "²Amy"); a superscript after letters follows a unit (m², cm³, not
-// "Amy²"). What Big5 pairs read as stand alone or beside each other, or
-// among other letters as no name would ("ĬK", "ùK", "Kù", "౤j").
+// that letter small at its start, right after "y" or after two capitals,
+// and ends in a letter names end in. A sign right before a letter follows a
+// letter or digit (10°C, not "²Amy"); right after a letter only a mark
+// (Acme®), a unit's superscript (m², cm³, not "Amy²") or a middle dot
+// between letters stands. What Big5 pairs read as stand alone or beside
+// each other, or among other letters as no name would ("ĬK", "ùK", "Kù",
+// "౤j", "Amy§").
 bool 像UTF8文字(const QString& t) {
     const QList<uint> u = t.toUcs4();
     const qsizetype n = u.size();
@@ -129,6 +131,7 @@ bool 像UTF8文字(const QString& t) {
             if (ASCII數 < 2 || 小後大(i - 1) || 小後大(i)) return false;
             if (ASCII數字(於(起 - 1)) || ASCII數字(於(末))) return false;
             if (i == 末 - 1 && !可作字尾(c)) return false;
+            if (i == 起 && QChar::isLower(c)) return false;
             if (i > 起 && (於(i - 1) == u'y' || 於(i - 1) == u'Y')) return false;
             if (QChar::isLower(c) && i - 2 >= 起 && 大寫(u[i - 1]) && 大寫(u[i - 2])) return false;
             continue;
@@ -136,6 +139,9 @@ bool 像UTF8文字(const QString& t) {
         if (拉丁符號(c)) {
             const bool 前貼英數 = ASCII英數(於(i - 1));
             if (ASCII字母(於(i + 1)) && !前貼英數) return false;
+            if (ASCII字母(於(i - 1)) && !上標(c) && c != u'®' && c != u'©' &&
+                !(c == u'·' && ASCII字母(於(i + 1))))
+                return false;
             if (上標(c) && ASCII字母(於(i - 1))) {
                 qsizetype 起 = i;
                 while (起 > 0 && ASCII字母(u[起 - 1])) --起;

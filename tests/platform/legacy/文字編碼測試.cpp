@@ -73,6 +73,10 @@ TEST(文字編碼, 兩種讀法的傾向) {
         {"big5 Amy矇", "Amy" + QByteArray::fromHex("c3a9"), "Amyé", 判讀::兩可似Big5},
         {"big5 Amy簡", "Amy" + QByteArray::fromHex("c2b2"), "Amy²", 判讀::兩可似Big5},
         {"big5 KT矇", "KT" + QByteArray::fromHex("c3a9") + "x", "KTéx", 判讀::兩可似Big5},
+        {"big5 Ann瓊", "Ann" + QByteArray::fromHex("c3a3"), "Annã", 判讀::兩可似Big5},
+        {"big5 瓊mei", QByteArray::fromHex("c3a3") + "mei", "ãmei", 判讀::兩可似Big5},
+        {"big5 Amy禮", "Amy" + QByteArray::fromHex("c2a7"), "Amy§", 判讀::兩可似Big5},
+        {"big5 Amy翻", "Amy" + QByteArray::fromHex("c2bd"), "Amy½", 判讀::兩可似Big5},
         // UTF-8 as it is written.
         {"utf-8 José", QString("José").toUtf8(), "José", 判讀::兩可似UTF8},
         {"utf-8 Müller GmbH", QString("Müller GmbH").toUtf8(), "Müller GmbH", 判讀::兩可似UTF8},
@@ -87,6 +91,7 @@ TEST(文字編碼, 兩種讀法的傾向) {
         {"utf-8 Miloš Zoë", QString("Miloš Zoë").toUtf8(), "Miloš Zoë", 判讀::兩可似UTF8},
         {"utf-8 Café 10°C", QString("Café 10°C").toUtf8(), "Café 10°C", 判讀::兩可似UTF8},
         {"utf-8 5 m²", QString("5 m²").toUtf8(), "5 m²", 判讀::兩可似UTF8},
+        {"utf-8 Col·legi", QString("Col·legi").toUtf8(), "Col·legi", 判讀::兩可似UTF8},
         {"utf-8 貿業 A", 貿業 + " A", "貿業 A", 判讀::兩可似UTF8},
     };
     for (const 例& e : 例表) {
@@ -272,8 +277,9 @@ TEST(文字編碼, 整段解碼與截斷的字) {
 
 // Random values of ASCII, UTF-8 and Big5 characters, cut anywhere and
 // joined: the judgement agrees with decoders that take the bytes whole (a
-// UTF-8 reading that round-trips, strict Big5), and a value cut to its
-// whole characters decodes whole.
+// stateless UTF-8 decoder, which a reading that round-trips confirms, and
+// strict Big5), never with one that keeps a cut sequence as state; and a
+// value cut to its whole characters decodes whole.
 TEST(文字編碼, 隨機位元組的判讀) {
     QRandomGenerator 亂(20261231);
     const QString 字庫 = QStringLiteral("台北市中山區大同貿易蘇羅簡鈺璉一銝汕並éüøšý½°²ÅСаαя");
@@ -304,7 +310,10 @@ TEST(文字編碼, 隨機位元組的判讀) {
         for (int i = 亂.bounded(1, 5); i > 0; --i) v += 隨機片段();
         if (亂.bounded(3) == 0) v.chop(亂.bounded(1, 3));
         SCOPED_TRACE(十六進位(v).toStdString());
-        const bool u = UTF8整段(v), b = Big5::嚴格解碼(v).完整 && !v.isEmpty();
+        QStringDecoder 無狀態(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString 整讀 = 無狀態.decode(v);
+        const bool u = !無狀態.hasError(), b = Big5::嚴格解碼(v).完整 && !v.isEmpty();
+        ASSERT_EQ(u, UTF8整段(v)) << 整讀.toStdString();
         bool 好 = true;
         const QString 讀 = 解碼(v, 編碼::UTF8, &好);
         ASSERT_EQ(好, u);
