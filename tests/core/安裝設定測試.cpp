@@ -320,6 +320,103 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
     }
 }
 
+// Lines that read both ways and that no line proves: a start that can ask
+// shows both readings of each (a secret's value never) and keeps the answer
+// by saving the file as UTF-8 with a BOM, so the next start asks nothing;
+// cancelled, the file stays as it was and is refused naming its lines.
+TEST(安裝設定, 兩種讀法的行先問再改存) {
+    using 文字編碼::編碼;
+    const QByteArray 蘇羅簡 = Big5::編碼("蘇羅簡");
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        編碼 答;
+        QStringList 問題含;  // lines the question holds
+        編碼 建議;
+        const char* 公司名稱;  // after the answer; nullptr: refused
+        const char* 附註;
+    } 例表[] = {
+        {"cyrillic read as utf-8",
+         "[Company]\nName=Сабина\n",
+         編碼::UTF8,
+         {"第 2 行：UTF-8 讀作「Name=Сабина」，Big5 讀作「Name=苤訄訇邽郇訄」"},
+         編碼::Big5,
+         "Сабина",
+         ""},
+        {"big5 羅簡 and Amy羅 read as big5",
+         "[Company]\r\nName=" + Big5::編碼("羅簡") + "\r\nNote=" + Big5::編碼("Amy羅") + "\r\n",
+         編碼::Big5,
+         {"第 2 行：UTF-8 讀作「Name=ù²」，Big5 讀作「Name=羅簡」",
+          "第 3 行：UTF-8 讀作「Note=Amyù」，Big5 讀作「Note=Amy羅」"},
+         編碼::Big5,
+         "羅簡",
+         "Amy羅"},
+        {"a secret's line",
+         "[Database]\nPassword=" + 蘇羅簡 + "\n[Company]\nName=José\n",
+         編碼::UTF8,
+         {"第 2 行（Password，密碼不顯示）", "第 4 行：UTF-8 讀作「Name=José」"},
+         編碼::UTF8,
+         "José",
+         ""},
+        {"cancelled",
+         "[Company]\nName=JoséMaría\n",
+         編碼::未定,
+         {"第 2 行："},
+         編碼::Big5,
+         nullptr,
+         ""},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        QTemporaryDir d;
+        const QString 路徑 = d.path() + "/Tallyforge.ini";
+        {
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(e.內容);
+        }
+        QStringList 問題;
+        編碼 建議 = 編碼::未定;
+        const auto 問 = [&](const QString& 內容, 編碼 b) {
+            問題 << 內容;
+            建議 = b;
+            return e.答;
+        };
+        if (!e.公司名稱) {
+            try {
+                安裝設定::讀取或建立(d.path(), nullptr, 問);
+                ADD_FAILURE() << "read";
+            } catch (const 安裝設定錯誤& x) {
+                EXPECT_TRUE(x.訊息().contains("第 2 行以 UTF-8 或 Big5 都能讀取"))
+                    << x.訊息().toStdString();
+            }
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), e.內容);
+        } else {
+            const 安裝設定 s = 安裝設定::讀取或建立(d.path(), nullptr, 問);
+            EXPECT_EQ(s.公司名稱, QString::fromUtf8(e.公司名稱));
+            EXPECT_EQ(s.公司附註, QString::fromUtf8(e.附註));
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().startsWith(QByteArray("\xEF\xBB\xBF[")));
+            EXPECT_EQ(權限(路徑), 0600);
+            // The next start reads the same without a question.
+            const 安裝設定 再讀 = 安裝設定::讀取或建立(d.path(), nullptr, [](const QString&, 編碼) {
+                ADD_FAILURE() << "asked again";
+                return 編碼::未定;
+            });
+            EXPECT_EQ(再讀.公司名稱, s.公司名稱);
+            EXPECT_EQ(再讀.資料庫密碼, s.資料庫密碼);
+        }
+        ASSERT_EQ(問題.size(), 1);
+        for (const QString& t : e.問題含) EXPECT_TRUE(問題[0].contains(t)) << 問題[0].toStdString();
+        EXPECT_FALSE(問題[0].contains("Ĭ")) << 問題[0].toStdString();
+        EXPECT_FALSE(問題[0].contains("蘇")) << 問題[0].toStdString();
+        EXPECT_EQ(int(建議), int(e.建議));
+    }
+}
+
 // A firm's "Password = k1" written by hand, which an older reading keyed " k1"
 // (blanks kept): the key the file gives is "k1", the value as written is
 // kept beside it, and the database and its backups keyed " k1" still open
