@@ -81,10 +81,11 @@ bool Big5尾碼符號(char32_t c) {
     return c == u'@' || (c >= u'[' && c <= u'`') || (c >= u'{' && c <= u'~');
 }
 
-// The letters a Latin name ends in (José, Novotný, Zoë, Miloš, Søn); a word
-// ending in another one beyond ASCII ("Amyù", Big5 Amy羅) is none.
+// The letters beyond ASCII a Latin name ends in (José, Nováková, Martí,
+// Perú, Novotný, Zoë, Miloš); a word ending in another one ("Amyù", Big5
+// Amy羅; "Tomü", Big5 Tom羹) is none.
 bool 可作字尾(char32_t c) {
-    static const char16_t 字尾[] = u"áéíóúýäëïöüåøšž";
+    static const char16_t 字尾[] = u"áéíúýëš";
     const char32_t 小 = QChar::toLower(c);
     for (char16_t x : 字尾)
         if (x == 小) return true;
@@ -95,17 +96,18 @@ bool 上標(char32_t c) { return c == 0xB9 || c == 0xB2 || c == 0xB3; }
 
 // Whether a text's UTF-8 reading looks written: every character beyond
 // ASCII is Chinese (never right before an ASCII sign a Big5 pair ends in),
-// a letter of a Latin word, or a sign beside a letter or digit (blanks
-// between allowed). A Latin word holds two ASCII letters or more, stands
+// a letter of a Latin word, or a sign beside what it marks. A Latin word
+// holds two ASCII letters or more, stands
 // apart from digits, has no small letter before a capital beside the
 // letter beyond ASCII ("José", "Müller", "ÅNGSTRÖM"; not "JoséMaría"), nor
 // that letter small at its start, right after "y" or after two capitals,
-// and ends in a letter names end in. A sign right before a letter follows a
-// letter or digit (10°C, not "²Amy"); right after a letter only a mark
+// and ends in a letter names end in. Right after a letter only a mark
 // (Acme®), a unit's superscript (m², cm³, not "Amy²") or a middle dot
-// between letters stands. What Big5 pairs read as stand alone or beside
-// each other, or among other letters as no name would ("ĬK", "ùK", "Kù",
-// "౤j", "Amy§").
+// between letters stands; right before a letter a sign follows a digit
+// (10°C, 5µg, not "²Amy"); any other stands beside a number, blanks between
+// allowed (±5, © 2020, 10 °, not "Amy ²", Big5 Amy 簡). What Big5 pairs read
+// as stand alone or beside each other, or among other letters as no name
+// would ("ĬK", "ùK", "Kù", "౤j", "Amy§").
 bool 像UTF8文字(const QString& t) {
     const QList<uint> u = t.toUcs4();
     const qsizetype n = u.size();
@@ -134,25 +136,40 @@ bool 像UTF8文字(const QString& t) {
             if (i == 起 && QChar::isLower(c)) return false;
             if (i > 起 && (於(i - 1) == u'y' || 於(i - 1) == u'Y')) return false;
             if (QChar::isLower(c) && i - 2 >= 起 && 大寫(u[i - 1]) && 大寫(u[i - 2])) return false;
+            // A capital before a capital and a small letter ("ŽAmy", Big5 鬚Amy).
+            if (大寫(c) && i + 2 < 末 && 大寫(u[i + 1]) && QChar::isLower(u[i + 2])) return false;
             continue;
         }
         if (拉丁符號(c)) {
-            const bool 前貼英數 = ASCII英數(於(i - 1));
-            if (ASCII字母(於(i + 1)) && !前貼英數) return false;
-            if (ASCII字母(於(i - 1)) && !上標(c) && c != u'®' && c != u'©' &&
-                !(c == u'·' && ASCII字母(於(i + 1))))
-                return false;
-            if (上標(c) && ASCII字母(於(i - 1))) {
+            const char32_t 左 = 於(i - 1), 右 = 於(i + 1);
+            if (ASCII字母(左)) {
                 qsizetype 起 = i;
                 while (起 > 0 && ASCII字母(u[起 - 1])) --起;
+                // A mark after a word ("Acme®"; not "K®", "3F©").
+                if (c == u'®' || c == u'©') {
+                    if (i - 起 >= 2 && !ASCII數字(於(起 - 1))) continue;
+                    return false;
+                }
+                if (c == u'·' && ASCII字母(右)) continue;
+                if (!上標(c)) return false;
                 for (qsizetype k = 起; k < i; ++k)
                     if (大寫(u[k])) return false;
                 if (i - 起 > 2) return false;
+                continue;
             }
+            if (ASCII字母(右)) {
+                if (ASCII數字(左)) continue;
+                return false;
+            }
+            // Apart from letters: beside a number (not a code such as
+            // "3F"), blanks between allowed.
             qsizetype 前 = i - 1, 後 = i + 1;
             while (前 >= 0 && u[前] == u' ') --前;
             while (後 < n && u[後] == u' ') ++後;
-            if ((前 >= 0 && ASCII英數(u[前])) || (後 < n && ASCII英數(u[後]))) continue;
+            qsizetype 前末 = 前, 後末 = 後;
+            while (ASCII數字(於(前末))) --前末;
+            while (ASCII數字(於(後末))) ++後末;
+            if ((前末 < 前 && !ASCII字母(於(前末))) || (後末 > 後 && !ASCII字母(於(後末)))) continue;
         }
         return false;
     }

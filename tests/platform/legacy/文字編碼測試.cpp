@@ -77,6 +77,12 @@ TEST(文字編碼, 兩種讀法的傾向) {
         {"big5 瓊mei", QByteArray::fromHex("c3a3") + "mei", "ãmei", 判讀::兩可似Big5},
         {"big5 Amy禮", "Amy" + QByteArray::fromHex("c2a7"), "Amy§", 判讀::兩可似Big5},
         {"big5 Amy翻", "Amy" + QByteArray::fromHex("c2bd"), "Amy½", 判讀::兩可似Big5},
+        {"big5 Amy 簡", "Amy " + QByteArray::fromHex("c2b2"), "Amy ²", 判讀::兩可似Big5},
+        {"big5 禮 Amy", QByteArray::fromHex("c2a7") + " Amy", "§ Amy", 判讀::兩可似Big5},
+        {"big5 K穢", "K" + QByteArray::fromHex("c2a9"), "K©", 判讀::兩可似Big5},
+        {"big5 瞿3F", QByteArray::fromHex("c2a3") + "3F", "£3F", 判讀::兩可似Big5},
+        {"big5 鬚Amy", QByteArray::fromHex("c5bd") + "Amy", "ŽAmy", 判讀::兩可似Big5},
+        {"big5 Tom羹", "Tom" + QByteArray::fromHex("c3bc"), "Tomü", 判讀::兩可似Big5},
         // UTF-8 as it is written.
         {"utf-8 José", QString("José").toUtf8(), "José", 判讀::兩可似UTF8},
         {"utf-8 Müller GmbH", QString("Müller GmbH").toUtf8(), "Müller GmbH", 判讀::兩可似UTF8},
@@ -92,6 +98,7 @@ TEST(文字編碼, 兩種讀法的傾向) {
         {"utf-8 Café 10°C", QString("Café 10°C").toUtf8(), "Café 10°C", 判讀::兩可似UTF8},
         {"utf-8 5 m²", QString("5 m²").toUtf8(), "5 m²", 判讀::兩可似UTF8},
         {"utf-8 Col·legi", QString("Col·legi").toUtf8(), "Col·legi", 判讀::兩可似UTF8},
+        {"utf-8 £3 § 12", QString("£3 § 12").toUtf8(), "£3 § 12", 判讀::兩可似UTF8},
         {"utf-8 貿業 A", 貿業 + " A", "貿業 A", 判讀::兩可似UTF8},
     };
     for (const 例& e : 例表) {
