@@ -169,7 +169,8 @@ bool 像UTF8文字(const QString& t) {
             qsizetype 前末 = 前, 後末 = 後;
             while (ASCII數字(於(前末))) --前末;
             while (ASCII數字(於(後末))) ++後末;
-            if ((前末 < 前 && !ASCII字母(於(前末))) || (後末 > 後 && !ASCII字母(於(後末)))) continue;
+            if ((前末 < 前 && !ASCII字母(於(前末))) || (後末 > 後 && !ASCII字母(於(後末))))
+                continue;
         }
         return false;
     }
