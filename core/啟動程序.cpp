@@ -218,7 +218,16 @@ QString 啟動程序::顏色文字(int 紅, int 綠, int 藍) {
 
     安裝設定 設定;
     try {
-        設定 = 安裝設定::讀取或建立(程式資料夾);
+        // Lines that read both as UTF-8 and as Big5 are asked, never guessed.
+        const auto 問 = [](const QString& 內容, 文字編碼::編碼 建議) {
+            const 訊息回答 a =
+                顯示訊息(內容, 訊息按鈕::是否取消, 訊息圖示::詢問, QStringLiteral("安裝設定"),
+                         nullptr, 建議 == 文字編碼::編碼::Big5 ? 1 : 0);
+            return a == 訊息回答::是   ? 文字編碼::編碼::UTF8
+                   : a == 訊息回答::否 ? 文字編碼::編碼::Big5
+                                       : 文字編碼::編碼::未定;
+        };
+        設定 = 安裝設定::讀取或建立(程式資料夾, nullptr, 問);
     } catch (const 安裝設定錯誤& e) {
         錯誤訊息(e.訊息(), QStringLiteral("安裝設定錯誤"));
         return 結果::無法啟動;

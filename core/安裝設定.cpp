@@ -91,13 +91,25 @@ bool 像UTF16(const QByteArray& 位元組) {
 // The file's text: UTF-8 (a BOM allowed), or Big5 as an editor saves it in
 // the system code page. Its lines are judged together as the conversions
 // judge a file's records (文字編碼::判定): a line that only one encoding
-// reads proves it; a line that reads both ways follows the lines that prove
-// (the BOM proves UTF-8), and when none proves, the way most such lines lean
-// ("Name=José" UTF-8, "Name=蘇K Trading" in Big5 Big5). A line neither
-// reads, or a Big5 line in a file that other lines (or the BOM) prove UTF-8,
-// is named. A UTF-16 file is named as such. Nothing is ever replaced by
+// reads proves it (a character cut short at its end is none); a line that
+// reads both ways follows the lines that prove (the BOM proves UTF-8). When
+// none proves, such a line is never guessed at ("Name=José" is Big5
+// "Jos矇" too, "Name=Сабина" Big5 "苤訄訇邽郇訄"): the file is refused
+// naming its lines, to be saved as UTF-8 with a BOM (a start that can show
+// a window asks first: 問定編碼). A line neither reads,
+// or a Big5 line in a file that other lines (or the BOM) prove UTF-8, is
+// named. A UTF-16 file is named as such. Nothing is ever replaced by
 // U+FFFD.
-QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
+struct 行的判定 {
+    QByteArray 本文;  // without the BOM
+    QList<QByteArray> 行列;
+    文字編碼::判定 判;
+    bool 有非ASCII = false;
+};
+
+// The lines judged: a UTF-16 file, a NUL, a line neither encoding reads or
+// a Big5 line where UTF-8 is proven refused by name.
+行的判定 判讀行們(QByteArray 位元組, const QString& 路徑) {
     if (像UTF16(位元組))
         throw 安裝設定錯誤(
             QStringLiteral("安裝設定檔 %1 是 UTF-16 文字，請以 UTF-8 編碼存檔").arg(路徑));
@@ -112,23 +124,39 @@ QString 設定檔文字(QByteArray 位元組, const QString& 路徑) {
                 .arg(行));
     };
     using 文字編碼::判讀;
-    using 文字編碼::編碼;
-    文字編碼::判定 判(有BOM);
-    bool 有非ASCII = false;
-    const QList<QByteArray> 行列 = 位元組.split('\n');
-    for (int i = 0; i < 行列.size(); ++i) {
-        const 判讀 r = 文字編碼::判讀文字(行列[i]);
+    行的判定 j{位元組, 位元組.split('\n'), 文字編碼::判定(有BOM)};
+    for (int i = 0; i < j.行列.size(); ++i) {
+        const 判讀 r = 文字編碼::判讀文字(j.行列[i]);
         if (r == 判讀::ASCII) continue;
         if (r == 判讀::皆非) throw 不是UTF8(i + 1);
-        有非ASCII = true;
-        判.加入(i + 1, {行列[i]}, r);
+        j.有非ASCII = true;
+        j.判.加入(i + 1, {j.行列[i]}, r);
     }
-    if (!有非ASCII) return QString::fromLatin1(位元組);
-    if (判.不一致()) throw 不是UTF8(判.只能樣本(編碼::Big5).first().序號);
-    編碼 e = 判.檔案編碼();
-    if (e == 編碼::未定) e = 判.建議();
-    if (e == 編碼::UTF8) return QString::fromUtf8(位元組);
-    return Big5::嚴格解碼(位元組).文字;
+    if (j.判.不一致()) throw 不是UTF8(j.判.只能樣本(文字編碼::編碼::Big5).first().序號);
+    return j;
+}
+
+// Lines that read both ways while none proves an encoding (檔案編碼 未定).
+bool 編碼未定(const 行的判定& j) { return j.有非ASCII && j.判.檔案編碼() == 文字編碼::編碼::未定; }
+
+QString 設定檔文字(const QByteArray& 位元組, const QString& 路徑) {
+    using 文字編碼::編碼;
+    const 行的判定 j = 判讀行們(位元組, 路徑);
+    const 文字編碼::判定& 判 = j.判;
+    if (!j.有非ASCII) return QString::fromLatin1(j.本文);
+    const 編碼 e = 判.檔案編碼();
+    if (e == 編碼::未定) {
+        QStringList 行號;
+        for (const 文字編碼::樣本& x : 判.疑問樣本()) 行號 << QString::number(x.序號);
+        const qint64 其餘 = 判.疑問筆數() - 行號.size();
+        throw 安裝設定錯誤(
+            QStringLiteral("安裝設定檔 %1 第 %2 行%3以 UTF-8 或 Big5 都能讀取，讀法不同，"
+                           "無法確定文字的編碼；請以 UTF-8（含 BOM）編碼存檔")
+                .arg(路徑, 行號.join(QStringLiteral("、")),
+                     其餘 > 0 ? QStringLiteral("等 %1 行").arg(判.疑問筆數()) : QString()));
+    }
+    if (e == 編碼::UTF8) return QString::fromUtf8(j.本文);
+    return Big5::嚴格解碼(j.本文).文字;
 }
 
 // The keys the first start fills in with fresh secrets when a file prepared
@@ -156,6 +184,29 @@ void 寫滿(int fd, const QByteArray& 位元組, bool* ok) {
         } else {
             已寫 += w;
         }
+    }
+}
+
+// The file replaced whole by 內容 (never half written): a new file beside
+// it, synced, renamed over it; mode 0600, 0640 in a folder shared by a group.
+void 替換檔案(const QString& 路徑, const QByteArray& 內容, bool 共用, const QString& 失敗說明) {
+    const QString 暫存 = 路徑 + QStringLiteral(".new");
+    const QByteArray 暫存名 = QFile::encodeName(暫存);
+    ::unlink(暫存名.constData());  // one a failed start left behind
+    const int 權限 = 共用 ? 0640 : 0600;
+    const int fd = ::open(暫存名.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 權限);
+    if (fd < 0) throw 安裝設定錯誤(錯誤說明::檔案錯誤(失敗說明, 路徑, errno));
+    ::fchmod(fd, 權限);
+    bool ok = true;
+    寫滿(fd, 內容, &ok);
+    if (ok && ::fsync(fd) != 0) ok = false;
+    int e = errno;
+    ::close(fd);
+    if (ok && ::rename(暫存名.constData(), QFile::encodeName(路徑).constData()) != 0)
+        ok = false, e = errno;
+    if (!ok) {
+        ::unlink(暫存名.constData());
+        throw 安裝設定錯誤(錯誤說明::檔案錯誤(失敗說明, 路徑, e));
     }
 }
 
@@ -320,26 +371,83 @@ void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, b
             QStringLiteral("安裝設定檔 %1 補上密碼後會超過 1 MiB，無法補齊；請刪去不需要的內容")
                 .arg(路徑));
 
-    const QString 暫存 = 路徑 + QStringLiteral(".new");
-    const QByteArray 暫存名 = QFile::encodeName(暫存);
-    ::unlink(暫存名.constData());  // one a failed start left behind
-    const int 權限 = 共用 ? 0640 : 0600;
-    const int fd = ::open(暫存名.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 權限);
-    if (fd < 0)
-        throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法補齊安裝設定檔"), 路徑, errno));
-    ::fchmod(fd, 權限);
-    bool ok = true;
-    寫滿(fd, 內容, &ok);
-    if (ok && ::fsync(fd) != 0) ok = false;
-    int e = errno;
-    ::close(fd);
-    if (ok && ::rename(暫存名.constData(), QFile::encodeName(路徑).constData()) != 0)
-        ok = false, e = errno;
-    if (!ok) {
-        ::unlink(暫存名.constData());
-        throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法補齊安裝設定檔"), 路徑, e));
-    }
+    替換檔案(路徑, 內容, 共用, QStringLiteral("無法補齊安裝設定檔"));
     if (補過) *補過 = true;
+}
+
+// The secrets' keys, whose values no question shows.
+bool 是密碼鍵(const QString& 段, const QString& 名) {
+    for (const 鍵& k : 產生的鍵)
+        if (k.欄 != &安裝設定::公司名稱 &&
+            段.compare(QLatin1String(k.段), Qt::CaseInsensitive) == 0 &&
+            名.compare(QLatin1String(k.名), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Lines that read both as UTF-8 and as Big5 while no line proves either:
+// with 問, the reading is asked (both readings of each line shown, a
+// secret's value never), and the answer kept by saving the file as UTF-8
+// with a BOM, its text as read that way, under the lock and replaced whole.
+// No answer leaves the file as it is (the reading refuses it).
+void 問定編碼(const QString& 路徑, bool 共用, const 安裝設定編碼詢問& 問) {
+    if (!問) return;
+    const auto 讀 = [&] {
+        QFile f(路徑);
+        return f.open(QIODevice::ReadOnly) ? f.read(檔案上限 + 1) : QByteArray();
+    };
+    const QByteArray 原 = 讀();
+    if (原.isEmpty() || 原.size() > 檔案上限) return;
+    行的判定 j;
+    try {
+        j = 判讀行們(原, 路徑);
+    } catch (const 安裝設定錯誤&) {
+        return;  // refused by the reading, by its line
+    }
+    if (!編碼未定(j)) return;
+    QStringList 行;
+    QString 段;
+    for (int i = 0, 樣 = 0; i < j.行列.size() && 樣 < 文字編碼::判定::樣本上限; ++i) {
+        const QByteArray t = j.行列[i].trimmed();
+        if (t.startsWith('[') && t.endsWith(']'))
+            段 = QString::fromLatin1(t.mid(1, t.size() - 2)).trimmed();
+        const 文字編碼::判讀 r = 文字編碼::判讀文字(j.行列[i]);
+        if (!文字編碼::兩可(r)) continue;
+        ++樣;
+        const qsizetype eq = j.行列[i].indexOf('=');
+        const QString 名 = eq < 0 ? QString() : QString::fromLatin1(j.行列[i].left(eq)).trimmed();
+        if (是密碼鍵(段, 名)) {
+            行 << QStringLiteral("第 %1 行（%2，密碼不顯示）").arg(i + 1).arg(名);
+            continue;
+        }
+        bool 好 = true;
+        const QByteArray v = j.行列[i].endsWith('\r') ? j.行列[i].chopped(1) : j.行列[i];
+        行 << QStringLiteral("第 %1 行：UTF-8 讀作「%2」，Big5 讀作「%3」")
+                  .arg(i + 1)
+                  .arg(文字編碼::解碼(v, 文字編碼::編碼::UTF8, &好),
+                       文字編碼::解碼(v, 文字編碼::編碼::Big5, &好));
+    }
+    const 文字編碼::編碼 答 = 問(
+        QStringLiteral(
+            "安裝設定檔 %1 有 %2 行以 UTF-8 或 Big5 都能讀取，讀法不同，沒有其他行能確定編碼：\n")
+                .arg(路徑)
+                .arg(j.判.疑問筆數()) +
+            行.join(u'\n') +
+            QStringLiteral(
+                "\n\n按「是」以 UTF-8 讀取，按「否」以 Big5 讀取，檔案會改存成 UTF-8（含 "
+                "BOM）；按「取消」不啟動程式。"),
+        j.判.建議());
+    if (答 == 文字編碼::編碼::未定) return;
+
+    QLockFile 鎖(路徑 + QStringLiteral(".lock"));
+    鎖.setStaleLockTime(30000);
+    if (!鎖.tryLock(15000))
+        throw 安裝設定錯誤(QStringLiteral("無法改存安裝設定檔 %1: 另一個程式正在寫入它").arg(路徑));
+    // Another copy may have saved it in between: only the file asked about is changed.
+    if (讀() != 原) return;
+    const QString 文字 =
+        答 == 文字編碼::編碼::UTF8 ? QString::fromUtf8(j.本文) : Big5::嚴格解碼(j.本文).文字;
+    替換檔案(路徑, "\xEF\xBB\xBF" + 文字.toUtf8(), 共用, QStringLiteral("無法改存安裝設定檔"));
 }
 
 }  // namespace
@@ -352,7 +460,7 @@ void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, b
     return s;
 }
 
-安裝設定 安裝設定::讀取或建立(const QString& 程式資料夾, bool* 已新建) {
+安裝設定 安裝設定::讀取或建立(const QString& 程式資料夾, bool* 已新建, const 安裝設定編碼詢問& 問) {
     const QString 路徑 = 檔案路徑(程式資料夾);
     if (已新建) *已新建 = false;
     const QByteArray p = QFile::encodeName(路徑);
@@ -375,6 +483,7 @@ void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, b
             const mode_t 應有 = (st.st_mode & 0700) | (共用 ? 0040 : 0);
             if ((st.st_mode & 0777) != 應有) ::chmod(p.constData(), 應有);
         }
+        問定編碼(路徑, 共用, 問);
         補齊手寫檔案(程式資料夾, 路徑, 共用, 已新建);
     }
     return 讀取(路徑);

@@ -15,7 +15,10 @@
 //                                     defaults of a new company record
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
+
+#include "platform/legacy/文字編碼.h"
 
 class 安裝設定錯誤 : public std::runtime_error {
   public:
@@ -26,6 +29,12 @@ class 安裝設定錯誤 : public std::runtime_error {
   private:
     QString 訊息_;
 };
+
+// The question asked on a start when lines of the settings file read both as
+// UTF-8 and as Big5, differently, and no line proves either: 內容 shows the
+// lines both ways (never a secret's value), 建議 the way most lean; the
+// answer is the encoding to read the file in, 未定 for none.
+using 安裝設定編碼詢問 = std::function<文字編碼::編碼(const QString& 內容, 文字編碼::編碼 建議)>;
 
 struct 安裝設定 {
     QString 資料庫密碼;
@@ -57,8 +66,12 @@ struct 安裝設定 {
     // of the group reads the database password from it. 已新建: the file was
     // created or completed. Throws 安裝設定錯誤, saying which file and why,
     // when the file cannot be created, completed or read, or holds no
-    // database password.
-    static 安裝設定 讀取或建立(const QString& 程式資料夾, bool* 已新建 = nullptr);
+    // database password. A file whose lines read both as UTF-8 and as Big5
+    // while none proves either is refused naming them; with 問, the reading
+    // is asked first, and the answer kept: the file is saved as UTF-8 with a
+    // BOM, its text as read that way.
+    static 安裝設定 讀取或建立(const QString& 程式資料夾, bool* 已新建 = nullptr,
+                               const 安裝設定編碼詢問& 問 = {});
     // Reads an existing file (throws 安裝設定錯誤).
     static 安裝設定 讀取(const QString& 路徑);
     // New settings with fresh random secrets and the company defaults.

@@ -133,6 +133,16 @@ std::optional<QString> 號碼錯誤(const QString& 號碼框) {
                        "手機號碼「%1」格式錯誤：號碼只能有數字、空白、「-」與括號，國際號碼前加一個"
                        "半形「+」；多個號碼請以半形逗號「,」分隔！")
                 .arg(n);
+    // No phone number has more digits (ITU-T E.164): more are two numbers
+    // run together, or a mistyped one.
+    for (const QString& n : 號碼們)
+        if (std::count_if(n.begin(), n.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) >
+            最多位數)
+            return QStringLiteral(
+                       "手機號碼「%1」超過 %2 位數字，不是一個電話號碼；多個號碼請以半形逗號"
+                       "「,」分隔！")
+                .arg(n)
+                .arg(最多位數);
     return std::nullopt;
 }
 

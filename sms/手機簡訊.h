@@ -63,7 +63,9 @@ QStringList 拆分號碼(const QString& 號碼框);
 // What is wrong with the numbers of the number box, before anything is
 // sent: no digit in any of them ("", ",", "--", "()": "請輸入「手機號碼」！"),
 // or one that is not digits with a leading "+" and blanks, "-" and brackets
-// among them, named ("0912345678、0922333444" is one number: only "," parts).
+// among them, named ("0912345678、0922333444" is one number: only "," parts),
+// or one of more than 最多位數 digits, named (two numbers with a blank between).
+inline constexpr int 最多位數 = 15;
 std::optional<QString> 號碼錯誤(const QString& 號碼框);
 
 // The first character of the text that Big5, the gateway's code page, lacks

@@ -55,9 +55,22 @@ struct DBF範圍 {
     qint64 殘缺位元組 = 0;       // of a last record cut short, without a mark
 };
 
-// 長度相符: the file is the header's count of whole records (and an end
-// mark after them, or nothing): a 0x1A at the start of a counted record is
-// then that record's deletion mark, not the end.
+// Whether the rest of the file from here is padding; the file stays where it was.
+bool 其餘是填充(QFile& 檔) {
+    const qint64 此 = 檔.pos();
+    bool 是 = true;
+    for (QByteArray b = 檔.read(1 << 16); 是 && !b.isEmpty(); b = 檔.read(1 << 16))
+        是 = 全是填充(b);
+    檔.seek(此);
+    return 是;
+}
+
+// A 0x1A at the start of a whole record the header counts is that record's
+// deletion mark (a damaged one), not the end: the header's count and the
+// record length say where records lie. It ends the records only when it and
+// all after it are padding and the file is not exactly the header's count
+// of whole records (長度相符: and an end mark after them, or nothing), as a
+// header counting a record its writer never wrote.
 DBF範圍 找出記錄範圍(QFile& 檔, int 記錄長, qint64 表頭筆數, bool 長度相符) {
     DBF範圍 範;
     qint64 k = 0;
@@ -67,7 +80,8 @@ DBF範圍 找出記錄範圍(QFile& 檔, int 記錄長, qint64 表頭筆數, boo
         if (k > 筆數上限) return {k, false, false, 0};
         const QByteArray 記錄 = 檔.read(記錄長);
         if (記錄.isEmpty()) break;
-        if (記錄[0] == 0x1A && !(長度相符 && k < 表頭筆數 && 記錄.size() == 記錄長)) {
+        const bool 計入 = k < 表頭筆數 && 記錄.size() == 記錄長;
+        if (記錄[0] == 0x1A && (!計入 || (!長度相符 && 全是填充(記錄.mid(1)) && 其餘是填充(檔)))) {
             範.有結束記號 = true;
             QByteArray 後 = 記錄.mid(1);
             while (!範.記號後有資料 && !後.isEmpty()) {
@@ -238,13 +252,16 @@ struct DBF表 {
 // address's postcode is read from them), the padding is dropped.
 // A memo field's bytes are its memo's text; 原因 (when given) the first
 // memo that could not be read.
+// 滿欄 (when given): which character values fill their field to its last byte.
 QVector<QByteArray> DBF原始值(const DBF表& t, const 讀取結果& 頭, const char* 記錄,
-                              QString* 原因 = nullptr) {
+                              QString* 原因 = nullptr, QVector<bool>* 滿欄 = nullptr) {
     QVector<QByteArray> r;
     r.reserve(t.起點.size());
+    if (滿欄) 滿欄->fill(false, t.起點.size());
     for (int i = 0; i < t.起點.size(); ++i) {
         QByteArray 位元組(記錄 + t.起點[i], t.寬度[i]);
         while (!位元組.isEmpty() && (位元組.back() == ' ' || 位元組.back() == '\0')) 位元組.chop(1);
+        if (滿欄 && 頭.型別[i] == 'C') (*滿欄)[i] = 位元組.size() == t.寬度[i];
         if (頭.型別[i] != 'C') 位元組 = 位元組.trimmed();
         if (頭.型別[i] == 'M') {
             QByteArray 文字;
@@ -258,6 +275,12 @@ QVector<QByteArray> DBF原始值(const DBF表& t, const 讀取結果& 頭, const
     return r;
 }
 
+// The kind of a value that may be cut: its record's judgement and the
+// encodings that find it cut.
+int 截斷鍵(文字編碼::判讀 讀, bool u截, bool b截) {
+    return int(讀) * 4 + (u截 ? 1 : 0) + (b截 ? 2 : 0);
+}
+
 QString 無法解讀說明(文字編碼::編碼 e) {
     return e == 文字編碼::編碼::UTF8 ? 無法以UTF8解讀 : 無法解讀;
 }
@@ -265,17 +288,20 @@ QString 無法解讀說明(文字編碼::編碼 e) {
 // A record's texts in the encoding the file's judgement gives it: a value
 // that does not decode is null and the record refused with the reason,
 // which names the first such value's field (欄名, "第 n 欄" beyond them)
-// and bytes: "CUST（A4 FF）文字無法以 Big5 解讀".
+// and bytes: "CUST（A4 FF）文字無法以 Big5 解讀". A value that fills its
+// field (滿欄) is read to its last whole character.
 void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& 位元組們, 讀取列& 列,
-              const QStringList& 欄名, const std::function<bool(int)>& 是文字 = {}) {
-    const 文字編碼::判讀 r = 文字編碼::判讀記錄(位元組們);
+              const QStringList& 欄名, const std::function<bool(int)>& 是文字 = {},
+              const QVector<bool>& 滿欄 = {}) {
+    const 文字編碼::判讀 r = 文字編碼::判讀記錄(位元組們, 滿欄);
     const 文字編碼::編碼 e = 判.記錄編碼(r);
     for (int i = 0; i < 列.值.size() && i < 位元組們.size(); ++i) {
         if (是文字 && !是文字(i)) continue;
         const QByteArray& b = 位元組們[i];
         if (b.isEmpty() && 列.值[i].isNull()) continue;
         bool 好 = true;
-        const QString t = e == 文字編碼::編碼::未定 ? QString() : 文字編碼::解碼(b, e, &好);
+        const QByteArray 整 = 滿欄.value(i) ? b.left(文字編碼::完整長度(b, e)) : b;
+        const QString t = e == 文字編碼::編碼::未定 ? QString() : 文字編碼::解碼(整, e, &好);
         if (e == 文字編碼::編碼::未定 || !好) {
             列.值[i] = QVariant();
             if (!列.拒絕原因.isEmpty()) continue;
@@ -299,7 +325,8 @@ void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& �
     列.序號 = n + 1;
     if (記錄[0] != ' ') 列.拒絕原因 = 刪除記號錯誤;  // '*' never comes here
     QString 備註原因;
-    列.原始 = DBF原始值(t, 頭, 記錄, &備註原因);
+    QVector<bool> 滿欄;
+    列.原始 = DBF原始值(t, 頭, 記錄, &備註原因, &滿欄);
     if (列.拒絕原因.isEmpty()) 列.拒絕原因 = 備註原因;
     const int 欄數 = t.起點.size();
     列.值.resize(欄數);
@@ -314,7 +341,7 @@ void 解碼文字(const 文字編碼::判定& 判, const QVector<QByteArray>& �
         else
             文字欄[i] = true;
     }
-    解碼文字(*頭.編碼, 列.原始, 列, 頭.欄位, [&](int i) { return 文字欄[i]; });
+    解碼文字(*頭.編碼, 列.原始, 列, 頭.欄位, [&](int i) { return 文字欄[i]; }, 滿欄);
     return 列;
 }
 
@@ -343,6 +370,44 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
         .arg(檔名(路徑))
         .arg(筆數)
         .arg(筆數上限);
+}
+
+QString 截斷附註(const 讀取結果& 檔, const QString& 路徑) {
+    if (!檔.截斷 || !檔.編碼) return {};
+    using 文字編碼::編碼;
+    qint64 筆數 = 0;
+    QVector<截斷值> 樣本們;
+    for (auto it = 檔.截斷->cbegin(); it != 檔.截斷->cend(); ++it) {
+        const int 鍵 = it.key();
+        const 文字編碼::判讀 讀 = 文字編碼::判讀(鍵 / 4);
+        const 編碼 e = 檔.編碼->記錄編碼(讀);
+        // A record neither encoding reads is refused, not read in part.
+        if (讀 == 文字編碼::判讀::皆非) continue;
+        if (!(e == 編碼::UTF8 && (鍵 & 1)) && !(e == 編碼::Big5 && (鍵 & 2))) continue;
+        筆數 += it->筆數;
+        樣本們 += it->樣本們;
+    }
+    if (筆數 == 0) return {};
+    std::sort(樣本們.begin(), 樣本們.end(), [](const 截斷值& a, const 截斷值& b) {
+        return a.序號 != b.序號 ? a.序號 < b.序號 : a.欄 < b.欄;
+    });
+    樣本們.resize(qMin<qsizetype>(樣本們.size(), 文字編碼::判定::樣本上限));
+    QStringList 行;
+    行 << 檔案說明(
+        路徑, QStringLiteral("有 %1 個欄位值的最後一個字被欄寬截斷，只讀到前一個字：").arg(筆數));
+    for (const 截斷值& v : 樣本們) {
+        const 編碼 e = 檔.編碼->記錄編碼(v.判讀);
+        const qsizetype 留 = 文字編碼::完整長度(v.位元組, e);
+        bool 好 = true;
+        const QString 讀作 = 文字編碼::解碼(v.位元組.left(留), e, &好);
+        行 << QStringLiteral("第 %1 筆 %2 截去 %3，讀作「%4」")
+                  .arg(v.序號)
+                  .arg(檔.欄位.value(v.欄))
+                  .arg(文字編碼::十六進位(v.位元組.mid(留)))
+                  .arg(讀作.trimmed());
+    }
+    if (筆數 > 樣本們.size()) 行 << QStringLiteral("…還有 %1 個").arg(筆數 - 樣本們.size());
+    return 行.join(u'\n');
 }
 
 逐列來源 失敗來源(失敗 種類, const QString& 說明) {
@@ -422,12 +487,25 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
     auto 順序 = std::make_shared<std::vector<int>>();
     std::vector<std::pair<std::string, int>> 鍵們;
     頭.編碼 = std::make_shared<文字編碼::判定>();
+    頭.截斷 = std::make_shared<QHash<int, 讀取結果::截斷類>>();
+    QVector<bool> 滿欄;
     for (int n = 0; n < t->記錄數; ++n) {
         const char* 記錄 = DBFReadTuple(h, n);
         if (!記錄) return 檔案失敗(路徑, 失敗::損毀, QStringLiteral("第 %1 筆之後的資料不完整").arg(n));
         if (記錄[0] == '*') continue;
-        const QVector<QByteArray> 值們 = DBF原始值(*t, 頭, 記錄);
-        頭.編碼->加入(n + 1, 值們, 文字編碼::判讀記錄(值們));
+        const QVector<QByteArray> 值們 = DBF原始值(*t, 頭, 記錄, nullptr, &滿欄);
+        const 文字編碼::判讀 讀 = 文字編碼::判讀記錄(值們, 滿欄);
+        頭.編碼->加入(n + 1, 值們, 讀);
+        for (int i = 0; i < 值們.size(); ++i) {
+            if (!滿欄[i]) continue;
+            const QByteArray& b = 值們[i];
+            const bool u截 = 文字編碼::完整長度(b, 文字編碼::編碼::UTF8) < b.size();
+            const bool b截 = 文字編碼::完整長度(b, 文字編碼::編碼::Big5) < b.size();
+            if (!u截 && !b截) continue;
+            讀取結果::截斷類& 類 = (*頭.截斷)[截斷鍵(讀, u截, b截)];
+            ++類.筆數;
+            if (類.樣本們.size() < 文字編碼::判定::樣本上限) 類.樣本們.append({n + 1, i, b, 讀});
+        }
         if (鍵欄 >= 0)
             鍵們.emplace_back(DBF鍵(*t, 頭.型別[鍵欄], 記錄, 鍵欄), n);
         else
@@ -440,6 +518,9 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
         for (const auto& [鍵, n] : 鍵們) 順序->push_back(n);
     }
     頭.總列數 = qint64(順序->size());
+    // Said now when every record's encoding is settled; else once chosen.
+    if (const QString 截 = 截斷附註(頭, 路徑); !截.isEmpty() && 頭.編碼->疑問筆數() == 0)
+        頭.附註 << 截;
     逐列來源 r;
     r.表頭 = 頭;
     auto 下個 = std::make_shared<size_t>(0);

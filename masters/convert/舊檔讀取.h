@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,6 +59,14 @@ inline const QString 刪除記號錯誤 = QStringLiteral("刪除記號錯誤");
 // A refusal of the file, naming it: "「cust.dbf」不是 DBF 檔".
 QString 檔案說明(const QString& 路徑, const QString& 說明);
 
+struct 讀取結果;
+// What a dBase file's values cut at their field's width say, once the
+// encoding of their records is settled (the file's records judged, a
+// doubtful one answered): "「goods.dbf」有 1 個欄位值的最後一個字被欄寬截斷，
+// 只讀到前一個字：" and the values by record, field and the bytes left out.
+// Empty when none is cut in the encoding its record is read in.
+QString 截斷附註(const 讀取結果& 檔, const QString& 路徑);
+
 struct 讀取列 {
     int 序號 = 0;              // 1-based: the record in the file, or the text file's line
     QVector<QVariant> 值;      // by column: text; a DBF date field a QDate (invalid when
@@ -66,6 +75,16 @@ struct 讀取列 {
     QVector<QByteArray> 原始;  // the raw bytes by column (a DBF's trimmed), for sorting
                                // and for naming a record whose text cannot be read
     QString 拒絕原因;          // non-empty: the row could not be read
+};
+
+// A dBase character value filling its field whose last character its
+// writer cut at the field's width (UTF-8 counted in characters, not bytes):
+// the value is read to its last whole character, and said (截斷附註).
+struct 截斷值 {
+    int 序號 = 0;  // the record, 1-based
+    int 欄 = 0;    // the field
+    QByteArray 位元組;
+    文字編碼::判讀 判讀 = 文字編碼::判讀::ASCII;  // the record's
 };
 
 struct 讀取結果 {
@@ -85,6 +104,15 @@ struct 讀取結果 {
     // and a doubtful one (判定::疑問) as its answer (設答) says, refused
     // (編碼未定) until then. Shared by the copies of one source.
     std::shared_ptr<文字編碼::判定> 編碼;
+    // DBF: values that may hold a character cut at their field's width, by
+    // the encodings that would find it cut (a few of each kind, in file
+    // order) and how many of each kind there are. Which are cut follows
+    // from the encoding each record is read in: 截斷附註.
+    struct 截斷類 {
+        qint64 筆數 = 0;
+        QVector<截斷值> 樣本們;
+    };
+    std::shared_ptr<QHash<int, 截斷類>> 截斷;
     QString 記錄單位 = QStringLiteral("筆");  // a text file's records are named by line: "行"
     bool 成功() const { return 種類 == 失敗::無; }
     // -1 when absent; DBF names compare without case.
@@ -132,16 +160,20 @@ struct 讀取限制 {
 // skipped. The header's lengths are checked against the file's size first.
 // The records read are those before the end mark (0x1A where a record would
 // begin; what a writer pads the file with after it is no record, and
-// anything else after it is said in 附註; in a file that is exactly the
-// header's count of records, and an end mark, a 0x1A that begins a counted
-// record is its deletion mark, refused on its own), or without a mark the whole
+// anything else after it is said in 附註; a 0x1A that begins a whole record
+// the header counts is that record's deletion mark, refused on its own,
+// unless only padding follows it in a file longer than the header's count
+// of records and an end mark), or without a mark the whole
 // records the file holds, less trailing ones past the header's count that
 // are only padding, and a last record cut short is said. A header that
 // counts fewer (a program stopped between appending a record and updating
 // the header), or none, is noted in 附註; one that counts more is refused. A
 // record whose deletion mark is neither a blank nor "*" is refused on its
 // own (刪除記號錯誤). Texts are Big5 or UTF-8, told record by record
-// (讀取結果::編碼).
+// (讀取結果::編碼); a character value that fills its field and ends in a
+// character cut short is read to its last whole character and said in
+// 附註 (截斷附註; when the file leaves some record's encoding to be
+// chosen, the chooser adds it).
 讀取結果 讀取DBF(const QString& 路徑);
 // The same row by row; with 排序欄 in the order of that field's raw bytes
 // (records of equal keys in file order), the keys alone held (無此欄位 when

@@ -304,6 +304,8 @@ bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號�
     const QVector<文字編碼::樣本> 樣本們 = 判.疑問樣本();
     for (const 文字編碼::樣本& s : 樣本們) 行 << 兩讀說明(s, 單位, 代號欄, 名稱欄);
     const 編碼 檔編碼 = 判.檔案編碼();
+    // In doubt in a file its other records prove are those leaning the other way.
+    const 編碼 另一種 = 檔編碼 == 編碼::UTF8 ? 編碼::Big5 : 編碼::UTF8;
     // What says the file's encoding: its other records, or its BOM alone.
     const QString 依據 = 判.有BOM() && 判.只能筆數(編碼::UTF8) == 0
                              ? QStringLiteral("開頭標示為 UTF-8（BOM）")
@@ -315,7 +317,7 @@ bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號�
             : 舊檔::檔案說明(路徑, 依據 + QStringLiteral("，但有 %1 筆記錄以 UTF-8 或 Big5 "
                                                          "都能讀取，看來是 %2：")
                                               .arg(疑)
-                                              .arg(文字編碼::名稱(判.建議())));
+                                              .arg(文字編碼::名稱(另一種)));
     const QString 列表 = 頭 + u'\n' + 行.join(u'\n') + 其餘(疑, 行.size());
     if (!問) {
         r.錯誤 = 列表 + QStringLiteral("\n兩種讀法不同，未轉檔：請選定以 UTF-8 或 Big5 讀取後再轉一次。");
@@ -330,6 +332,7 @@ bool 決定編碼(舊檔::逐列來源& 檔, const QString& 路徑, int 代號�
         return false;
     }
     判.設答(答);
+    if (const QString 截 = 舊檔::截斷附註(檔.表頭, 路徑); !截.isEmpty()) 檔.表頭.附註 << 截;
     return true;
 }
 

@@ -140,8 +140,9 @@ QString 清單文字(const QString& 項, const QString& 原因);
 
 // The question asked before a conversion writes anything when records of
 // its source read both as UTF-8 and as Big5, differently: 內容 shows them
-// both ways; the answer is the encoding to read them in (建議 the one they
-// lean to), 未定 to convert nothing.
+// both ways; the answer is the encoding to read them in (建議, the default,
+// the one the file's other records prove, else the one they lean to), 未定
+// to convert nothing.
 using 編碼詢問 = std::function<文字編碼::編碼(const QString& 內容, 文字編碼::編碼 建議)>;
 
 // Before anything is written (a DBF or text source): false, and the

@@ -32,7 +32,12 @@ enum class 判讀 {
                  // signs ("Ĭ", "ĬK", "౤j" from 鈺大)
     皆非,        // neither reads it
 };
-判讀 判讀記錄(const QVector<QByteArray>& 值們);
+// 滿欄: which values fill their field to its last byte (a dBase field): such
+// a value may end in a character its writer cut at the field's width, and
+// is judged by its whole characters (完整長度). A value that does not decode
+// whole is otherwise never read in that encoding: a sequence cut short at
+// its end is no character.
+判讀 判讀記錄(const QVector<QByteArray>& 值們, const QVector<bool>& 滿欄 = {});
 inline 判讀 判讀文字(const QByteArray& 位元組) { return 判讀記錄({位元組}); }
 // The encoding a record proves (只UTF8, 只Big5), else 未定.
 編碼 證明(判讀 r);
@@ -40,9 +45,15 @@ inline 判讀 判讀文字(const QByteArray& 位元組) { return 判讀記錄({�
 編碼 傾向(判讀 r);
 inline bool 兩可(判讀 r) { return r == 判讀::兩可似UTF8 || r == 判讀::兩可似Big5; }
 
-// The bytes in one encoding; *好 set false when they are not of it (the
-// text is then not to be shown: it holds replacement characters).
+// The bytes in one encoding, decoded whole; *好 set false when they are not
+// of it, a character cut short at the end included (the text is then not
+// to be shown: it holds replacement characters).
 QString 解碼(const QByteArray& 位元組, 編碼 e, bool* 好);
+// The bytes of a value up to its last whole character when it ends in a
+// character cut short in that encoding (the start of a UTF-8 sequence
+// without all its bytes, a Big5 lead byte without its trail) and all
+// before that is whole; else all of them.
+qsizetype 完整長度(const QByteArray& 位元組, 編碼 e);
 // "C4 AC B0 4F": the bytes of a text that cannot be read, for a message;
 // with 最多, its first 最多 bytes and "…" when there are more.
 QString 十六進位(const QByteArray& 位元組, int 最多 = -1);
@@ -77,7 +88,8 @@ class 判定 {
     bool 是疑問(判讀 r) const;
     qint64 疑問筆數() const;
     QVector<樣本> 疑問樣本() const;
-    // What most doubtful records lean to (the question's default answer).
+    // The question's default answer: the encoding the file's other records
+    // (or its BOM) prove, else the one most doubtful records lean to.
     編碼 建議() const;
     qint64 只能筆數(編碼 e) const { return e == 編碼::UTF8 ? 只UTF8_.筆數 : 只Big5_.筆數; }
     const QVector<樣本>& 只能樣本(編碼 e) const {

@@ -208,7 +208,9 @@ TEST(安裝設定, 只有公司資料的手寫檔案在第一次啟動時補齊)
 // What a hand-written file holds is read as written or refused by its line:
 // blanks around a value dropped, a backslash that starts no known escape
 // kept, a file in the system code page read as Big5, a file that is neither
-// UTF-8 nor Big5 throughout (or mixes them) refused, never turned into U+FFFD.
+// UTF-8 nor Big5 throughout (or mixes them, or ends a line in a character cut
+// short) refused, never turned into U+FFFD; lines that read both ways and
+// that no line proves refused, never guessed.
 TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
     const QByteArray 大同 = Big5::編碼("大同貿易");
     const QByteArray 頭 = "[Database]\nPassword=k1\n[Company]\n";
@@ -240,24 +242,45 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
          "第 5 行不是 UTF-8 文字"},
         {"too large", 頭 + "Note=" + QByteArray(2 * 1024 * 1024, 'x') + "\n", nullptr, "",
          "超過 1 MiB"},
-        // Big5 whose pairs are all valid two-byte UTF-8 ("Ĭù²"): no line
-        // reads as UTF-8 Chinese, so it is Big5, alone or beside other Big5.
-        {"big5 that reads as utf-8", 頭 + "Name=" + 蘇羅簡 + "\n", "蘇羅簡", "", ""},
+        // A line that reads both ways follows the lines that prove an
+        // encoding, or the BOM; alone, or beside lines that read both ways
+        // too, it is named, whichever way it leans.
+        {"big5 that reads as utf-8 alone", 頭 + "Name=" + 蘇羅簡 + "\n", nullptr, "",
+         "第 4 行以 UTF-8 或 Big5 都能讀取"},
         {"such big5 beside big5", 頭 + "Name=" + 蘇羅簡 + "\nNote=" + Big5::編碼("附註") + "\n",
          "蘇羅簡", "附註", ""},
-        // Accented Latin in words reads as UTF-8, alone, beside UTF-8 or
-        // after a BOM; beside Big5 it follows the Big5.
-        {"accented latin alone", 頭 + "Name=José\nNote=Müller\n", "José", "Müller", ""},
+        {"accented latin alone", 頭 + "Name=José\nNote=Müller\n", nullptr, "",
+         "第 4、5 行以 UTF-8 或 Big5 都能讀取"},
         {"accented latin beside utf-8", 頭 + "Name=Müller\nNote=大同\n", "Müller", "大同", ""},
         {"accented latin after a bom", "\xEF\xBB\xBF" + 頭 + "Name=José\n", "José", "", ""},
-        {"signs alone", 頭 + "Name=Acme®\nNote=±5\n", "Acme®", "±5", ""},
+        {"cyrillic after a bom", "\xEF\xBB\xBF" + 頭 + "Name=Сабина\n", "Сабина", "", ""},
+        {"signs alone", 頭 + "Name=Acme®\nNote=±5\n", nullptr, "", "第 4、5 行"},
+        {"cyrillic alone", 頭 + "Name=Сабина\n", nullptr, "", "第 4 行以 UTF-8 或 Big5 都能讀取"},
+        {"JoséMaría alone", 頭 + "Name=JoséMaría\n", nullptr, "", "請以 UTF-8（含 BOM）編碼存檔"},
+        {"three utf-8 lines, two leaning to big5", 頭 + "Name=Müller\nNote=Яна\nAddress=Сабина\n",
+         nullptr, "", "第 4、5、6 行"},
+        {"big5 羅簡 and Amy羅, a tie", 頭 + "Name=" + Big5::編碼("羅簡") + "\nNote=" +
+                                        Big5::編碼("Amy羅") + "\n",
+         nullptr, "", "第 4、5 行"},
+        {"a secret's line is named, not shown", "[Database]\nPassword=" + 蘇羅簡 + "\n", nullptr,
+         "", "第 2 行以"},
+        // A line ending in a character cut short reads in neither.
+        {"latin-1 É ending the key", "[Database]\nPassword=\xC9\n[Company]\nName=A\n", nullptr,
+         "", "第 2 行不是 UTF-8 文字"},
+        {"latin-1 É ending the last line", 頭 + "Name=A\nNote=Jos\xC9", nullptr, "",
+         "第 5 行不是 UTF-8 文字"},
+        {"utf-8 cut in the last line", 頭 + "Name=" + QString("台北市").toUtf8().left(8), nullptr,
+         "", "第 4 行不是 UTF-8 文字"},
+        {"utf-8 cut, lines ending in CR LF",
+         QByteArray(頭).replace("\n", "\r\n") + "Name=" + QString("台北市").toUtf8().left(8) +
+             "\r\n",
+         nullptr, "", "第 4 行不是 UTF-8 文字"},
         // Big5 lines that read as UTF-8 too, but not as anything written
-        // ("ĬK Trading", "౤j"): alone they are Big5, and beside a line only
-        // Big5 reads they follow it.
+        // ("ĬK Trading", "౤j"): beside a line only Big5 reads they follow it.
         {"big5 蘇K beside big5", 頭 + "Note=" + Big5::編碼("台北市") + "\nName=" +
                                   Big5::編碼("蘇K Trading") + "\n",
          "蘇K Trading", "台北市", ""},
-        {"big5 鈺大 alone", 頭 + "Name=" + Big5::編碼("鈺大") + "\n", "鈺大", "", ""},
+        {"big5 鈺大 alone", 頭 + "Name=" + Big5::編碼("鈺大") + "\n", nullptr, "", "第 4 行"},
         {"big5 鈺大 beside big5",
          頭 + "Note=" + Big5::編碼("台北市") + "\nName=" + Big5::編碼("鈺大") + "\n", "鈺大",
          "台北市", ""},
@@ -284,6 +307,9 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
             } catch (const 安裝設定錯誤& e) {
                 EXPECT_TRUE(e.訊息().contains(路徑)) << e.訊息().toStdString();
                 EXPECT_TRUE(e.訊息().contains(QString::fromUtf8(c.錯誤))) << e.訊息().toStdString();
+                // Nothing of a value is shown: not the key, not a reading.
+                EXPECT_FALSE(e.訊息().contains(QStringLiteral("Ĭ"))) << e.訊息().toStdString();
+                EXPECT_FALSE(e.訊息().contains(QStringLiteral("蘇"))) << e.訊息().toStdString();
             }
             continue;
         }
@@ -291,6 +317,103 @@ TEST(安裝設定, 手寫檔案的編碼空白與跳脫) {
         EXPECT_EQ(s.資料庫密碼, "k1");
         EXPECT_EQ(s.公司名稱, QString::fromUtf8(c.公司名稱));
         EXPECT_EQ(s.公司附註, QString::fromUtf8(c.附註));
+    }
+}
+
+// Lines that read both ways and that no line proves: a start that can ask
+// shows both readings of each (a secret's value never) and keeps the answer
+// by saving the file as UTF-8 with a BOM, so the next start asks nothing;
+// cancelled, the file stays as it was and is refused naming its lines.
+TEST(安裝設定, 兩種讀法的行先問再改存) {
+    using 文字編碼::編碼;
+    const QByteArray 蘇羅簡 = Big5::編碼("蘇羅簡");
+    struct 例 {
+        const char* 名;
+        QByteArray 內容;
+        編碼 答;
+        QStringList 問題含;  // lines the question holds
+        編碼 建議;
+        const char* 公司名稱;  // after the answer; nullptr: refused
+        const char* 附註;
+    } 例表[] = {
+        {"cyrillic read as utf-8",
+         "[Company]\nName=Сабина\n",
+         編碼::UTF8,
+         {"第 2 行：UTF-8 讀作「Name=Сабина」，Big5 讀作「Name=苤訄訇邽郇訄」"},
+         編碼::Big5,
+         "Сабина",
+         ""},
+        {"big5 羅簡 and Amy羅 read as big5",
+         "[Company]\r\nName=" + Big5::編碼("羅簡") + "\r\nNote=" + Big5::編碼("Amy羅") + "\r\n",
+         編碼::Big5,
+         {"第 2 行：UTF-8 讀作「Name=ù²」，Big5 讀作「Name=羅簡」",
+          "第 3 行：UTF-8 讀作「Note=Amyù」，Big5 讀作「Note=Amy羅」"},
+         編碼::Big5,
+         "羅簡",
+         "Amy羅"},
+        {"a secret's line",
+         "[Database]\nPassword=" + 蘇羅簡 + "\n[Company]\nName=José\n",
+         編碼::UTF8,
+         {"第 2 行（Password，密碼不顯示）", "第 4 行：UTF-8 讀作「Name=José」"},
+         編碼::UTF8,
+         "José",
+         ""},
+        {"cancelled",
+         "[Company]\nName=JoséMaría\n",
+         編碼::未定,
+         {"第 2 行："},
+         編碼::Big5,
+         nullptr,
+         ""},
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        QTemporaryDir d;
+        const QString 路徑 = d.path() + "/Tallyforge.ini";
+        {
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(e.內容);
+        }
+        QStringList 問題;
+        編碼 建議 = 編碼::未定;
+        const auto 問 = [&](const QString& 內容, 編碼 b) {
+            問題 << 內容;
+            建議 = b;
+            return e.答;
+        };
+        if (!e.公司名稱) {
+            try {
+                安裝設定::讀取或建立(d.path(), nullptr, 問);
+                ADD_FAILURE() << "read";
+            } catch (const 安裝設定錯誤& x) {
+                EXPECT_TRUE(x.訊息().contains("第 2 行以 UTF-8 或 Big5 都能讀取"))
+                    << x.訊息().toStdString();
+            }
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), e.內容);
+        } else {
+            const 安裝設定 s = 安裝設定::讀取或建立(d.path(), nullptr, 問);
+            EXPECT_EQ(s.公司名稱, QString::fromUtf8(e.公司名稱));
+            EXPECT_EQ(s.公司附註, QString::fromUtf8(e.附註));
+            QFile f(路徑);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().startsWith(QByteArray("\xEF\xBB\xBF[")));
+            EXPECT_EQ(權限(路徑), 0600);
+            // The next start reads the same without a question.
+            const 安裝設定 再讀 = 安裝設定::讀取或建立(d.path(), nullptr, [](const QString&, 編碼) {
+                ADD_FAILURE() << "asked again";
+                return 編碼::未定;
+            });
+            EXPECT_EQ(再讀.公司名稱, s.公司名稱);
+            EXPECT_EQ(再讀.資料庫密碼, s.資料庫密碼);
+        }
+        ASSERT_EQ(問題.size(), 1);
+        for (const QString& t : e.問題含) EXPECT_TRUE(問題[0].contains(t)) << 問題[0].toStdString();
+        EXPECT_FALSE(問題[0].contains("Ĭ")) << 問題[0].toStdString();
+        EXPECT_FALSE(問題[0].contains("蘇")) << 問題[0].toStdString();
+        EXPECT_EQ(int(建議), int(e.建議));
     }
 }
 

@@ -145,6 +145,11 @@ TEST(簡訊檢查, 傳送前的檢查依序) {
                               "國際號碼前加一個半形「+」；多個號碼請以半形逗號「,」分隔！")
             .arg(號碼);
     };
+    const auto 位數過多 = [](const QString& 號碼) {
+        return QStringLiteral("手機號碼「%1」超過 15 位數字，不是一個電話號碼；多個號碼請以半形逗號"
+                              "「,」分隔！")
+            .arg(號碼);
+    };
     const QVector<例> 例們 = {
         {"empty text",
          QStringLiteral("  "),
@@ -185,6 +190,17 @@ TEST(簡訊檢查, 傳送前的檢查依序) {
          格式錯誤(QStringLiteral("--"))},
         {"a plus after a digit", QStringLiteral("x"), QStringLiteral("0911+2"), 1, {},
          格式錯誤(QStringLiteral("0911+2"))},
+        // More digits than any phone number has: two numbers run together,
+        // or one mistyped, named.
+        {"two numbers with a blank between", QStringLiteral("x"),
+         QStringLiteral("0912345678 0922333444"), 1, {},
+         位數過多(QStringLiteral("0912345678 0922333444"))},
+        {"a 50-digit number", QStringLiteral("x"), QStringLiteral("0911,") + QString(50, u'9'), 1,
+         {}, 位數過多(QString(50, u'9'))},
+        {"16 digits in full width", QStringLiteral("x"), QStringLiteral("０９１２３４５６７８９０１２３４"),
+         1, {}, 位數過多(QStringLiteral("0912345678901234"))},
+        {"15 digits with signs", QStringLiteral("x"), QStringLiteral("+ 86 (139) 1234-567890"), 1,
+         {}, QString()},
         {"numbers as written", QStringLiteral("x"),
          QStringLiteral("+ 8613333333333 ,+ 639111111111, 0912-345-678, (02) 2345 6789\n"), 1, {},
          QString()},
@@ -327,6 +343,10 @@ TEST_F(閘道夾具, 沒有號碼或內容時不連線) {
     r = 傳送簡訊(用戶端, 要求(QStringLiteral("0912345678、0922333444"), {QStringLiteral("Hi")}));
     EXPECT_FALSE(r.已連線);
     EXPECT_TRUE(r.訊息.startsWith(QStringLiteral("手機號碼「0912345678、0922333444」格式錯誤")))
+        << r.訊息.toStdString();
+    r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911,0912345678 0922333444"), {QStringLiteral("Hi")}));
+    EXPECT_FALSE(r.已連線);
+    EXPECT_TRUE(r.訊息.startsWith(QStringLiteral("手機號碼「0912345678 0922333444」超過 15 位數字")))
         << r.訊息.toStdString();
     r = 傳送簡訊(用戶端, 要求(QStringLiteral("0911"), {QStringLiteral("  ")}));
     EXPECT_FALSE(r.成功);
@@ -558,7 +578,8 @@ TEST_F(閘道夾具, 閘道沉默) {
 }
 
 TEST_F(閘道夾具, 過長的請求不送出其他號碼照送) {
-    const QString 長號碼(120, QLatin1Char('9'));
+    // Fifteen digits, the most a number has, spread over 120 characters.
+    const QString 長號碼 = QStringLiteral("0912") + QString(105, u' ') + QStringLiteral("12345678901");
     const 傳送結果 r =
         傳送簡訊(用戶端, 要求(長號碼 + QStringLiteral(",0922"), {QStringLiteral("Hi")}));
     EXPECT_FALSE(r.成功);

@@ -218,6 +218,40 @@ class ConversionFormTest : public QObject {
         QCOMPARE(庫->單值("SELECT 客戶全銜 FROM 客戶資料 WHERE 客戶代號 = 'T1'").toString(), QString("José"));
         QCOMPARE(庫->單值("SELECT 客戶全銜 FROM 客戶資料 WHERE 客戶代號 = 'T2'").toString(), QString("Müller"));
     }
+
+    // In a file its other records prove UTF-8, records of Cyrillic names or
+    // a lone "½" are asked with UTF-8, the file's, as the default answer.
+    void defaultsToTheEncodingTheFileProves() {
+        QStringList 標題;
+        for (int i = 1; i <= 32; ++i) 標題 << QStringLiteral("F%1").arg(i);
+        QString 內容 = 標題.join(',') + "\r\n";
+        const QStringList 名稱 = {"中文客戶", "Сабина", "½"};
+        for (int k = 0; k < 名稱.size(); ++k) {
+            QStringList 行(32);
+            行[0] = QStringLiteral("T%1").arg(k + 1), 行[2] = 名稱[k];
+            內容 += 行.join(',') + "\r\n";
+        }
+        const QString p = 目錄.filePath("客戶.txt");
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(內容.toUtf8());
+        f.close();
+        庫->執行("DELETE FROM 客戶資料");
+        frm客戶基本資料_轉檔 w;
+        w.show();
+        w.opt資料[2]->click();
+        w.txt舊資料庫路徑->setText(p);
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        w.cmd開始->click();
+        QVERIFY(記錄->紀錄().size() >= 1);
+        const 訊息 問 = 記錄->紀錄()[0];
+        QCOMPARE(問.標題, QString("文字編碼"));
+        QCOMPARE(問.預設按鈕, 0);
+        QVERIFY2(問.內容.contains("第 3 行 T2：UTF-8 讀作「Сабина」"), qPrintable(問.內容));
+        QCOMPARE(記錄->最後內容(), QString("轉檔完畢!"));
+        QCOMPARE(庫->單值("SELECT 客戶全銜 FROM 客戶資料 WHERE 客戶代號 = 'T3'").toString(), QString("½"));
+    }
 };
 
 QTEST_MAIN(ConversionFormTest)

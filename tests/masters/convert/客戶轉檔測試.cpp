@@ -385,17 +385,17 @@ TEST_F(客戶轉檔測試, 文字檔兩種讀法先問再寫) {
         // A UTF-8 file with one Big5 record UTF-8 reads too.
         {"utf-8 file, one big5 record",
          標題列() + 位元組列({{1, "T1"}, {3, "中文"}}) + 文字列({{1, "T2"}, {3, "蘇"}}),
-         "第 3 行 T2：UTF-8 讀作「Ĭ」，Big5 讀作「蘇」", 編碼::Big5, 編碼::Big5, {"中文", "蘇"}},
+         "第 3 行 T2：UTF-8 讀作「Ĭ」，Big5 讀作「蘇」", 編碼::UTF8, 編碼::Big5, {"中文", "蘇"}},
         // A Big5 file with one UTF-8 record Big5 reads too.
         {"big5 file, one utf-8 record",
          標題列() + 文字列({{1, "T1"}, {3, "中文"}}) + 位元組列({{1, "T2"}, {3, "貿業"}}),
-         "第 3 行 T2：UTF-8 讀作「貿業」，Big5 讀作「鞎踵平」", 編碼::UTF8, 編碼::UTF8, {"中文", "貿業"}},
+         "第 3 行 T2：UTF-8 讀作「貿業」，Big5 讀作「鞎踵平」", 編碼::Big5, 編碼::UTF8, {"中文", "貿業"}},
         // A UTF-8 file with Big5 records whose UTF-8 reading is another
         // script (鈺大 as "౤j") or a stray letter ("ĬK Trading").
         {"utf-8 file, big5 records reading as stray letters",
          標題列() + 位元組列({{1, "T1"}, {3, "中文"}}) + 文字列({{1, "T2"}, {3, "鈺大"}}) +
              文字列({{1, "T3"}, {3, "蘇K Trading"}}),
-         "第 3 行 T2：UTF-8 讀作「౤j」，Big5 讀作「鈺大」", 編碼::Big5, 編碼::Big5,
+         "第 3 行 T2：UTF-8 讀作「౤j」，Big5 讀作「鈺大」", 編碼::UTF8, 編碼::Big5,
          {"中文", "鈺大", "蘇K Trading"}},
         // UTF-8 whose only text beyond ASCII is signs.
         {"utf-8 signs", 標題列() + 位元組列({{1, "T1"}, {3, "Acme®"}}) + 位元組列({{1, "T2"}, {3, "±5 10°"}}),
@@ -404,7 +404,12 @@ TEST_F(客戶轉檔測試, 文字檔兩種讀法先問再寫) {
         // Under a BOM and nothing else: the BOM is what says UTF-8.
         {"bom, one big5 record", "\xEF\xBB\xBF" + 標題列() + 文字列({{1, "T1"}, {3, "蘇"}}),
          "「客戶.txt」開頭標示為 UTF-8（BOM），但有 1 筆記錄以 UTF-8 或 Big5 都能讀取，看來是 Big5：",
-         編碼::Big5, 編碼::Big5, {"蘇"}},
+         編碼::UTF8, 編碼::Big5, {"蘇"}},
+        // A UTF-8 file with a record of Cyrillic names: asked, UTF-8 the default.
+        {"utf-8 file, a cyrillic record",
+         標題列() + 位元組列({{1, "T1"}, {3, "中文"}}) + 位元組列({{1, "T2"}, {3, "Сабина"}}),
+         "的其他記錄是 UTF-8，但有 1 筆記錄以 UTF-8 或 Big5 都能讀取，看來是 Big5：", 編碼::UTF8,
+         編碼::UTF8, {"中文", "Сабина"}},
     };
     const 連線設定 c = 連線設定::解析(庫.連線字串());
     const QString p = 目錄.filePath("客戶.txt");
@@ -524,7 +529,8 @@ TEST_F(客戶轉檔測試, UTF8的DBF檔中的Big5記錄) {
     int 問過 = 0;
     設定.問編碼 = [&](const QString&, 文字編碼::編碼 建議) {
         ++問過;
-        EXPECT_EQ(int(建議), int(文字編碼::編碼::Big5));
+        // The default is what the file's other record proves.
+        EXPECT_EQ(int(建議), int(文字編碼::編碼::UTF8));
         return 文字編碼::編碼::Big5;
     };
     r = 匯入客戶DBF資料(設定);

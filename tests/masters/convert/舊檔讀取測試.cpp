@@ -8,6 +8,7 @@
 #include <shapefil.h>
 
 #include "DBF測試檔.h"
+#include "core/安裝設定.h"
 #include "masters/convert/舊檔讀取.h"
 #include "platform/system/系統.h"
 
@@ -367,6 +368,17 @@ TEST_F(舊檔測試, DBF依檔案實有筆數) {
          {"P1", "P2", "P3", "P4"}, {"", "刪除記號錯誤", "", ""}, {}},
         {"the same without an end mark", 4, {" P1  ", " P2  ", " P3  ", "\x1AP4  "},
          {"P1", "P2", "P3", "P4"}, {"", "", "", "刪除記號錯誤"}, {}, ""},
+        // The header's count and the record length say where records lie:
+        // a 0x1A that begins a counted record is no end, also when more
+        // records follow than the header counts.
+        {"a counted record begun by 0x1A, header behind", 3,
+         {" P1  ", " P2  ", "\x1AP3  ", " P4  "}, {"P1", "P2", "P3", "P4"},
+         {"", "", "刪除記號錯誤", ""},
+         {"「behind.dbf」的表頭記載 3 筆，檔案中有 4 筆完整的記錄，已依檔案讀取 4 筆"}},
+        {"the same padded to a block", 3, {" P1  ", " P2  ", "\x1AP3  ", " P4  "},
+         {"P1", "P2", "P3", "P4"}, {"", "", "刪除記號錯誤", ""},
+         {"「behind.dbf」的表頭記載 3 筆，檔案中有 4 筆完整的記錄，已依檔案讀取 4 筆"},
+         "\x1A" + QByteArray(40, '\0')},
         // Without a mark: whole records past the header's count that are
         // only padding are no records; a record cut short is said.
         {"zeros without a mark", 3, 三筆, {"P1", "P2", "P3"}, {"", "", ""}, {},
@@ -396,8 +408,14 @@ TEST_F(舊檔測試, DBF依檔案實有筆數) {
     // when records stand after its end mark.
     EXPECT_EQ(讀取DBF(寫檔(DBF位元組(4, 三筆), "ahead.dbf")).說明,
               "「ahead.dbf」第 3 筆之後的資料不完整");
-    EXPECT_EQ(讀取DBF(寫檔(DBF位元組(4, 三筆, "\x1A P4  "), "ahead.dbf")).說明,
+    EXPECT_EQ(讀取DBF(寫檔(DBF位元組(4, 三筆, "\x1A" + QByteArray(40, '\0')), "ahead.dbf")).說明,
               "「ahead.dbf」第 3 筆之後的資料不完整");
+    // What follows the 0x1A is a whole record where the header counts one:
+    // that record, its mark refused.
+    const 讀取結果 四 = 讀取DBF(寫檔(DBF位元組(4, 三筆, "\x1A P4  "), "ahead.dbf"));
+    ASSERT_TRUE(四.成功()) << 四.說明.toStdString();
+    ASSERT_EQ(四.列.size(), 4);
+    EXPECT_EQ(四.列[3].拒絕原因, "刪除記號錯誤");
 }
 
 // The encoding is told record by record over the whole file. A record that
@@ -472,6 +490,105 @@ TEST_F(舊檔測試, 文字檔編碼逐筆判定) {
         }
         EXPECT_EQ(名稱, e.名稱);
         EXPECT_EQ(拒絕, e.拒絕);
+    }
+}
+
+// What bytes read as, one value beside a record that proves the file's
+// encoding (or proves none), through the text reader, the dBase reader (the
+// value filling its field) and the settings reader: read, refused with its
+// bytes or line named, asked (with the default answer: the file's
+// encoding), or the file refused as mixed. A character cut at a dBase
+// field's width is read to the one before it and said by record, field and
+// bytes; a text file's value or a settings line that does not decode whole
+// is refused.
+TEST_F(舊檔測試, 位元組讀作) {
+    using 文字編碼::編碼;
+    const QByteArray 台北市中山區大 = QString("台北市中山區大").toUtf8().left(20);
+    const QByteArray 台北商 = QString("台北商").toUtf8().left(8);
+    const QByteArray 璉一 = QByteArray::fromHex("e6a3a440"), Amy羅 = QByteArray::fromHex("416d79c3b9");
+    const QByteArray 銝汕 = QByteArray::fromHex("e4b8a6c2");
+    const QString 截 = "「t.dbf」有 1 個欄位值的最後一個字被欄寬截斷，只讀到前一個字：\n";
+    const QString 截20 = 截 + "第 2 筆 NAME 截去 E5 A4，讀作「台北市中山區」";
+    const QString 不是UTF8 = "拒:第 5 行不是 UTF-8 文字";
+    const QString 兩可 = "拒:第 5 行以 UTF-8 或 Big5 都能讀取";
+    struct 例 {
+        const char* 名;
+        編碼 檔;  // what the other record proves
+        QByteArray 值;
+        QString 文字檔, DBF, 設定;
+    } 例表[] = {
+        {"utf-8 cut at byte 20", 編碼::UTF8, 台北市中山區大,
+         "拒:NAME（E5 8F B0 E5 8C 97 E5 B8 82 E4 B8 AD E5 B1 B1 E5 …）文字無法以 UTF-8 解讀",
+         "=台北市中山區 註:" + 截20, 不是UTF8},
+        {"utf-8 cut to 8 bytes", 編碼::UTF8, 台北商,
+         "拒:NAME（E5 8F B0 E5 8C 97 E5 95）文字無法以 UTF-8 解讀",
+         "=台北 註:" + 截 + "第 2 筆 NAME 截去 E5 95，讀作「台北」", 不是UTF8},
+        {"utf-8 cut, nothing proven", 編碼::未定, 台北市中山區大,
+         "拒:NAME（E5 8F B0 E5 8C 97 E5 B8 82 E4 B8 AD E5 B1 B1 E5 …）文字無法以 Big5 解讀",
+         "=台北市中山區 註:" + 截20, 不是UTF8},
+        {"big5 銝汕 in a utf-8 file", 編碼::UTF8, 銝汕, "不一致", "問UTF-8", 不是UTF8},
+        {"big5 銝汕 in a big5 file", 編碼::Big5, 銝汕, "=銝汕", "=銝汕", "=銝汕"},
+        {"A and a lone lead byte in a big5 file", 編碼::Big5, QByteArray::fromHex("41c4"),
+         "拒:NAME（41 C4）文字無法以 Big5 解讀", "=A 註:" + 截 + "第 2 筆 NAME 截去 C4，讀作「A」",
+         不是UTF8},
+        {"big5 台北市 cut in a big5 file", 編碼::Big5, QByteArray::fromHex("a578a55fa5"),
+         "拒:NAME（A5 78 A5 5F A5）文字無法以 Big5 解讀",
+         "=台北 註:" + 截 + "第 2 筆 NAME 截去 A5，讀作「台北」", 不是UTF8},
+        // A settings file is one writer's: a line that reads both ways is
+        // read as the lines that prove say.
+        {"big5 璉一 in a utf-8 file", 編碼::UTF8, 璉一, "問UTF-8", "問UTF-8", "=棤@"},
+        {"big5 璉一 in a big5 file", 編碼::Big5, 璉一, "=璉一", "=璉一", "=璉一"},
+        {"big5 璉一, nothing proven", 編碼::未定, 璉一, "問Big5", "問Big5", 兩可},
+        {"big5 Amy羅 in a utf-8 file", 編碼::UTF8, Amy羅, "問UTF-8", "問UTF-8", "=Amyù"},
+        {"big5 Amy羅 in a big5 file", 編碼::Big5, Amy羅, "=Amy羅", "=Amy羅", "=Amy羅"},
+        {"big5 Amy羅, nothing proven", 編碼::未定, Amy羅, "問Big5", "問Big5", 兩可},
+        {"utf-8 Сабина in a utf-8 file", 編碼::UTF8, QString("Сабина").toUtf8(), "問UTF-8",
+         "問UTF-8", "=Сабина"},
+        {"utf-8 Сабина, nothing proven", 編碼::未定, QString("Сабина").toUtf8(), "問Big5",
+         "問Big5", 兩可},
+        {"utf-8 JoséMaría in a utf-8 file", 編碼::UTF8, QString("JoséMaría").toUtf8(), "問UTF-8",
+         "問UTF-8", "=JoséMaría"},
+        {"utf-8 José in a utf-8 file", 編碼::UTF8, QString("José").toUtf8(), "=José", "=José",
+         "=José"},
+        {"utf-8 José, nothing proven", 編碼::未定, QString("José").toUtf8(), "問UTF-8", "問UTF-8",
+         兩可},
+        {"utf-8 貿業 in a big5 file", 編碼::Big5, QString("貿業").toUtf8(), "問Big5", "問Big5",
+         "=鞎踵平"},
+    };
+    // "=text", "拒:reason", "問" and the default answer, or "不一致"; a
+    // note after " 註:".
+    const auto 結果 = [](逐列來源 來源) -> QString {
+        if (!來源.成功()) return "失敗:" + 來源.表頭.說明;
+        const 文字編碼::判定& 判 = *來源.表頭.編碼;
+        if (判.不一致()) return "不一致";
+        if (判.疑問筆數() > 0) return "問" + 文字編碼::名稱(判.建議());
+        const 讀取結果 r = 全部讀取(來源);
+        if (r.列.size() != 2) return "列數 " + QString::number(r.列.size());
+        const 讀取列& l = r.列[1];
+        QString t = l.拒絕原因.isEmpty() ? "=" + l.值[1].toString() : "拒:" + l.拒絕原因;
+        if (!r.附註.isEmpty()) t += " 註:" + r.附註.join('\n');
+        return t;
+    };
+    for (const 例& e : 例表) {
+        SCOPED_TRACE(e.名);
+        const QByteArray 證 = e.檔 == 編碼::UTF8 ? QString("中文").toUtf8()
+                             : e.檔 == 編碼::Big5 ? 中文
+                                                  : QByteArray("abc");
+        const QString 文 = 寫檔("CODE,NAME,NOTE\nC1,," + 證 + "\nC2," + e.值 + ",\n", "t.txt");
+        EXPECT_EQ(結果(開啟文字檔(文)), e.文字檔);
+        const QString 表 = 目錄.filePath("t.dbf");
+        QFile::remove(表);
+        ASSERT_TRUE(寫DBF檔(表, {{"CODE", 4}, {"NAME", int(e.值.size())}, {"NOTE", 10}},
+                            {{"C1", "", 證}, {"C2", e.值}}));
+        EXPECT_EQ(結果(開啟DBF(表)), e.DBF);
+        const QString 設 =
+            寫檔("[Database]\nPassword=k1\n[Company]\nNote=" + 證 + "\nName=" + e.值 + "\n", "t.ini");
+        try {
+            EXPECT_EQ("=" + 安裝設定::讀取(設).公司名稱, e.設定);
+        } catch (const 安裝設定錯誤& x) {
+            EXPECT_TRUE(e.設定.startsWith("拒:") && x.訊息().contains(e.設定.mid(2)))
+                << x.訊息().toStdString();
+        }
     }
 }
 
