@@ -1185,8 +1185,9 @@ TEST(帳冊不變量, 刪除已付為零的進貨單後付款單仍相符) {
 
 // The history deletion of a month takes its vouchers and the records no
 // kept write-off names, and keeps a receipt of the month that writes off a
-// later slip: the receipt has lost its voucher with the month, and the books
-// stand. Without the deletion's stamp the same file is a receipt without its
+// later slip, with its voucher: the books stand. A file whose earlier run
+// took the kept receipt's voucher with the month stands too, by the
+// deletion's stamp; without the stamp the same file is a receipt without its
 // voucher; a later slip's voucher lost is reported whatever the stamp.
 TEST(帳冊不變量, 歷史資料刪除後保留的收款不報傳票) {
     暫存資料庫 db;
@@ -1218,8 +1219,11 @@ TEST(帳冊不變量, 歷史資料刪除後保留的收款不報傳票) {
         t.認可();
     }
     ASSERT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = 'R3'").toInt(), 1);
-    ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '收R3'").toInt(), 0);
+    ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '收R3'").toInt(), 1);
     QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    cn.執行腳本("DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T2'; DELETE FROM 轉帳傳票作業 WHERE ID = 'T2'");
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
     cn.執行("UPDATE 系統資料 SET 刪除時間 = NULL");
     v = 帳冊不變量::檢查(db.連線字串(), 初);

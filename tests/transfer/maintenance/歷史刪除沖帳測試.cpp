@@ -56,10 +56,12 @@ class 歷史刪除沖帳 : public 歷史刪除維護測試 {
                     {QString(s.收款 ? "R%1" : "F%1").arg(號), ++序, 單號, QString(金額)});
     }
 
-    // The slips and write-offs of one side's case, gone before the next.
+    // The slips, write-offs and vouchers of one side's case, gone before the
+    // next.
     void 清空() {
         for (const char* t : {"銷貨資料", "銷貨明細", "進貨資料", "進貨明細", "收款銷帳資料",
-                              "收款銷帳明細", "付款銷帳資料", "付款銷帳明細", "發票列印作業"})
+                              "收款銷帳明細", "付款銷帳資料", "付款銷帳明細", "發票列印作業",
+                              "轉帳傳票作業", "轉帳傳票作業明細"})
             cn.執行(QString("DELETE FROM %1").arg(t));
     }
 
