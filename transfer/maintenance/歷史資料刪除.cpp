@@ -93,6 +93,18 @@ QString 傳票留存單號(const 沖帳關係& r, const QString& 截止) {
         .arg(名(r.單據表), 名(r.單號), 名(r.傳票前綴), 截止);
 }
 
+// The write-offs of r (trimmed numbers) whose batch cashing voucher ("收兌"
+// or "付兌" + number, dated by the cashing) the run keeps, as a select whose
+// every ? is the cut-off: a receipt of the month whose cheque was cashed
+// after it stays with that voucher, as a slip stays with a later voucher.
+QString 批次傳票留存(const 沖帳關係& r, const QString& 截止) {
+    return QStringLiteral(
+               "SELECT trim(h.%2) FROM %1 h JOIN 轉帳傳票作業 v ON v.單號 IN ('%3' || h.%2, "
+               "'%3' || trim(h.%2)) WHERE h.%2 IS NOT NULL AND NOT (trim(coalesce(v.DATE, '')) "
+               "<> '' AND v.DATE <= %4)")
+        .arg(名(r.沖帳表頭), 名(r.沖帳鍵), 名(r.沖帳傳票字[1]), 截止);
+}
+
 // Slip numbers (trimmed) that the run keeps, as a subquery whose every ? is
 // the cut-off: the slips its date keeps, those whose voucher it keeps
 // (傳票留存單號), those that a write-off line of a
@@ -110,11 +122,13 @@ QString 留存單號(const 沖帳關係& r, const QString& 截止 = QStringLiter
                "UNION %7 "
                "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
                "NULL AND NOT (trim(coalesce(h.日期, '')) <> '' AND h.日期 <= %6) "
+               "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
+               "NULL AND trim(h.%5) IN (%8) "
                "UNION SELECT trim(m2.%2) FROM 留 k JOIN %4 m1 ON trim(m1.%2) = k.號 JOIN %3 h ON "
                "h.%5 = m1.%5 JOIN %4 m2 ON m2.%5 = m1.%5 WHERE m2.%2 IS NOT NULL) "
                "SELECT 號 FROM 留")
         .arg(名(r.單據表), 名(r.單號), 名(r.沖帳表頭), 名(r.沖帳明細), 名(r.沖帳鍵), 截止,
-             傳票留存單號(r, 截止));
+             傳票留存單號(r, 截止), 批次傳票留存(r, 截止));
 }
 
 bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
@@ -173,8 +187,9 @@ QString 刪除條件(資料庫連線& cn, const 歷史單據表& t) {
         else
             s += QStringLiteral(
                      " AND coalesce(%1, '') NOT IN (SELECT m.%1 FROM %2 m WHERE m.%1 IS NOT NULL "
-                     "AND trim(m.%3) IN (%4))")
-                     .arg(名(r.沖帳鍵), 名(r.沖帳明細), 名(r.單號), 留存單號(r));
+                     "AND trim(m.%3) IN (%4)) AND coalesce(trim(%1), '') NOT IN (%5)")
+                     .arg(名(r.沖帳鍵), 名(r.沖帳明細), 名(r.單號), 留存單號(r),
+                          批次傳票留存(r, QStringLiteral("?")));
     }
     // A kept record keeps its automatic voucher.
     if (表 == QStringLiteral("轉帳傳票作業")) {

@@ -71,8 +71,9 @@ QString 歷史刪除第二問(const QString& 年月);
 // the lines of t.明細表 left without a header; passes over a missing table.
 // Sales and purchase slips that a kept receipt or payment writes off or
 // whose automatic voucher the run keeps stay, so does a quotation a kept
-// slip was made from (its 報價單號), and so does every receipt or payment
-// with a line naming a kept slip, so
+// slip was made from (its 報價單號), so does a receipt or payment whose
+// batch cashing voucher ("收兌", "付兌") is dated after the cut-off, and so
+// does every receipt or payment with a line naming a kept slip, so
 // that no kept write-off line names a slip that is gone (a late slip of
 // the same day takes its number again) and no kept slip loses a line that
 // paid it.
