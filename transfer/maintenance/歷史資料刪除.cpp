@@ -233,7 +233,9 @@ struct 結轉列 {
 
 // The postings (科目餘額表) of the cash vouchers and of the transfer vouchers
 // that the run deletes, summed per account and side, each posting rounded
-// to the places the books keep as the monthly totals count it.
+// to the places the books keep as the monthly totals count it. The dates
+// are bounded in a plain select of the view (one the engine can take apart
+// into the voucher tables), the grouping done over what it gives.
 QVector<結轉列> 結轉分錄(資料庫連線& cn, const QString& 年月) {
     QVector<結轉列> r;
     const 歷史單據表 轉帳{"轉帳傳票作業", "DATE", "", ""};
@@ -246,9 +248,9 @@ QVector<結轉列> 結轉分錄(資料庫連線& cn, const QString& 年月) {
             "WHERE c.會計科目 = b.會計科目), max(b.科目名稱), ''), "
             "sum(CASE WHEN b.序1 = 1 THEN CAST(round(b.借方金額 * 10000) AS INTEGER) ELSE 0 END), "
             "sum(CASE WHEN b.序1 = 2 THEN CAST(round(b.貸方金額 * 10000) AS INTEGER) ELSE 0 END), "
-            "sum(b.序1 = 1), sum(b.序1 = 2) FROM 科目餘額表 b "
-            "WHERE trim(coalesce(b.日期, '')) <> '' AND b.日期 <= ? AND (b.類別 <> '3.轉帳' OR "
-            "b.傳票單號 IN (SELECT ID FROM 轉帳傳票作業 WHERE %1)) "
+            "sum(b.序1 = 1), sum(b.序1 = 2) FROM (SELECT * FROM 科目餘額表 WHERE 日期 <= ? AND "
+            "trim(日期) <> '') b WHERE b.類別 <> '3.轉帳' OR "
+            "b.傳票單號 IN (SELECT ID FROM 轉帳傳票作業 WHERE %1) "
             "GROUP BY 1, b.會計科目 ORDER BY 1 DESC, b.會計科目")
             .arg(條件),
         QVariantList{年月.trimmed().left(3) + QStringLiteral("0101"), 截止} +
