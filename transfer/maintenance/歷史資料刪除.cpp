@@ -141,8 +141,8 @@ QString 刪除條件(資料庫連線& cn, const 歷史單據表& t);
 
 // The trimmed references of the automatic vouchers whose record the run
 // keeps (a sales or purchase slip, a receipt or payment that 刪除條件 does
-// not take), as a select whose every ? is the cut-off; "" when no such
-// table is there.
+// not take, a cheque cashing line), as a select whose every ? is the
+// cut-off; "" when no such table is there.
 QString 留存傳票參考(資料庫連線& cn) {
     QStringList 選;
     // The rows of 表 (alias s) that 條件 leaves, a null date included.
@@ -150,6 +150,12 @@ QString 留存傳票參考(資料庫連線& cn) {
         return QStringLiteral("SELECT %1 FROM \"%2\" s WHERE CASE WHEN %3 THEN 0 ELSE 1 END = 1")
             .arg(參, 表, 條件);
     };
+    // The cheque cashing slips, which the run never deletes: a line's
+    // voucher is "收票兌" / "付票兌" + slip + "-" + line.
+    for (const auto& [表, 字] : {std::pair{"應收票據兌現明細", "收票兌"}, std::pair{"應付票據兌現明細", "付票兌"}})
+        if (cn.資料表存在(名(表)))
+            選 << QStringLiteral("SELECT '%2' || trim(兌現單號) || '-' || CAST(序 AS INTEGER) FROM %1")
+                      .arg(名(表), 名(字));
     for (const auto& r : 沖帳關係們) {
         if (!有沖帳表(cn, r)) continue;
         選 << 留下(QStringLiteral("%1 || trim(s.%2)").arg(名(r.傳票前綴), 名(r.單號)), 名(r.單據表),

@@ -54,8 +54,9 @@ struct 歷史刪除筆數 {
 // day: the ledgers open the profit-and-loss accounts from 1 January, so a
 // year's revenue and expenses must stay within their year. The vouchers of
 // the sales and purchase slips, receipts and payments the run keeps stay
-// with them (a later change or delete of the record replaces or removes
-// exactly its own voucher) and are not carried.
+// with them, as do the cheque cashing lines' (a later change or delete of
+// the record replaces or removes exactly its own voucher), and are not
+// carried.
 inline const QString 期初傳票參考 = QStringLiteral("期初");
 // The dates of those vouchers for Y: none, one or both.
 QStringList 期初傳票日期(資料庫連線& cn, const QString& 年月);

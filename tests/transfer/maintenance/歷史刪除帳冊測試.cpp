@@ -196,3 +196,21 @@ TEST_F(歷史刪除帳冊, 無傳票不結轉且再次刪除接續結轉) {
     EXPECT_EQ(餘額("6101"), 70);
     EXPECT_EQ(餘額("3101"), -500);
 }
+
+// A cheque cashed in January on a cashing slip, which the run keeps: its
+// voucher stays with its line, so un-cashing it later removes exactly that
+// voucher; the January voucher of nothing kept is carried.
+TEST_F(歷史刪除帳冊, 兌現單的傳票隨兌現單保留) {
+    cn.執行("INSERT INTO 應收票據兌現資料 (兌現單號, 日期) VALUES ('K1', '1120120')");
+    cn.執行("INSERT INTO 應收票據兌現明細 (兌現單號, 序, 支票金額, 兌現日) VALUES ('K1', 2, '300', "
+            "'1120120')");
+    轉帳("11201200001", "1120120", "1102", "1202", "300");
+    cn.執行("UPDATE 轉帳傳票作業 SET 單號 = '收票兌K1-2' WHERE ID = '11201200001'");
+    轉帳("11201200002", "1120120", "6101", "1101", "40");
+    刪除歷史("11201");
+    EXPECT_EQ(值("SELECT group_concat(ID || ':' || 單號, ' ') FROM (SELECT * FROM 轉帳傳票作業 "
+                 "ORDER BY ID)"),
+              "11201200001:收票兌K1-2 11201310001:期初");
+    EXPECT_EQ(餘額("1202"), -300);
+    EXPECT_EQ(餘額("6101"), 40);
+}
