@@ -27,6 +27,11 @@ void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const
           const QVector<傳票分錄>& 分錄) {
     if (const auto 缺 = 查核科目(cn, 分錄)) throw 單據失敗(科目訊息(ID, *缺));
     if (const auto 損 = 查核本期損益(分錄)) throw 單據失敗(本期損益訊息(ID, *損));
+    寫入原帳(cn, ID, 日期, 參考, 分錄);
+}
+
+void 寫入原帳(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
+              const QVector<傳票分錄>& 分錄) {
     const auto 額 = [](const QString& s) {
         return s.trimmed().isEmpty() ? QVariant() : QVariant(入帳文字(s));
     };

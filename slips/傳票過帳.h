@@ -29,6 +29,11 @@ void 刪除(資料庫連線& cn, const QString& 參考);
 // 本期損益科目 with 本期損益訊息, and nothing of the voucher is written.
 void 寫入(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
           const QVector<傳票分錄>& 分錄);
+// The same write without the account checks: lines that carry stored
+// postings over (the history deletion's opening) keep the accounts the
+// postings had, whatever the chart holds now.
+void 寫入原帳(資料庫連線& cn, const QString& ID, const QString& 日期, const QString& 參考,
+              const QVector<傳票分錄>& 分錄);
 QString 重複訊息(const QString& ID);
 // An amount as the voucher stores it: the plain text of the number.
 QString 金額文字(double 金額);

@@ -50,7 +50,7 @@ bool 調整產品(資料庫連線& cn, const QString& 產品代號, double 變�
 QVector<元件異動> 調整元件(資料庫連線& cn, const QString& 產品代號, double 變動) {
     QVector<元件異動> 已動;
     for (const auto& c : 元件列(cn, 產品代號))
-        if (調整產品(cn, c.代號, c.使用量 * 變動)) 已動.append({c.代號, c.使用量 * 變動});
+        if (調整產品(cn, c.代號, c.使用量 * 變動)) 已動.append({c.代號, c.使用量 * 變動, c.使用量});
     return 已動;
 }
 
@@ -118,8 +118,9 @@ void 過帳銷貨行(資料庫連線& cn, const 銷貨行& 行, double 變動) {
     QVariantList 鍵 = 行鍵(行);
     for (int i = 0; i < 已動.size(); ++i)
         cn.執行(QStringLiteral("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, "
-                               "子產品代號, 異動數量) VALUES (?, ?, ?, ?, ?, ?)"),
-                {鍵[0], 鍵[1], i + 1, 行.產品代號, 已動[i].代號, 資料庫::數字文字(已動[i].變動)});
+                               "子產品代號, 異動數量, 使用量) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {鍵[0], 鍵[1], i + 1, 行.產品代號, 已動[i].代號, 資料庫::數字文字(已動[i].變動),
+                 資料庫::數字文字(已動[i].使用量)});
 }
 
 void 還原銷貨行(資料庫連線& cn, const 銷貨行& 行, double 變動) {

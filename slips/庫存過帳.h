@@ -21,10 +21,11 @@ QString 庫存文字(double 數量);
 // Adds 變動 to the product's stock; false (nothing moved) when there is no
 // such product.
 bool 調整產品(資料庫連線& cn, const QString& 產品代號, double 變動);
-// What one component's stock was moved by.
+// What one component's stock was moved by, at 使用量 a kit.
 struct 元件異動 {
     QString 代號;
     double 變動;
+    double 使用量 = 0;
 };
 // Adds 使用量 × 變動 to the stock of every component of the product in its
 // list as it stands; missing components are passed over. Returns what moved,
@@ -55,7 +56,9 @@ void 移動(資料庫連線& cn, const QString& 產品代號, const QString& 旗
 
 // A sales line: what its save moved is kept under the slip's number and the
 // line's 序 (銷貨明細's key) in 銷貨明細元件, so that its undo takes back
-// exactly that, whatever the product's list says by then.
+// exactly that, whatever the product's list says by then. Each kept row
+// names the line's product and the component, and holds the movement and
+// the 使用量 it was posted at.
 struct 銷貨行 {
     QString 單號;
     QVariant 序;

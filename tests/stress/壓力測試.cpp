@@ -165,13 +165,13 @@ QString 未解釋檔(const QString& 拒絕檔) {
 // the ends of four months and of a year.
 const QDate 首日(2025, 11, 20);
 constexpr int 日數 = 120;
-// The history the deletion runs take: the month of the first day. No sales
-// slip dated in it sells K (its "2" lines move the bill of materials of
-// their save, which a deletion could not count), and the quotations, the
-// slips made from them and the slips linked to stock slips are dated after
-// it.
+// The history the deletion runs take: the month of the first day. Its slips
+// sell K too (what their "2" lines moved is kept with them and taken into
+// the check's opening stock with them), its purchases may be received
+// after it (the slip stays with its later voucher) and its quotations are
+// made into slips (kept while a kept slip names them); the slips linked to
+// stock slips are dated after it.
 const QString 歷史年月 = 單據編號::民國日期(首日).left(5);
-bool 歷史月(const QString& 日期) { return 日期.trimmed().left(5) <= 歷史年月; }
 
 // How long a child tries its start again while another station holds the
 // file, within the minute the parent waits for its report.
@@ -387,7 +387,6 @@ class 工作站 {
                 if (名 == QString::fromUtf8(a.名)) {
                     種_ = a.名;
                     鎖們_ = a.鎖們;
-                    無組合_ = false;
                     return (this->*a.做)();
                 }
         }
@@ -396,7 +395,6 @@ class 工作站 {
             if (n < 權重(a)) {
                 種_ = a.名;
                 鎖們_ = a.鎖們;
-                無組合_ = false;
                 return (this->*a.做)();
             }
             n -= 權重(a);
@@ -414,9 +412,8 @@ class 工作站 {
         return e;
     }
 
-    // A product of the lines: K too, but not on a sales slip of the history
-    // month.
-    QString 亂產品() { return 產品們[亂(產品們.size() - (無組合_ ? 1 : 0))]; }
+    // A product of the lines, K among them.
+    QString 亂產品() { return 產品們[亂(產品們.size())]; }
     // 1 to 3 lines of 1 to 5 units at 100 each.
     QVector<QPair<QString, int>> 亂明細() {
         QVector<QPair<QString, int>> r;
@@ -593,7 +590,6 @@ class 工作站 {
         q.種類 = 銷貨儲存種類::新增;
         銷貨表頭& h = q.表頭;
         h.異動日期 = 日期();
-        無組合_ = 歷史月(h.異動日期);
         h.單別 = 亂(6) == 0 ? QStringLiteral("退貨") : QStringLiteral("銷貨");
         h.客戶代號 = 客戶們[亂(客戶們.size())];
         h.稅率別 = 稅率別們.value(h.客戶代號);
@@ -615,7 +611,6 @@ class 工作站 {
         if (號.isEmpty()) 號 = 挑銷貨(cn);
         銷貨單 單;
         if (號.isEmpty() || !銷貨資料::讀取(cn, 號, &單)) return false;
-        無組合_ = 歷史月(單.表頭.異動日期);
         int 量 = 0;
         for (const auto& l : 單.明細) 量 += static_cast<int>(資料庫::val(l.數量));
         銷貨儲存要求 q;
@@ -680,12 +675,7 @@ class 工作站 {
         if (如何 == 1) q.表頭.進貨單號 = 打號('Q');
         if (如何 == 2) {
             if (q.表頭.帳款確認.trimmed().isEmpty()) {
-                // A slip of the history month is received within it: the
-                // deletion takes a slip by its date, and its voucher, dated
-                // by a later receipt, would stay behind.
-                q.表頭.帳款確認 = 歷史月(q.表頭.異動日期) && !歷史月(日期())
-                                      ? q.表頭.異動日期.trimmed()
-                                      : 日期();
+                q.表頭.帳款確認 = 日期();
                 q.表頭.請款年月 = q.表頭.帳款確認.left(5);
             } else {
                 q.表頭.帳款確認.clear();
@@ -805,8 +795,7 @@ class 工作站 {
         t.表頭 = 表頭;
         t.明細 = 明細;
         t.顯示影像 = 影像;
-        // Its lines may sell K: the slip is dated after the history month.
-        t.日期 = 歷史月(日期()) ? 單據編號::民國日期(首日.addDays(15)) : 日期();
+        t.日期 = 日期();
         {
             資料庫連線 cn(字串_);
             t.建議單號 = 銷貨資料::下一單號(cn, 單據編號::前置(t.日期, true, false, 日_), false);
@@ -823,10 +812,7 @@ class 工作站 {
         報價儲存要求 q;
         q.種類 = 報價儲存種類::新增;
         報價表頭& h = q.表頭;
-        // After the history month: a deletion takes its quotations but not
-        // the links of the later slips made from them (numbers a later
-        // quotation of the month takes again).
-        h.報價日期 = 歷史月(日期()) ? 單據編號::民國日期(首日.addDays(15)) : 日期();
+        h.報價日期 = 日期();
         h.客戶代號 = 客戶們[亂(客戶們.size())];
         h.稅率別 = 稅率別們.value(h.客戶代號);
         h.業務員代號 = 亂業務(h.客戶代號);
@@ -1490,16 +1476,25 @@ class 工作站 {
     }
 
     // What the stored lines move, by product, as the books check counts it
-    // (帳冊不變量.h), "2" lines left out: the stress run's own count of what
-    // a history deletion takes, which the deletion's transaction keeps in
-    // 壓力歷史調整 for the check's opening stock. The deletion takes no "2"
-    // line (none is dated in its month); *元件行 counts those there are.
-    QHash<QString, double> 明細移動(資料庫連線& cn, int* 元件行) {
+    // (帳冊不變量.h): a line flagged "2" by what its save kept of its
+    // components (銷貨明細元件), or through today's list when nothing is kept.
+    // The stress run's own count of what a history deletion takes, which the
+    // deletion's transaction keeps in 壓力歷史調整 for the check's opening
+    // stock.
+    QHash<QString, double> 明細移動(資料庫連線& cn) {
         QHash<QString, double> m;
         const char* const 移動[] = {
             "SELECT trim(d.產品代號), total(CASE WHEN trim(h.單別) = '銷貨' THEN -val(d.數量) "
             "ELSE val(d.數量) END) FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
             "WHERE trim(coalesce(d.BOM扣庫存, '')) <> '2' GROUP BY 1",
+            "SELECT trim(k.子產品代號), total(val(k.異動數量)) FROM 銷貨明細元件 k JOIN 銷貨明細 d "
+            "ON d.銷貨單號 = k.銷貨單號 AND d.序 = k.序 JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
+            "WHERE trim(coalesce(d.BOM扣庫存, '')) = '2' GROUP BY 1",
+            "SELECT trim(b.子產品代號), total((CASE WHEN trim(h.單別) = '銷貨' THEN -val(d.數量) "
+            "ELSE val(d.數量) END) * val(b.使用量)) FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 "
+            "= d.銷貨單號 JOIN 產品明細 b ON b.產品代號 = trim(d.產品代號) WHERE "
+            "trim(coalesce(d.BOM扣庫存, '')) = '2' AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k "
+            "WHERE k.銷貨單號 = d.銷貨單號 AND k.序 = d.序) GROUP BY 1",
             "SELECT trim(d.產品代號), total(val(d.數量)) FROM 進貨明細 d JOIN 進貨資料 h ON "
             "h.進貨單號 = d.進貨單號 WHERE trim(coalesce(h.帳款確認, '')) <> '' GROUP BY 1",
             "SELECT trim(d.產品代號), total(val(d.數量)) FROM 入庫明細 d JOIN 入庫作業 h ON "
@@ -1509,10 +1504,6 @@ class 工作站 {
         for (const char* sql : 移動)
             for (資料集 rs = cn.查詢(QString::fromUtf8(sql)); !rs.eof(); rs.MoveNext())
                 m[rs.文字(0)] += 資料庫::val(rs.文字(1));
-        *元件行 = cn.單值(QStringLiteral("SELECT count(*) FROM 銷貨明細 d JOIN 銷貨資料 h ON "
-                                         "h.銷貨單號 = d.銷貨單號 WHERE "
-                                         "trim(coalesce(d.BOM扣庫存, '')) = '2'"))
-                      .toInt();
         return m;
     }
     // The history deletion of the first month, as the maintenance form runs
@@ -1524,14 +1515,9 @@ class 工作站 {
         const auto r = 維護::安全執行(
             字串_, 資料夾_, QStringLiteral("刪除"),
             [&](資料庫連線& cn) {
-                int 前元件 = 0, 後元件 = 0;
-                const auto 前 = 明細移動(cn, &前元件);
+                const auto 前 = 明細移動(cn);
                 維護::刪除歷史資料(cn, 歷史年月);
-                const auto 後 = 明細移動(cn, &後元件);
-                if (前元件 != 後元件)
-                    throw std::runtime_error(
-                        QStringLiteral("歷史資料刪除刪去了以元件扣庫存 (BOM扣庫存 2) 的明細")
-                            .toStdString());
+                const auto 後 = 明細移動(cn);
                 for (auto it = 前.begin(); it != 前.end(); ++it)
                     if (std::fabs(it.value() - 後.value(it.key())) > 0.005)
                         cn.執行(QStringLiteral("INSERT INTO 壓力歷史調整 (產品代號, 數量) "
@@ -1567,6 +1553,23 @@ class 工作站 {
     // has an account and an ID) or an employee paid twice is a refusal no
     // lock explains. The file is written whole or not at all (the parent
     // checks it after every kill).
+    // What the bank file of a pay date must pay, from the pay slips
+    // themselves: per slip of the date whose employee has an account, "date
+    // account amount" as 媒體檔檢查::轉帳記錄 reads a record, sorted.
+    QStringList 應轉帳(const QString& 日) {
+        資料庫連線 cn(字串_);
+        QStringList r;
+        for (資料集 rs = cn.查詢(QStringLiteral("SELECT trim(e.轉帳帳號), p.實發金額 FROM 發薪資料 p "
+                                                "JOIN 員工資料 e ON e.員工代號 = p.員工代號 WHERE "
+                                                "p.薪資月份 = ? AND trim(coalesce(e.轉帳帳號, '')) <> ''"),
+                                 {日.trimmed()});
+             !rs.eof(); rs.MoveNext())
+            r << QStringLiteral("0%1 %2 %3")
+                     .arg(日.trimmed(), rs.文字(0))
+                     .arg(static_cast<qint64>(資料庫::val(rs.文字(1))));
+        r.sort();
+        return r;
+    }
     bool 薪資媒體檔() {
         QString 日;
         {
@@ -1575,11 +1578,25 @@ class 工作站 {
                                          "LIMIT 6"));
         }
         if (日.isEmpty()) return false;
-        const auto r = 薪資媒體檔::匯出(字串_, 日, QStringLiteral("1"),
-                                        資料夾_ + QLatin1Char('/') + 薪資媒體檔::檔名());
+        const QString 路徑 = 資料夾_ + QLatin1Char('/') + 薪資媒體檔::檔名();
+        const QStringList 前 = 應轉帳(日);
+        const auto r = 薪資媒體檔::匯出(字串_, 日, QStringLiteral("1"), 路徑);
         switch (r.狀態) {
-            case 薪資媒體檔::匯出結果::完成:
-                return true;
+            case 薪資媒體檔::匯出結果::完成: {
+                // The file pays what the slips it was made from pay: when
+                // they read the same before the export and after the file is
+                // read back, and the file is still of this date (another
+                // station may have written its own since), it holds exactly
+                // them.
+                const QStringList 檔 = 媒體檔檢查::轉帳記錄(路徑);
+                if (前 != 應轉帳(日) || 檔.isEmpty() ||
+                    !檔.first().startsWith(QLatin1Char('0') + 日.trimmed()))
+                    return true;
+                if (檔 == 前) return true;
+                return 看(false, QStringLiteral("薪資媒體檔 %1 與發薪資料不符: 檔案 (%2), 發薪資料 (%3)")
+                                     .arg(日.trimmed(), 檔.join(QStringLiteral(", ")),
+                                          前.join(QStringLiteral(", "))));
+            }
             case 薪資媒體檔::匯出結果::查無資料:
                 return false;  // deleted since the list was read
             case 薪資媒體檔::匯出結果::資料不符:
@@ -1598,7 +1615,6 @@ class 工作站 {
     QDate 日_ = 首日;
     const char* 種_ = "";
     const char* 鎖們_ = "";  // the locks that explain a refusal of 種_
-    bool 無組合_ = false;    // the lines drawn leave K out (a sale of the history month)
     int 先做_ = 0;           // how many of TALLYFORGE_STRESS_FIRST are done
 };
 

@@ -92,13 +92,21 @@ void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QSt
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(產品代號), trim(子產品代號), 使用量 "
                                                  "FROM 產品明細")))
         元件[r[0]].append({r[1], 資料庫::val(r[2])});
-    // The kept movements by their line (slip number and 序).
+    // The kept movements by their line (slip number and 序), each held to
+    // its line: kept for the line's product, and moving the component the
+    // way the slip's kind moves goods (a sale takes, a return puts back) by
+    // 數量 × the 使用量 the save used: 異動數量 = −sign × 數量 × 使用量. A row
+    // kept before its 使用量 was (none stored) is held to the direction.
     QHash<QString, QVector<QPair<QString, double>>> 已記;
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT k.銷貨單號, k.序, trim(k.子產品代號), k.異動數量, "
-                                 "trim(coalesce(d.BOM扣庫存, '')), d.序 IS NULL "
+                                 "trim(coalesce(d.BOM扣庫存, '')), d.序 IS NULL, "
+                                 "trim(coalesce(k.產品代號, '')), coalesce(k.使用量, ''), "
+                                 "trim(coalesce(d.產品代號, '')), d.數量, "
+                                 "trim(coalesce(h.單別, '')) "
                                  "FROM 銷貨明細元件 k LEFT JOIN 銷貨明細 d ON d.銷貨單號 = "
-                                 "k.銷貨單號 AND d.序 = k.序 ORDER BY k.銷貨單號, k.序, "
+                                 "k.銷貨單號 AND d.序 = k.序 LEFT JOIN 銷貨資料 h ON "
+                                 "h.銷貨單號 = d.銷貨單號 ORDER BY k.銷貨單號, k.序, "
                                  "k.元件序"))) {
         if (r[5] == QStringLiteral("1") || r[4] != QStringLiteral("2")) {
             違反 << QStringLiteral(
@@ -106,7 +114,22 @@ void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QSt
                         .arg(r[0], r[1], r[2], r[3]);
             continue;
         }
-        已記[r[0] + QChar(0x1F) + r[1]].append({r[2], 資料庫::val(r[3])});
+        const QString 行 = QStringLiteral("銷貨明細元件 %1-%2: 元件 %3").arg(r[0].trimmed(), r[1], r[2]);
+        if (r[6] != r[8])
+            違反 << 行 + QStringLiteral(" 記為產品 '%1' 的元件, 它的銷貨明細是產品 %2")
+                             .arg(r[6], r[8]);
+        const double 異動 = 資料庫::val(r[3]), 數量 = 資料庫::val(r[9]);
+        const double 號 = r[10] == QStringLiteral("銷貨") ? 1 : -1;
+        if (!r[7].trimmed().isEmpty()) {
+            const double 用量 = 資料庫::val(r[7]);
+            const double 應 = -號 * 數量 * 用量;
+            if (std::fabs(異動 - 應) > 1e-6 * std::max(1.0, std::fabs(應)))
+                違反 << 行 + QStringLiteral(" 的異動 %1, 應為 %2 (%3 數量 %4 × 使用量 %5)")
+                                 .arg(r[3], 資料庫::數字文字(應), r[10], r[9], r[7]);
+        } else if (異動 != 0 && 數量 != 0 && (異動 < 0) != (-號 * 數量 < 0)) {
+            違反 << 行 + QStringLiteral(" 的異動 %1 與 %2 數量 %3 的方向相反").arg(r[3], r[10], r[9]);
+        }
+        已記[r[0] + QChar(0x1F) + r[1]].append({r[2], 異動});
     }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(d.產品代號), trim(coalesce(d.BOM扣庫存, '')), "
@@ -1073,6 +1096,36 @@ void 檢查薪資(資料庫連線& cn, QStringList& 違反) {
 
 }  // namespace
 
+namespace {
+
+// A received purchase (帳款確認 filled) is owed in its payable month: the
+// open payables and their ageing list only slips with one, so one without
+// it is in the books and on no list.
+void 檢查進貨請款年月(資料庫連線& cn, QStringList& 違反) {
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(進貨單號), trim(帳款確認) FROM 進貨資料 "
+                                                 "WHERE trim(coalesce(帳款確認, '')) <> '' AND "
+                                                 "trim(coalesce(請款年月, '')) = ''")))
+        違反 << QStringLiteral("進貨資料 %1: 已入帳 (帳款確認 %2) 但沒有請款年月, 不在任何應付清單")
+                    .arg(r[0], r[1]);
+}
+
+// A sales or purchase slip made from a quotation names one on record
+// (numbers compared trimmed).
+void 檢查報價單號(資料庫連線& cn, QStringList& 違反) {
+    if (!cn.資料表存在(QStringLiteral("報價作業"))) return;
+    for (const auto& [表, 鍵] : {std::pair{QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號")},
+                                 std::pair{QStringLiteral("進貨資料"), QStringLiteral("進貨單號")}})
+        for (const auto& r :
+             列們(cn, QStringLiteral("SELECT trim(%2), trim(報價單號) FROM %1 WHERE "
+                                     "trim(coalesce(報價單號, '')) <> '' AND trim(報價單號) NOT IN "
+                                     "(SELECT trim(報價單號) FROM 報價作業 WHERE 報價單號 IS NOT NULL) "
+                                     "ORDER BY 1")
+                          .arg(表, 鍵)))
+            違反 << QStringLiteral("%1 %2: 報價單號 %3 不在報價作業").arg(表, r[0], r[1]);
+}
+
+}  // namespace
+
 QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& 期初庫存) {
     QStringList 違反;
     資料庫連線 cn(連線字串);
@@ -1094,6 +1147,8 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     檢查對象存在(cn, 違反);
     檢查日期欄(cn, 違反);
     檢查未入庫付款(cn, 違反);
+    檢查進貨請款年月(cn, 違反);
+    檢查報價單號(cn, 違反);
     檢查現金帳(cn, 違反);
     檢查傳票科目(cn, 違反);
     檢查發票(cn, 違反);

@@ -16,7 +16,10 @@
 //     of today's list. Every product's stock is held to that exactly. A kept
 //     movement whose line is gone or is no "2" line is reported, as is a "2"
 //     line with nothing kept of a product with no components (it moved
-//     nothing at all);
+//     nothing at all). Every kept movement is held to its line: kept for the
+//     line's product, and 異動數量 = −sign × 數量 × 使用量 with the 使用量 the
+//     save kept (sign +1 on a 銷貨, −1 otherwise: a sale takes, a return
+//     puts back); a row kept before its 使用量 was is held to the direction;
 //   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the lines
 //     that name it in its own customer's receipts (codes compared trimmed;
 //     another customer's line on the number counts nothing for it), and its
@@ -41,7 +44,10 @@
 //     pay slip's (薪資月份); a received purchase's 帳款確認, a cheque's due,
 //     cashing and collection dates and a cashing line's 兌現日 where filled;
 //   - a purchase slip that payments write off is received (帳款確認 filled):
-//     clearing it takes the payable, its voucher and its goods away;
+//     clearing it takes the payable, its voucher and its goods away; a
+//     received purchase has its 請款年月 (the payable lists go by it);
+//   - a sales or purchase slip's 報價單號, where filled, names a quotation on
+//     record (trimmed);
 //   - the cash book (現金帳, and its opening balance after every posting)
 //     equals the general ledger's cash account 1101 (科目餘額表);
 //   - every voucher balances and has its ID and its date, every side with an

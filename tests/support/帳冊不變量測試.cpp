@@ -62,8 +62,8 @@ void 寫入基本帳(資料庫連線& cn) {
         "INSERT INTO 收款銷帳明細 (銷帳單號, 序, 銷貨單號, 本次沖帳, 折讓金額) VALUES "
         "('R2', 1, 'S1', '0', '36'), ('R2', 2, 'S1', '0', '-36');"
         "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 稅率別, 合計, 稅額, 總計, 已付金額, "
-        "帳款確認) VALUES ('Q1', '1140518', 'V1', '外稅', '200', '10', '210', '200', "
-        "'1140520'), ('Q2', '1140519', 'V1', '免稅', '100', '0', '100', '0', '');"
+        "帳款確認, 請款年月) VALUES ('Q1', '1140518', 'V1', '外稅', '200', '10', '210', '200', "
+        "'1140520', '11405'), ('Q2', '1140519', 'V1', '免稅', '100', '0', '100', '0', '', '');"
         "INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 數量, 小計) VALUES "
         "('Q1', 1, 'P4', '2', '200'), ('Q2', 1, 'P4', '1', '100');"
         "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('T3', '1140520', '進Q1');"
@@ -413,6 +413,23 @@ QStringList 破壞後檢查(const 暫存資料庫& 樣本, const char* 破壞, c
     }
     return 帳冊不變量::檢查(db.連線字串(), 初);
 }
+
+// A damage and the violation, word for word, that the check must report of
+// it; each in turn on a fresh copy of the sound file, which must report none.
+struct 破壞例 {
+    const char* 說明;
+    const char* 破壞;
+    QString 指出;
+};
+void 逐例破壞(const 暫存資料庫& 樣本, const QHash<QString, double>& 初,
+              const QVector<破壞例>& 例表) {
+    ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 初), QStringList());
+    資料庫::清空連線池(樣本.連線字串());
+    for (const auto& e : 例表) {
+        const QStringList v = 破壞後檢查(樣本, e.破壞, 初);
+        EXPECT_TRUE(v.contains(e.指出)) << e.說明 << ": " << v.join('\n').toStdString();
+    }
+}
 }  // namespace
 
 // Each damage in turn on a fresh copy of the sound file.
@@ -742,6 +759,37 @@ TEST(帳冊不變量, 每種偏差都被指出) {
     }
 }
 
+// A received purchase without its payable month is on no list of what is
+// owed; a slip naming a quotation that is not on record (a padded number
+// names the quotation all the same). Each damage in turn; the sound file,
+// with slips made from a quotation, reports nothing.
+TEST(帳冊不變量, 進貨請款年月與報價單號) {
+    暫存資料庫 樣本;
+    ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
+    {
+        資料庫連線 cn(樣本.連線字串());
+        cn.執行腳本(
+            "INSERT INTO 報價作業 (報價單號, 報價日期) VALUES ('QT1', '1140501');"
+            "UPDATE 銷貨資料 SET 報價單號 = 'QT1' WHERE 銷貨單號 = 'S1';"
+            "UPDATE 進貨資料 SET 報價單號 = 'QT1 ' WHERE 進貨單號 = 'Q1'");
+        ASSERT_EQ(cn.單值("SELECT trim(請款年月) FROM 進貨資料 WHERE 進貨單號 = 'Q1'").toString(),
+                  "11405");
+    }
+    逐例破壞(樣本, 期初, {
+        {"a received purchase without its month",
+         "UPDATE 進貨資料 SET 請款年月 = NULL WHERE 進貨單號 = 'Q1'",
+         "進貨資料 Q1: 已入帳 (帳款確認 1140520) 但沒有請款年月, 不在任何應付清單"},
+        {"a received purchase with a blank month",
+         "UPDATE 進貨資料 SET 請款年月 = '  ' WHERE 進貨單號 = 'Q1'",
+         "進貨資料 Q1: 已入帳 (帳款確認 1140520) 但沒有請款年月, 不在任何應付清單"},
+        {"a sale from a quotation not on record",
+         "UPDATE 銷貨資料 SET 報價單號 = 'QT9' WHERE 銷貨單號 = 'S1'",
+         "銷貨資料 S1: 報價單號 QT9 不在報價作業"},
+        {"a purchase whose quotation was deleted", "DELETE FROM 報價作業",
+         "進貨資料 Q1: 報價單號 QT1 不在報價作業"},
+    });
+}
+
 // A sale of a product whose components leave stock (設定11, the product
 // short): the product master then edits the bill of materials, as it may
 // at any time (another usage, a component replaced). The line moved what its
@@ -787,13 +835,13 @@ TEST(帳冊不變量, 銷貨後修改產品明細不報元件庫存) {
     EXPECT_EQ(v, QStringList({"產品 B: 庫存 11.00, 明細應為 7.00"}));
 }
 
-// Every product's stock is held to its movements exactly on a file with a
-// line that moved its components, its list edited since: each damage in
-// turn on a fresh copy.
-TEST(帳冊不變量, 有元件扣庫存的帳每個產品的庫存仍須相符) {
-    暫存資料庫 樣本;
+// The sound file with a kit: K of A × 2 and B × 1 (C and D beside them, 10
+// each), three K sold under 設定11 while K has no stock, so the line moved its
+// components. Returns the slip's number, "" when the sale failed.
+namespace {
+QString 寫入元件帳(const QString& 連線字串) {
     {
-        資料庫連線 cn(樣本.連線字串());
+        資料庫連線 cn(連線字串);
         寫入基本帳(cn);
         cn.執行腳本(
             "INSERT INTO 產品資料 (產品代號, 庫存數量) VALUES ('K', '0'), ('A', '10'), "
@@ -801,11 +849,20 @@ TEST(帳冊不變量, 有元件扣庫存的帳每個產品的庫存仍須相符)
             "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 使用量) VALUES ('K', 1, 'A', 2), "
             "('K', 2, 'B', 1)");
     }
+    全功能帳 帳(連線字串);
+    帳.環境.元件扣庫存 = true;
+    const QString 號 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("K"), 3, 100)});
+    return 帳.訊息.isEmpty() ? 號 : QString();
+}
+}  // namespace
+
+// Every product's stock is held to its movements exactly on a file with a
+// line that moved its components, its list edited since: each damage in
+// turn on a fresh copy.
+TEST(帳冊不變量, 有元件扣庫存的帳每個產品的庫存仍須相符) {
+    暫存資料庫 樣本;
+    ASSERT_FALSE(寫入元件帳(樣本.連線字串()).isEmpty());
     {
-        全功能帳 帳(樣本.連線字串());
-        帳.環境.元件扣庫存 = true;
-        帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("K"), 3, 100)});
-        ASSERT_EQ(帳.訊息, QString());
         資料庫連線 cn(樣本.連線字串());
         cn.執行腳本("UPDATE 產品明細 SET 使用量 = 3 WHERE 子產品代號 = 'A';"
                     "UPDATE 產品明細 SET 子產品代號 = 'C' WHERE 子產品代號 = 'B'");
@@ -836,6 +893,46 @@ TEST(帳冊不變量, 有元件扣庫存的帳每個產品的庫存仍須相符)
         EXPECT_TRUE(v.join('\n').contains(QString::fromUtf8(e.指出)))
             << e.說明 << ": " << v.join('\n').toStdString();
     }
+}
+
+// Every kept movement is held to its line, each damage with the component's
+// stock moved to match it (so the stock alone shows nothing): a movement
+// turned round or lowered, the line's quantity doubled at half its price,
+// the line's product changed, and a movement kept before its 使用量 was,
+// turned round. The sound file reports nothing.
+TEST(帳冊不變量, 元件異動須合其銷貨明細) {
+    暫存資料庫 樣本;
+    const QString 號 = 寫入元件帳(樣本.連線字串());
+    ASSERT_FALSE(號.isEmpty());
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}, {"P3", 20}, {"K", 0},
+                                    {"A", 10},  {"B", 10},  {"C", 10},  {"D", 10}};
+    {
+        資料庫連線 cn(樣本.連線字串());
+        ASSERT_EQ(cn.單值("SELECT group_concat(子產品代號 || ':' || 產品代號 || ':' || 異動數量 || "
+                          "':' || 使用量, ' ') FROM 銷貨明細元件")
+                      .toString(),
+                  "A:K:-6:2 B:K:-3:1");
+    }
+    const QString 行 = "銷貨明細元件 " + 號 + "-1: 元件 ";
+    逐例破壞(樣本, 初, {
+        {"a movement turned round",
+         "UPDATE 銷貨明細元件 SET 異動數量 = '6' WHERE 子產品代號 = 'A';"
+         "UPDATE 產品資料 SET 庫存數量 = '16' WHERE 產品代號 = 'A'",
+         行 + "A 的異動 6, 應為 -6 (銷貨 數量 3 × 使用量 2)"},
+        {"a movement lowered",
+         "UPDATE 銷貨明細元件 SET 異動數量 = '-4' WHERE 子產品代號 = 'A';"
+         "UPDATE 產品資料 SET 庫存數量 = '6' WHERE 產品代號 = 'A'",
+         行 + "A 的異動 -4, 應為 -6 (銷貨 數量 3 × 使用量 2)"},
+        {"the line doubled at half its price",
+         "UPDATE 銷貨明細 SET 數量 = '6', 單價 = '50'",
+         行 + "B 的異動 -3, 應為 -6 (銷貨 數量 6 × 使用量 1)"},
+        {"the line's product changed", "UPDATE 銷貨明細 SET 產品代號 = 'P1'",
+         行 + "A 記為產品 'K' 的元件, 它的銷貨明細是產品 P1"},
+        {"an older movement turned round",
+         "UPDATE 銷貨明細元件 SET 使用量 = NULL, 異動數量 = '3' WHERE 子產品代號 = 'B';"
+         "UPDATE 產品資料 SET 庫存數量 = '13' WHERE 產品代號 = 'B'",
+         行 + "B 的異動 3 與 銷貨 數量 3 的方向相反"},
+    });
 }
 
 // Changing a sales slip deletes the stock-out slips it made: their goods go
@@ -1190,8 +1287,9 @@ TEST(帳冊不變量, 刪除已付為零的進貨單後付款單仍相符) {
 
 // The history deletion of a month takes its vouchers and the records no
 // kept write-off names, and keeps a receipt of the month that writes off a
-// later slip: the receipt has lost its voucher with the month, and the books
-// stand. Without the deletion's stamp the same file is a receipt without its
+// later slip, with its voucher: the books stand. A file whose earlier run
+// took the kept receipt's voucher with the month stands too, by the
+// deletion's stamp; without the stamp the same file is a receipt without its
 // voucher; a later slip's voucher lost is reported whatever the stamp.
 TEST(帳冊不變量, 歷史資料刪除後保留的收款不報傳票) {
     暫存資料庫 db;
@@ -1223,8 +1321,11 @@ TEST(帳冊不變量, 歷史資料刪除後保留的收款不報傳票) {
         t.認可();
     }
     ASSERT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = 'R3'").toInt(), 1);
-    ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '收R3'").toInt(), 0);
+    ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '收R3'").toInt(), 1);
     QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    cn.執行腳本("DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T2'; DELETE FROM 轉帳傳票作業 WHERE ID = 'T2'");
+    v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
     cn.執行("UPDATE 系統資料 SET 刪除時間 = NULL");
     v = 帳冊不變量::檢查(db.連線字串(), 初);

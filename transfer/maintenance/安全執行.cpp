@@ -52,7 +52,6 @@ QString 失敗訊息(const QString& 原因) { return 原因 + QLatin1Char('\n') 
                       const std::function<void(資料庫連線&)>& 作業) {
     安全執行結果 結果;
     const 連線設定 設定 = 連線設定::解析(連線字串);
-    結果.備份檔 = 備份路徑(備份資料夾, 種類);
     try {
         // The write lock is taken before the copy and held to the commit: a
         // slip another workstation saves meanwhile waits, so whatever the run
@@ -61,6 +60,10 @@ QString 失敗訊息(const QString& 原因) { return 原因 + QLatin1Char('\n') 
         資料庫連線 cn(連線字串);
         cn.開始交易();
         try {
+            // Named under the lock: a run that started in the same second
+            // on another station has made its copy by now, and this one
+            // takes the next free name beside it.
+            結果.備份檔 = 備份路徑(備份資料夾, 種類);
             try {
                 資料庫::壓縮複製(設定.檔案, 設定.密碼, 結果.備份檔, 設定.密碼);
             } catch (const 資料庫錯誤& e) {

@@ -1,11 +1,14 @@
 #include "transfer/maintenance/歷史資料刪除.h"
 
 #include <QList>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "slips/傳票過帳.h"
+#include "slips/單據編號.h"
 #include "slips/庫存過帳.h"
 
 namespace 維護 {
@@ -66,11 +69,14 @@ struct 沖帳關係 {
     // What its automatic voucher's 單號 starts with, over the slip row s:
     // the kind of a sales slip, "進" for a purchase.
     const char* 傳票前綴;
+    // What a write-off's vouchers' 單號 start with (its own, the batch
+    // cashing of its cheques), followed by its number.
+    const char* 沖帳傳票字[2];
 };
 const 沖帳關係 沖帳關係們[] = {
     {"銷貨資料", "銷貨單號", "收款銷帳資料", "收款銷帳明細", "銷帳單號",
-     "trim(coalesce(s.單別, ''))"},
-    {"進貨資料", "進貨單號", "付款銷帳資料", "付款銷帳明細", "付款單號", "'進'"},
+     "trim(coalesce(s.單別, ''))", {"收", "收兌"}},
+    {"進貨資料", "進貨單號", "付款銷帳資料", "付款銷帳明細", "付款單號", "'進'", {"付", "付兌"}},
 };
 
 // The slips of r whose automatic voucher the run keeps (its DATE blank or
@@ -85,6 +91,18 @@ QString 傳票留存單號(const 沖帳關係& r, const QString& 截止) {
                "trim(s.%2)) WHERE s.%2 IS NOT NULL AND NOT (trim(coalesce(v.DATE, '')) <> '' AND "
                "v.DATE <= %4)")
         .arg(名(r.單據表), 名(r.單號), 名(r.傳票前綴), 截止);
+}
+
+// The write-offs of r (trimmed numbers) whose batch cashing voucher ("收兌"
+// or "付兌" + number, dated by the cashing) the run keeps, as a select whose
+// every ? is the cut-off: a receipt of the month whose cheque was cashed
+// after it stays with that voucher, as a slip stays with a later voucher.
+QString 批次傳票留存(const 沖帳關係& r, const QString& 截止) {
+    return QStringLiteral(
+               "SELECT trim(h.%2) FROM %1 h JOIN 轉帳傳票作業 v ON v.單號 IN ('%3' || h.%2, "
+               "'%3' || trim(h.%2)) WHERE h.%2 IS NOT NULL AND NOT (trim(coalesce(v.DATE, '')) "
+               "<> '' AND v.DATE <= %4)")
+        .arg(名(r.沖帳表頭), 名(r.沖帳鍵), 名(r.沖帳傳票字[1]), 截止);
 }
 
 // Slip numbers (trimmed) that the run keeps, as a subquery whose every ? is
@@ -104,17 +122,50 @@ QString 留存單號(const 沖帳關係& r, const QString& 截止 = QStringLiter
                "UNION %7 "
                "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
                "NULL AND NOT (trim(coalesce(h.日期, '')) <> '' AND h.日期 <= %6) "
+               "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
+               "NULL AND trim(h.%5) IN (%8) "
                "UNION SELECT trim(m2.%2) FROM 留 k JOIN %4 m1 ON trim(m1.%2) = k.號 JOIN %3 h ON "
                "h.%5 = m1.%5 JOIN %4 m2 ON m2.%5 = m1.%5 WHERE m2.%2 IS NOT NULL) "
                "SELECT 號 FROM 留")
         .arg(名(r.單據表), 名(r.單號), 名(r.沖帳表頭), 名(r.沖帳明細), 名(r.沖帳鍵), 截止,
-             傳票留存單號(r, 截止));
+             傳票留存單號(r, 截止), 批次傳票留存(r, 截止));
 }
 
 bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
     for (const char* t : {r.單據表, r.沖帳表頭, r.沖帳明細, "轉帳傳票作業"})
         if (!cn.資料表存在(名(t))) return false;
     return true;
+}
+
+QString 刪除條件(資料庫連線& cn, const 歷史單據表& t);
+
+// The trimmed references of the automatic vouchers whose record the run
+// keeps (a sales or purchase slip, a receipt or payment that 刪除條件 does
+// not take, a cheque cashing line), as a select whose every ? is the
+// cut-off; "" when no such table is there.
+QString 留存傳票參考(資料庫連線& cn) {
+    QStringList 選;
+    // The rows of 表 (alias s) that 條件 leaves, a null date included.
+    const auto 留下 = [](const QString& 參, const QString& 表, const QString& 條件) {
+        return QStringLiteral("SELECT %1 FROM \"%2\" s WHERE CASE WHEN %3 THEN 0 ELSE 1 END = 1")
+            .arg(參, 表, 條件);
+    };
+    // The cheque cashing slips, which the run never deletes: a line's
+    // voucher is "收票兌" / "付票兌" + slip + "-" + line.
+    for (const auto& [表, 字] : {std::pair{"應收票據兌現明細", "收票兌"}, std::pair{"應付票據兌現明細", "付票兌"}})
+        if (cn.資料表存在(名(表)))
+            選 << QStringLiteral("SELECT '%2' || trim(兌現單號) || '-' || CAST(序 AS INTEGER) FROM %1")
+                      .arg(名(表), 名(字));
+    for (const auto& r : 沖帳關係們) {
+        if (!有沖帳表(cn, r)) continue;
+        選 << 留下(QStringLiteral("%1 || trim(s.%2)").arg(名(r.傳票前綴), 名(r.單號)), 名(r.單據表),
+                   刪除條件(cn, {r.單據表, "異動日期", "", ""}));
+        const QString 沖 = 刪除條件(cn, {r.沖帳表頭, "日期", "", ""});
+        for (const char* 字 : r.沖帳傳票字)
+            選 << 留下(QStringLiteral("'%1' || trim(s.%2)").arg(名(字), 名(r.沖帳鍵)), 名(r.沖帳表頭),
+                       沖);
+    }
+    return 選.join(QStringLiteral(" UNION "));
 }
 
 // Rows of the header table that the run deletes: 日期條件, less the slips
@@ -142,8 +193,15 @@ QString 刪除條件(資料庫連線& cn, const 歷史單據表& t) {
         else
             s += QStringLiteral(
                      " AND coalesce(%1, '') NOT IN (SELECT m.%1 FROM %2 m WHERE m.%1 IS NOT NULL "
-                     "AND trim(m.%3) IN (%4))")
-                     .arg(名(r.沖帳鍵), 名(r.沖帳明細), 名(r.單號), 留存單號(r));
+                     "AND trim(m.%3) IN (%4)) AND coalesce(trim(%1), '') NOT IN (%5)")
+                     .arg(名(r.沖帳鍵), 名(r.沖帳明細), 名(r.單號), 留存單號(r),
+                          批次傳票留存(r, QStringLiteral("?")));
+    }
+    // A kept record keeps its automatic voucher.
+    if (表 == QStringLiteral("轉帳傳票作業")) {
+        const QString 參 = 留存傳票參考(cn);
+        if (!參.isEmpty())
+            s += QStringLiteral(" AND coalesce(trim(單號), '') NOT IN (%1)").arg(參);
     }
     // A quotation that a kept sales or purchase slip was made from stays: the
     // slip keeps naming it, and a new quotation that took its number again
@@ -169,7 +227,102 @@ QString 年月文字(const QString& 年月) {
     return QStringLiteral("%1年%2月").arg(y.left(3).toInt()).arg(y.right(2).toInt());
 }
 
+// One account's sums over the postings the run deletes, in ten-thousandths,
+// with the number of postings on each side; 前年 for those before 1 January
+// of the cut-off's year.
+struct 結轉列 {
+    bool 前年;
+    QString 科目, 名稱;
+    qint64 借, 貸;
+    int 借筆, 貸筆;
+};
+
+// The postings (科目餘額表) of the cash vouchers and of the transfer vouchers
+// that the run deletes, summed per account and side, each posting rounded
+// to the places the books keep as the monthly totals count it. The dates
+// are bounded in a plain select of the view (one the engine can take apart
+// into the voucher tables), the grouping done over what it gives.
+QVector<結轉列> 結轉分錄(資料庫連線& cn, const QString& 年月) {
+    QVector<結轉列> r;
+    const 歷史單據表 轉帳{"轉帳傳票作業", "DATE", "", ""};
+    if (!cn.資料表存在(QStringLiteral("科目餘額表")) || !有表(cn, 轉帳)) return r;
+    const QString 截止 = 日期截止(年月);
+    const QString 條件 = 刪除條件(cn, 轉帳);
+    const 資料集 rs = cn.查詢(
+        QStringLiteral(
+            "SELECT b.日期 < ?, b.會計科目, coalesce((SELECT max(c.科目名稱) FROM 會計科目資料 c "
+            "WHERE c.會計科目 = b.會計科目), max(b.科目名稱), ''), "
+            "sum(CASE WHEN b.序1 = 1 THEN CAST(round(b.借方金額 * 10000) AS INTEGER) ELSE 0 END), "
+            "sum(CASE WHEN b.序1 = 2 THEN CAST(round(b.貸方金額 * 10000) AS INTEGER) ELSE 0 END), "
+            "sum(b.序1 = 1), sum(b.序1 = 2) FROM (SELECT * FROM 科目餘額表 WHERE 日期 <= ? AND "
+            "trim(日期) <> '') b WHERE b.類別 <> '3.轉帳' OR "
+            "b.傳票單號 IN (SELECT ID FROM 轉帳傳票作業 WHERE %1) "
+            "GROUP BY 1, b.會計科目 ORDER BY 1 DESC, b.會計科目")
+            .arg(條件),
+        QVariantList{年月.trimmed().left(3) + QStringLiteral("0101"), 截止} +
+            截止參數(條件, 截止));
+    for (const auto& 列 : rs.全部列())
+        r.append({列[0].toInt() != 0, 列[1].toString(), 列[2].toString().trimmed(),
+                  列[3].toLongLong(), 列[4].toLongLong(), 列[5].toInt(), 列[6].toInt()});
+    return r;
+}
+
+// The opening voucher's date of the earlier years' postings (前年) or of
+// the cut-off's year.
+QString 結轉日期(const QString& 年月, bool 前年) {
+    const QString y = 年月.trimmed();
+    if (前年) return QStringLiteral("%1").arg(y.left(3).toInt() - 1, 3, 10, QLatin1Char('0')) +
+                     QStringLiteral("1231");
+    return 月底日期(y + QStringLiteral("01"));
+}
+
+// Writes the opening vouchers of 列: per voucher the debit sides in account
+// order beside the credit sides, a side for every account posted on it.
+void 寫入結轉傳票(資料庫連線& cn, const QString& 年月, const QVector<結轉列>& 列) {
+    const QString 說明 = QStringLiteral("期初結轉 (%1)").arg(年月.trimmed());
+    for (const bool 前年 : {true, false}) {
+        QVector<傳票分錄> 分錄;
+        int 借 = 0, 貸 = 0;
+        auto 第 = [&](int i) -> 傳票分錄& {
+            while (分錄.size() <= i) {
+                auto& e = 分錄.emplace_back();
+                e.說明 = e.貸方說明 = 說明;
+            }
+            return 分錄[i];
+        };
+        for (const 結轉列& e : 列) {
+            if (e.前年 != 前年) continue;
+            if (e.借筆 > 0) {
+                auto& l = 第(借++);
+                l.借方代號 = e.科目;
+                l.借方科目 = e.名稱;
+                l.借方金額 = 傳票過帳::金額文字(e.借 / 10000.0);
+            }
+            if (e.貸筆 > 0) {
+                auto& l = 第(貸++);
+                l.貸方代號 = e.科目;
+                l.貸方科目 = e.名稱;
+                l.貸方金額 = 傳票過帳::金額文字(e.貸 / 10000.0);
+            }
+        }
+        if (分錄.isEmpty()) continue;
+        const QString 日期 = 結轉日期(年月, 前年);
+        const QString ID = 單據編號::下一傳票ID(cn, 日期);
+        傳票過帳::寫入原帳(cn, ID, 日期, 期初傳票參考, 分錄);
+        cn.執行(QStringLiteral("UPDATE 轉帳傳票作業 SET 審單 = 'V' WHERE ID = ?"), {ID});
+    }
+}
+
 }  // namespace
+
+QStringList 期初傳票日期(資料庫連線& cn, const QString& 年月) {
+    const QVector<結轉列> 列 = 結轉分錄(cn, 年月);
+    QStringList r;
+    for (const bool 前年 : {true, false})
+        if (std::any_of(列.cbegin(), 列.cend(), [&](const 結轉列& e) { return e.前年 == 前年; }))
+            r << 結轉日期(年月, 前年);
+    return r;
+}
 
 歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月) {
     歷史刪除筆數 n;
@@ -208,6 +361,7 @@ QString 年月文字(const QString& 年月) {
                               截止參數(條件, 截止))
                           .toInt();
     }
+    n.期初傳票 = 期初傳票日期(cn, 年月);
     return n;
 }
 
@@ -217,6 +371,9 @@ QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& �
                 QStringLiteral("\n\n共 %1 張單據將被刪除。").arg(筆數.單據);
     if (筆數.尚有帳款 > 0)
         s += QStringLiteral("\n其中 %1 張單據尚有未收或未付帳款").arg(筆數.尚有帳款);
+    if (!筆數.期初傳票.isEmpty())
+        s += QStringLiteral("\n刪除之傳票的各科目借貸金額將結轉為期初傳票 (日期 %1), 之後各月的帳冊不變")
+                 .arg(筆數.期初傳票.join(QStringLiteral("、")));
     if (筆數.沖帳保留 > 0)
         s += QStringLiteral("\n另有 %1 張銷貨或進貨單仍有日後的收款或付款沖帳, 將予保留")
                  .arg(筆數.沖帳保留);
@@ -324,8 +481,16 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     if (!數字 || 檢查日期(y + QStringLiteral("01")) == 9)
         throw std::runtime_error(QStringLiteral("「年月」日期輸入錯誤!").toStdString());
     const QStringList 已刪銷貨 = 待刪銷貨單號(cn, 日期截止(年月));
-    for (const auto& t : 歷史單據表清單())
+    // The postings the vouchers take away are read once the slips, receipts
+    // and payments the run deletes are gone (what it keeps keeps its
+    // vouchers) and before the vouchers go; they come back as the opening
+    // once nothing of the run's dates is left to delete.
+    QVector<結轉列> 結轉;
+    for (const auto& t : 歷史單據表清單()) {
+        if (名(t.表頭) == QStringLiteral("轉帳傳票作業")) 結轉 = 結轉分錄(cn, 年月);
         刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
+    }
+    寫入結轉傳票(cn, 年月, 結轉);
     // What the deleted sales lines moved of their components goes with them:
     // a later slip that takes a number again must not find it.
     if (cn.資料表存在(QStringLiteral("銷貨明細元件"))) 庫存過帳::刪除無明細元件異動(cn);

@@ -34,16 +34,36 @@ const QList<歷史單據表>& 歷史單據表清單();
 // the run keeps: a receipt or payment the run keeps writes them off, or
 // their voucher is dated after the cut-off (a purchase's is dated by its
 // 帳款確認) and the run keeps it.
+// 期初傳票: the dates of the opening vouchers the run writes (期初傳票日期).
 struct 歷史刪除筆數 {
     int 單據 = 0;
     int 尚有帳款 = 0;
     int 沖帳保留 = 0;
     int 傳票保留 = 0;
+    QStringList 期初傳票;
 };
 歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月);
 
+// The postings of the vouchers the run deletes are carried over, so that
+// the trial balance, the ledgers and the balance sheet of every month after
+// the cut-off read as they did: each account's debit and credit sums (not
+// only their difference, which the trial balance's opening pair would lose)
+// on an opening voucher, referenced 期初傳票參考 and stored approved. The
+// postings before 1 January of the cut-off's year go on one dated the last
+// day of the year before it, the rest on one dated the cut-off month's last
+// day: the ledgers open the profit-and-loss accounts from 1 January, so a
+// year's revenue and expenses must stay within their year. The vouchers of
+// the sales and purchase slips, receipts and payments the run keeps stay
+// with them, as do the cheque cashing lines' (a later change or delete of
+// the record replaces or removes exactly its own voucher), and are not
+// carried.
+inline const QString 期初傳票參考 = QStringLiteral("期初");
+// The dates of those vouchers for Y: none, one or both.
+QStringList 期初傳票日期(資料庫連線& cn, const QString& 年月);
+
 // The first question: "確定刪除y年m月之前的所有歷史資料?" (numbers without
-// leading zeros) with the documents counted, and the open ones when any.
+// leading zeros) with the documents counted, and the open ones when any,
+// and the opening vouchers the run writes.
 QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& 筆數);
 // The second question: "您是否確定要刪除y年m月之前的所有歷史資料?".
 QString 歷史刪除第二問(const QString& 年月);
@@ -52,8 +72,9 @@ QString 歷史刪除第二問(const QString& 年月);
 // the lines of t.明細表 left without a header; passes over a missing table.
 // Sales and purchase slips that a kept receipt or payment writes off or
 // whose automatic voucher the run keeps stay, so does a quotation a kept
-// slip was made from (its 報價單號), and so does every receipt or payment
-// with a line naming a kept slip, so
+// slip was made from (its 報價單號), so does a receipt or payment whose
+// batch cashing voucher ("收兌", "付兌") is dated after the cut-off, and so
+// does every receipt or payment with a line naming a kept slip, so
 // that no kept write-off line names a slip that is gone (a late slip of
 // the same day takes its number again) and no kept slip loses a line that
 // paid it.

@@ -254,6 +254,13 @@ TEST_F(業務產品成本測試, 舊檔升級後窄讀與寬表相同) {
     cn.執行("DROP VIEW 銷貨排行成本明細");
     cn.執行("DROP INDEX 銷貨明細_單號序成本");
     cn.執行("DROP INDEX 銷貨資料_業務員日期成本");
+    // A file of that version kept its kit lines' movements without 使用量.
+    cn.執行腳本(
+        "DROP TABLE 銷貨明細元件;"
+        "CREATE TABLE 銷貨明細元件 (銷貨單號 VARCHAR(9) NOT NULL, 序 INTEGER NOT NULL, "
+        "元件序 INTEGER NOT NULL, 產品代號 VARCHAR(15), 子產品代號 VARCHAR(15) NOT NULL, "
+        "異動數量 VARCHAR(20) NOT NULL, PRIMARY KEY (銷貨單號, 序, 元件序));"
+        "CREATE INDEX 銷貨明細元件_子產品代號 ON 銷貨明細元件 (子產品代號)");
     cn.執行("PRAGMA user_version = 895");
     資料庫::清空連線池(db.連線字串());
     EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <chrono>
+#include <thread>
 
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
@@ -122,4 +125,32 @@ TEST_F(安全框架, 作業失敗時全部復原) {
         EXPECT_GT(r.訊息.size(), QString("\n資料庫未變更。").size());
         EXPECT_EQ(備忘筆數(db.連線字串()), 0);
     }
+}
+
+// Two stations starting a run in the same second, both waiting for a third
+// station's write: each names its copy once it holds the lock, so the second
+// takes the next free name instead of failing on the first one's copy.
+TEST_F(安全框架, 同一秒兩站各自取得備份檔名) {
+    資料庫連線 他站(db.連線字串());
+    他站.執行("BEGIN IMMEDIATE");
+    安全執行結果 r[2];
+    std::thread 站[2];
+    for (int i = 0; i < 2; ++i)
+        站[i] = std::thread([&, i] {
+            r[i] = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除", [&](資料庫連線& cn) {
+                cn.執行("INSERT INTO 系統資料 (刪除時間) VALUES (?)", {QString::number(i)});
+            });
+        });
+    // Both are waiting on the lock by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    他站.執行("COMMIT");
+    for (auto& t : 站) t.join();
+    ASSERT_TRUE(r[0].成功) << r[0].訊息.toStdString();
+    ASSERT_TRUE(r[1].成功) << r[1].訊息.toStdString();
+    const QDir d(程式資料夾.path());
+    EXPECT_EQ(QSet<QString>({r[0].備份檔, r[1].備份檔}),
+              QSet<QString>({d.filePath("Tallyforge-刪除前-1150307-090504.mdb"),
+                             d.filePath("Tallyforge-刪除前-1150307-090504-2.mdb")}));
+    EXPECT_EQ(備忘筆數(db.連線字串()), 2);
+    for (const auto& x : r) 資料庫::清空檔案連線(x.備份檔);
 }

@@ -56,10 +56,12 @@ class 歷史刪除沖帳 : public 歷史刪除維護測試 {
                     {QString(s.收款 ? "R%1" : "F%1").arg(號), ++序, 單號, QString(金額)});
     }
 
-    // The slips and write-offs of one side's case, gone before the next.
+    // The slips, write-offs and vouchers of one side's case, gone before the
+    // next.
     void 清空() {
         for (const char* t : {"銷貨資料", "銷貨明細", "進貨資料", "進貨明細", "收款銷帳資料",
-                              "收款銷帳明細", "付款銷帳資料", "付款銷帳明細", "發票列印作業"})
+                              "收款銷帳明細", "付款銷帳資料", "付款銷帳明細", "發票列印作業",
+                              "轉帳傳票作業", "轉帳傳票作業明細"})
             cn.執行(QString("DELETE FROM %1").arg(t));
     }
 
@@ -153,6 +155,42 @@ TEST_F(歷史刪除沖帳, 沖帳保留連帶較早的收付款與其單據) {
         啟動校正();
         EXPECT_EQ(已沖(s, A), 甲 + "/105");
         EXPECT_EQ(已沖(s, B), 甲 + "/105");
+        清空();
+    }
+}
+
+// A receipt (payment) of January whose cheque the batch cashing cashed in
+// March: its cashing voucher is dated after the cut-off and stays, so the
+// receipt stays with it, and so does the slip it writes off (no kept line
+// names a slip that is gone), each with its own voucher. Without a line it
+// stays all the same.
+TEST_F(歷史刪除沖帳, 日後整批兌現的收付款與其單據保留) {
+    for (const auto& s : 兩方) {
+        SCOPED_TRACE(s.名);
+        const QString 甲 = s.收款 ? "C1" : "V1";
+        const QString 單 = 存單(s, 甲, "1120110", 1), 別單 = 存單(s, 甲, "1120111", 1);
+        存沖帳(s, 1, 甲, "1120120", {{單, "105"}});
+        存沖帳(s, 2, 甲, "1120121", {});
+        存沖帳(s, 3, 甲, "1120122", {{別單, "105"}});
+        const QString 批 = s.收款 ? "收兌" : "付兌", 號 = s.收款 ? "R" : "F";
+        for (const char* n : {"1", "2"})
+            cn.執行("INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES (?, '1120305', ?)",
+                    {QString("1120305000") + n, 批 + 號 + n});
+        啟動校正();
+
+        const auto n = 計算歷史刪除筆數(cn, "11201");
+        const int 前 = 文件數();
+        刪除歷史("11201");
+        EXPECT_EQ(n.單據, 前 - 文件數());
+        EXPECT_EQ(值(QString("SELECT group_concat(%1, ',') FROM (SELECT %1 FROM %2 ORDER BY 1)")
+                         .arg(s.沖帳鍵, s.沖帳表頭)),
+                  號 + "1," + 號 + "2");
+        EXPECT_EQ(值(QString("SELECT group_concat(%1, ',') FROM %2").arg(s.單號, s.單據表)), 單);
+        EXPECT_EQ(值("SELECT group_concat(單號, ',') FROM (SELECT 單號 FROM 轉帳傳票作業 WHERE "
+                     "單號 <> '期初' ORDER BY 1)"),
+                  (s.收款 ? "收兌R1,收兌R2,銷貨" : "付兌F1,付兌F2,進") + 單);
+        啟動校正();
+        EXPECT_EQ(已沖(s, 單), 甲 + "/105");
         清空();
     }
 }

@@ -18,12 +18,15 @@ class 歷史刪除維護測試 : public 沖帳維護測試 {
         return cn.單值(sql, 參數).toString();
     }
 
-    // The documents of every table the run deletes from.
+    // The documents of every table the run deletes from, the opening
+    // vouchers a run writes left out.
     int 文件數() {
         int n = 0;
         for (const auto& t : 維護::歷史單據表清單())
             n += cn.單值(QString("SELECT count(*) FROM %1").arg(QString::fromUtf8(t.表頭))).toInt();
-        return n;
+        return n - cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = ?",
+                           {維護::期初傳票參考})
+                       .toInt();
     }
 
     void 刪除歷史(const QString& 年月) {

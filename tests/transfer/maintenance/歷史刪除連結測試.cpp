@@ -130,7 +130,8 @@ TEST_F(歷史刪除連結, 傳票在截止後的進貨單與傳票一併保留) 
 
     EXPECT_EQ(列("進貨資料", "進貨單號"), 晚收);
     EXPECT_EQ(值("SELECT count(*) FROM 進貨明細 WHERE 進貨單號 = ?", {晚收}), "1");
-    EXPECT_EQ(列("轉帳傳票作業", "單號"), "進" + 晚收);
+    // The November purchase's voucher is carried on the opening voucher.
+    EXPECT_EQ(列("轉帳傳票作業", "單號"), "期初,進" + 晚收);
     EXPECT_NE(值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = ?", {晚傳票}), "0");
     帳冊無誤(102);  // the November purchase of 2
 
