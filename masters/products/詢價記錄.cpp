@@ -40,8 +40,10 @@ bool 相同(const 列& a, const 列& b, bool 比名稱) {
 // 現存 read them; 鍵欄 is the row's key column and 名稱欄 the stored name
 // column, none for the enquiries): each shown row is deleted only while it
 // is still as shown, the grid's rows are added, and a row another station
-// wrote since (a purchase's price record) is kept. A shown row changed since,
-// or a new row on a key written since, refuses the save (清單已被異動訊息).
+// wrote since (a purchase's price record) is kept. A shown row changed or
+// gone since (deleted, or moved away by a rename of its vendor or product),
+// or a new row on a key written since, refuses the save (清單已被異動訊息):
+// the grid would put back a row another station took out.
 void 寫回(資料庫連線& cn, const QString& 表, const QString& 擁有欄, const QString& 擁有者,
           const QString& 鍵欄, const QString& 名稱欄, const QVector<列>& 現存,
           const QVector<列>& 顯示, const QVector<列>& 列表) {
@@ -57,8 +59,7 @@ void 寫回(資料庫連線& cn, const QString& 表, const QString& 擁有欄, c
                              .arg(表, 代號相符(擁有欄), 代號相符(鍵欄));
     for (const 列& s : 顯示) {
         const 列* 現 = 找(現存, s.鍵);
-        if (!現) continue;  // deleted elsewhere since: nothing to take out
-        if (!相同(*現, s, 比名稱)) throw 已異動();
+        if (!現 || !相同(*現, s, 比名稱)) throw 已異動();
         cn.執行(刪除, 代號相符參數(擁有者) + 代號相符參數(s.鍵));
     }
     QStringList 欄 = {鍵欄,
