@@ -39,7 +39,9 @@ void 儲存調價(const QString& 連線字串, const QString& 產品代號, cons
 // A vendor's enquiries with the product names (empty for a product no longer
 // stored), by product code.
 QVector<列> 讀取詢價(const QString& 連線字串, const QString& 廠商代號);
-// The same over a vendor's enquiries (refused when the vendor is gone).
+// The same over a vendor's enquiries (refused when the vendor is gone). Both
+// take the owner by its key as stored: a converted file's 'V02 ' kept beside
+// 'V02' rewrites its own rows only.
 void 儲存詢價(const QString& 連線字串, const QString& 廠商代號, const QVector<列>& 列表,
               const QVector<列>& 顯示);
 

@@ -181,3 +181,24 @@ TEST(詢價記錄, 另一站刪除或改名的顯示列拒存) {
             0);
     }
 }
+
+// A converted file's vendor 'V02 ' kept beside 'V02': each one's window
+// rewrites its own rows only.
+TEST(詢價記錄, 補空白的廠商與同代號廠商各寫各的) {
+    產品測試庫 庫;
+    庫.加入產品("P1", "甲");
+    庫.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V02', '新'), ('V02 ', '舊')");
+    庫.執行("INSERT INTO 廠商詢價記錄 (廠商代號, 產品代號, 單價, 備註) VALUES "
+            "('V02', 'P1', '1', '新的'), ('V02 ', 'P1', '2', '舊的')");
+    for (const char* 廠商 : {"V02", "V02 "}) {
+        SCOPED_TRACE(廠商);
+        const auto 顯示 = 讀取詢價(庫.連線字串(), 廠商);
+        ASSERT_EQ(顯示.size(), 1);
+        auto 畫面 = 顯示;
+        畫面[0].備註 += "改";
+        儲存詢價(庫.連線字串(), 廠商, 畫面, 顯示);
+    }
+    EXPECT_EQ(庫.筆數("廠商詢價記錄", "廠商代號 = 'V02' AND 單價 = '1' AND 備註 = '新的改'"), 1);
+    EXPECT_EQ(庫.筆數("廠商詢價記錄", "廠商代號 = 'V02 ' AND 單價 = '2' AND 備註 = '舊的改'"), 1);
+    EXPECT_EQ(庫.筆數("廠商詢價記錄"), 2);
+}
