@@ -120,13 +120,13 @@ QString 影像(const QString& 連線字串, const QString& 代號) {
 }
 
 void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料,
-          const QString& 顯示影像) {
-    const QString 舊 = 原代號.trimmed();
-    const bool 改代號 = 資料.會計科目.trimmed() != 舊;
-    if (const QString 訊息 = 儲存檢查(改代號, 舊, 資料); !訊息.isEmpty())
+          const QString& 顯示影像, QString* 新影像) {
+    const bool 改代號 = 資料.會計科目.trimmed() != 原代號.trimmed();
+    if (const QString 訊息 = 儲存檢查(改代號, 原代號.trimmed(), 資料); !訊息.isEmpty())
         throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 訊息);
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    const QString 舊 = 記錄程序::存放鍵(cn, 資料表(), 原代號).value_or(原代號.trimmed());
     switch (記錄程序::比對影像(cn, 資料表(), 舊, 顯示影像)) {
         case 影像比對::相符:
             break;
@@ -136,6 +136,7 @@ void 更新(const QString& 連線字串, const QString& 原代號, const 會計�
             throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 異動訊息);
     }
     記錄程序::更新(cn, 資料表(), 舊, 轉記錄(資料));
+    if (新影像) *新影像 = 記錄程序::存後影像(cn, 資料表(), 舊, 轉記錄(資料));
     t.認可();
 }
 

@@ -85,8 +85,11 @@ void 新增(const QString& 連線字串, const 會計科目& 資料);
 // already used (重複鍵), an account no longer there (原列不存在訊息), one
 // changed since it was shown or no image (異動訊息), a blank field or a
 // fixed account's code changed (儲存檢查's message).
+// An account stored padded is changed as itself (記錄程序::更新); 新影像
+// (when given) gets its image as stored after the change, read inside the
+// transaction.
 void 更新(const QString& 連線字串, const QString& 原代號, const 會計科目& 資料,
-          const QString& 顯示影像);
+          const QString& 顯示影像, QString* 新影像 = nullptr);
 // Deletes the account of a code in one transaction; the number of rows
 // deleted. Refused, nothing deleted, with its message: a fixed account
 // ("固定科目不可刪除!"), one gone or changed since it was shown (顯示影像, its

@@ -68,7 +68,11 @@ const 資料表定義& 資料表() {
 
 std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& 代號) {
     資料庫連線 cn(連線字串);
-    const QString 鍵 = 代號.trimmed();
+    // The record by its key as stored ('V02 ' of a converted file is itself).
+    const std::optional<QString> 存 =
+        存放代號(cn, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"), 代號);
+    if (!存) return std::nullopt;
+    const QString 鍵 = *存;
     {
         資料集 rs = cn.查詢(QStringLiteral("SELECT ") + 欄位().join(QStringLiteral(", ")) +
                                 QStringLiteral(" FROM 客戶資料 WHERE 客戶代號 = ?"),
@@ -117,7 +121,7 @@ QStringList 所有代號(const QString& 連線字串, bool 限本人, const QStr
     QStringList r;
     for (資料集 rs = cn.查詢(sql + QStringLiteral(" ORDER BY 客戶代號"), 參數); !rs.eof();
          rs.MoveNext())
-        r << rs.文字(0).trimmed();
+        r << rs.文字(0);  // as stored: a padded code is a record of its own
     return r;
 }
 

@@ -175,9 +175,12 @@ QStringList 核對顯示(資料庫連線& cn, const QString& 原, const 儲存�
 }  // namespace
 
 std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& 代號) {
-    const QString 鍵 = 代號.trimmed();
-    const QString 持有 = 持有清單(連線字串, 鍵);
     資料庫連線 cn(連線字串);
+    // The product by its code as stored (a converted file's 'P1 ' is itself).
+    const std::optional<QString> 存 = 記錄程序::存放鍵(cn, 資料表(), 代號);
+    if (!存) return std::nullopt;
+    const QString 鍵 = *存;
+    const QString 持有 = 持有清單(連線字串, 鍵);
     std::optional<顯示內容> r = 讀取列(cn, 鍵);
     if (!r) return std::nullopt;
     r->持有清單 = 持有;
@@ -213,9 +216,6 @@ std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& �
 QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
     記錄 r = 整理寫入值(要求);
     const bool 修改 = 要求.種類 == 儲存種類::修改;
-    const QString 原 = 要求.原代號.trimmed();
-    if (修改 && !要求.代號已釋放) r[QStringLiteral("產品代號")] = 原;
-    const QString 新 = 文字(r, QStringLiteral("產品代號"));
     const QString 名稱 = 文字(r, QStringLiteral("產品名稱"));
 
     // No bytes: no picture (NULL, not an empty value).
@@ -223,9 +223,26 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
 
     資料庫連線 cn(連線字串);
     交易 t(cn);
+    // The product as stored (a converted file's 'P1 ' keeps its key while
+    // its code is not changed).
+    const QString 原 =
+        修改 ? 記錄程序::存放鍵(cn, 資料表(), 要求.原代號).value_or(要求.原代號.trimmed())
+             : QString();
+    if (修改 && (!要求.代號已釋放 || 文字(r, QStringLiteral("產品代號")) == 原.trimmed()))
+        r[QStringLiteral("產品代號")] = 原;
+    const QString 新 = 文字(r, QStringLiteral("產品代號"));
+    // A code whose trimmed form another product holds is taken.
+    if (!修改 || 新 != 原) {
+        QString 查 =
+            QStringLiteral("SELECT 1 FROM 產品資料 WHERE ") + 代號相符(QStringLiteral("產品代號"));
+        QVariantList 參 = 代號相符參數(新);
+        if (修改) 查 += QStringLiteral(" AND 產品代號 <> ?"), 參 << 原;
+        if (!cn.查詢(查 + QStringLiteral(" LIMIT 1"), 參).空的())
+            throw 資料庫錯誤(錯誤種類::重複鍵, 0, QStringLiteral("產品代號重複!"));
+    }
     if (修改) {
         const QStringList 保留 = 核對顯示(cn, 原, 要求, r);
-        const bool 改名 = 要求.代號已釋放;
+        const bool 改名 = 新 != 原;
         const bool 名稱變更 = 名稱 != 要求.顯示名稱.trimmed();
         // Every row is found by the product's stored code, exact or padded:
         // a row already on the new code (an older quotation's line typed
@@ -234,10 +251,10 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
                                   QVariantList 值) {
             QStringList 設定;
             for (const QString& c : 設定欄) 設定 << c + QStringLiteral(" = ?");
-            值 += 代號相符參數(原);
+            const 語法 屬於 = 屬於記錄(資料表(), 表, 欄, 原);
             cn.執行(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                        .arg(表, 設定.join(QStringLiteral(", ")), 代號相符(欄)),
-                    值);
+                        .arg(表, 設定.join(QStringLiteral(", ")), 屬於.sql),
+                    值 + 屬於.參數);
         };
         if (名稱變更 || 改名)
             依舊代號(QStringLiteral("產品明細"), QStringLiteral("子產品代號"),
@@ -292,8 +309,9 @@ QString 儲存(const QString& 連線字串, const 儲存要求& 要求) {
                          const std::optional<顯示內容>& 顯示) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    核對本身欄位(cn, 代號.trimmed(), 顯示, 記錄程序::刪除時原列不存在訊息());
-    const 記錄程序::刪除結果 r = 記錄程序::刪除(cn, 資料表(), 代號);
+    const QString 鍵 = 記錄程序::存放鍵(cn, 資料表(), 代號).value_or(代號.trimmed());
+    核對本身欄位(cn, 鍵, 顯示, 記錄程序::刪除時原列不存在訊息());
+    const 記錄程序::刪除結果 r = 記錄程序::刪除(cn, 資料表(), 鍵);
     t.認可();
     return r;
 }

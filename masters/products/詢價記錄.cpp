@@ -22,12 +22,10 @@ QVector<列> 讀出(資料集 rs) {
 }
 
 // The owner of a list (the product of its price records, the vendor of its
-// enquiries) still stored: else nothing is written.
-void 須有擁有者(資料庫連線& cn, const QString& 表, const QString& 欄, const QString& 代號) {
-    if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(表, 欄),
-                {代號.trimmed()})
-            .isValid())
-        return;
+// enquiries) still stored: its key as stored (a converted file's 'V02 '
+// beside 'V02' owns only its own rows), else nothing is written.
+QString 須有擁有者(資料庫連線& cn, const QString& 表, const QString& 欄, const QString& 代號) {
+    if (const std::optional<QString> 存 = 存放代號(cn, 表, 欄, 代號)) return *存;
     throw 資料庫錯誤(錯誤種類::其他, 0, 記錄程序::擁有者不存在訊息(代號));
 }
 
@@ -41,8 +39,10 @@ bool 相同(const 列& a, const 列& b, bool 比名稱) {
 // 現存 read them; 鍵欄 is the row's key column and 名稱欄 the stored name
 // column, none for the enquiries): each shown row is deleted only while it
 // is still as shown, the grid's rows are added, and a row another station
-// wrote since (a purchase's price record) is kept. A shown row changed since,
-// or a new row on a key written since, refuses the save (清單已被異動訊息).
+// wrote since (a purchase's price record) is kept. A shown row changed or
+// gone since (deleted, or moved away by a rename of its vendor or product),
+// or a new row on a key written since, refuses the save (清單已被異動訊息):
+// the grid would put back a row another station took out.
 void 寫回(資料庫連線& cn, const QString& 表, const QString& 擁有欄, const QString& 擁有者,
           const QString& 鍵欄, const QString& 名稱欄, const QVector<列>& 現存,
           const QVector<列>& 顯示, const QVector<列>& 列表) {
@@ -54,13 +54,13 @@ void 寫回(資料庫連線& cn, const QString& 表, const QString& 擁有欄, c
     };
     const auto 已異動 = [] { return 資料庫錯誤(錯誤種類::其他, 0, 記錄程序::清單已被異動訊息()); };
     // Table and column names come from this file, never from the user.
-    const QString 刪除 = QStringLiteral("DELETE FROM %1 WHERE %2 AND %3")
-                             .arg(表, 代號相符(擁有欄), 代號相符(鍵欄));
+    // The owner's rows as 現存 read them: under its key as stored.
+    const QString 刪除 =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3").arg(表, 擁有欄, 代號相符(鍵欄));
     for (const 列& s : 顯示) {
         const 列* 現 = 找(現存, s.鍵);
-        if (!現) continue;  // deleted elsewhere since: nothing to take out
-        if (!相同(*現, s, 比名稱)) throw 已異動();
-        cn.執行(刪除, 代號相符參數(擁有者) + 代號相符參數(s.鍵));
+        if (!現 || !相同(*現, s, 比名稱)) throw 已異動();
+        cn.執行(刪除, QVariantList{擁有者} + 代號相符參數(s.鍵));
     }
     QStringList 欄 = {鍵欄,
                       QStringLiteral("調價日期"),
@@ -122,9 +122,10 @@ void 儲存調價(const QString& 連線字串, const QString& 產品代號, cons
               const QVector<列>& 顯示) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    須有擁有者(cn, QStringLiteral("產品資料"), QStringLiteral("產品代號"), 產品代號);
-    寫回(cn, QStringLiteral("產品調價記錄"), QStringLiteral("產品代號"), 產品代號,
-         QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), 讀取調價(cn, 產品代號), 顯示, 列表);
+    const QString 擁有 =
+        須有擁有者(cn, QStringLiteral("產品資料"), QStringLiteral("產品代號"), 產品代號);
+    寫回(cn, QStringLiteral("產品調價記錄"), QStringLiteral("產品代號"), 擁有,
+         QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), 讀取調價(cn, 擁有), 顯示, 列表);
     t.認可();
 }
 
@@ -137,9 +138,10 @@ void 儲存詢價(const QString& 連線字串, const QString& 廠商代號, cons
               const QVector<列>& 顯示) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    須有擁有者(cn, QStringLiteral("廠商資料"), QStringLiteral("廠商代號"), 廠商代號);
-    寫回(cn, QStringLiteral("廠商詢價記錄"), QStringLiteral("廠商代號"), 廠商代號,
-         QStringLiteral("產品代號"), {}, 讀取詢價(cn, 廠商代號), 顯示, 列表);
+    const QString 擁有 =
+        須有擁有者(cn, QStringLiteral("廠商資料"), QStringLiteral("廠商代號"), 廠商代號);
+    寫回(cn, QStringLiteral("廠商詢價記錄"), QStringLiteral("廠商代號"), 擁有,
+         QStringLiteral("產品代號"), {}, 讀取詢價(cn, 擁有), 顯示, 列表);
     t.認可();
 }
 

@@ -31,14 +31,17 @@ QVector<列> 讀取調價(const QString& 連線字串, const QString& 產品代�
 // them), in one transaction: refused when the product is gone
 // (記錄程序::擁有者不存在訊息); a shown row is taken out only while it is
 // still as shown, a row written since by another station (a purchase's price
-// record) is kept, and a shown row changed since or a new row on a key
-// written since refuses the save (記錄程序::清單已被異動訊息).
+// record) is kept, and a shown row changed or gone since (deleted, or its
+// vendor renamed) or a new row on a key written since refuses the save
+// (記錄程序::清單已被異動訊息), nothing written.
 void 儲存調價(const QString& 連線字串, const QString& 產品代號, const QVector<列>& 列表,
               const QVector<列>& 顯示);
 // A vendor's enquiries with the product names (empty for a product no longer
 // stored), by product code.
 QVector<列> 讀取詢價(const QString& 連線字串, const QString& 廠商代號);
-// The same over a vendor's enquiries (refused when the vendor is gone).
+// The same over a vendor's enquiries (refused when the vendor is gone). Both
+// take the owner by its key as stored: a converted file's 'V02 ' kept beside
+// 'V02' rewrites its own rows only.
 void 儲存詢價(const QString& 連線字串, const QString& 廠商代號, const QVector<列>& 列表,
               const QVector<列>& 顯示);
 

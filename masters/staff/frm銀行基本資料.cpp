@@ -166,6 +166,9 @@ bool frm銀行基本資料::儲存前檢查() {
 void frm銀行基本資料::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
     // The name is checked again in the save's own transaction (another
     // workstation may have taken it since the check above).
-    if (銀行資料::寫入(連線字串(), 新增, 原鍵, 資料, 顯示影像()) == 銀行資料::儲存結果::名稱重複)
+    QString 影像;
+    if (銀行資料::寫入(連線字串(), 新增, 原鍵, 資料, 顯示影像(), &影像) ==
+        銀行資料::儲存結果::名稱重複)
         throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("銀行名稱重複!"));
+    if (!新增) 設定存後影像(影像);
 }

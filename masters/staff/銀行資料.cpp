@@ -14,7 +14,7 @@ bool 名稱已用(資料庫連線& cn, const QString& 名稱, const QString& 除
     QVariantList 參數{名稱.trimmed()};
     if (!除外代號.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND 銀行代號 <> ?");
-        參數.append(除外代號.trimmed());
+        參數.append(除外代號);
     }
     return !cn.查詢(sql, 參數).空的();
 }
@@ -56,27 +56,28 @@ bool 名稱已用(const QString& 連線字串, const QString& 名稱, const QStr
 }
 
 儲存結果 寫入(const QString& 連線字串, bool 新增, const QString& 原代號, const 記錄& 資料,
-              const QString& 顯示影像) {
+              const QString& 顯示影像, QString* 新影像) {
     const 資料表定義& d = 資料表();
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    if (!新增) 記錄程序::核對影像(cn, d, 原代號, 顯示影像);
-    if (名稱已用(cn, 資料.value(QStringLiteral("銀行名稱")).toString(), 新增 ? QString() : 原代號))
+    const QString 舊 =
+        新增 ? QString() : 記錄程序::存放鍵(cn, d, 原代號).value_or(原代號.trimmed());
+    if (!新增) 記錄程序::核對影像(cn, d, 舊, 顯示影像);
+    if (名稱已用(cn, 資料.value(QStringLiteral("銀行名稱")).toString(), 舊))
         return 儲存結果::名稱重複;
     if (新增) {
-        const auto s = 記錄程序::插入語法(d, 資料);
-        cn.執行(s.sql, s.參數);
+        記錄程序::新增(cn, d, 資料);
     } else {
-        QVariantList 參數;
-        for (const QString& c : d.欄位) 參數.append(資料.value(c).toString().trimmed());
-        參數.append(原代號.trimmed());
-        const int n = cn.執行(QStringLiteral("UPDATE 銀行資料 SET 銀行代號 = ?, 銀行名稱 = ?, "
-                                             "帳號 = ?, 會計科目代號 = ? WHERE 銀行代號 = ?"),
-                              參數);
-        if (n == 0)
+        try {
+            記錄程序::更新(cn, d, 舊, 資料);
+        } catch (const 資料庫錯誤& e) {
+            if (e.種類() == 錯誤種類::重複鍵) throw;
+            if (e.訊息() != 記錄程序::原列不存在訊息()) throw;
             throw 資料庫錯誤(
                 錯誤種類::其他, 0,
                 QStringLiteral("找不到銀行代號「%1」的資料, 可能已被刪除!").arg(原代號.trimmed()));
+        }
+        if (新影像) *新影像 = 記錄程序::存後影像(cn, d, 舊, 資料);
     }
     t.認可();
     return 儲存結果::完成;

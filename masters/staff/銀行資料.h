@@ -20,7 +20,7 @@ const 資料表定義& 資料表();
 // The query panel: 0 the code begins with the text, 1 the name contains it.
 const 查詢定義& 查詢();
 
-// Another bank (not the one stored under 除外代號, when given) has the name.
+// Another bank (not the one stored under 除外代號 exactly, when given) has the name.
 bool 名稱已用(const QString& 連線字串, const QString& 名稱, const QString& 除外代號 = {});
 
 enum class 儲存結果 { 完成, 名稱重複 };
@@ -28,8 +28,12 @@ enum class 儲存結果 { 完成, 名稱重複 };
 // check, in one transaction. Throws (重複鍵) when the code is taken. A change
 // is taken only with the bank as it was shown (顯示影像, 記錄影像 over the
 // four columns): one deleted or changed since is refused (記錄程序::核對影像).
+// A bank stored padded ('B1 ') is changed as itself, keeping its key while
+// its code is not changed; a code whose trimmed form another bank holds is
+// taken. 新影像 (when given) gets the changed bank's image, read inside the
+// transaction.
 儲存結果 寫入(const QString& 連線字串, bool 新增, const QString& 原代號, const 記錄& 資料,
-              const QString& 顯示影像 = {});
+              const QString& 顯示影像 = {}, QString* 新影像 = nullptr);
 
 // An account of 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸,
 // each trimmed) by its code as given; nothing when there is none.

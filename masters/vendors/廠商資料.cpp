@@ -56,7 +56,11 @@ const 資料表定義& 資料表() {
 
 std::optional<顯示內容> 讀取(const QString& 連線字串, const QString& 代號) {
     資料庫連線 cn(連線字串);
-    const QString 鍵 = 代號.trimmed();
+    // The record by its key as stored ('V02 ' of a converted file is itself).
+    const std::optional<QString> 存 =
+        存放代號(cn, QStringLiteral("廠商資料"), QStringLiteral("廠商代號"), 代號);
+    if (!存) return std::nullopt;
+    const QString 鍵 = *存;
     資料集 rs = cn.查詢(QStringLiteral("SELECT ") + 欄位().join(QStringLiteral(", ")) +
                             QStringLiteral(" FROM 廠商資料 WHERE 廠商代號 = ?"),
                         {鍵});

@@ -467,7 +467,9 @@ bool frm人事管理系統::儲存前檢查() {
 記錄 frm人事管理系統::組成記錄(const QString& 鍵) { return 員工資料::整理(主檔表單::組成記錄(鍵)); }
 
 void frm人事管理系統::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
-    員工資料::寫入(連線字串(), 新增, 原鍵, 原值_, 資料);
+    QString 影像;
+    員工資料::寫入(連線字串(), 新增, 原鍵, 原值_, 資料, &影像);
+    if (!新增) 設定存後影像(影像);
 }
 
 void frm人事管理系統::儲存後(bool 新增, bool 改名, const QString& 鍵) {

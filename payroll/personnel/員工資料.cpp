@@ -148,7 +148,7 @@ QString 儲存檢查(const 記錄& 資料) {
 }
 
 void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, const 記錄& 原值,
-          const 記錄& 資料) {
+          const 記錄& 資料, QString* 新影像) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
     // The form's checks again, for every caller.
@@ -167,12 +167,13 @@ void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, con
     for (int i = 0; i < 欄.size(); ++i)
         if (文字(rs.值(i)) != 文字(原值.value(欄[i])))
             throw 資料庫錯誤(錯誤種類::其他, 0, 已被異動訊息());
-    const QString 新鍵 = 文字(資料.value(QStringLiteral("員工代號")));
+    const QString 新鍵 = 記錄程序::存放鍵後(資料表(), 原鍵, 資料);
     if (新鍵 != 原鍵)
         cn.執行(QStringLiteral("UPDATE 發薪資料 SET 薪資單號 = TRIM(IFNULL(薪資月份, '')) || ?, "
                                "員工代號 = ? WHERE 員工代號 = ?"),
                 {新鍵, 新鍵, 原鍵});
     記錄程序::更新(cn, 資料表(), 原鍵, 資料);
+    if (新影像) *新影像 = 記錄程序::存後影像(cn, 資料表(), 原鍵, 資料);
     t.認可();
 }
 

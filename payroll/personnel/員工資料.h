@@ -71,8 +71,11 @@ QString 儲存檢查(const 記錄& 資料);
 // reaches the lists, the pay slips (key rebuilt from the trimmed pay date)
 // and the attendance tables, the name the attendance tables on every save.
 // A taken key throws the duplicate-key error; nothing is written then.
+// An employee stored padded keeps its key while its code is not changed;
+// 新影像 (when given) gets the changed record's image, read inside the
+// transaction.
 void 寫入(const QString& 連線字串, bool 新增, const QString& 原鍵, const 記錄& 原值,
-          const 記錄& 資料);
+          const 記錄& 資料, QString* 新影像 = nullptr);
 
 // Marker state of an employee: whether each list holds rows (in the order of
 // 附屬表()) and whether any insurance column is not blank.

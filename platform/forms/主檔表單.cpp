@@ -171,6 +171,11 @@ std::optional<記錄> 主檔表單::讀取記錄(const QString& 鍵) {
     return 記錄程序::讀取(連線字串(), 資料表, 鍵);
 }
 
+std::optional<QString> 主檔表單::存放鍵(const QString& 鍵) {
+    if (資料表.表.isEmpty() || 資料表.鍵欄.isEmpty()) return 鍵.trimmed();
+    return 記錄程序::存放鍵(連線字串(), 資料表, 鍵);
+}
+
 int 主檔表單::顯示記錄(const QString& 鍵) {
     忙碌游標 忙碌;
     目前鍵_ = 鍵.trimmed();
@@ -179,6 +184,12 @@ int 主檔表單::顯示記錄(const QString& 鍵) {
     卡片_.鎖定鍵欄();
     std::optional<記錄> r;
     try {
+        // The record by its key as stored: a converted file's 'V02 ' is
+        // shown, changed and deleted as itself.
+        if (const std::optional<QString> 存 = 存放鍵(鍵)) {
+            目前鍵_ = *存;
+            if (游標_.已載入() && 游標_.目前() != 目前鍵_) 游標_.定位(目前鍵_);
+        }
         r = 讀取記錄(目前鍵_);
     } catch (const 資料庫錯誤&) {
         更新附屬按鈕();
@@ -246,11 +257,16 @@ void 主檔表單::新增記錄() {
 }
 
 void 主檔表單::寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料) {
-    if (新增)
+    if (新增) {
         記錄程序::新增(連線字串(), 資料表, 資料);
-    else
-        記錄程序::更新(連線字串(), 資料表, 原鍵, 資料, 顯示影像_);
+        return;
+    }
+    QString 影像;
+    記錄程序::更新(連線字串(), 資料表, 原鍵, 資料, 顯示影像_, &影像);
+    設定存後影像(影像);
 }
+
+void 主檔表單::設定存後影像(const QString& 影像) { 存後影像_ = 影像; }
 
 void 主檔表單::儲存記錄() {
     儲存前整理();
@@ -269,22 +285,31 @@ void 主檔表單::儲存記錄() {
     }
     if (!新增 && !記錄訊息::確定更新(this)) return;
     // Without the question answered the key of a stored record stays as stored.
+    // A code not changed keeps the key as stored (a converted file's 'V02 ').
     const bool 可改鍵 = 新增 || 卡片_.已解鎖(鍵欄位);
-    const QString 鍵 = 可改鍵 ? 卡片_.值(鍵欄位).toString().trimmed() : 目前鍵_;
+    const QString 輸入 = 可改鍵 ? 卡片_.值(鍵欄位).toString().trimmed() : 目前鍵_;
+    const QString 鍵 = !新增 && 輸入 == 目前鍵_.trimmed() ? 目前鍵_ : 輸入;
     const QString 原鍵 = 目前鍵_;
     const 記錄 r = 組成記錄(鍵);
+    存後影像_.reset();
     if (!試行(
             新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤"),
             [&] { 寫入記錄(新增, 原鍵, r); }, 重複訊息))
         return;
     if (!新增) {
-        // The screen now shows what was stored; a record that cannot be read
-        // back leaves no image, and the next change is refused.
-        try {
-            const std::optional<記錄> 存 = 讀取記錄(鍵);
-            顯示影像_ = 存 ? 記錄影像(*存, 資料表.欄位) : QString();
-        } catch (const 資料庫錯誤&) {
-            顯示影像_.clear();
+        // The screen now shows what was stored, as the save's transaction
+        // read it. A step of its own that hands back no image: read again;
+        // a record that cannot be read back leaves no image, and the next
+        // change is refused.
+        if (存後影像_) {
+            顯示影像_ = *存後影像_;
+        } else {
+            try {
+                const std::optional<記錄> 存 = 讀取記錄(鍵);
+                顯示影像_ = 存 ? 記錄影像(*存, 資料表.欄位) : QString();
+            } catch (const 資料庫錯誤&) {
+                顯示影像_.clear();
+            }
         }
     }
     新增 ? 記錄訊息::儲存完畢(this) : 記錄訊息::更新完畢(this);
@@ -385,10 +410,11 @@ void 主檔表單::準備列印面板() {
     if (!p) return;
     for (QLineEdit* t : p->txt列印範圍) 欄位可編輯(t);
     const int 單筆 = 列印_.面板.單筆方塊;
-    if (列印_.面板.單筆選項 >= 0) p->lbl列印單筆->setText(目前鍵_);
-    if (單筆 >= 0 && 單筆 < p->txt列印範圍.size()) p->txt列印範圍[單筆]->setText(目前鍵_);
+    const QString 鍵 = 目前鍵_.trimmed();
+    if (列印_.面板.單筆選項 >= 0) p->lbl列印單筆->setText(鍵);
+    if (單筆 >= 0 && 單筆 < p->txt列印範圍.size()) p->txt列印範圍[單筆]->setText(鍵);
     if (列印_.範圍選項 >= 0 && p->txt列印範圍.size() > 1) {
-        p->txt列印範圍[0]->setText(目前鍵_);
+        p->txt列印範圍[0]->setText(鍵);
         if (!列印_.範圍迄預設.isEmpty())
             放入原文(p->txt列印範圍[1], 列印_.範圍迄預設);
         else if (!游標_.空的())

@@ -284,7 +284,12 @@ class 主檔表單 : public 記錄表單 {
     // The length of the key's box (0: none): a next code never exceeds it.
     int 鍵欄長度() const;
     // Reads the record of a key (default: the declared table); none: missing.
+    // The key given is the record's key as stored (存放鍵).
     virtual std::optional<記錄> 讀取記錄(const QString& 鍵);
+    // The key as stored of the record a key shown or asked for names
+    // (default: 記錄程序::存放鍵 on the declared table; a form without one
+    // gives the key trimmed); none: no record. Throws 資料庫錯誤.
+    virtual std::optional<QString> 存放鍵(const QString& 鍵);
     // After the card shows a record (derived fields, markers).
     virtual void 記錄已顯示(const 記錄&) {}
     // The record the save writes (default: the card's fields); 鍵 is the key
@@ -297,8 +302,11 @@ class 主檔表單 : public 記錄表單 {
     virtual bool 儲存前檢查() { return true; }
     // Writes the record (default: the declared table's insert, or its update
     // taken only with the record as shown: 顯示影像() compared inside the
-    // transaction, a record changed or deleted since refused).
+    // transaction, a record changed or deleted since refused). A change hands
+    // the image of the record as stored after it, read inside its own
+    // transaction, to 設定存後影像 (a step that does not is read back after).
     virtual void 寫入記錄(bool 新增, const QString& 原鍵, const 記錄& 資料);
+    void 設定存後影像(const QString& 影像);
     // After a save: 新增 starts the next new record; a rename shows the renamed
     // record in 修改 (keys loaded again).
     virtual void 儲存後(bool 新增, bool 改名, const QString& 鍵);
@@ -351,6 +359,8 @@ class 主檔表單 : public 記錄表單 {
     列印宣告 列印_;
     QString 目前鍵_ = {};
     QString 顯示影像_ = {};
+    // The image a change's own transaction read after it (設定存後影像).
+    std::optional<QString> 存後影像_ = {};
     std::optional<記錄> 畫面基準_;  // the card as shown (記下畫面)
     int 查詢選項_ = -1;
     速查框* 速查框_ = nullptr;

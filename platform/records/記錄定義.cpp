@@ -23,12 +23,21 @@ void 執行檢查(const 資料表定義& d, const 記錄& r) {
         throw 資料庫錯誤(錯誤種類::一般錯誤, 0, 訊息);
 }
 
+// The key a change stores: the stored key as it is while the code is not
+// changed (a converted file's 'V02 ' stays the record it is), else the new
+// code trimmed.
+QString 存入鍵(const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+    const QString 鍵 = 新鍵(d, r);
+    return 鍵 == 原鍵.trimmed() ? 原鍵 : 鍵;
+}
+
 int 執行更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
     QStringList 設定;
     QVariantList 參數;
     for (const QString& c : d.欄位) {
         設定.append(c + QStringLiteral(" = ?"));
-        參數.append(寫入值(d, c, r.value(c, QString())));
+        參數.append(c == d.鍵欄 ? QVariant(存入鍵(d, 原鍵, r))
+                                : 寫入值(d, c, r.value(c, QString())));
     }
     參數.append(原鍵);
     return cn.執行(QStringLiteral("UPDATE ") + d.表 + QStringLiteral(" SET ") +
@@ -38,21 +47,40 @@ int 執行更新(資料庫連線& cn, const 資料表定義& d, const QString& �
 }
 
 void 執行連動(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
-    const QString 鍵 = 新鍵(d, r);
+    const QString 鍵 = 存入鍵(d, 原鍵, r);
     const bool 改名 = 鍵 != 原鍵;
     for (const 連動更新& u : d.改名連動) {
         if (u.僅改名時 && !改名) continue;
+        // The record's rows get its code as it is stored now.
         QStringList 設定{u.欄 + QStringLiteral(" = ?")};
         QVariantList 參數{鍵};
         for (const auto& [目標, 來源] : u.同步) {
             設定.append(目標 + QStringLiteral(" = ?"));
             參數.append(寫入值(d, 來源, r.value(來源, QString())));
         }
-        參數 += 代號相符參數(原鍵);
+        const 語法 屬於 = 屬於記錄(d, u.表, u.欄, 原鍵);
         cn.執行(QStringLiteral("UPDATE ") + u.表 + QStringLiteral(" SET ") +
-                    設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + 代號相符(u.欄),
-                參數);
+                    設定.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + 屬於.sql,
+                參數 + 屬於.參數);
     }
+}
+
+// A new key, or a change's new code, whose trimmed form another record
+// already holds (padded or not) is taken: two records would answer to one
+// code. 除外 is the stored key of the record being changed.
+void 檢查代號未用(資料庫連線& cn, const 資料表定義& d, const QString& 鍵, const QString& 除外 = {},
+                  bool 有除外 = false) {
+    if (d.鍵欄.isEmpty()) return;
+    QString sql =
+        QStringLiteral("SELECT 1 FROM ") + d.表 + QStringLiteral(" WHERE ") + 代號相符(d.鍵欄);
+    QVariantList 參數 = 代號相符參數(鍵);
+    if (有除外) {
+        sql += QStringLiteral(" AND ") + d.鍵欄 + QStringLiteral(" <> ?");
+        參數.append(除外);
+    }
+    if (!cn.查詢(sql + QStringLiteral(" LIMIT 1"), 參數).空的())
+        throw 資料庫錯誤(錯誤種類::重複鍵, 0,
+                         QStringLiteral("%1「%2」重複!").arg(d.鍵欄, 鍵.trimmed()));
 }
 
 }  // namespace
@@ -71,6 +99,47 @@ QVariantList 代號相符參數(const QString& 代號) {
     return {k, k, k + QLatin1Char('!'), k, k};
 }
 
+語法 屬於記錄(const 資料表定義& d, const QString& 表, const QString& 欄, const QString& 存放鍵) {
+    // The master's rows are looked up under an alias of their own, the other
+    // table's column by its table's name: the two may share a column name.
+    const QString 主 = d.表 + QStringLiteral(" 主檔__m");
+    const QString 主鍵 = QStringLiteral("主檔__m.") + d.鍵欄;
+    const QString 外 = 表 + QLatin1Char('.') + 欄;
+    const QString 他人持有 =
+        QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = %3)").arg(主, 主鍵, 外);
+    const QString k = 存放鍵.trimmed();
+    if (存放鍵 == k) {
+        // The code itself and every padded form of it, but a padded form that
+        // is another record's own key.
+        return {QStringLiteral("(%1 AND (%2 = ? OR NOT %3))").arg(代號相符(欄), 欄, 他人持有),
+                代號相符參數(k) + QVariantList{k}};
+    }
+    // A record stored padded ('V02 ') has the rows that name it exactly; the
+    // other forms of its code too only while no record holds the code itself
+    // and no other record trims to it.
+    return {
+        QStringLiteral("(%1 = ? OR (%2 AND NOT %3 AND NOT EXISTS (SELECT 1 FROM %4 WHERE %5 = ?)"
+                       " AND (SELECT count(*) FROM %4 WHERE %6) = 1))")
+            .arg(欄, 代號相符(欄), 他人持有, 主, 主鍵, 代號相符(主鍵)),
+        QVariantList{存放鍵} + 代號相符參數(k) + QVariantList{k} + 代號相符參數(k)};
+}
+
+std::optional<QString> 存放代號(資料庫連線& cn, const QString& 表, const QString& 鍵欄,
+                                const QString& 代號) {
+    const QString 讀 = QStringLiteral("SELECT ") + 鍵欄 + QStringLiteral(" FROM ") + 表 +
+                       QStringLiteral(" WHERE ");
+    for (const QString& k : {代號, 代號.trimmed()}) {
+        資料集 rs = cn.查詢(讀 + 鍵欄 + QStringLiteral(" = ?"), {k});
+        if (!rs.空的()) return rs.文字(0);
+        if (k == 代號.trimmed()) break;
+    }
+    // Only padded forms are stored: the one there is (two would be a guess).
+    資料集 rs = cn.查詢(讀 + 代號相符(鍵欄) + QStringLiteral(" LIMIT 2"), 代號相符參數(代號));
+    if (rs.RecordCount() != 1) return std::nullopt;
+    rs.MoveFirst();
+    return rs.文字(0);
+}
+
 namespace 記錄程序 {
 
 QStringList 所有鍵(const QString& 連線字串, const 資料表定義& d) {
@@ -78,8 +147,17 @@ QStringList 所有鍵(const QString& 連線字串, const 資料表定義& d) {
     auto rs = cn.查詢(QStringLiteral("SELECT ") + d.鍵欄 + QStringLiteral(" FROM ") + d.表 +
                       QStringLiteral(" ORDER BY ") + d.鍵欄);
     QStringList r;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) r.append(rs.文字(0).trimmed());
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) r.append(rs.文字(0));
     return r;
+}
+
+std::optional<QString> 存放鍵(資料庫連線& cn, const 資料表定義& d, const QString& 鍵) {
+    return 存放代號(cn, d.表, d.鍵欄, 鍵);
+}
+
+std::optional<QString> 存放鍵(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
+    資料庫連線 cn(連線字串);
+    return 存放鍵(cn, d, 鍵);
 }
 
 std::optional<記錄> 讀取(const QString& 連線字串, const 資料表定義& d, const QString& 鍵) {
@@ -88,9 +166,11 @@ std::optional<記錄> 讀取(const QString& 連線字串, const 資料表定義&
 }
 
 std::optional<記錄> 讀取(資料庫連線& cn, const 資料表定義& d, const QString& 鍵) {
+    const std::optional<QString> 存 = 存放鍵(cn, d, 鍵);
+    if (!存) return std::nullopt;
     auto rs = cn.查詢(QStringLiteral("SELECT ") + 欄清單(d) + QStringLiteral(" FROM ") + d.表 +
                           QStringLiteral(" WHERE ") + d.鍵欄 + QStringLiteral(" = ?"),
-                      {鍵.trimmed()});
+                      {*存});
     if (rs.空的()) return std::nullopt;
     記錄 r;
     for (int i = 0; i < d.欄位.size(); ++i) {
@@ -119,20 +199,25 @@ std::optional<記錄> 讀取(資料庫連線& cn, const 資料表定義& d, cons
 
 void 新增(資料庫連線& cn, const 資料表定義& d, const 記錄& r) {
     執行檢查(d, r);
+    檢查代號未用(cn, d, 新鍵(d, r));
     const auto s = 插入語法(d, r);
     cn.執行(s.sql, s.參數);
 }
 
 void 更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
-    const QString 舊 = 原鍵.trimmed();
+    // The record as stored: a converted file's 'V02 ' is changed as itself,
+    // never as a 'V02' beside it.
+    const QString 舊 = 存放鍵(cn, d, 原鍵).value_or(原鍵.trimmed());
     執行檢查(d, r);
+    if (!d.鍵欄.isEmpty() && 存入鍵(d, 舊, r) != 舊) 檢查代號未用(cn, d, 新鍵(d, r), 舊, true);
     執行連動(cn, d, 舊, r);
     int 筆數 = 0;
     if (d.修改時刪除再新增) {
         筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") +
                            d.鍵欄 + QStringLiteral(" = ?"),
                        {舊});
-        const auto s = 插入語法(d, r);
+        auto s = 插入語法(d, r);
+        if (const qsizetype i = d.欄位.indexOf(d.鍵欄); i >= 0) s.參數[i] = 存入鍵(d, 舊, r);
         cn.執行(s.sql, s.參數);
     } else {
         筆數 = 執行更新(cn, d, 舊, r);
@@ -175,17 +260,28 @@ void 核對影像(資料庫連線& cn, const 資料表定義& d, const QString& 
 }
 
 void 更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r,
-          const QString& 顯示影像) {
+          const QString& 顯示影像, QString* 新影像) {
     核對影像(cn, d, 原鍵, 顯示影像);
-    更新(cn, d, 原鍵, r);
+    const QString 舊 = 存放鍵(cn, d, 原鍵).value_or(原鍵.trimmed());
+    更新(cn, d, 舊, r);
+    if (新影像) *新影像 = 存後影像(cn, d, 舊, r);
 }
 
 void 更新(const QString& 連線字串, const 資料表定義& d, const QString& 原鍵, const 記錄& r,
-          const QString& 顯示影像) {
+          const QString& 顯示影像, QString* 新影像) {
     資料庫連線 cn(連線字串);
     交易 t(cn);
-    更新(cn, d, 原鍵, r, 顯示影像);
+    更新(cn, d, 原鍵, r, 顯示影像, 新影像);
     t.認可();
+}
+
+QString 存放鍵後(const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+    return 存入鍵(d, 原鍵, r);
+}
+
+QString 存後影像(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵, const 記錄& r) {
+    const std::optional<記錄> 存 = 讀取(cn, d, 存入鍵(d, 原鍵, r));
+    return 存 ? 記錄影像(*存, d.欄位) : QString();
 }
 
 刪除結果 刪除(資料庫連線& cn, const 資料表定義& d, const QString& 鍵, const QString& 顯示影像) {
@@ -210,20 +306,26 @@ QString 使用中訊息(const QString& 功能名稱) {
 }
 
 刪除結果 刪除(資料庫連線& cn, const 資料表定義& d, const QString& 鍵) {
-    const QString k = 鍵.trimmed();
+    const std::optional<QString> 存 = 存放鍵(cn, d, 鍵);
+    if (!存) return {};
     for (const 使用中檢查& c : d.使用中) {
+        const 語法 屬於 = 屬於記錄(d, c.表, c.欄, *存);
         QString sql =
-            QStringLiteral("SELECT 1 FROM ") + c.表 + QStringLiteral(" WHERE ") + 代號相符(c.欄);
+            QStringLiteral("SELECT 1 FROM ") + c.表 + QStringLiteral(" WHERE ") + 屬於.sql;
         if (!c.條件.isEmpty()) sql += QStringLiteral(" AND (") + c.條件 + QStringLiteral(")");
-        if (!cn.查詢(sql, 代號相符參數(k)).空的()) return {0, c.功能名稱};
+        if (!cn.查詢(sql + QStringLiteral(" LIMIT 1"), 屬於.參數).空的()) return {0, c.功能名稱};
+    }
+    // The dependent rows first: which record a padded row belongs to is told
+    // by the records stored.
+    for (const 連帶刪除& x : d.連帶刪除表) {
+        const 語法 屬於 = 屬於記錄(d, x.表, x.欄, *存);
+        cn.執行(QStringLiteral("DELETE FROM ") + x.表 + QStringLiteral(" WHERE ") + 屬於.sql,
+                屬於.參數);
     }
     刪除結果 r;
     r.筆數 = cn.執行(QStringLiteral("DELETE FROM ") + d.表 + QStringLiteral(" WHERE ") + d.鍵欄 +
                          QStringLiteral(" = ?"),
-                     {k});
-    for (const 連帶刪除& x : d.連帶刪除表)
-        cn.執行(QStringLiteral("DELETE FROM ") + x.表 + QStringLiteral(" WHERE ") + 代號相符(x.欄),
-                代號相符參數(k));
+                     {*存});
     return r;
 }
 

@@ -108,21 +108,43 @@ struct 語法 {
 QString 代號相符(const QString& 欄);
 QVariantList 代號相符參數(const QString& 代號);
 
+// Which rows of 表 name the record stored under 存放鍵 (its key as stored)
+// in 欄: the code itself and its padded forms, except a padded form that is
+// another record's own key ('V02 ' beside 'V02' keeps the rows that name it
+// exactly); a record stored padded has those exact rows, and the other forms
+// of its code only while no record holds the code itself and none other
+// trims to it. The condition (with its values) for a WHERE of 表.
+語法 屬於記錄(const 資料表定義& 定義, const QString& 表, const QString& 欄, const QString& 存放鍵);
+// The key as stored of the record a code names in 表's 鍵欄: the code as
+// given, else the code trimmed, else the one key that trims to it (none
+// when none does, or more than one).
+std::optional<QString> 存放代號(資料庫連線& cn, const QString& 表, const QString& 鍵欄,
+                                const QString& 代號);
+
 class 分批查詢;
 // The statement read in batches, its 替代 handed on.
 std::shared_ptr<分批查詢> 分批讀取(const QString& 連線字串, const 語法& s);
 
 namespace 記錄程序 {
 
-// Every key in key order (trimmed).
+// Every key in key order, as stored: a converted file's 'V02 ' beside 'V02'
+// is a record of its own, moved to and shown by its own key.
 QStringList 所有鍵(const QString& 連線字串, const 資料表定義& 定義);
-// The record of a key (trimmed), null values read as empty texts; none when missing.
+// The key as stored of the record a code names (存放代號 on the declared table).
+std::optional<QString> 存放鍵(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵);
+std::optional<QString> 存放鍵(資料庫連線& cn, const 資料表定義& 定義, const QString& 鍵);
+// The record a key names (存放鍵), null values read as empty texts, texts
+// trimmed as 不修剪 says (the key too); none when missing.
 std::optional<記錄> 讀取(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵);
-// Stores a new record. Throws (重複鍵) when its key is taken.
+// Stores a new record. Throws (重複鍵) when its key, trimmed, is taken by a
+// record stored under it or under a padded form of it.
 void 新增(const QString& 連線字串, const 資料表定義& 定義, const 記錄& 資料);
-// Writes a change of the record stored under 原鍵, which may carry a new key:
-// the declared rename cascade and the row in one transaction. A new key that
-// another record has fails (重複鍵) and leaves every table as it was.
+// Writes a change of the record 原鍵 names (存放鍵), which may carry a new
+// key: the declared rename cascade and the row in one transaction. While the
+// code is not changed the record keeps its key as stored (padded or not); a
+// new key whose trimmed form another record has fails (重複鍵) and leaves
+// every table as it was. The cascade, the in-use checks and the dependent
+// deletes find the rows of the record by 屬於記錄.
 void 更新(const QString& 連線字串, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料);
 
 struct 刪除結果 {
@@ -159,10 +181,17 @@ void 更新(資料庫連線& cn, const 資料表定義& 定義, const QString& �
 // with 已被異動訊息; both throw 資料庫錯誤 and leave every table as it was.
 void 核對影像(資料庫連線& cn, const 資料表定義& 定義, const QString& 鍵, const QString& 顯示影像,
               bool 刪除 = false);
+// 新影像 (when given) gets the image of the record as it is stored after the
+// change, read inside the same transaction.
 void 更新(const QString& 連線字串, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料,
-          const QString& 顯示影像);
+          const QString& 顯示影像, QString* 新影像 = nullptr);
 void 更新(資料庫連線& cn, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料,
-          const QString& 顯示影像);
+          const QString& 顯示影像, QString* 新影像 = nullptr);
+// The key a change of the record stored under 原鍵 leaves it under, and the
+// image of the record stored there now (read on cn; empty when none): what a
+// screen shows after the change, taken inside the save's transaction.
+QString 存放鍵後(const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料);
+QString 存後影像(資料庫連線& cn, const 資料表定義& 定義, const QString& 原鍵, const 記錄& 資料);
 // The in-use checks run after the comparison; a record in use is reported
 // in 使用中功能 as without an image.
 刪除結果 刪除(const QString& 連線字串, const 資料表定義& 定義, const QString& 鍵,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/records/查詢條件.h"
 #include "platform/records/記錄定義.h"
 #include "platform/records/記錄影像.h"
@@ -259,4 +261,153 @@ TEST(下一代號寬度, 各主檔代號不超過欄位或輸入框) {
     // The message says what and why.
     EXPECT_EQ(代號過長訊息("客戶代號", "C1000000000", 10),
               "無法產生新的「客戶代號」: 下一號 C1000000000 超過 10 個字元!");
+}
+
+// A converted file's padded code ('A01 ') beside the code itself ('A01'):
+// each record is read, changed and deleted as itself, with the rows that
+// name it; a row whose padded code is no record's own key ('A01  ', ' A01')
+// is the trimmed record's. A lone padded record ('C01 ') is found by its
+// code and has every form of it.
+class 補空白代號 : public 記錄程序測試 {
+  protected:
+    void SetUp() override {
+        記錄程序測試::SetUp();
+        填入();
+        d.使用中.clear();
+    }
+    void 填入() {
+        for (const char* t : {"主檔", "單據", "明細", "登錄"})
+            執行(QString("DELETE FROM %1").arg(t));
+        執行("INSERT INTO 主檔 VALUES ('A01', '甲', ''), ('A01 ', '舊甲', ''), ('C01 ', '丙', '')");
+        for (const char* 碼 : {"A01", "A01 ", " A01", "C01", "C01 "}) {
+            執行("INSERT INTO 單據 (單號, 代號) VALUES (?, ?)", {QString("S") + 碼, 碼});
+            執行("INSERT INTO 明細 (品名, 代號) VALUES (?, ?)", {QString("D") + 碼, 碼});
+        }
+        執行("INSERT INTO 登錄 VALUES (1, 'A01', '甲'), (2, 'A01 ', '舊甲')");
+    }
+    // The codes of a table in order, bracketed, with a second column after "|".
+    QStringList 列(const QString& 表, const QString& 第二欄 = {}) {
+        資料庫連線 cn(cs());
+        QStringList r;
+        const QString 欄 = 第二欄.isEmpty() ? QString("代號") : "代號, " + 第二欄;
+        for (auto rs = cn.查詢(QString("SELECT %1 FROM %2 ORDER BY 代號").arg(欄, 表)); !rs.eof();
+             rs.MoveNext())
+            r << "[" + rs.文字(0) + "]" + (第二欄.isEmpty() ? QString() : "|" + rs.文字(1));
+        return r;
+    }
+};
+
+TEST_F(補空白代號, 各自顯示修改刪除並帶走自己的資料列) {
+    EXPECT_EQ(記錄程序::所有鍵(cs(), d), QStringList({"A01", "A01 ", "C01 "}));
+    EXPECT_EQ(記錄程序::讀取(cs(), d, "A01 ")->value("簡稱").toString(), "舊甲");
+    EXPECT_EQ(記錄程序::讀取(cs(), d, "A01")->value("簡稱").toString(), "甲");
+    EXPECT_EQ(記錄程序::讀取(cs(), d, "C01")->value("簡稱").toString(), "丙");
+    EXPECT_EQ(記錄程序::存放鍵(cs(), d, "C01").value_or("-"), "C01 ");
+
+    const struct {
+        const char* 名;
+        std::function<void()> 做;
+        QStringList 主檔, 單據, 明細, 登錄;
+    } 案例[] = {
+        {"the padded record changed: its key and the twin stay",
+         [&] {
+             const QString 影像 = 記錄程序::影像(cs(), d, "A01 ");
+             QString 新影像;
+             記錄程序::更新(cs(), d, "A01 ", {{"代號", "A01"}, {"簡稱", "新甲"}}, 影像, &新影像);
+             EXPECT_EQ(新影像, 記錄程序::影像(cs(), d, "A01 "));
+             EXPECT_EQ(記錄程序::讀取(cs(), d, "A01")->value("簡稱").toString(), "甲");
+         },
+         {"[A01]", "[A01 ]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]", "[C01]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]", "[C01]", "[C01 ]"},
+         {"[A01]|甲", "[A01 ]|新甲"}},
+        {"the padded record renamed: only its own rows follow",
+         [&] {
+             記錄程序::更新(cs(), d, "A01 ", {{"代號", "B01"}, {"簡稱", "舊甲"}});
+         },
+         {"[A01]", "[B01]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[B01]", "[C01]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]", "[C01]", "[C01 ]"},
+         {"[A01]|甲", "[B01]|舊甲"}},
+        {"the trimmed record renamed: the padded record's rows stay",
+         [&] {
+             記錄程序::更新(cs(), d, "A01", {{"代號", "B01"}, {"簡稱", "乙"}});
+         },
+         {"[A01 ]", "[B01]", "[C01 ]"},
+         {"[A01 ]", "[B01]", "[B01]", "[C01]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]", "[C01]", "[C01 ]"},
+         {"[A01 ]|舊甲", "[B01]|乙"}},
+        {"the trimmed record deleted: the padded record's rows stay",
+         [&] { EXPECT_EQ(記錄程序::刪除(cs(), d, "A01").筆數, 1); },
+         {"[A01 ]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]", "[C01]", "[C01 ]"},
+         {"[A01 ]", "[C01]", "[C01 ]"},
+         {"[A01]|甲", "[A01 ]|舊甲"}},
+        {"the padded record deleted: only its own rows go",
+         [&] {
+             EXPECT_EQ(記錄程序::刪除(cs(), d, "A01 ", 記錄程序::影像(cs(), d, "A01 ")).筆數, 1);
+         },
+         {"[A01]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]", "[C01]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[C01]", "[C01 ]"},
+         {"[A01]|甲", "[A01 ]|舊甲"}},
+        {"a lone padded record deleted by its code: every form of it goes",
+         [&] { EXPECT_EQ(記錄程序::刪除(cs(), d, "C01").筆數, 1); },
+         {"[A01]", "[A01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]", "[C01]", "[C01 ]"},
+         {"[ A01]", "[A01]", "[A01 ]"},
+         {"[A01]|甲", "[A01 ]|舊甲"}},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名);
+        填入();
+        c.做();
+        EXPECT_EQ(列("主檔"), c.主檔);
+        EXPECT_EQ(列("單據"), c.單據);
+        EXPECT_EQ(列("明細"), c.明細);
+        EXPECT_EQ(列("登錄", "簡稱"), c.登錄);
+    }
+}
+
+// A padded record's rows keep the record beside it deletable; its own rows
+// keep it.
+TEST_F(補空白代號, 使用中只看自己的資料列) {
+    d.使用中 = {{"單據", "代號", "進貨作業"}};
+    執行("DELETE FROM 單據 WHERE 代號 <> 'A01 '");
+    EXPECT_EQ(記錄程序::刪除(cs(), d, "A01 ").使用中功能, "進貨作業");
+    EXPECT_EQ(記錄程序::刪除(cs(), d, "A01").筆數, 1);
+    EXPECT_EQ(記錄程序::所有鍵(cs(), d), QStringList({"A01 ", "C01 "}));
+}
+
+// A code whose trimmed form a record holds, padded or not, is taken: as a
+// new record and as a rename.
+TEST_F(補空白代號, 去空白後已有的代號不可新增或改用) {
+    const struct {
+        const char* 名;
+        std::function<void()> 做;
+    } 案例[] = {
+        {"new C01 beside C01 ",
+         [&] {
+             記錄程序::新增(cs(), d, {{"代號", "C01"}});
+         }},
+        {"new A01 beside both",
+         [&] {
+             記錄程序::新增(cs(), d, {{"代號", " A01"}});
+         }},
+        {"A01 renamed to C01",
+         [&] {
+             記錄程序::更新(cs(), d, "A01", {{"代號", "C01"}});
+         }},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名);
+        try {
+            c.做();
+            ADD_FAILURE() << "stored";
+        } catch (const 資料庫錯誤& e) {
+            EXPECT_EQ(e.種類(), 錯誤種類::重複鍵);
+        }
+        EXPECT_EQ(列("主檔"), QStringList({"[A01]", "[A01 ]", "[C01 ]"}));
+        EXPECT_EQ(列("單據").size(), 5);
+    }
 }

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/database/資料庫.h"
 #include "platform/forms/主檔表單.h"
@@ -36,6 +38,8 @@ class frm測試主檔 : public 主檔表單 {
     int 輸出次數 = 0;
     bool 輸出失敗 = false;
     bool 拒絕列印 = false;
+    // Runs before each read of a record (another station's write, say).
+    std::function<void()> 讀取前 = {};
 
     frm測試主檔() {
         setObjectName("frm測試主檔");
@@ -90,6 +94,10 @@ class frm測試主檔 : public 主檔表單 {
     }
 
   protected:
+    std::optional<記錄> 讀取記錄(const QString& 鍵) override {
+        if (讀取前) 讀取前();
+        return 主檔表單::讀取記錄(鍵);
+    }
     void 查詢額外條件(查詢條件& w) override {
         if (chk停用不列->isChecked()) w.加入("(停用 Is Null Or 停用 = '')");
     }
@@ -303,6 +311,33 @@ class MasterFormTest : public QObject {
         QCOMPARE(記錄->最後標題(), QString("刪除錯誤"));
         QVERIFY(!內容().contains("資料刪除完畢!"));
         QCOMPARE(單值("SELECT COUNT(*) FROM 主檔").toInt(), 留下);
+    }
+
+    // What the screen shows after a change is the record as the save's own
+    // transaction stored it: another station's write once the save has
+    // committed is a change of it, and the next save is refused.
+    void imageAfterSaveIsTakenInsideTheSave() {
+        執行("INSERT INTO 主檔 (代號, 名稱, 停用) VALUES ('A1', '甲', '')");
+        開啟();
+        bool 已寫 = false;
+        const auto 另一站 = [&] {
+            if (已寫) return;
+            已寫 = true;
+            執行("UPDATE 主檔 SET 停用 = 'V' WHERE 代號 = 'A1'");
+        };
+        f->讀取前 = 另一站;
+        f->txt名稱->setText("乙");
+        記錄->清除();
+        f->執行按鈕("save");
+        QVERIFY(內容().contains("資料更新完畢!"));
+        f->讀取前 = {};
+        另一站();
+        QVERIFY(!f->chk停用->isChecked());
+        f->txt名稱->setText("丙");
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已被其他使用者異動, 請先還原再修改!"));
+        QCOMPARE(單值("SELECT 名稱 || 停用 FROM 主檔").toString(), QString("乙V"));
     }
 
     // A slip of an older file that names the code padded ('B1 ') holds the

@@ -3,7 +3,8 @@
 // widgets: the toolbar and its enabling per mode, the function keys, the Esc
 // question, the status bar per mode, one instance per function, a saved
 // record found by the query and opened from the list, and the save,
-// duplicate and delete messages.
+// duplicate and delete messages; and every master (the chart of accounts and
+// its classes made here) on a converted file's padded codes.
 
 #include <QAction>
 #include <QApplication>
@@ -18,12 +19,16 @@
 
 #include "core/工作階段.h"
 #include "platform/forms/功能表單登錄.h"
+#include "masters/accounts/frm會計科目資料.h"
+#include "masters/accounts/frm科目分類資料.h"
+#include "platform/database/資料庫.h"
 #include "platform/forms/主檔表單.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄表單登錄.h"
 #include "platform/grid/清單表格.h"
 #include "platform/records/記錄定義.h"
+#include "platform/records/記錄影像.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 #include "support/表單關閉.h"
@@ -50,6 +55,17 @@ QString 樣本值(const 卡片欄位& f, const QString& 序) {
             break;
     }
     return f.長度 > 0 ? v.left(f.長度) : v;
+}
+
+// The masters: the registered ones by name, the accounts' made here.
+const char* const 主檔[] = {
+    "frm客戶管理系統", "frm廠商管理系統", "frm業務管理系統", "frm產品基本資料", "frm人事管理系統",
+    "frm銀行基本資料", "frm片語基本資料", "frm摘要基本資料", "frm會計科目資料", "frm科目分類資料"};
+
+主檔表單* 建立(const QString& 名稱) {
+    if (名稱 == QStringLiteral("frm會計科目資料")) return new frm會計科目資料;
+    if (名稱 == QStringLiteral("frm科目分類資料")) return new frm科目分類資料;
+    return 建立記錄表單(名稱);
 }
 
 }  // namespace
@@ -109,6 +125,58 @@ class RegisteredFormsTest : public QObject {
         QStringList l;
         for (const auto& m : 記錄->紀錄()) l << m.內容;
         return l;
+    }
+    void 執行(const QString& sql, const QVariantList& 參數 = {}) {
+        資料庫連線 cn(db->連線字串());
+        cn.執行(sql, 參數);
+    }
+    QStringList 鍵() const { return 記錄程序::所有鍵(db->連線字串(), f->資料表宣告()); }
+    // A text box of the card beside the key that the save writes, changed.
+    void 改動文字欄(const QString& 文字) {
+        for (const 卡片欄位& d : f->卡().欄位()) {
+            auto* t = qobject_cast<QLineEdit*>(d.控制項);
+            if (!t || d.名稱 == f->鍵欄位名稱() || d.種類 != 欄位種類::文字 || !t->isVisible() ||
+                !t->isEnabled() || t->isReadOnly() || d.欄.isEmpty() ||
+                !f->資料表宣告().欄位.contains(d.欄))
+                continue;
+            t->setText(文字.left(t->maxLength()));
+            return;
+        }
+        QFAIL("no text field to change");
+    }
+    // The required fields, and what the chart of accounts asks beside them.
+    void 填好(const QString& 序) {
+        填寫(序);
+        // The account's class is looked up from its code (Enter in the box).
+        if (auto* a = dynamic_cast<frm會計科目資料*>(f.data())) {
+            a->txt科目名稱->setText(QStringLiteral("科目") + 序);
+            if (a->cbo借貸->currentIndex() < 0) a->cbo借貸->setCurrentIndex(0);
+            a->txt分類代號->setText(QStringLiteral("T1"));
+            a->依分類代號取得科目分類();
+        }
+    }
+    // A new record saved through the form: its key.
+    QString 新增一筆(const QString& 預設, const QString& 序) {
+        f->執行按鈕("add");
+        if (鍵文字().isEmpty() || 鍵().contains(鍵文字())) 設定鍵(預設);
+        const QString k = 鍵文字();
+        填好(序);
+        記錄->清除();
+        f->執行按鈕("save");
+        if (!內容().join(" / ").contains("資料儲存完畢!")) qWarning() << 內容();
+        return k;
+    }
+    void 無錯誤() {
+        for (const auto& m : 記錄->紀錄())
+            QVERIFY2(!m.內容.contains("錯誤") && !m.標題.contains("錯誤"),
+                     qPrintable(m.標題 + ": " + m.內容));
+    }
+    void 移到(const char* 按鈕, const QString& 預期) {
+        記錄->清除();
+        f->執行按鈕(QString::fromUtf8(按鈕));
+        無錯誤();
+        QCOMPARE(鍵文字(), 預期.trimmed());
+        QCOMPARE(f->目前鍵(), 預期);
     }
 
   private slots:
@@ -297,6 +365,86 @@ class RegisteredFormsTest : public QObject {
         f->執行按鈕("del");
         QVERIFY2(內容().contains("資料刪除完畢!"), qPrintable(內容().join(" / ")));
         QVERIFY(!記錄程序::讀取(db->連線字串(), f->資料表宣告(), 鍵));
+    }
+
+    // Every master on a converted file's codes: a record stored under a
+    // padded code ('T002 ', sorting last) is shown at the last record and by
+    // previous and next, changed (twice, the second on the image the first
+    // save took) and deleted as itself; a new record under its code trimmed
+    // is refused with the form's duplicate message; beside a twin stored
+    // under the code itself each one is shown and deleted alone.
+    void paddedRecordIsItself_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* n : 主檔) QTest::newRow(n) << QString::fromUtf8(n);
+    }
+    void paddedRecordIsItself() {
+        QFETCH(QString, form);
+        f = 建立(form);
+        QVERIFY(f);
+        f->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->首次啟動(), 5000);
+        const 資料表定義& d = f->資料表宣告();
+        // The class the accounts' sample values name.
+        if (form == QStringLiteral("frm會計科目資料"))
+            執行("INSERT INTO 科目分類資料 (分類代號, 分類說明) VALUES ('T1', '類')");
+        // The records a new file starts with come before the two added.
+        const QStringList 原有 = 鍵();
+        const QString k1 = 新增一筆("T001", "1");
+        const QString k2 = 新增一筆("T002", "2");
+        QCOMPARE(鍵(), 原有 + QStringList({k1, k2}));
+        const QString 補 = k2 + QStringLiteral(" ");
+        執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(d.表, d.鍵欄), {補, k2});
+
+        // Shown at the last record, and by previous and next.
+        f->執行按鈕("edit");
+        移到("last", 補);
+        移到("previous", k1);
+        移到("next", 補);
+        // The helpers' failures end the run here.
+        if (QTest::currentTestFailed()) return;
+
+        // Changed as itself, twice: its key stays padded, nothing else moves.
+        for (const char* 文字 : {"Z1", "Z2"}) {
+            改動文字欄(QString::fromUtf8(文字));
+            if (QTest::currentTestFailed()) return;
+            記錄->清除();
+            記錄->預定回答(訊息回答::是);
+            f->執行按鈕("save");
+            QVERIFY2(內容().join(" / ").contains("資料更新完畢!"), qPrintable(內容().join(" / ")));
+            QCOMPARE(鍵(), 原有 + QStringList({k1, 補}));
+            QCOMPARE(f->目前鍵(), 補);
+        }
+        const QString 影像 = 記錄程序::影像(db->連線字串(), d, 補);
+        QCOMPARE(f->顯示影像(), 影像);
+
+        // A new record under its code trimmed: the duplicate message.
+        f->執行按鈕("add");
+        設定鍵(k2);
+        填好("3");
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), f->重複訊息文字());
+        QCOMPARE(鍵(), 原有 + QStringList({k1, 補}));
+
+        // Beside a twin under the code itself (a file the trim left so):
+        // each shown alone, the padded one deleted alone.
+        執行(QStringLiteral("CREATE TEMP TABLE 複本 AS SELECT * FROM %1 WHERE %2 = ?")
+                 .arg(d.表, d.鍵欄),
+             {k1});
+        執行(QStringLiteral("UPDATE 複本 SET %1 = ?").arg(d.鍵欄), {k2});
+        執行(QStringLiteral("INSERT INTO %1 SELECT * FROM 複本").arg(d.表));
+        執行(QStringLiteral("DROP TABLE 複本"));
+        f->執行按鈕("edit");
+        移到("last", 補);
+        移到("previous", k2);
+        移到("next", 補);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f->顯示影像(), 影像);
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QVERIFY2(內容().join(" / ").contains("資料刪除完畢!"), qPrintable(內容().join(" / ")));
+        QCOMPARE(鍵(), 原有 + QStringList({k1, k2}));
     }
 };
 
