@@ -125,14 +125,34 @@ void 寫留存總計(sqlite3* db, const 總計留存& 留存, const 填入進度
 // 銷貨排行月計_明細 has them, and the slip's row number (the same for its
 // lines, read one after another). The slips drive, each one's lines read
 // after it from the lines' index: a seek a slip rather than a line.
-constexpr const char* 讀明細 =
-    "SELECT substr(h.異動日期, 1, 5), substr(h.異動日期, 1, 3), h.單別, "
-    "CASE WHEN coalesce(h.備註, '') = '樣品' THEN 1 ELSE 0 END, h.客戶代號, h.業務員代號, "
-    "d.產品代號, d.產品名稱, CAST(round(val(d.應收數量) * 10000) AS INTEGER), "
-    "CAST(round(val(d.應收小計) * 10000) AS INTEGER), h.rowid "
-    "FROM 銷貨資料 h INDEXED BY 銷貨資料_單號屬性 "
-    "CROSS JOIN 銷貨明細 d INDEXED BY 銷貨明細_單號金額產品 ON d.銷貨單號 = h.銷貨單號 "
-    "WHERE d.銷貨單號 = d.銷貨單號 AND h.銷貨單號 = h.銷貨單號 AND h.異動日期 IS NOT NULL";
+//
+// The kind is the one the slip counts under where the file reads it so
+// (the view 銷貨計入單別 exists): the stored kind when it tells itself, or
+// else 銷貨 or 退貨 as that view reads the slip, looked up by its key for
+// those slips alone; on a file of an earlier version (an upgrade's fill
+// before the view is made) the stored kind, as that version's triggers
+// keep the sums.
+std::string 讀明細(bool 計入單別) {
+    const char* 別 =
+        計入單別 ? "CASE WHEN trim(coalesce(h.單別, '')) IN ('銷貨', '退貨') THEN h.單別 "
+                   "ELSE (SELECT k.單別 FROM 銷貨計入單別 k WHERE k.銷貨單號 = h.銷貨單號) END"
+                 : "h.單別";
+    return std::string("SELECT substr(h.異動日期, 1, 5), substr(h.異動日期, 1, 3), ") + 別 +
+           ", CASE WHEN coalesce(h.備註, '') = '樣品' THEN 1 ELSE 0 END, h.客戶代號, "
+           "h.業務員代號, d.產品代號, d.產品名稱, "
+           "CAST(round(val(d.應收數量) * 10000) AS INTEGER), "
+           "CAST(round(val(d.應收小計) * 10000) AS INTEGER), h.rowid "
+           "FROM 銷貨資料 h INDEXED BY 銷貨資料_單號屬性 "
+           "CROSS JOIN 銷貨明細 d INDEXED BY 銷貨明細_單號金額產品 ON d.銷貨單號 = h.銷貨單號 "
+           "WHERE d.銷貨單號 = d.銷貨單號 AND h.銷貨單號 = h.銷貨單號 AND h.異動日期 IS NOT NULL";
+}
+
+bool 有計入單別(sqlite3* db) {
+    陳述 q(db, "SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = '銷貨計入單別'");
+    const int rc = sqlite3_step(q.st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) 失敗(db);
+    return rc == SQLITE_ROW;
+}
 
 void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& 進度, 總計留存* 留存) {
     const bool 只要總計 = 待填.產品總計 && !待填.產品月 && !待填.產品年 && !待填.客戶業務;
@@ -158,7 +178,7 @@ void 填入(sqlite3* db, const 排行月計待填& 待填, const 填入進度& �
     if (讀產品) 產品列.reserve(static_cast<std::size_t>(明細數));
     std::string k;
     {
-        陳述 r(db, 讀明細);
+        陳述 r(db, 讀明細(有計入單別(db)).c_str());
         sqlite3_int64 前單 = 0;
         bool 有前單 = false;
         std::uint32_t 月號 = 0, 別號 = 0, 客業號 = 0;

@@ -144,8 +144,7 @@ void rpt送貨明細表1_xp::填入明細(int r) {
     fld地址->設定文字(s.g公司地址);
     fld電話->設定文字(QStringLiteral("TEL：") + s.g公司電話 + QStringLiteral("  FAX：") +
                       s.g公司傳真);
-    lbl單別->設定標題(值(欄單別, r) == QStringLiteral("銷貨") ? QStringLiteral("銷  貨  單")
-                                                             : QStringLiteral("退  貨  單"));
+    lbl單別->設定標題(退貨單(r) ? QStringLiteral("退  貨  單") : QStringLiteral("銷  貨  單"));
     填入共同欄位(r);
     計入品項(r);  // kept, not printed
     fld明細備註->設定文字(值(欄明細備註, r));

@@ -190,8 +190,7 @@ void rpt送貨明細表_xp::填入明細(int r) {
     fld公司名稱->設定文字(s.g公司名稱);
     fld地址->設定文字(s.g公司地址 + QStringLiteral("  TEL：") + s.g公司電話 +
                       QStringLiteral("  FAX：") + s.g公司傳真);
-    lbl單別->設定標題(值(欄單別, r) == QStringLiteral("銷貨") ? QStringLiteral("送貨明細表")
-                                                             : QStringLiteral("退貨明細表"));
+    lbl單別->設定標題(退貨單(r) ? QStringLiteral("退貨明細表") : QStringLiteral("送貨明細表"));
     填入共同欄位(r);
     計入品項(r);
     fld備註->設定文字(值(欄備註, r));

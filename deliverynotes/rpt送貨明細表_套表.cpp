@@ -131,7 +131,7 @@ void rpt送貨明細表_套表::填入明細(int r) {
     if (!s.g公司電話.isEmpty()) 地址 += QStringLiteral("  TEL：") + s.g公司電話;
     if (!s.g公司傳真.isEmpty()) 地址 += QStringLiteral("  FAX：") + s.g公司傳真;
     fld地址->設定文字(地址);
-    退貨_ = 值(欄單別, r) != QStringLiteral("銷貨");
+    退貨_ = 退貨單(r);
     填入共同欄位(r);
     const QString 數量 = 值(欄數量, r), 小計 = 值(欄小計, r);
     if (退貨_) {

@@ -2,6 +2,7 @@
 
 #include "core/工作階段.h"
 #include "core/通用工具.h"
+#include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 #include "platform/reporting/輸出格式.h"
 
@@ -118,6 +119,10 @@ void rpt送貨明細表基底::填入共同欄位(int r) {
     設(fld單位, 欄單位);
     fld單價->設定文字(數字格式化(值(欄單價, r)));
     fld金額->設定文字(數字格式化(值(欄小計, r)));
+}
+
+bool rpt送貨明細表基底::退貨單(int r) const {
+    return 銷貨單別::判斷(值(欄單別, r)) == 銷貨單別::種類::退貨;
 }
 
 void rpt送貨明細表基底::計入品項(int r) {

@@ -73,6 +73,9 @@ class rpt送貨明細表基底 : public 補頁明細版面 {
     // amount through 數字格式化), then the item count and quantity total.
     void 填入共同欄位(int r);
     void 計入品項(int r);
+    // Whether row r's slip is a return: the kind the view gives (the one the
+    // slip counts under, data/銷貨單別.h) read trimmed.
+    bool 退貨單(int r) const;
     // Hides the price, amount and total controls when g列印金額.
     void 套用列印金額();
 

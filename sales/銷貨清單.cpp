@@ -1,5 +1,6 @@
 #include "sales/銷貨清單.h"
 
+#include "data/銷貨單別.h"
 #include "platform/records/查詢條件.h"
 #include "platform/system/系統.h"
 #include "slips/單據編號.h"
@@ -130,7 +131,9 @@ QString 排序(int 索引) {
 
 void 加入篩選(查詢條件& w, const 篩選& f, const std::optional<QString>& 業務員) {
     if (業務員) w.等於(QStringLiteral("銷貨資料.業務員代號"), *業務員);
-    if (f.退貨) w.加入(QStringLiteral("銷貨資料.單別 = '退貨'"));
+    // A return as the slip's kind reads (one that tells neither by its
+    // stored signs).
+    if (f.退貨) w.加入(銷貨單別::號語法(QStringLiteral("銷貨資料")) + QStringLiteral(" = -1"));
     if (f.未請款)
         w.加入(
             QStringLiteral("(銷貨資料.請款年月 = '' OR 銷貨資料.請款年月 IS NULL "

@@ -27,10 +27,13 @@ class 資料庫連線;
 struct 工作階段;
 
 // Whether a slip's kind 欄 makes it a return, as SQL: the trimmed kind is
-// "退貨". Any other kind (a "銷貨" stored with blanks, a blank or missing
-// one) is a sale: a return's cost counts negative, a sale's positive, and a
-// sale's quantities are the sold, a return's the returned ones. The views
-// the reports read (銷貨明細表, 請款明細1, 銷貨排行單據) sign by the same rule.
+// "退貨", any other a sale; a return's cost counts negative, a sale's
+// positive, and a sale's quantities are the sold, a return's the returned
+// ones. 欄 is the kind the slip counts under (data/銷貨單別.h): the sources
+// the reports read give it so (銷貨明細表, 銷貨排行明細, 銷貨全期排行明細,
+// 銷貨排行單據, 銷貨排行成本明細 and the rankings' kept sums: a kind that
+// tells neither 銷貨 nor 退貨 comes as the one its stored signs read), and
+// they sign the cost by the same rule.
 QString 退貨條件(const QString& 欄 = QStringLiteral("單別"));
 
 class 報表陳述 {

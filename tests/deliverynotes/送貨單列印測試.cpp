@@ -108,7 +108,10 @@ TEST_F(送貨單列印測試, 兩個工作階段各自的列印明細) {
 TEST_F(送貨單列印測試, 填入失敗時原有列不變) {
     加單("S1", 2);
     送貨單列印::填入列印明細(cn, "W1", 選擇::單筆("S1"), std::nullopt, 8);
-    cn.執行("DROP TABLE 銷貨明細");
+    // The fill fails on its first row written (the print rows' view reads
+    // the slips' lines for their kind, so the lines stay).
+    cn.執行("CREATE TRIGGER 填入失敗 BEFORE INSERT ON 送貨明細暫存表 BEGIN "
+            "SELECT RAISE(ABORT, '填入失敗'); END");
     EXPECT_THROW(送貨單列印::填入列印明細(cn, "W1", 選擇::全部(), std::nullopt, 8), 資料庫錯誤);
     EXPECT_EQ(送貨單列印::讀取列印資料(cn, "W1", 選擇::全部()).RecordCount(), 8);
 }

@@ -1,7 +1,7 @@
 // One sign for a slip's kind in every report over the sales: the kind read
-// trimmed, "退貨" a return (its cost negative, its quantity returned), any
-// other kind a sale, as an older or converted file stores "銷貨 " or a blank
-// kind. A sale of 1,000 that cost 600 earns 400 (40 %) in the sales cost
+// trimmed, "退貨" a return (its cost negative, its quantity returned),
+// "銷貨" a sale, and a kind that tells neither (an older or converted file's
+// blank, NULL or 退回) as its stored signs read (data/銷貨單別.h). A sale of 1,000 that cost 600 earns 400 (40 %) in the sales cost
 // list, the margin analyses and the salesperson rankings over a year and
 // over more, and the rankings count its quantity as sold; a padded return
 // counts as a return.
@@ -9,6 +9,7 @@
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/purchase/查詢列.h"
 #include "reports/salesrank/業務排行條件.h"
+#include "reports/turnover/營業額排行陳述.h"
 #include "reports/銷貨明細測試資料.h"
 
 namespace {
@@ -40,7 +41,7 @@ class 單別符號測試 : public 銷貨明細資料 {
     }
 };
 
-TEST_F(單別符號測試, 單別去空白_退貨為負其餘為銷貨) {
+TEST_F(單別符號測試, 單別去空白_不明單別依存檔符號) {
     struct 例 {
         const char* 名;
         QVariant 單別;
@@ -51,6 +52,9 @@ TEST_F(單別符號測試, 單別去空白_退貨為負其餘為銷貨) {
         {"空白", QStringLiteral(""), false},        {"NULL", QVariant(), false},
         {"退貨", QStringLiteral("退貨"), true},     {"退貨 ", QStringLiteral("退貨 "), true},
         {" 退貨", QStringLiteral(" 退貨"), true},
+        // a kind that tells neither counts as its stored signs read
+        {"空白的退貨", QStringLiteral(""), true},   {"NULL 的退貨", QVariant(), true},
+        {"退回", QStringLiteral("退回"), true},      {"退回的銷貨", QStringLiteral("退回"), false},
     };
     for (const 例& e : 例們) {
         SCOPED_TRACE(e.名);
@@ -99,6 +103,15 @@ TEST_F(單別符號測試, 單別去空白_退貨為負其餘為銷貨) {
                              {"數量", "銷貨數量", "退貨數量"}),
                       QStringList{量});
         }
+
+        // The customers' turnover ranking, over the kept sums and the lines.
+        for (bool 依明細 : {false, true})
+            for (營業額排行表 表 : {營業額排行表::客戶, 營業額排行表::客戶業務}) {
+                SCOPED_TRACE(依明細 ? "turnover over lines" : "turnover over kept sums");
+                EXPECT_EQ(查詢列(cn, 營業額排行陳述(表, {}, 依明細).查詢語法(),
+                                 {"數量", "銷貨數量", "退貨數量"}),
+                          QStringList{量});
+            }
 
         // The sales detail's kind option: the slip under its own kind only.
         for (int 選 : {0, 1}) {

@@ -580,6 +580,51 @@ TEST_F(排行月計測試, 月計隨每筆寫入) {
             << t.toStdString();
 }
 
+// A slip whose kind tells neither 銷貨 nor 退貨 counts under the kind its
+// stored signs read, and every write that may turn it moves all its lines:
+// its amounts, a line's figures when the slip has no amount, a line put in,
+// taken out or moved to or from it, its kind written over.
+TEST_F(排行月計測試, 不明單別隨每筆寫入) {
+    ASSERT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    const char* 寫入們[] = {
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 合計, 應收合計) "
+        "VALUES ('S50', '1130405', '', 'C1', 'E1', '0', '0')",
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 小計, 應收數量, 應收小計) "
+        "VALUES ('S50', 1, 'P1', '螺絲', '2', '20', '-2', '-20')",
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 小計, 應收數量, 應收小計) "
+        "VALUES ('S50', 2, 'P2', '螺帽', '1', '5', '1', '5')",
+        "UPDATE 銷貨明細 SET 應收數量 = '2', 應收小計 = '20' WHERE 銷貨單號 = 'S50' AND 序 = 1",
+        "UPDATE 銷貨明細 SET 數量 = '-1', 小計 = '-5' WHERE 銷貨單號 = 'S50' AND 序 = 2",
+        "UPDATE 銷貨資料 SET 合計 = '25', 應收合計 = '25' WHERE 銷貨單號 = 'S50'",
+        "UPDATE 銷貨資料 SET 應收合計 = '-25' WHERE 銷貨單號 = 'S50'",
+        "UPDATE 銷貨資料 SET 單別 = '退回' WHERE 銷貨單號 = 'S50'",
+        "UPDATE 銷貨資料 SET 單別 = '銷貨' WHERE 銷貨單號 = 'S50'",
+        "UPDATE 銷貨資料 SET 單別 = NULL, 合計 = '0', 應收合計 = NULL WHERE 銷貨單號 = 'S50'",
+        "UPDATE 銷貨明細 SET 銷貨單號 = 'S01', 序 = 7 WHERE 銷貨單號 = 'S50' AND 序 = 2",
+        "UPDATE 銷貨明細 SET 銷貨單號 = 'S50', 序 = 3 WHERE 銷貨單號 = 'S03' AND 序 = 1",
+        "UPDATE 銷貨明細 SET 數量 = '2', 應收數量 = '-2' WHERE 銷貨單號 = 'S50' AND 序 = 1",
+        "UPDATE 銷貨明細 SET 銷貨單號 = 'S19', 序 = 2 WHERE 銷貨單號 = 'S50' AND 序 = 1",
+        "UPDATE 銷貨資料 SET 異動日期 = '1140405' WHERE 銷貨單號 = 'S50'",
+        "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S19' AND 序 = 2",
+        "DELETE FROM 銷貨資料 WHERE 銷貨單號 = 'S50'",
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 數量, 小計, 應收數量, 應收小計) "
+        "VALUES ('S51', 1, 'P3', '', '3', '30', '-3', '-30')",
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號) "
+        "VALUES ('S51', '1130406', '退回', 'C2', 'E2')",
+        "UPDATE 銷貨資料 SET 總計 = '31', 應收總計 = '31' WHERE 銷貨單號 = 'S51'",
+        "DELETE FROM 銷貨明細 WHERE 銷貨單號 = 'S51'",
+    };
+    for (const char* w : 寫入們) {
+        SCOPED_TRACE(w);
+        cn.執行(QString::fromUtf8(w));
+        EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    }
+    for (const 期間& p : {期間{"1130401", "1130430"}, 期間{"1130405", "1130406"}, 期間{"", ""}}) {
+        const 產品排行條件 c = 建立產品排行條件({.起日 = p.起, .末日 = p.末}, 產品排行表::產品);
+        比較(產品排行陳述(產品排行表::產品, c), 產品排行陳述(產品排行表::產品, c, true));
+    }
+}
+
 // The check sees a wrong row and a missing one; the rebuild refills them.
 TEST_F(排行月計測試, 檢查與重建) {
     cn.執行(
@@ -694,6 +739,45 @@ TEST(排行月計升級, 舊檔升級後月計同明細) {
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
     資料庫連線 cn(db.連線字串());
     EXPECT_GT(cn.單值("SELECT count(*) FROM 銷貨排行月計_客戶業務").toInt(), 10);
+}
+
+// A file whose sums grouped a slip under its stored kind, whatever it read:
+// the upgrade moves the lines of the slips whose kind tells neither to the
+// kind they count under and leaves every other row as it was.
+TEST(排行月計升級, 不明單別移入計入單別) {
+    暫存資料庫 db(false);
+    建立有帳簿的舊檔(
+        db, 913,
+        "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 合計, 應收合計) "
+        "VALUES ('S60', '1130105', '', 'C1', 'E1', '10', '-10'), "
+        "('S61', '1130105', NULL, 'C1', 'E1', '10', '-10'), "
+        "('S62', '1140310', '退回', 'C2', 'E2', '10', '-10'), "
+        "('S63', '1140310', '退回', 'C2', 'E2', '10', '10');"
+        "INSERT INTO 銷貨明細 (銷貨單號, 序, 產品代號, 產品名稱, 應收數量, 應收小計) VALUES "
+        "('S60', 1, 'P1', '螺絲', '-1', '-10'), ('S61', 1, 'P1', '螺絲', '-1', '-10'), "
+        "('S62', 1, 'P2', '螺帽', '-1', '-10'), ('S63', 1, 'P2', '螺帽', '1', '10');");
+    const QString 可辨列 = QStringLiteral(
+        "SELECT group_concat(x, ' ') FROM (SELECT 年月 || '/' || 單別 || '/' || 產品代號 || '/' || "
+        "數量 || '/' || 筆數 AS x FROM 銷貨排行月計_產品 WHERE 單別 IN ('銷貨', '退貨') AND "
+        "產品代號 NOT IN ('P1', 'P2') ORDER BY 1)");
+    QString 前;
+    {
+        資料庫連線 cn(db.連線字串());
+        前 = cn.單值(可辨列).toString();
+        EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行月計_產品 WHERE 單別 = '退回'").toInt(), 1);
+    }
+    升級記進度(db);
+    EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+    資料庫連線 cn(db.連線字串());
+    EXPECT_EQ(cn.單值(可辨列).toString(), 前);
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 銷貨排行總計_產品 WHERE trim(coalesce(單別, '')) NOT IN "
+                      "('銷貨', '退貨')")
+                  .toInt(),
+              0);
+    EXPECT_EQ(cn.單值("SELECT 數量 || '/' || 筆數 FROM 銷貨排行月計_產品 WHERE 年月 = '11403' AND "
+                      "產品代號 = 'P2' AND 單別 = '退貨'")
+                  .toString(),
+              QStringLiteral("-40000/2"));
 }
 
 // What an upgrade told of its progress, (n, N) in turn, is one total from

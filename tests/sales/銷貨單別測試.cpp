@@ -4,6 +4,7 @@
 // back what the slip moved, and the upgrade that settles the padded kinds.
 
 #include "data/銷貨單別.h"
+#include "sales/銷貨清單.h"
 #include "support/排行月計檢查.h"
 #include "銷貨測試資料.h"
 
@@ -258,6 +259,53 @@ TEST(銷貨單別升級, 只整理看得出的單別) {
     EXPECT_EQ(圖(), 期望);
     EXPECT_NE(期望, 前);
     EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+}
+
+// The readers that tell a sale from a return by the kind alone take a slip
+// whose kind tells neither as its stored signs read it: the rankings' kept
+// sums (kept by the triggers as the kind is written over), the line and
+// slip views the rankings and the sales detail read, the delivery notes'
+// print rows and the sales list's 退貨 filter give what the same slip gives
+// under its true kind.
+TEST_F(舊檔單別, 不明單別的排行送貨與清單同真單別) {
+    const char* 舊單別們[] = {"", nullptr, "退回"};
+    for (const char* 真 : {"銷貨", "退貨"}) {
+        // What each reader gives for the slip 單號 (the list's filter: the
+        // slip's lines it keeps).
+        auto 讀 = [&](const QString& 單號) {
+            cn.執行("DELETE FROM 送貨明細暫存表");
+            cn.執行("INSERT INTO 送貨明細暫存表 (銷貨單號, 序, 工作階段) VALUES (?, 1, 't')",
+                    {單號});
+            銷貨清單::篩選 f;
+            f.退貨 = true;
+            const 語法 q = 銷貨清單::組合(0, {單號, "", "", ""}, f, std::nullopt, 0);
+            int 清單 = 0;
+            for (資料集 rs = cn.查詢(q.sql, q.參數); !rs.eof(); rs.MoveNext()) ++清單;
+            QStringList r;
+            for (const char* t :
+                 {"銷貨排行月計_產品", "銷貨排行年計_產品", "銷貨排行總計_產品", "銷貨排行月計_客戶業務"})
+                r << 值(QString("SELECT group_concat(單別 || ':' || 數量 || ':' || 金額 || ':' || "
+                                "筆數) FROM %1")
+                            .arg(t));
+            for (const char* v : {"銷貨排行明細", "銷貨全期排行明細", "銷貨明細表", "請款明細1",
+                                  "銷貨排行單據", "銷貨排行成本明細", "送貨明細表"})
+                r << 值(QString("SELECT group_concat(單別) FROM %1").arg(v));
+            r << QString::number(清單);
+            return r.join(' ');
+        };
+        const QString 真號 = 舊檔單(真, 真, 4, 100, 60);
+        const QString 應 = 讀(真號);
+        EXPECT_TRUE(應.contains(QString(真) + ":")) << 應.toStdString();
+        ASSERT_TRUE(銷貨資料::刪除(環境, 真號, 銷貨資料::影像(cn, 真號)).成功);
+        for (const char* 舊 : 舊單別們) {
+            SCOPED_TRACE(std::string(真) + " as '" + (舊 ? 舊 : "NULL") + "'");
+            const QString 單號 = 舊檔單(真, 舊, 4, 100, 60);
+            EXPECT_EQ(讀(單號), 應);
+            EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+            ASSERT_TRUE(銷貨資料::刪除(環境, 單號, 銷貨資料::影像(cn, 單號)).成功);
+            EXPECT_EQ(排行月計檢查::檢查(db.連線字串()), QStringList());
+        }
+    }
 }
 
 }  // namespace

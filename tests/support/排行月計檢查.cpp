@@ -1,5 +1,6 @@
 #include "support/排行月計檢查.h"
 
+#include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 
 namespace 排行月計檢查 {
@@ -44,13 +45,15 @@ QStringList 檢查(const QString& 連線字串) {
         for (int i = 1; i <= 選.size() + 2; ++i) 位 << QString::number(i);
         const QString 分錄 =
             QStringLiteral(
-                "SELECT %1, h.單別 AS 單別, "
+                "SELECT %1, CASE WHEN trim(coalesce(h.單別, '')) IN ('銷貨', '退貨') THEN h.單別 "
+                "WHEN %3 = -1 THEN '退貨' ELSE '銷貨' END AS 單別, "
                 "CASE WHEN coalesce(h.備註, '') = '樣品' THEN 1 ELSE 0 END AS 樣品, "
                 "sum(CAST(round(val(d.應收數量) * 10000) AS INTEGER)) AS 數量, "
                 "sum(CAST(round(val(d.應收小計) * 10000) AS INTEGER)) AS 金額, count(*) AS 筆數 "
                 "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
                 "WHERE h.異動日期 IS NOT NULL GROUP BY %2")
-                .arg(選.join(QStringLiteral(", ")), 位.join(QStringLiteral(", ")));
+                .arg(選.join(QStringLiteral(", ")), 位.join(QStringLiteral(", ")),
+                     銷貨單別::號語法(QStringLiteral("h")));
         // The group as text: each column, NULL shown as <null>.
         QStringList 描述m, 描述p;
         QStringList 群 = 欄名;

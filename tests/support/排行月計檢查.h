@@ -3,7 +3,8 @@
 // row of the month tables (銷貨排行月計_*), of the product's year table and
 // of its history's table (銷貨排行總計_產品) is the sum (in ten-thousandths, each line rounded to
 // four decimals) and the number of the sales lines of its group, month, year or the whole history,
-// slip kind and sample mark, and every such group with lines has its row. Summed here from the
+// slip kind (the one the slip counts under: its stored kind when that tells
+// itself, else 銷貨 or 退貨 by the rule of data/銷貨單別.h) and sample mark, and every such group with lines has its row. Summed here from the
 // lines and slips themselves, not through the rebuild's views, so a wrong view is caught too.
 
 #include <QString>
