@@ -71,6 +71,11 @@ class 明細代號替代測試 : public 十年統計計畫 {
                             "('114010002', 1, 'X9'), ('114020001', 1, 'B');")
                             .arg(QString::fromUtf8(表), 客));
         }
+        // Sales slips as the service stores them: a kind of their own, so
+        // that the thousands of lines a case adds move the rankings' sums a
+        // line at a time (a slip whose kind cannot be told is summed again
+        // whole at every line written).
+        cn.執行(QStringLiteral("UPDATE 銷貨資料 SET 單別 = '銷貨'"));
     }
     void TearDown() override { 系統時鐘::解除固定(); }
 
