@@ -65,5 +65,6 @@ class CustomerFormTest : public QObject, public CustomerFixture {
     void historyWindowPagesTheList();
     void quickSearchFallsBackToQueryPage();
     void rosterPages();
+    void rosterLayoutsPrintWideValuesClearly();
     void printPageHandsCriteria();
 };
