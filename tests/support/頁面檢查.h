@@ -291,22 +291,26 @@ inline QStringList 離線的文字(const 報表頁& 頁, const QVector<頁面文
     return 問題;
 }
 
-// Every fault a reader trips on in a printed document, page by page: a text
-// cut by its box (wrapping ones too), two texts of a row that touch or lie
-// over each other, a rule through a text's ink, and a value set smaller to
-// fit off its row's baseline.
+// Every fault a reader trips on in a printed page: a text cut by its box
+// (wrapping ones too), two texts of a row that touch or lie over each
+// other, a rule through a text's ink, and a value set smaller to fit off
+// its row's baseline; 文件 resolves the page-count texts.
+inline QStringList 頁面版面缺失(const 報表頁& 頁, const 報表文件* 文件) {
+    QStringList 問題;
+    const QVector<頁面文字> 文字 = 頁面文字們(頁, 文件);
+    for (const 頁面文字& t : 文字)
+        if (!t.容納)
+            問題 << QStringLiteral("page %1: %2 is cut by its box").arg(頁.頁碼).arg(項名(t));
+    問題 << 相接的文字(頁, 文字);
+    問題 << 穿過文字的線(頁, 文字, &頁面文字::墨);
+    問題 << 離線的文字(頁, 文字);
+    return 問題;
+}
+
+// The same, page by page, over a whole document.
 inline QStringList 文件版面缺失(const 報表文件& d) {
     QStringList 問題;
-    for (int i = 0; i < d.頁數(); ++i) {
-        const 報表頁& 頁 = d.頁(i);
-        const QVector<頁面文字> 文字 = 頁面文字們(頁, &d);
-        for (const 頁面文字& t : 文字)
-            if (!t.容納)
-                問題 << QStringLiteral("page %1: %2 is cut by its box").arg(頁.頁碼).arg(項名(t));
-        問題 << 相接的文字(頁, 文字);
-        問題 << 穿過文字的線(頁, 文字, &頁面文字::墨);
-        問題 << 離線的文字(頁, 文字);
-    }
+    for (int i = 0; i < d.頁數(); ++i) 問題 << 頁面版面缺失(d.頁(i), &d);
     return 問題;
 }
 
@@ -319,4 +323,5 @@ inline QStringList 頁面貼線問題(const 報表頁& 頁, const 報表文件* 
 
 using 版面檢查::文件版面缺失;
 using 版面檢查::頁面問題;
+using 版面檢查::頁面版面缺失;
 using 版面檢查::頁面貼線問題;
