@@ -93,6 +93,10 @@ class 報表引擎 {
         int 欄位置 = 0;
         int 列頂 = 0;
         int 列高 = 0;
+        // The band placed last on the page: its items and where it lies.
+        qsizetype 前帶起 = -1, 前帶終 = -1;
+        QRect 前帶;
+        bool 前帶垂出 = false;  // its texts reach below it
     };
 
     bool 讀取下一();

@@ -91,6 +91,9 @@ class 報表文字 : public 報表控制項 {
     bool 可縮短 = false;   // the box shrinks to the lines it shows
     bool 直書 = false;     // vertical writing: CJK glyphs turned a quarter turn left
     框線設定 框線;
+    // The layout's size of a text a handler has set smaller (容納文字): the
+    // text keeps that size's baseline (0: the text's own size is the layout's).
+    double 基線字級 = 0;
 
   private:
     QString 文字_;

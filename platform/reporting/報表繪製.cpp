@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/字型對應.h"
@@ -175,7 +177,15 @@ void 繪製文字項(QPainter& p, const 繪製項& 項, const 報表文件& 文�
         const QFont 字 = 報表繪製字型(項.字型);
         狀態.設筆色(p, 項.前景色);
         狀態.設字型(p, 項.字型, 字);
-        const int 旗標 = 對齊旗標(項.對齊, 項.垂直) | (項.換行 ? Qt::TextWordWrap : 0);
+        int 旗標 = 對齊旗標(項.對齊, 項.垂直) | (項.換行 ? Qt::TextWordWrap : 0);
+        // A one-line text in smaller type than its layout's stands on the
+        // layout's baseline: laid from the top at that line less its ascent.
+        QRectF 排 = r;
+        if (項.基線字級 > 項.字型.大小 && !項.換行 && !項.直書) {
+            const double 頂 = 單行基線(項) - QFontMetricsF(字).ascent();
+            排.setTop(頂);
+            旗標 = 對齊旗標(項.對齊, 垂直對齊::靠上);
+        }
         // Text that runs out of its box is cut at the box; text that fits is drawn
         // without a clip (cheaper, and a smaller PDF).
         // A line of n characters is at most n em wide and about 1.5 em high, so most
@@ -183,7 +193,8 @@ void 繪製文字項(QPainter& p, const 繪製項& 項, const 報表文件& 文�
         const double em = 字.pixelSize();
         const bool 必定容納 = !文字.contains(QLatin1Char('\n')) && 文字.size() * em <= r.width() &&
                               em * 1.5 <= r.height();
-        const bool 需裁切 = 項.直書 || (!必定容納 && !r.contains(p.boundingRect(r, 旗標, 文字)));
+        const bool 需裁切 =
+            項.直書 || 排 != r || (!必定容納 && !r.contains(p.boundingRect(r, 旗標, 文字)));
         if (需裁切) {
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
@@ -191,7 +202,7 @@ void 繪製文字項(QPainter& p, const 繪製項& 項, const 報表文件& 文�
         if (項.直書)
             繪製直書(p, r, 文字, 字, 項.對齊, 項.垂直, 項.換行);
         else
-            p.drawText(r, 旗標, 文字);
+            p.drawText(排, 旗標, 文字);
         if (需裁切) p.restore();  // back to the font and pen set above
     }
     if (項.框線邊) {
@@ -327,6 +338,7 @@ void 容納文字(報表文字* f, double 字級, double 下限) {
     報表字型 字 = f->字型;
     字.大小 = 字級;
     f->字型.大小 = 容納字級(f->文字(), 字, f->寬, 下限);
+    f->基線字級 = f->字型.大小 < 字級 ? 字級 : 0;
 }
 
 // How far a line's ink reaches below its top in twips: the font's ascent and
@@ -342,18 +354,131 @@ double 字行高(const 報表字型& 字型) {
     return h;
 }
 
-void 容納單行文字(繪製項& 項) {
-    if (項.換行 || 項.直書 || 項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
-    // Fonts are measured only where a GUI application holds them.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+namespace {
+
+// A font's ascent, line height and line spacing in twips; pages ask the same
+// few fonts.
+struct 字度量 {
+    double 升 = 0, 高 = 0, 行距 = 0;
+};
+const 字度量& 度量(const 報表字型& 字型) {
+    static QVector<QPair<報表字型, 字度量>> 快取;
+    for (const auto& [f, m] : 快取)
+        if (f == 字型) return m;
+    const QFontMetricsF fm(報表繪製字型(字型));
+    快取.push_back({字型, {fm.ascent(), fm.height(), fm.lineSpacing()}});
+    return 快取.last().second;
+}
+
+// The type whose line a one-line text stands on: its layout's size when it
+// is set smaller.
+報表字型 基線字型(const 繪製項& 項) {
+    報表字型 f = 項.字型;
+    if (項.基線字級 > f.大小) f.大小 = 項.基線字級;
+    return f;
+}
+
+// How many lines of its type a text box holds: a second line starts a line
+// spacing below the first and needs its ink below that.
+bool 只容一行(const 繪製項& 項) {
+    const 報表字型 f = 基線字型(項);
+    return 項.區域.height() + f.大小 * 20 / 8.0 < 度量(f).行距 + 字行高(f);
+}
+
+// A one-line text's ink in its font, from the pen's start on the baseline.
+QRectF 墨框(const QString& 文字, const 報表字型& 字型) {
+    static QHash<量測鍵, QRectF> 表;
+    const 量測鍵 k{字型號(字型), 文字};
+    const auto it = 表.constFind(k);
+    if (it != 表.constEnd()) return *it;
+    if (表.size() >= 量測上限) 表.clear();
+    const QRectF r = QFontMetricsF(報表繪製字型(字型)).tightBoundingRect(文字);
+    表.insert(k, r);
+    return r;
+}
+
+bool 是單行文字(const 繪製項& 項) {
+    return 項.類 == 繪製項::種類::文字 && !項.換行 && !項.直書 && !項.內容.isEmpty() &&
+           項.佔位種類 == 繪製項::佔位::無 && !項.內容.contains(QLatin1Char('\n'));
+}
+
+// Sets a one-line text in the largest type down to 5 points that holds it
+// within its box's width, on the baseline of the layout's type.
+void 依寬縮字(繪製項& 項) {
     const int 寬 = 項.區域.width();
-    if (寬 <= 0 || 項.內容.contains(QLatin1Char('\n'))) return;
+    if (寬 <= 0) return;
+    報表字型 原 = 基線字型(項);
     // A line of n characters is at most n em wide: most values are known to
     // fit without measuring them.
-    if (項.內容.size() * 項.字型.大小 * 20.0 > 寬) {
-        if (文字寬(項.內容, 項.字型) > 寬) 項.字型.大小 = 容納字級(項.內容, 項.字型, 寬, 5);
+    if (項.內容.size() * 原.大小 * 20.0 <= 寬) return;
+    const double 字級 = 文字寬(項.內容, 原) > 寬 ? 容納字級(項.內容, 原, 寬, 5) : 原.大小;
+    項.字型.大小 = 字級;
+    項.基線字級 = 字級 < 原.大小 ? 原.大小 : 0;
+}
+
+// A text too long for one line of its box even at 5 points (a long name in
+// a narrow column) prints on two lines where the box is high enough for two
+// at 5 points or more: in the largest half point at which both fit the box.
+bool 分兩行(繪製項& 項) {
+    const int 寬 = 項.區域.width(), 高 = 項.區域.height();
+    if (項.內容.size() * 項.字型.大小 * 20.0 <= 寬 || 文字寬(項.內容, 項.字型) <= 寬) return false;
+    報表字型 f = 基線字型(項);
+    const auto 容得下 = [&](const 報表字型& x) {
+        const QFontMetricsF fm(報表繪製字型(x));
+        const QRectF r = fm.boundingRect(QRectF(0, 0, 寬, 1e7),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, 項.內容);
+        const int 行數 = qRound(r.height() / fm.lineSpacing());
+        return 行數 <= 2 && r.width() <= 寬 + 0.5 &&
+               (行數 - 1) * fm.lineSpacing() + 字行高(x) <= 高;
+    };
+    while (f.大小 > 5 && !容得下(f)) f.大小 = qMax(5.0, f.大小 - 0.5);
+    if (!容得下(f)) return false;
+    項.字型.大小 = f.大小;
+    項.基線字級 = 0;
+    項.換行 = true;
+    return true;
+}
+
+}  // namespace
+
+double 單行基線(const 繪製項& 項) {
+    const 字度量& m = 度量(基線字型(項));
+    const QRectF r(項.區域);
+    switch (項.垂直) {
+        case 垂直對齊::置中:
+            return r.top() + (r.height() - m.高) / 2 + m.升;
+        case 垂直對齊::靠下:
+            return r.bottom() - m.高 + m.升;
+        case 垂直對齊::靠上:
+            break;
     }
-    const int 需 = static_cast<int>(std::ceil(字行高(項.字型)));
+    return r.top() + m.升;
+}
+
+QRectF 單行文字墨(const 繪製項& 項) {
+    const QRectF r(項.區域);
+    const double 寬 = 文字寬(項.內容, 項.字型);
+    double x = r.left();
+    if (項.對齊 == 水平對齊::置中) x += (r.width() - 寬) / 2;
+    if (項.對齊 == 水平對齊::靠右) x = r.right() - 寬;
+    return 墨框(項.內容, 項.字型).translated(x, 單行基線(項));
+}
+
+void 容納單行文字(繪製項& 項) {
+    if (項.直書 || 項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
+    if (項.內容.contains(QLatin1Char('\n'))) return;
+    // Fonts are measured only where a GUI application holds them.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (項.區域.width() <= 0) return;
+    // A wrapping text in a box one line high prints as one line: wrapped, all
+    // but its first line would fall below the box.
+    if (項.換行) {
+        if (!只容一行(項)) return;
+        項.換行 = false;
+    }
+    依寬縮字(項);
+    if (分兩行(項)) return;
+    const int 需 = static_cast<int>(std::ceil(字行高(基線字型(項))));
     const int 高 = 項.區域.height();
     if (高 <= 0 || 高 >= 需) return;
     QRect r = 項.區域;
@@ -370,6 +495,292 @@ void 容納單行文字(繪製項& 項) {
             break;
     }
     項.區域 = r;
+}
+
+namespace {
+
+// A text whose box moves or narrows keeps its ruled sides where the layout
+// drew them: they go to an item of their own (after the text, as they were
+// drawn), and the text's item keeps the text alone.
+void 分出框線(QVector<繪製項>& 項目, qsizetype i) {
+    if (!項目[i].框線邊) return;
+    繪製項 框 = 項目[i];
+    框.內容.clear();
+    框.背景色 = 0;
+    項目[i].框線邊 = 0;
+    項目.push_back(框);
+}
+
+// A one-line text of a band as the passes weigh it: up and down, what a
+// line of its type inks (an ideograph's top, a comma's tail), so that the
+// rows of one layout move alike whatever they hold; across, its box. Its
+// glyphs' own ink across is measured only where a neighbour comes close.
+struct 帶內文字 {
+    qsizetype 項;
+    QRectF 墨;
+    std::optional<QRectF> 字墨;
+};
+
+QRectF 行墨(const 繪製項& 項) {
+    const double 基 = 單行基線(項), em = 20.0 * 項.字型.大小;
+    const QRectF r(項.區域);
+    return QRectF(QPointF(r.left(), 基 - 0.88 * em), QPointF(r.right(), 基 + 0.15 * em));
+}
+
+// The one-line texts and the level rules of the items from 起 to 終.
+void 收集(const QVector<繪製項>& 項目, qsizetype 起, qsizetype 終, QVector<帶內文字>& 文字,
+          QVector<qsizetype>& 線) {
+    for (qsizetype i = qMax<qsizetype>(0, 起); i < 終 && i < 項目.size(); ++i) {
+        const 繪製項& 項 = 項目[i];
+        if (是單行文字(項) && 項.區域.width() > 0)
+            文字.push_back({i, 行墨(項), {}});
+        else if (項.類 == 繪製項::種類::線 && 項.線段.y1() == 項.線段.y2())
+            線 << i;
+    }
+}
+
+// What the passes over one band's texts share: the items, and the ruled
+// sides split off a text before its box first narrows or moves.
+class 帶內整理 {
+  public:
+    explicit 帶內整理(QVector<繪製項>& 項目) : 項目_(項目) {}
+
+    // Texts side by side on a row keep a quarter of their type apart: a
+    // price and an amount that touch read as one number. The gap comes out
+    // of the side a text is not aligned to (it shrinks to keep it), or, where
+    // both are aligned to the shared edge, both step back half of it.
+    void 分開鄰字(QVector<帶內文字>& 文字) {
+        for (int 輪 = 0; 輪 < 3; ++輪) {
+            bool 改了 = false;
+            for (帶內文字& a : 文字)
+                for (帶內文字& b : 文字)
+                    if (&a != &b && 分開(a, b)) 改了 = true;
+            if (!改了) break;
+        }
+    }
+
+    // What a row keeps clear of, up and down: a level rule, or the edge of
+    // another band's text that reaches past its band (the bottom of one
+    // above, the top of one below), across 左 to 右 at y, with 清 of room.
+    struct 界 {
+        double 左, 右, y, 清;
+    };
+    QVector<界> 線界(const QVector<qsizetype>& 線) const {
+        QVector<界> r;
+        for (qsizetype li : 線) {
+            const QLine& L = 項目_[li].線段;
+            r.push_back({double(qMin(L.x1(), L.x2())), double(qMax(L.x1(), L.x2())), double(L.y1()),
+                         線清(li)});
+        }
+        return r;
+    }
+    QVector<界> 字界(const QVector<帶內文字>& 文字, const QRect& 帶, bool 底) const {
+        QVector<界> r;
+        for (const 帶內文字& t : 文字) {
+            if (底 ? t.墨.bottom() <= 帶.bottom() + 1 : t.墨.top() >= 帶.top()) continue;
+            const 繪製項& x = 項目_[t.項];
+            const double 寬 = 文字寬(x.內容, x.字型);
+            double 左 = x.區域.left();
+            if (x.對齊 == 水平對齊::置中) 左 += (x.區域.width() - 寬) / 2;
+            if (x.對齊 == 水平對齊::靠右) 左 = x.區域.left() + x.區域.width() - 寬;
+            r.push_back({左, 左 + 寬, 底 ? t.墨.bottom() : t.墨.top(), 8});
+        }
+        return r;
+    }
+
+    // Up and down, the texts of a row move together, so that they keep one
+    // line: a row whose ink an edge of 界們 runs through steps up off one
+    // below its middle (down off one above) as far as its band (帶) and the
+    // other edges leave room.
+    void 移開(QVector<帶內文字>& 文字, const QVector<界>& 界們, const QRect& 帶) {
+        if (界們.isEmpty()) return;
+        for (const auto& 列 : 分列(文字)) {
+            double 上移 = 0, 下移 = 0, 上餘 = 1e9, 下餘 = 1e9;
+            for (帶內文字* t : 列) {
+                double 上限 = 帶.top(), 下限 = 帶.bottom() + 1;
+                for (const 界& e : 界們) {
+                    if (e.右 <= t->墨.left() || e.左 >= t->墨.right()) continue;
+                    if (e.y >= t->墨.center().y()) {
+                        if (e.y < t->墨.bottom() + e.清)
+                            上移 = qMax(上移, t->墨.bottom() - (e.y - e.清));
+                        else
+                            下限 = qMin(下限, e.y - e.清);
+                    } else {
+                        if (e.y > t->墨.top() - e.清)
+                            下移 = qMax(下移, (e.y + e.清) - t->墨.top());
+                        else
+                            上限 = qMax(上限, e.y + e.清);
+                    }
+                }
+                上餘 = qMin(上餘, t->墨.top() - 上限);
+                下餘 = qMin(下餘, 下限 - t->墨.bottom());
+            }
+            int 移 = 0;
+            if (上移 > 0 && 下移 <= 0 && 上餘 >= 上移) 移 = -static_cast<int>(std::ceil(上移));
+            if (下移 > 0 && 上移 <= 0 && 下餘 >= 下移) 移 = static_cast<int>(std::ceil(下移));
+            if (移 == 0) continue;
+            for (帶內文字* t : 列) {
+                改框(*t);
+                項目_[t->項].區域.translate(0, 移);
+                重量(*t);
+            }
+        }
+    }
+
+    // A rule of 線 that still runs through a text's ink steps past it.
+    void 線讓字(const QVector<帶內文字>& 文字, const QVector<qsizetype>& 線) {
+        for (qsizetype li : 線)
+            for (const 帶內文字& t : 文字) {
+                QLine& L = 項目_[li].線段;
+                if (qMax(L.x1(), L.x2()) <= t.墨.left() || qMin(L.x1(), L.x2()) >= t.墨.right())
+                    continue;
+                const double y = L.y1(), 清 = 線清(li);
+                if (y <= t.墨.top() - 清 || y >= t.墨.bottom() + 清) continue;
+                const int 新y = y >= t.墨.center().y()
+                                    ? static_cast<int>(std::ceil(t.墨.bottom() + 清))
+                                    : static_cast<int>(std::floor(t.墨.top() - 清));
+                L.setLine(L.x1(), 新y, L.x2(), 新y);
+            }
+    }
+
+  private:
+    // The room a rule keeps from a text's ink: half its width and a little.
+    double 線清(qsizetype li) const { return 項目_[li].線寬 / 2.0 + 8; }
+
+    void 改框(帶內文字& t) {
+        if (已分_.contains(t.項)) return;
+        已分_.insert(t.項);
+        分出框線(項目_, t.項);
+    }
+    void 重量(帶內文字& t) {
+        t.墨 = 行墨(項目_[t.項]);
+        t.字墨.reset();
+    }
+    const QRectF& 字墨(帶內文字& t) {
+        if (!t.字墨) t.字墨 = 單行文字墨(項目_[t.項]);
+        return *t.字墨;
+    }
+
+    // The texts by rows: aligned alike and level at the edge they are
+    // aligned to.
+    QVector<QVector<帶內文字*>> 分列(QVector<帶內文字>& 文字) const {
+        const auto 齊邊 = [](const 繪製項& x) {
+            const QRect& r = x.區域;
+            return x.垂直 == 垂直對齊::靠上   ? r.top()
+                   : x.垂直 == 垂直對齊::靠下 ? r.bottom()
+                                              : (r.top() + r.bottom()) / 2;
+        };
+        QVector<QVector<帶內文字*>> 列們;
+        for (帶內文字& t : 文字) {
+            const 繪製項& x = 項目_[t.項];
+            QVector<帶內文字*>* 同列 = nullptr;
+            for (auto& 列 : 列們) {
+                const 繪製項& 首 = 項目_[列[0]->項];
+                if (首.垂直 == x.垂直 && qAbs(齊邊(首) - 齊邊(x)) <= 1) 同列 = &列;
+            }
+            if (同列)
+                同列->push_back(&t);
+            else
+                列們.push_back({&t});
+        }
+        return 列們;
+    }
+
+    // One pass over a pair, 甲 left of 乙: true when a box narrowed.
+    bool 分開(帶內文字& a, 帶內文字& b) {
+        const 繪製項& 甲 = 項目_[a.項];
+        const 繪製項& 乙 = 項目_[b.項];
+        if (甲.區域.left() >= 乙.區域.left() || 甲.區域.right() > 乙.區域.right()) return false;
+        const double 間 =
+            5.0 * qMax(qMax(甲.字型.大小, 甲.基線字級), qMax(乙.字型.大小, 乙.基線字級));
+        if (乙.區域.left() - 甲.區域.right() >= 間) return false;  // boxes well apart
+        if (qMin(a.墨.bottom(), b.墨.bottom()) <= qMax(a.墨.top(), b.墨.top())) return false;
+        const double 缺 = 間 - (字墨(b).left() - 字墨(a).right());
+        if (缺 <= 0.5) return false;
+        const bool 甲讓 = 甲.對齊 == 水平對齊::靠左, 乙讓 = 乙.對齊 == 水平對齊::靠右;
+        double 甲份 = 缺 / 2, 乙份 = 缺 / 2;
+        if (甲讓 != 乙讓) {
+            甲份 = 甲讓 ? 缺 : 0;
+            乙份 = 乙讓 ? 缺 : 0;
+        }
+        bool 改了 = false;
+        if (甲份 > 0) {
+            // Where the pen's advance ends on the right.
+            const double 寬 = 文字寬(甲.內容, 甲.字型);
+            double 右 = 甲.區域.left() + 寬;
+            if (甲.對齊 == 水平對齊::靠右) 右 = 甲.區域.left() + 甲.區域.width();
+            if (甲.對齊 == 水平對齊::置中) 右 = 甲.區域.center().x() + 寬 / 2;
+            const int 新右 = static_cast<int>(std::floor(右 - 甲份));
+            if (新右 < 甲.區域.left() + 甲.區域.width()) {
+                改框(a);
+                繪製項& 項 = 項目_[a.項];
+                項.區域.setRight(qMax(項.區域.left(), 新右 - 1));
+                依寬縮字(項);
+                重量(a);
+                改了 = true;
+            }
+        }
+        if (乙份 > 0) {
+            const double 寬 = 文字寬(乙.內容, 乙.字型);
+            double 左 = 乙.區域.left();
+            if (乙.對齊 == 水平對齊::靠右) 左 = 乙.區域.left() + 乙.區域.width() - 寬;
+            if (乙.對齊 == 水平對齊::置中) 左 = 乙.區域.center().x() - 寬 / 2;
+            const int 新左 = static_cast<int>(std::ceil(左 + 乙份));
+            if (新左 > 乙.區域.left()) {
+                改框(b);
+                繪製項& 項 = 項目_[b.項];
+                項.區域.setLeft(qMin(項.區域.right(), 新左));
+                依寬縮字(項);
+                重量(b);
+                改了 = true;
+            }
+        }
+        return 改了;
+    }
+
+    QVector<繪製項>& 項目_;
+    QSet<qsizetype> 已分_;
+};
+
+}  // namespace
+
+bool 分開帶內文字(QVector<繪製項>& 項目, qsizetype 起, const QRect& 帶, qsizetype 前起,
+                  qsizetype 前終, const QRect& 前帶, bool 前垂出) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    QVector<帶內文字> 文字, 前文字;
+    QVector<qsizetype> 線, 前線;
+    收集(項目, 起, 項目.size(), 文字, 線);
+    // The band above counts where something of the one reaches the other: a
+    // rule here, a text here above its band's top, one there below its
+    // band's bottom.
+    bool 上伸 = false;
+    for (const 帶內文字& t : 文字) 上伸 = 上伸 || t.墨.top() < 帶.top();
+    if (前起 >= 0 && (前垂出 || 上伸 || !線.isEmpty())) 收集(項目, 前起, 前終, 前文字, 前線);
+    const auto 垂出 = [&] {
+        for (const 帶內文字& t : 文字)
+            if (t.墨.bottom() > 帶.bottom() + 1) return true;
+        return false;
+    };
+    if (文字.isEmpty() && 前文字.isEmpty()) return false;
+    if (文字.size() < 2 && 線.isEmpty() && 前文字.isEmpty()) return 垂出();
+    // Each text splits off at most one item of its ruled sides: room for
+    // them now, so that no item moves while the passes hold it.
+    項目.reserve(項目.size() + 文字.size() + 前文字.size());
+    帶內整理 整理(項目);
+    整理.分開鄰字(文字);
+    // The band above's rows first, against this band's rules and texts (a
+    // box of theirs grown downwards reaches them; it steps back up into its
+    // own band); then this band's rows against its own rules, those of the
+    // band above and its texts.
+    if (前文字.isEmpty()) {
+        整理.移開(文字, 整理.線界(線), 帶);
+        整理.線讓字(文字, 線);
+        return 垂出();
+    }
+    整理.移開(前文字, 整理.線界(線 + 前線) + 整理.字界(文字, 帶, false), 前帶);
+    整理.移開(文字, 整理.線界(線 + 前線) + 整理.字界(前文字, 前帶, true), 帶);
+    整理.線讓字(文字 + 前文字, 線 + 前線);
+    return 垂出();
 }
 
 void 繪製報表頁(QPainter& p, const 報表頁& 頁, const 報表文件& 文件, double 每緹裝置單位,

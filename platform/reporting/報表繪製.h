@@ -33,13 +33,36 @@ void 容納文字(報表文字* f, double 字級, double 下限 = 8);
 // its ascent and what a comma or an ideograph takes below the baseline.
 double 字行高(const 報表字型& 字型);
 
-// What every one-line text of a page gets from the engine: a box shorter than
-// its line's ink (字行高) grows to it (downwards from its top, or about its
-// middle or upwards from its bottom as the text is aligned), so no glyph is
-// cut at the box; a value wider than its box is set in the largest smaller
-// type that holds it whole (down to 5 points). Wrapping and vertical text,
-// and placeholders filled when the document ends, are left as they are.
+// What every one-line text of a page gets from the engine: a wrapping text
+// in a box too low for a second line prints as one line; a value wider than
+// its box is set in the largest smaller type that holds it whole (down to 5
+// points), on the baseline its layout's type has in the box (one too long
+// even then takes two lines where the box holds two at 5 points); and a box
+// shorter than its line's ink (字行高) grows to it (downwards from its top,
+// or about its middle or upwards from its bottom as the text is aligned), so
+// no glyph is cut at the box. Text of several lines, vertical text and
+// placeholders filled when the document ends are left as they are.
 void 容納單行文字(繪製項& 項);
+
+// Where the painter sets the baseline of a one-line text: where the box's
+// alignment puts a line of its type (of 基線字級 when the text is set smaller).
+double 單行基線(const 繪製項& 項);
+// The ink of a one-line text where the painter draws it, in twips.
+QRectF 單行文字墨(const 繪製項& 項);
+
+// What the engine does with the items of one band (from 起 to the end of
+// 項目; 帶 is the band on the page) once each text is fitted: one-line texts
+// side by side on a row keep a quarter of their type between their inks
+// (shrinking, or stepping back from a shared edge both are aligned to); and
+// a row of texts whose ink a rule runs through moves off it, all its texts
+// together, where its band has room, else the rule steps past the ink. The
+// band placed before it on the page (its items from 前起 to 前終, at 前帶)
+// counts too: its rules for this band's rows, this band's rules for its
+// rows (前垂出: its texts reach below it). A text whose box narrows or moves
+// leaves its ruled sides where they were, in an item of their own. True when
+// this band's texts reach below it.
+bool 分開帶內文字(QVector<繪製項>& 項目, qsizetype 起, const QRect& 帶, qsizetype 前起 = -1,
+                  qsizetype 前終 = -1, const QRect& 前帶 = {}, bool 前垂出 = false);
 
 // Draws the page. 每緹裝置單位: device units per twip (the painter's device
 // resolution / 1440); 原點: where the paper's top left corner lies on the device.

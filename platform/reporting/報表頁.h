@@ -34,6 +34,10 @@ struct 繪製項 {
     垂直對齊 垂直 = 垂直對齊::靠上;
     bool 換行 = true;
     bool 直書 = false;
+    // A one-line text set in smaller type than its layout gave it: the
+    // layout's size, whose baseline in the box it keeps so that it stands on
+    // its row's line (0: its own size's baseline).
+    double 基線字級 = 0;
     佔位 佔位種類 = 佔位::無;
     qint32 佔位鍵 = 0;  // group instance for 群組總頁數
     QString 佔位格式;   // output format applied to the resolved number

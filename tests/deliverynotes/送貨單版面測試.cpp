@@ -331,7 +331,7 @@ TEST_F(送貨單版面, 各版面文字不重疊不被截且不壓線) {
             const 報表文件& d = *r->文件();
             ASSERT_GE(d.頁數(), 2) << f.名稱;
             for (int i = 0; i < d.頁數(); ++i) {
-                const QStringList 問題 = 頁面問題(d.頁(i), &d);
+                const QStringList 問題 = 頁面問題(d.頁(i), &d) + 頁面版面缺失(d.頁(i), &d);
                 EXPECT_TRUE(問題.isEmpty()) << f.名稱 << (半張 ? " half sheet\n" : " A4\n")
                                             << 問題.join('\n').toStdString();
             }

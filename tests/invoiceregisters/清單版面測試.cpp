@@ -231,7 +231,7 @@ TEST_F(版面測試, 登錄明細表日期與對象不相貼) {
         auto& d = v->執行();
         ASSERT_EQ(d.頁數(), 1);
         EXPECT_EQ(文字們(d, "txt發票日期"), (QStringList{"115/01/05", "115/12/31"}));
-        QStringList 問題 = 頁面問題(d.頁(0), &d);
+        QStringList 問題 = 頁面問題(d.頁(0), &d) + 頁面版面缺失(d.頁(0), &d);
         問題 << 版面檢查::頁面間距問題(d.頁(0), &d, 45);
         EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
     }

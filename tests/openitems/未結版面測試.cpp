@@ -13,6 +13,7 @@
 #include "openitems/未結版面.h"
 #include "platform/database/資料庫.h"
 #include "platform/reporting/報表版面.h"
+#include "support/頁面檢查.h"
 #include "未結測試資料.h"
 
 using namespace 未結報表;
@@ -354,6 +355,66 @@ TEST_F(未結版面測試, 帳齡每組之後一條細線且表頭線粗) {
         const auto 表頭線 = 項目(c.名稱, q, "Line1");
         ASSERT_FALSE(表頭線.empty());
         EXPECT_EQ(表頭線[0].second.線寬, 45);
+    }
+}
+
+// Every open-item layout with a customer and a vendor of twelve-character
+// names, slips of 240,011,610 and 12,000,581 in tax, and lines of a million
+// pieces: each text prints whole, no two figures of a row run together,
+// no rule crosses a text and a figure set smaller stays on its row's line.
+TEST_F(未結版面測試, 每個版面大額長名也印得清楚) {
+    資料.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('E9', '歐陽大同')");
+    資料.客戶("C9", "大同世界科技股份有限公司", "E9");
+    資料.銷貨("S901", "銷貨", "1130125", "C9", 240011610, 12000581, 0);
+    資料.銷貨明細("S901", 1, "P9", "1000000", "240.0116", "240011610");
+    資料.收款沖帳("R9", 1, "S901", 1000000, 12000000);
+    資料.廠商("V9", "大同世界科技股份有限公司");
+    資料.進貨("B901", "1130126", "V9", 240011610, 12000581, 0, "11301");
+    資料.付款沖帳("P9", 1, "B901", 1000000, 12000000);
+    const 明細條件 收{.起 = "11301", .末 = "11302", .含已結 = true};
+    const 明細條件 付{.帳 = 帳別::應付, .起 = "11301", .末 = "11302", .含已結 = true};
+    const 帳齡條件 齡{.月起 = "11301", .月末 = "11302", .含已結 = true};
+    const 帳齡條件 付齡{.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302", .含已結 = true};
+    const auto 依 = [](帳齡條件 c, bool 年月, bool 業務) {
+        c.依年月 = 年月;
+        c.分業務 = 業務;
+        return c;
+    };
+    const std::vector<std::pair<const char*, 語法>> 案例{
+        {"rpt未收款明細表_全銜", 明細語法(收)},
+        {"rpt未收款明細表", 明細語法(收)},
+        {"rpt未付款明細表_全銜", 明細語法(付)},
+        {"rpt未付款明細表", 明細語法(付)},
+        {"rpt未收款明細表_印明細",
+         明細語法({.起 = "11301", .末 = "11302", .含已結 = true, .印明細 = true})},
+        {"rpt每月請款總表", 每月語法({.月起 = "11301", .月末 = "11302"})},
+        {"rpt每月請款總表1", 每月語法({.月起 = "11301", .月末 = "11302"})},
+        {"rpt每月付款總表", 每月語法({.帳 = 帳別::應付, .月起 = "11301", .月末 = "11302"})},
+        {"rpt未請款明細表", 未請款語法({.日起 = "1130101"})},
+        {"rpt未收帳齡分析_客戶", 帳齡語法(齡)},
+        {"rpt未收帳齡分析_客戶1", 帳齡語法(依(齡, false, true))},
+        {"rpt未收帳齡分析_年月", 帳齡語法(依(齡, true, false))},
+        {"rpt未收帳齡分析_年月1", 帳齡語法(依(齡, true, true))},
+        {"rpt未付帳齡分析_廠商", 帳齡語法(付齡)},
+        {"rpt未付帳齡分析_年月", 帳齡語法(依(付齡, true, false))},
+    };
+    for (const auto& [名稱, q] : 案例) {
+        SCOPED_TRACE(名稱);
+        資料庫連線 cn(資料.庫.連線字串());
+        const 列印陣列 列 = 未結列印::讀取(cn, q);
+        未結列印::版面參數 p;
+        p.起 = "11301";
+        p.末 = "11302";
+        p.公司名稱 = "大同世界科技股份有限公司";
+        p.印表日期 = "113/12/25";
+        auto 版面 = 建立未結版面(名稱, p);
+        ASSERT_TRUE(版面);
+        版面->載入();
+        版面->取得欲列印陣列資料(列);
+        const 報表文件& d = 版面->執行();
+        ASSERT_GE(d.頁數(), 1);
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "purchases/rpt進貨明細表1_xp.h"
 #include "purchases/rpt進貨明細表2_xp.h"
 #include "purchases/rpt進貨明細表_xp.h"
+#include "support/頁面檢查.h"
 
 namespace {
 
@@ -108,7 +109,12 @@ TEST_F(進貨版面, 採購單一行印一頁五列末列帶頁尾) {
     EXPECT_EQ(頁.尋找("lne底線").size(), 1);
     const auto 序 = 頁.尋找("fld序號");
     EXPECT_EQ(序[4]->區域.top(), 400 + 3255 + 4 * 360 + 45);
-    EXPECT_EQ(頁.尋找("fld合計")[0]->區域.top(), 400 + 3255 + 4 * 360 + 495);
+    // The totals stand in their cells: stepped up off the cell's rule, no
+    // more than a quarter of their type.
+    const 繪製項* 合計 = 頁.尋找("fld合計")[0];
+    EXPECT_LE(合計->區域.top(), 400 + 3255 + 4 * 360 + 495);
+    EXPECT_GE(合計->區域.top(), 400 + 3255 + 4 * 360 + 495 - 合計->字型.大小 * 5);
+    EXPECT_EQ(頁面問題(頁, &文件), QStringList{});
     EXPECT_FALSE(頁.含有("Image1") && !頁.尋找("Image1")[0]->圖片鍵.isEmpty());
 }
 
@@ -213,9 +219,13 @@ TEST_F(進貨版面, 詢價單的列數頁尾與印表機) {
         EXPECT_EQ(頁.含有("fld申購人員"), e.版 == 1);
         EXPECT_EQ(頁.含有("fld備註"), e.版 == 2);
         const int 末列頂 = 400 + 3255 + (e.n - 1) * 360;
-        if (e.版 == 1)
-            EXPECT_EQ(頁.尋找("fld申購人員")[0]->區域.top(), 末列頂 + 675);
-        else
+        if (e.版 == 1) {
+            // On its signature line, stepped up off the rule under it.
+            const 繪製項* 申購 = 頁.尋找("fld申購人員")[0];
+            EXPECT_LE(申購->區域.top(), 末列頂 + 675);
+            EXPECT_GE(申購->區域.top(), 末列頂 + 675 - 申購->字型.大小 * 5);
+            EXPECT_EQ(頁面問題(頁, &文件), QStringList{});
+        } else
             EXPECT_EQ(頁.尋找("fld備註")[0]->區域.top(), 末列頂 + 540);
         if (e.點陣) {
             EXPECT_LE(末列頂 + e.頁尾高, 半張紙高);

@@ -64,7 +64,8 @@ TEST_F(付款版面, 核對單表頭標題容得下其文字) {
     加付款("Q1", 3);
     auto r = 核對單("Q1", "Q1");
     QStringList 截斷;
-    for (const QString& 問題 : 版面檢查::頁面問題(r->文件()->頁(0), r->文件()))
+    for (const QString& 問題 :
+         版面檢查::頁面問題(r->文件()->頁(0), r->文件()) + 頁面版面缺失(r->文件()->頁(0), r->文件()))
         if (問題.contains("lbl表頭") && 問題.contains("is cut")) 截斷 << 問題;
     EXPECT_TRUE(截斷.isEmpty()) << 截斷.join('\n').toStdString();
 }

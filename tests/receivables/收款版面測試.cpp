@@ -137,7 +137,7 @@ TEST_F(收款版面, 清單的單號與日期容得下) {
         報表文件& 文件 = v->執行();
         ASSERT_GE(文件.頁數(), 1);
         QStringList 問題;
-        for (const QString& q : 版面檢查::頁面問題(文件.頁(0), &文件))
+        for (const QString& q : 版面檢查::頁面問題(文件.頁(0), &文件) + 頁面版面缺失(文件.頁(0), &文件))
             if (q.contains("fld銷帳單號") || q.contains("fld日期")) 問題 << q;
         EXPECT_TRUE(問題.isEmpty()) << int(r) << "\n" << 問題.join('\n').toStdString();
     }

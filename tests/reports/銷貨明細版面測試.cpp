@@ -419,13 +419,16 @@ TEST_F(銷貨明細版面測試, 陳述的錯誤留在文件) {
     EXPECT_FALSE(d.錯誤().isEmpty());
 }
 
-// A quantity of a million and an amount of twelve million print whole in
-// every layout of the family: no box shorter than its line, no figure wider
-// than its box.
+// A quantity of a million, an amount of 240 million and a customer and a
+// product of twelve-character names print whole in every layout of the
+// family: no box shorter than its line, no figure wider than its box or run
+// into the one beside it, none under a rule or raised off its row's line.
 TEST_F(銷貨明細版面測試, 百萬數量與千萬金額整個印出) {
     確保圖形程式();
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = '大同世界科技股份有限公司' WHERE 客戶代號 = 'C1'");
     加單("S09", "1140325", "C1", "E1",
-         {{.數量 = "1000000", .單價 = "12", .小計 = "12000000", .成本 = 6000000}});
+         {{.產品名稱 = "大同世界科技股份有限公司", .數量 = "1000000", .單價 = "240",
+           .小計 = "240000000", .成本 = 6000000}});
     const QString 連 = db.連線字串();
     using 建 = std::function<std::unique_ptr<銷貨明細版面>()>;
     const QVector<建> 版面們 = {
@@ -443,6 +446,9 @@ TEST_F(銷貨明細版面測試, 百萬數量與千萬金額整個印出) {
         v->載入();
         const 報表文件& d = v->執行();
         EXPECT_EQ(裁切文字(d), QStringList{}) << v->objectName().toStdString();
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << v->objectName().toStdString() << ":\n"
+                                    << 缺失.join('\n').toStdString();
     }
 }
 

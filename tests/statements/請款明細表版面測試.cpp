@@ -15,6 +15,7 @@
 #include "platform/reporting/報表文件.h"
 #include "statements/rpt請款明細表.h"
 #include "support/測試庫.h"
+#include "support/頁面檢查.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -41,7 +42,7 @@ class 列建立器 {
     QString 稅率別 = QStringLiteral("外稅");
     void 加(const 行& r) {
         const bool 甲 = r.客戶 == u"C01";
-        列_.push_back({r.單號, ++序_, r.日期, r.年月, r.客戶, r.單別, QString(), QStringLiteral("P-") + r.品名,
+        列_.push_back({r.單號, ++序_, r.日期, r.年月, r.客戶, r.單別, QString(), QStringLiteral("P-") + r.品名.left(4),
                        r.品名, r.數量, QStringLiteral("個"), r.單價, r.小計, r.小計, r.備註, r.發票, r.合計,
                        r.稅額, r.總計, 甲 ? QStringLiteral("甲公司") : QStringLiteral("乙公司"),
                        甲 ? QStringLiteral(" 100 ") : QString(), QStringLiteral(" 台北市一路1號 "),
@@ -227,6 +228,35 @@ INSTANTIATE_TEST_SUITE_P(
                       版面例{"rpt請款單_xp", 0, "1,1,1", ""},
                       版面例{"rpt請款明細表5_xp", 4, "1,2,1,1", "12,345"}));
 
+// Every registered statement layout with a customer and a product of
+// twelve-character names and a line of a million pieces at 240: captions and
+// figures print whole and apart, clear of the rules, on their rows' lines.
+TEST_F(請款版面, 每個版面大額長名也印得清楚) {
+    列建立器 b;
+    const QString 長名 = QStringLiteral("大同世界科技股份有限公司");
+    b.加({"S1", "1130515", "11305", "C01", "銷貨", 長名, "1000000", "240", "240000000", "備一", "AB12345678",
+          240000000, 12000000, 252000000});
+    b.加({"S1", "1130515", "11305", "C01", "銷貨", "乙品", "3", "100", "300", "備二", "AB12345678",
+          240000000, 12000000, 252000000});
+    const 列印陣列 列 = b.陣列();
+    QVector<QVector<QVariant>> 單據列;
+    QVector<QVariant> 單據;
+    for (const QString& n : 單據欄名) {
+        const int i = 欄名.indexOf(n);
+        單據 << (i >= 0 ? 列.值(i, 0) : QVariant(QString()));
+    }
+    單據列 << 單據;
+    for (const QString& 名稱 : 請款版面名稱()) {
+        SCOPED_TRACE(名稱.toStdString());
+        請款明細交付 x = 交付(名稱 == u"rpt請款明細表4_xp" ? 列印陣列::由列建立(單據列, 單據欄名) : 列);
+        x.公司名稱 = 長名;
+        auto v = 執行(名稱, x);
+        ASSERT_TRUE(v);
+        const QStringList 缺失 = 文件版面缺失(*v->文件());
+        EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
+    }
+}
+
 TEST_F(請款版面, 家族共十五種且皆已註冊) {
     const QStringList 名稱 = 請款版面名稱();
     EXPECT_EQ(名稱.size(), 15);
@@ -389,11 +419,18 @@ TEST_F(請款版面, 行距欄標題與分隔線) {
         auto v = 執行(QString::fromUtf8(c.名稱), 交付());
         const auto p = 帳單頁(*v->文件(), QStringLiteral("113年5月"));
         ASSERT_TRUE(p);
-        EXPECT_EQ(位置(*p, QStringLiteral("Label14")).y(), 400 + c.欄標題上);
+        // The column headings and the first line stand where the layout puts
+        // them, or stepped up off the rule under them by less than a tenth of
+        // their type; every line stands alike.
+        const int 標題上 = 位置(*p, QStringLiteral("Label14")).y();
+        EXPECT_LE(標題上, 400 + c.欄標題上);
+        EXPECT_GE(標題上, 400 + c.欄標題上 - c.字型 * 2);
         const auto 品名 = p->尋找(QStringLiteral("txt產品名稱"));
         ASSERT_EQ(品名.size(), 4);
-        EXPECT_EQ(品名[0]->區域.top(), 400 + c.表頭高 + c.欄上);
+        EXPECT_LE(品名[0]->區域.top(), 400 + c.表頭高 + c.欄上);
+        EXPECT_GE(品名[0]->區域.top(), 400 + c.表頭高 + c.欄上 - c.字型 * 2);
         EXPECT_EQ(品名[1]->區域.top() - 品名[0]->區域.top(), c.行距);
+        EXPECT_EQ(頁面問題(*p, v->文件()), QStringList{});
         EXPECT_EQ(品名[0]->字型.大小, c.字型);
         // Rules between the lines (a compact layout's footer may start with one).
         const int 頁尾 = 位置(*p, QStringLiteral("Label44")).y() - 105;

@@ -151,7 +151,7 @@ class StockLayoutTest : public QObject {
         QCOMPARE(文字們(v, "txt印表日期"), QStringList{"115/12/30"});
         QCOMPARE(文字們(v, "txt日期2"), QStringList{"115/12/30"});
         for (int i = 0; i < d.頁數(); ++i) {
-            const QStringList 問題 = 版面檢查::頁面問題(d.頁(i), &d);
+            const QStringList 問題 = 版面檢查::頁面問題(d.頁(i), &d) + 頁面版面缺失(d.頁(i), &d);
             QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
         }
     }

@@ -25,6 +25,7 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/grid/清單表格.h"
 #include "support/主檔表單測試.h"
+#include "support/頁面檢查.h"
 #include "support/暫存資料庫.h"
 
 namespace {
@@ -529,6 +530,19 @@ class AssetFormsTest : public QObject, public AssetFixture {
         QCOMPARE(版面文字(r, "txt殘值合計"), QStringList{"1,400"});
         QCOMPARE(版面文字(r, "txt公司名稱"), QStringList{"好公司"});
         QCOMPARE(版面文字(r, "txt頁次"), QStringList{"1"});
+    }
+
+    // Assets of twelve-character names costing up to 240,000,000: the
+    // heading's captions ("印表日期：", "頁　　次：") and every figure print
+    // whole and apart, clear of the rules.
+    void layoutPrintsWideValuesClearly() {
+        庫->財產("A01", "1130105", "120", "240000000", "大同世界科技股份有限公司");
+        庫->財產("A02", "1130301", "60", "1000000", "大同世界科技股份有限公司");
+        庫->執行("UPDATE 財產目錄資料 SET 已折期數 = '80', 累積折舊 = '160000000', 殘值 = '80000000'");
+        g().g公司名稱 = "大同世界科技股份有限公司";
+        rpt財產目錄資料表 r(庫->連線字串(), {.選擇 = 財產目錄列印::全部});
+        const QStringList 缺失 = 文件版面缺失(r.執行());
+        QVERIFY2(缺失.isEmpty(), qPrintable(缺失.join('\n')));
     }
 };
 

@@ -88,7 +88,7 @@ TEST_P(現金明細表版面, 頁面在A4紙內且頁尾印出筆數與合計) {
     EXPECT_EQ(d.解析文字(*p.尋找("txt合計").value(0)), "1,835");
     // A rule under every line.
     EXPECT_EQ(p.尋找("Line3").size(), 6);
-    const QStringList 問題 = 頁面問題(p, &d);
+    const QStringList 問題 = 頁面問題(p, &d) + 頁面版面缺失(p, &d);
     EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
 }
 
@@ -155,7 +155,7 @@ TEST_P(現金明細表版面, 換頁後續行不再印單號且頁次遞增) {
         行 += d.頁(i).尋找("txt金額").size();
         EXPECT_EQ(d.頁(i).文字("txt頁次"), QString::number(i + 1));
         EXPECT_EQ(d.頁(i).文字("lbl傳票單號"), "傳票單號");
-        const QStringList 問題 = 頁面問題(d.頁(i), &d);
+        const QStringList 問題 = 頁面問題(d.頁(i), &d) + 頁面版面缺失(d.頁(i), &d);
         EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
     }
     EXPECT_EQ(行, 41);

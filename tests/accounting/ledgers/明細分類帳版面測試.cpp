@@ -57,7 +57,7 @@ TEST_F(明細分類帳版面, 十一碼傳票號碼整碼印出且頁面無截�
         for (int i = 0; i < d.頁數(); ++i) {
             const 報表頁 p = d.頁(i);
             for (const 繪製項* 項 : p.尋找("txt傳票單號")) 號碼 << 項->內容;
-            const QStringList 問題 = 頁面問題(p, &d);
+            const QStringList 問題 = 頁面問題(p, &d) + 頁面版面缺失(p, &d);
             EXPECT_TRUE(問題.isEmpty()) << (期初 ? "表1" : "表2") << " page " << i << "\n"
                                         << 問題.join('\n').toStdString();
         }
@@ -82,7 +82,7 @@ TEST_F(明細分類帳版面, 十億的合計與餘額整個印在框內) {
         const 報表文件& d = *r->文件();
         ASSERT_EQ(d.頁數(), 1) << 期初;
         const 報表頁 p = d.頁(0);
-        const QStringList 問題 = 頁面問題(p, &d);
+        const QStringList 問題 = 頁面問題(p, &d) + 頁面版面缺失(p, &d);
         EXPECT_TRUE(問題.isEmpty()) << (期初 ? "表1" : "表2") << "\n" << 問題.join('\n').toStdString();
         auto 文字 = [&](const char* 名) {
             const auto 項 = p.尋找(QString::fromUtf8(名));
@@ -119,7 +119,7 @@ TEST_F(明細分類帳版面, 試算表表頭的日期範圍在其位置) {
     EXPECT_EQ(左邊("txt日期_末"), 2700);
     EXPECT_EQ(p.文字("txt日期_起"), "115/12/28");
     EXPECT_EQ(p.文字("txt日期_末"), "999/99/99");
-    const QStringList 問題 = 頁面問題(p, &d);
+    const QStringList 問題 = 頁面問題(p, &d) + 頁面版面缺失(p, &d);
     EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "cheques/collection/rpt應收票據明細.h"
 #include "cheques/collection/票據清單.h"
 #include "platform/reporting/報表頁.h"
+#include "reports/版面測試工具.h"
 #include "代收測試資料.h"
 
 namespace {
@@ -115,6 +116,53 @@ TEST_F(代收測試, 應付票據銀行名只在首列而小計在末列) {
     EXPECT_EQ(文字們(p, "txt兌現日期"), (QStringList{"", "", "115/03/21"}));
     EXPECT_EQ(p.文字("txt件數"), "3件");
     EXPECT_EQ(p.文字("txt合計"), "3,800");
+}
+
+// Every cheque list, receivable (per bank, and the three sorted lists) and
+// payable, with cheques of 1,000,000 and 240,000,000 from a customer, a
+// vendor and banks of twelve-character names: captions and figures print
+// whole, a cheque's amount stands clear of the bank beside it, and no rule
+// crosses a text.
+TEST_F(代收測試, 每種票據清單大額長名也印得清楚) {
+    確保圖形程式();
+    const QString 長名 = "大同世界科技股份有限公司";
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = ?", {長名});
+    cn.執行("UPDATE 銀行資料 SET 銀行名稱 = ? WHERE 銀行代號 = '01'", {"台灣土地銀行股份有限公司"});
+    cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', ?)", {長名});
+    收款("R8", 1000000, "1150317", "台灣土地銀行股份有限公司");
+    收款("R9", 240000000, "1150318", "台灣土地銀行股份有限公司");
+    cn.執行("UPDATE 收款銷帳資料 SET 票面銀行 = ?", {"台灣土地銀行股份有限公司"});
+    int 號 = 0;
+    for (const double 金額 : {1000000.0, 240000000.0})
+        cn.執行("INSERT INTO 付款銷帳資料 (付款單號, 廠商代號, 日期, 支票金額, 支票號碼, 到期日, 付款銀行) "
+                "VALUES (?, 'V1', '1150301', ?, ?, '1150320', ?)",
+                {QString("P%1").arg(++號), 金額, QString("NO12345678%1").arg(號),
+                 "台灣土地銀行股份有限公司"});
+    const 票據清單抬頭 抬頭{長名, "到期日", "1150301", "1150331", ""};
+    struct 例 {
+        bool 分銀行;
+        應收排序 排序;
+    };
+    for (const 例& e : {例{true, 應收排序::銀行}, 例{false, 應收排序::銀行},
+                        例{false, 應收排序::到期日}, 例{false, 應收排序::收款日}}) {
+        應收條件 c;
+        c.分銀行 = e.分銀行;
+        c.排序 = e.排序;
+        應收票據明細版面 v(應收版面(c), db.連線字串(), 應收陳述(c).查詢語法(), 抬頭);
+        SCOPED_TRACE(v.objectName().toStdString());
+        const 報表文件& 文件 = v.執行();
+        ASSERT_GE(文件.頁數(), 1);
+        const QStringList 缺失 = 文件版面缺失(文件);
+        EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
+    }
+    const 語法 q = 應付陳述({}).查詢語法();
+    const 資料集 r = cn.查詢(q.sql, q.參數);
+    應付票據明細版面 v(抬頭);
+    v.取得欲列印陣列資料(列印陣列::由列建立(r.全部列(), r.欄位名稱()));
+    const 報表文件& 文件 = v.執行();
+    ASSERT_GE(文件.頁數(), 1);
+    const QStringList 缺失 = 文件版面缺失(文件);
+    EXPECT_TRUE(缺失.isEmpty()) << "payable: " << 缺失.join('\n').toStdString();
 }
 
 }  // namespace

@@ -66,5 +66,6 @@ class CustomerFormTest : public QObject, public CustomerFixture {
     void historyWindowPagesTheList();
     void quickSearchFallsBackToQueryPage();
     void rosterPages();
+    void rosterLayoutsPrintWideValuesClearly();
     void printPageHandsCriteria();
 };

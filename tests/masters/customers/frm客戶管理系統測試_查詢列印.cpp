@@ -1,6 +1,7 @@
 // The customer screen's quick search, query page, print page and rosters.
 
 #include "frm客戶管理系統測試.h"
+#include "support/頁面檢查.h"
 
 void CustomerFormTest::quickSearchFallsBackToQueryPage() {
     庫->加入客戶("C1", "大同", "02-1");
@@ -55,6 +56,31 @@ void CustomerFormTest::rosterPages() {
     QCOMPARE(版面文字(*簡3, "txt合計"), QStringList{"5"});
     QCOMPARE(版面文字(*簡3, "txt頁次"), QStringList{"1"});
     QCOMPARE(客戶名冊::建立("簡易報表1", "全部")->objectName(), QString("rpt客戶名冊資料表_簡表5"));
+}
+
+// Every roster layout of the print panel, with customers of twelve-character
+// names: the heading's captions ("頁次：" among them) and every text print
+// whole and apart, clear of the rules.
+void CustomerFormTest::rosterLayoutsPrintWideValuesClearly() {
+    const QString 長名 = QStringLiteral("大同世界科技股份有限公司");
+    for (int i = 1; i <= 3; ++i)
+        庫->加入客戶(QStringLiteral("C%1").arg(i), 長名, "02-27001234", "02-27005678", "S1");
+    g().g公司名稱 = 長名;
+    g().g列印選項 = 1;
+    const QVector<QPair<QString, QString>> 版面們{
+        {"詳細報表", ""},  {"簡易報表1", ""}, {"簡易報表1", "客戶簡稱"}, {"簡易報表1", "全部"},
+        {"簡易報表2", ""}, {"簡易報表3", ""}, {"簡易報表4", ""}};
+    for (const auto& [報表, 名稱] : 版面們) {
+        auto v = 客戶名冊::建立(報表, 名稱);
+        v->載入();
+        if (報表 == "簡易報表4") {
+            QVector<QVector<QVariant>> 列;
+            for (int i = 1; i <= 3; ++i) 列.append({QStringLiteral("C%1").arg(i), 長名, "", ""});
+            v->取得欲列印陣列資料(列印陣列::由列建立(列));
+        }
+        const QStringList 缺失 = 文件版面缺失(v->執行());
+        QVERIFY2(缺失.isEmpty(), qPrintable(v->objectName() + ":\n" + 缺失.join('\n')));
+    }
 }
 
 void CustomerFormTest::printPageHandsCriteria() {

@@ -454,6 +454,8 @@ TEST_F(出勤版面測試, 版面框架) {
         auto v = 載入版面(e.種類, c, "測試公司");
         const std::string 名稱 = v->objectName().toStdString();
         報表文件& d = v->執行();
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << 名稱 << "\n" << 缺失.join('\n').toStdString();
         QStringList 件數, 頁次, 合計;
         for (int i = 0; i < d.頁數(); ++i) {
             const 報表頁& p = d.頁(i);

@@ -247,7 +247,7 @@ class PaySettingsLayoutTest : public QObject {
         QCOMPARE(p.文字("fld薪資月份"), QString("1151205"));
         QVERIFY(p.尋找("fld薪資月份").first()->區域.right() <
                 p.尋找("lbl本薪").first()->區域.left());
-        const QStringList 問題 = 頁面問題(p, &d);
+        const QStringList 問題 = 頁面問題(p, &d) + 頁面版面缺失(p, &d);
         QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
         // The rule under the code and 本薪 stands clear of their ink and of
         // the group captions under it, and "加項：" clear of "全勤獎金："

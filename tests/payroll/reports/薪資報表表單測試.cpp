@@ -36,6 +36,7 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/模態時.h"
+#include "support/頁面檢查.h"
 #include "薪資報表夾具.h"
 
 using namespace 薪資夾具;
@@ -284,6 +285,19 @@ class PayrollReportsTest : public QObject {
         QCOMPARE(印出(r, "txt筆數"), QStringList{"2"});
         QCOMPARE(印出(r, "Field1"), QStringList{"50,200"});
         QCOMPARE(r.頁面().方向, 紙張方向::直式);
+    }
+
+    // A pay of 240,000,000 to an employee of a twelve-character name: the
+    // caption "發薪日期：" and every figure print whole and apart.
+    void transferListPrintsWideValuesClearly() {
+        員工(cs(), "A01", "歐陽大同世界科技股份有限", "12345678901", "A123456789");
+        薪資單(cs(), "1121005", "A01", {{"本薪", "240000000"}, {"實發金額", "240000000"}});
+        交接區().g傳遞參數 = "1121005";
+        交接區().g視窗模式 = "0";
+        rpt薪資轉帳明細 r;
+        r.載入();
+        const QStringList 缺失 = 文件版面缺失(r.執行());
+        QVERIFY2(缺失.isEmpty(), qPrintable(缺失.join('\n')));
     }
 
     void withholdingLayouts() {

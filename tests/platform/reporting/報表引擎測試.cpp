@@ -697,8 +697,18 @@ TEST(報表引擎, 單行文字不被框裁切) {
     EXPECT_LE(QFontMetricsF(報表繪製字型(項("大額").字型))
                   .horizontalAdvance(QStringLiteral("12,000,000")),
               900);
-    // Wrapping text is the engine's to break, not to shrink.
-    EXPECT_EQ(項("備註").字型.大小, 10);
+    // A wrapping note in a box one line high prints whole: ten characters
+    // take two lines at 5 points, which the box holds, where at 10 points it
+    // broke into three and printed the first alone.
+    const 繪製項 註 = 項("備註");
+    EXPECT_TRUE(註.換行);
+    EXPECT_EQ(註.字型.大小, 5);
+    const QFontMetricsF fm(報表繪製字型(註.字型));
+    const QRectF 塊 = fm.boundingRect(QRectF(0, 0, 註.區域.width(), 1e7),
+                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                      QStringLiteral("一二三四五六七八九十"));
+    EXPECT_LE(塊.width(), 註.區域.width());
+    EXPECT_LE(fm.lineSpacing() + 字行高(註.字型), 註.區域.height());
 }
 
 }  // namespace

@@ -137,11 +137,17 @@ TEST_F(進貨版面測試, 產品廠商首行與產品數) {
 // Every purchase layout prints its own heading: the company in 20 points and
 // the title in 18, "頁　　次：" apart from the number, the date label with
 // the two dates apart around "～", a rule over the captions and each caption
-// underlined; and amounts in the millions print whole.
+// underlined; and a million pieces at 240, a total of 240,000,000 and a
+// vendor and a product of twelve-character names print whole, clear of the
+// figures beside them and of the rules, on their rows' baselines.
 TEST_F(進貨版面測試, 各版面自有表頭且大數不裁切) {
+    const QString 長名 = "大同世界科技股份有限公司";
+    cn.執行("UPDATE 廠商資料 SET 廠商簡稱 = ?, 廠商全銜 = ? WHERE 廠商代號 = 'V1'", {長名, 長名});
     加單("B01", "1140305", "V1",
-         {{.數量 = "1000000", .小計 = "12000000"}, {.產品代號 = "P2", .數量 = "-2", .小計 = "-200"}}, false);
-    加單("B02", "1140306", "V2", {{.數量 = "3", .小計 = "300"}});
+         {{.產品名稱 = 長名, .數量 = "1000000", .小計 = "240000000", .單價 = "240"},
+          {.產品代號 = "P2", .數量 = "-2", .小計 = "-200"}},
+         false);
+    加單("B02", "1140306", "V2", {{.數量 = "100", .小計 = "1000", .單價 = "10"}});
     進貨報表輸入 明細排行;
     明細排行.明細排行 = true;
     struct 例 {
@@ -195,6 +201,8 @@ TEST_F(進貨版面測試, 各版面自有表頭且大數不裁切) {
         }
         EXPECT_GE(標題數, 5);
         EXPECT_EQ(裁切文字(d), QStringList{});
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
     }
 }
 

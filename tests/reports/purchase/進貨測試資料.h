@@ -17,6 +17,7 @@ struct 購入行 {
     QString 數量 = QStringLiteral("1");
     QString 小計 = QStringLiteral("100");
     QString 單位 = QStringLiteral("個");
+    QString 單價 = QStringLiteral("100");
 };
 
 class 進貨資料測試 : public ::testing::Test {
@@ -43,7 +44,7 @@ class 進貨資料測試 : public ::testing::Test {
         int 序 = 1;
         for (const 購入行& l : 行)
             cn.執行("INSERT INTO 進貨明細 (進貨單號, 序, 產品代號, 產品名稱, 數量, 單位, 單價, 小計) "
-                    "VALUES (?, ?, ?, ?, ?, ?, '100', ?)",
-                    {單號, 序++, l.產品代號, l.產品名稱, l.數量, l.單位, l.小計});
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    {單號, 序++, l.產品代號, l.產品名稱, l.數量, l.單位, l.單價, l.小計});
     }
 };

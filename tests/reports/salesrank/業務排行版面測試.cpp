@@ -202,9 +202,12 @@ TEST_F(業務排行版面測試, 查核的首列交給同陳述的版面) {
 // Every ranking prints its own heading (the company in 20 points, the
 // title in 18, "頁　　次：" and the dates apart), and amounts in the millions
 // print whole on 14-point rows and 16-point totals: no box shorter than its
-// line, no figure wider than its box.
+// line, no figure wider than its box, none run into its neighbour or under a
+// rule, with a customer of a twelve-character name.
 TEST_F(業務排行版面測試, 各表表頭自有且大數整個印出) {
-    加單("S1", "1140301", "C1", "E1", {{.數量 = "1000", .單價 = "240000", .小計 = "240000000"}});
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = '大同世界科技股份有限公司' WHERE 客戶代號 = 'C1'");
+    cn.執行("UPDATE 業務資料 SET 業務員名稱 = '王小明' WHERE 業務員代號 = 'E1'");
+    加單("S1", "1140301", "C1", "E1", {{.數量 = "1000000", .單價 = "240", .小計 = "240000000"}});
     加單("S2", "1140302", "C2", "E2", {{.數量 = "2", .單價 = "120000", .小計 = "240000"}});
     for (業務排行 k : {業務排行::業務, 業務排行::業務客戶, 業務排行::業務產品, 業務排行::業務成本,
                        業務排行::客戶成本, 業務排行::產品成本}) {
@@ -221,6 +224,8 @@ TEST_F(業務排行版面測試, 各表表頭自有且大數整個印出) {
         EXPECT_EQ(名為(d, "lbl日期", 0), QStringList{"銷貨日期："});
         EXPECT_EQ(名為(d, "txt日期_末", 0), QStringList{"999/99/99"});
         EXPECT_EQ(裁切文字(d), QStringList{});
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
     }
 }
 

@@ -103,6 +103,9 @@ TEST_F(營業額版面測試, 八位數金額整個印出) {
     EXPECT_EQ(字級("txtP12")[1], 11);
     const QStringList 問題 = 頁面問題(p, &d);
     EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
+    // The smaller month stands on its row's line, apart from its neighbours.
+    const QStringList 缺失 = 文件版面缺失(d);
+    EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
 }
 
 TEST_F(營業額版面測試, 客戶業務排行榜) {
