@@ -398,9 +398,9 @@ struct 進度函式範圍 {
 // The handle's page cache held to 升級頁快取KB through an upgrade, then as it
 // was. The changed pages go to the file as the scripts run (with the bar
 // moving) instead of waiting in the cache for the commit, one step of the
-// engine that moves nothing (64 MB of pages took seconds); and the sorter
-// of an index build, whose share of memory is the cache's, sorts its last
-// part in one step of that size. The scripts take as long either way.
+// engine that moves nothing (64 MB of pages took over a second). The
+// scripts take as long either way. (An index build's sort is not bounded by
+// it: the cipher keeps the sorter in memory, whole.)
 constexpr int 升級頁快取KB = 8 * 1024;
 struct 升級快取範圍 {
     資料庫連線& cn;
