@@ -9,7 +9,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "data/分錄月計填入.h"
 #include "data/排行月計填入.h"
@@ -163,8 +169,19 @@ int 讀取版本(資料庫連線& cn) { return cn.單值(QStringLiteral("PRAGMA 
 // 1), and moves through it as the engine steps through the script's
 // statements, never to its end before the script is done. The figure only
 // rises: a share not used up is passed over when its script ends.
+//
+// One step of the engine may run for seconds (the sort of an index on the
+// lines, the commit) and moves nothing: through it the heartbeat (心跳,
+// another thread) moves the figure through the running share instead, a
+// twentieth of what is left of it each time nothing was told for half a
+// second, never to its end. Every member is used under 鎖. A report that
+// throws is not let through the engine: what it threw is kept (待拋), stops
+// the running statement and fails the upgrade.
 struct 進度計數 {
+    std::mutex 鎖;
     const 更新進度* 進度 = nullptr;
+    std::chrono::steady_clock::time_point 告知時 = std::chrono::steady_clock::now();
+    std::exception_ptr 待拋;
     QList<qint64> 份額;  // each script's share, in the order they run
     qint64 總數 = 0, 位置 = 0, 已告知 = -1;
     qint64 段起 = 0, 段長 = 0;
@@ -174,10 +191,28 @@ struct 進度計數 {
     總計留存 留存;
 
     void 告知() {
-        if (進度 && *進度 && 位置 != 已告知) {
+        if (進度 && *進度 && 位置 != 已告知 && !待拋) {
             已告知 = 位置;
-            (*進度)(位置, 總數);
+            告知時 = std::chrono::steady_clock::now();
+            try {
+                (*進度)(位置, 總數);
+            } catch (...) {
+                待拋 = std::current_exception();
+            }
         }
+    }
+    // A twentieth of what is left of a share the engine moves (not a fill's)
+    // when nothing was told for half a second.
+    void 心跳() {
+        if (填入段 || 已告知 < 0 || std::chrono::steady_clock::now() - 告知時 < std::chrono::milliseconds(500))
+            return;
+        const qint64 餘 = 段起 + 段長 - 位置;
+        if (餘 < 2) return;
+        位置 += qMax<qint64>(1, 餘 / 20);
+        告知();
+    }
+    void 拋出待拋() {
+        if (待拋) std::rethrow_exception(待拋);
     }
     // To p within the running share, never back; told when it has moved a
     // thousandth of the whole, or to the share's end.
@@ -241,10 +276,13 @@ int 填入表數(const QString& 腳本) {
 }
 
 // Each share of an upgrade from 版本 by 清單, then the commit's.
+// The lines are taken as many as their highest row number (deleted lines
+// leave theirs unused): one seek, where a count walked every line before the
+// first figure could be shown (seconds on a ten-year firm's file).
 QList<qint64> 升級份額(資料庫連線& cn, const QList<遷移>& 清單, int 版本) {
     qint64 明細數 = 0;
     if (cn.資料表存在(QStringLiteral("銷貨明細")))
-        明細數 = cn.單值(QStringLiteral("SELECT count(*) FROM 銷貨明細")).toLongLong();
+        明細數 = cn.單值(QStringLiteral("SELECT max(rowid) FROM 銷貨明細")).toLongLong();
     const qint64 其他 = qMax<qint64>(1, 明細數 / 4);
     QList<qint64> 份額;
     for (const 遷移& m : 清單) {
@@ -257,9 +295,42 @@ QList<qint64> 升級份額(資料庫連線& cn, const QList<遷移>& 清單, int
 }
 
 int 步進處理(void* p) {
-    static_cast<進度計數*>(p)->步進();
-    return 0;
+    auto* c = static_cast<進度計數*>(p);
+    const std::lock_guard<std::mutex> g(c->鎖);
+    c->步進();
+    return c->待拋 ? 1 : 0;
 }
+
+// The heartbeat of an upgrade's progress: ten times a second 進度計數::心跳,
+// until it is stopped (when it leaves scope).
+class 進度心跳 {
+  public:
+    explicit 進度心跳(進度計數& c) : c_(c), t_([this] { 跳(); }) {}
+    ~進度心跳() {
+        {
+            const std::lock_guard<std::mutex> g(m_);
+            停_ = true;
+        }
+        cv_.notify_all();
+        t_.join();
+    }
+    進度心跳(const 進度心跳&) = delete;
+    進度心跳& operator=(const 進度心跳&) = delete;
+
+  private:
+    void 跳() {
+        std::unique_lock<std::mutex> l(m_);
+        while (!cv_.wait_for(l, std::chrono::milliseconds(100), [this] { return 停_; })) {
+            const std::lock_guard<std::mutex> g(c_.鎖);
+            c_.心跳();
+        }
+    }
+    進度計數& c_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool 停_ = false;
+    std::thread t_;
+};
 
 // A fill function's result: 1, or the statement failed with what failed
 // (and so the upgrade).
@@ -280,7 +351,14 @@ void 排行月計填入函式(sqlite3_context* ctx, int n, sqlite3_value** v) {
     待填.客戶業務 = sqlite3_value_int64(v[2]) != 0;
     待填.產品總計 = n > 3 && sqlite3_value_int64(v[3]) != 0;
     填入結果(ctx, 填入排行月計(sqlite3_context_db_handle(ctx), 待填,
-                               {[c](qint64 n) { c->預計(n); }, [c](qint64 n) { c->前進(n); }},
+                               {[c](qint64 n) {
+                                    const std::lock_guard<std::mutex> g(c->鎖);
+                                    c->預計(n);
+                                },
+                                [c](qint64 n) {
+                                    const std::lock_guard<std::mutex> g(c->鎖);
+                                    c->前進(n);
+                                }},
                                &c->留存));
 }
 
@@ -317,20 +395,52 @@ struct 進度函式範圍 {
     }
 };
 
+// The handle's page cache held to 升級頁快取KB through an upgrade, then as it
+// was. The changed pages go to the file as the scripts run (with the bar
+// moving) instead of waiting in the cache for the commit, one step of the
+// engine that moves nothing (64 MB of pages took over a second). The
+// scripts take as long either way. (An index build's sort is not bounded by
+// it: the cipher keeps the sorter in memory, whole.)
+constexpr int 升級頁快取KB = 8 * 1024;
+struct 升級快取範圍 {
+    資料庫連線& cn;
+    const QVariant 原;
+    explicit 升級快取範圍(資料庫連線& c) : cn(c), 原(c.單值(QStringLiteral("PRAGMA cache_size"))) {
+        cn.執行(QStringLiteral("PRAGMA cache_size = -%1").arg(升級頁快取KB));
+    }
+    ~升級快取範圍() {
+        try {
+            cn.執行(QStringLiteral("PRAGMA cache_size = %1").arg(原.toLongLong()));
+        } catch (const 資料庫錯誤&) {
+        }
+    }
+};
+
 // Applies the scripts above the file's version and sets the new version, all
 // in one transaction taken before the version is read again, so that two
 // workstations starting at once upgrade the file only once.
 準備結果 升級(資料庫連線& cn, const QList<遷移>& 清單, int 目標, bool 新檔, const 更新進度* 進度) {
+    const 升級快取範圍 快取(cn);
     交易 t(cn);
     進度函式範圍 計數(cn.原生(), 進度);
     const int 版本 = 讀取版本(cn);
     if (版本 > 目標) throw 資料庫錯誤(錯誤種類::其他, 0, 版本過新訊息(版本, 目標));
     if (版本 == 目標) return 準備結果::已是最新;
     進度計數& c = 計數.計數;
+    // Under c.鎖 (the heartbeat's thread reads it too).
+    auto 於鎖 = [&c](auto f) {
+        const std::lock_guard<std::mutex> g(c.鎖);
+        f();
+    };
+    std::optional<進度心跳> 心跳;
     if (進度 && *進度) {
-        c.份額 = 升級份額(cn, 清單, 版本);
-        for (const qint64 n : c.份額) c.總數 += n;
-        c.告知();
+        const QList<qint64> 份額 = 升級份額(cn, 清單, 版本);
+        於鎖([&] {
+            c.份額 = 份額;
+            for (const qint64 n : c.份額) c.總數 += n;
+            c.告知();
+        });
+        心跳.emplace(c);
     }
     // Which scripts to run call the fill: one that has a later one after it
     // keeps the history's sums for it.
@@ -340,25 +450,33 @@ struct 進度函式範圍 {
     int 第 = 0;
     for (const 遷移& m : 清單) {
         if (m.版本 <= 版本) continue;
-        c.留存.要留 = 有填入.indexOf(true, 第 + 1) >= 0;
-        c.開始段(第, 有填入[第]);
+        於鎖([&] {
+            c.留存.要留 = 有填入.indexOf(true, 第 + 1) >= 0;
+            c.開始段(第, 有填入[第]);
+        });
         ++第;
         try {
             遷移授權範圍 g(cn.原生(), &c.留存);
             cn.執行腳本(m.腳本);
         } catch (const 資料庫錯誤& e) {
+            於鎖([&] { c.拋出待拋(); });
             throw 資料庫錯誤(e.種類(), e.原生碼(),
                              QStringLiteral("資料庫結構版本 %1 (%2) 無法套用: %3")
                                  .arg(m.版本)
                                  .arg(m.名稱, e.訊息()));
         }
-        c.結束段();
+        於鎖([&] {
+            c.結束段();
+            c.拋出待拋();
+        });
     }
-    c.開始段(第, false);
+    於鎖([&] { c.開始段(第, false); });
     cn.執行(QStringLiteral("PRAGMA user_version = %1").arg(目標));
     t.認可();
+    心跳.reset();
     c.結束段();
     c.告知();
+    c.拋出待拋();
     return 新檔 ? 準備結果::已建立 : 準備結果::已升級;
 }
 
@@ -381,6 +499,11 @@ namespace {
 
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const 更新進度& 進度) {
     return 準備(檔案, 密碼, 全部遷移(), &進度);
+}
+
+準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單,
+                    const 更新進度& 進度) {
+    return 準備(檔案, 密碼, 清單, &進度);
 }
 
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單) {

@@ -45,11 +45,18 @@ enum class 準備結果 { 已建立, 已升級, 已是最新 };
 // How far an upgrade is: 已完成 of 總數, a total fixed before the first
 // script runs, in which every script to run and the commit have their
 // share (a script that calls 排行月計填入, 排行月計填入.h, the lines it
-// reads and writes; any other a quarter of the lines). Told first as 0 of
-// the total, then from the upgrading thread as it rises (never back), at
-// least at the end of each script, and last as the total of the total.
+// reads and writes; any other a quarter of the lines, the lines counted by
+// their highest row number). Told first as 0 of the total, then as it
+// rises (never back), at least at the end of each script, and last as the
+// total of the total: from the upgrading thread, or, while one step of the
+// engine runs long (an index's sort, the commit), from a thread of the
+// upgrade's own every half second; never two reports at once. What a report
+// throws fails the upgrade (the file stays as it was) and is thrown again.
 using 更新進度 = std::function<void(qint64 已完成, qint64 總數)>;
 準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const 更新進度& 進度);
+// The same with a given list of scripts.
+準備結果 準備資料庫(const QString& 檔案, const QString& 密碼, const QList<遷移>& 清單,
+                    const 更新進度& 進度);
 
 // Creates a new, empty encrypted database file (throws when it exists, and
 // for an empty password, which would leave the file unencrypted).

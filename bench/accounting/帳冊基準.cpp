@@ -135,8 +135,14 @@ void 比較(benchmark::State& state, const std::function<void(資料庫連線&)>
         服 = t.nsecsElapsed() / 1e9;
         state.SetIterationTime(服);
     }
+    // Each statement's raw read apart too (原始秒1, 原始秒2, ...): a report
+    // that prints what two statements read stands on both.
     double 原 = 0;
-    for (const auto& q : 語句們) 原 += 原始讀取秒(db.檔案, db.密碼, {q.sql, q.參數});
+    for (int i = 0; i < 語句們.size(); ++i) {
+        const double 秒 = 原始讀取秒(db.檔案, db.密碼, {語句們[i].sql, 語句們[i].參數});
+        if (語句們.size() > 1) state.counters["原始秒" + std::to_string(i + 1)] = 秒;
+        原 += 秒;
+    }
     記錄報表與原始(state, 服, 原);
 }
 

@@ -24,6 +24,7 @@
 #include "bench/reports/排行資料庫.h"
 #include "platform/spreadsheet/Excel活頁簿.h"
 #include "reports/productrank/rpt產品排行榜.h"
+#include "reports/common/逐筆資料來源.h"
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/salesrank/rpt業務員排行榜.h"
 #include "reports/salesrank/業務排行條件.h"
@@ -234,6 +235,45 @@ void BM_明細排行首頁(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_明細排行首頁)->DenseRange(0, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The own salesperson (E01, the first and busiest) over the book's years cut
+// mid-month at both ends (1120115-1141115), the first page as the dialog
+// and the preview run it: the data check with its first row kept for the
+// layout, then the layout's first page. 排行 1 to 6 as g列印選項: table 1
+// per salesperson, by customer and by product, table 2 per salesperson, by
+// customer and by product. The raw read is the statement's own.
+void BM_業務排行首頁_本人跨月(benchmark::State& state) {
+    const auto 排行 = static_cast<業務排行>(state.range(0));
+    const 業務排行條件 c = 建立業務排行條件(QStringLiteral("1120115"), QStringLiteral("1141115"), {}, {},
+                                            排行, {true, 排行資料庫::業務代號(1)});
+    const 彙總陳述 s = 業務排行陳述(c);
+    double 秒 = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const 預讀首筆::範圍 預讀;
+        {
+            資料庫連線 cn(排行資料().連線字串);
+            if (!預讀首筆::執行(預讀首筆::鍵(cn.連線字串(), s.查詢語法()),
+                                彙總資料來源(cn.連線字串(), s)))
+                throw std::runtime_error("no rows for the own salesperson");
+        }
+        auto r = 建立業務排行版面(c, 公司, 排行資料().連線字串);
+        r->載入();
+        r->開始執行();
+        r->繼續執行(1);
+        秒 = t.nsecsElapsed() / 1e9;
+        state.SetIterationTime(秒);
+        state.counters["頁數"] = r->文件() ? r->文件()->頁數() : 0;
+    }
+    記錄報表與原始(state, 秒, 原始讀取秒(排行資料().檔案, 排行資料().密碼, s.查詢語法()));
+}
+BENCHMARK(BM_業務排行首頁_本人跨月)
+    ->ArgName("排行")
+    ->DenseRange(1, 6)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A product ranking (表1 to 表3) over the last year, all its pages through
 // the page model.

@@ -15,7 +15,9 @@
 // process (--benchmark_filter) for an export's peak not to include an
 // earlier one's (freed memory stays with the process). 範圍 0 is three years (112 to 114), 1 every
 // date (the line lists only over three years: ten years of lines are more rows than a sheet holds,
-// which keeps the first 1,048,576; the sales cost lists over every date too, for their peak).
+// which keeps the first 1,048,576; the sales cost lists over every date too, for their peak). The
+// product rankings by customer and by salesperson also run over one year (範圍 2: 114) and one
+// month (範圍 3: 1141101 to 1141130), which they read a run of product codes at a time as well.
 //
 // TALLYFORGE_EXPORT_KEEP=<folder> keeps every big file's workbook there as
 // <case>-<range>.xlsx, so that two builds' cells can be compared.
@@ -57,8 +59,16 @@ struct 期間 {
     QString 起, 末;
 };
 期間 範圍之(int 範圍) {
-    return 範圍 == 0 ? 期間{QStringLiteral("1120101"), QStringLiteral("1141231")}
-                     : 期間{QString(), 開放末日};
+    switch (範圍) {
+        case 0:
+            return {QStringLiteral("1120101"), QStringLiteral("1141231")};
+        case 2:
+            return {QStringLiteral("1140101"), QStringLiteral("1141231")};
+        case 3:
+            return {QStringLiteral("1141101"), QStringLiteral("1141130")};
+        default:
+            return {QString(), 開放末日};
+    }
 }
 
 // One export: its statement and its writer (the lines written).
@@ -158,7 +168,7 @@ void 量匯出(benchmark::State& state, const QString& 名,
 }
 
 // A case: its name, the export of a period p, and its ranges (1: three
-// years only, 2: also every date).
+// years only, 2: also every date, 4: also one year and one month).
 #define 匯出案例(名稱, 匯出式, 範圍們)                           \
     匯出 名稱(const 期間& p) { return 匯出式; }                  \
     BENCHMARK_CAPTURE(量匯出, 名稱, QStringLiteral(#名稱), 名稱) \
@@ -224,8 +234,8 @@ void 量匯出(benchmark::State& state, const QString& 名,
             }};
 }
 匯出案例(產品表一, 產品(1, p), 2);
-匯出案例(產品表二, 產品(2, p), 2);
-匯出案例(產品表三, 產品(3, p), 2);
+匯出案例(產品表二, 產品(2, p), 4);
+匯出案例(產品表三, 產品(3, p), 4);
 匯出案例(產品表四, 產品(4, p), 2);
 匯出案例(產品表五, 產品(5, p), 2);
 

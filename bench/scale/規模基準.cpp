@@ -1182,7 +1182,9 @@ BENCHMARK(BM_末段升級)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 // 0440: its tables as they stood then, filled with the firm's rows (the
 // columns both have), upgraded to now in one run with the progress the
 // start-up shows. 最長停頓毫秒 is the longest wait between two moves of the
-// bar, 停頓處百分比 where the bar stood through it; the bar must only rise.
+// bar, 停頓處百分比 where the bar stood through it; 首次毫秒 the wait for the
+// first figure, 末段停頓毫秒 the longest wait from 95 % on (the last one to
+// the total included); the bar must only rise.
 // With TALLYFORGE_UPGRADE_STEPS set, each script is then timed alone on
 // another copy (one transaction each) and printed, the slowest first.
 QString 舊版複本(const 基準檔& f, int 基底) {
@@ -1231,6 +1233,8 @@ QString 舊版複本(const 基準檔& f, int 基底) {
 struct 全部升級結果 {
     double 秒 = 0, 最長停頓 = 0;
     double 停頓處 = 0;  // where the bar stood (per cent) through that wait
+    double 首次 = -1;   // the first figure, from the start
+    double 末段停頓 = 0;  // the longest wait from 95 % on, the last one included
 };
 
 全部升級結果 全部升級(const 基準檔& f, int 基底) {
@@ -1244,10 +1248,13 @@ struct 全部升級結果 {
     const 資料模型::更新進度 進度 = [&](qint64 已, qint64 總) {
         if (前總 >= 0 && 總 != 前總) throw std::runtime_error("the upgrade's total changed");
         if (已 < 前) throw std::runtime_error("the upgrade's progress went back");
-        if (上次.isValid() && 上次.nsecsElapsed() / 1e9 > r.最長停頓) {
-            r.最長停頓 = 上次.nsecsElapsed() / 1e9;
+        const double 等 = 上次.nsecsElapsed() / 1e9;
+        if (r.首次 < 0) r.首次 = 等;
+        if (等 > r.最長停頓) {
+            r.最長停頓 = 等;
             r.停頓處 = 總 > 0 ? 100.0 * double(前) / double(總) : 0;
         }
+        if (總 > 0 && 前 * 20 >= 總 * 19) r.末段停頓 = std::max(r.末段停頓, 等);
         上次.start();
         前 = 已;
         前總 = 總;
@@ -1287,6 +1294,8 @@ void BM_全部升級(benchmark::State& state) {
             state.counters["空檔毫秒"] = 空.秒 * 1000;
             state.counters["最長停頓毫秒"] = 大.最長停頓 * 1000;
             state.counters["停頓處百分比"] = 大.停頓處;
+            state.counters["首次毫秒"] = 大.首次 * 1000;
+            state.counters["末段停頓毫秒"] = 大.末段停頓 * 1000;
             state.counters["比例"] = 空.秒 > 0 ? 大.秒 / 空.秒 : 0;
         }
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <sqlcipher/sqlite3.h>
 #include <algorithm>
+#include <mutex>
 
 #include "platform/database/資料庫.h"
 
@@ -274,11 +275,58 @@ void 分批查詢::選定(資料庫連線& cn) {
     拆解();
 }
 
+namespace {
+
+// What 略去聯結 made of a statement: its FROM clause with the joins left out
+// and which ORDER BY terms are NOT NULL columns. It follows from the text
+// and the schema alone (the catalogue's PRAGMAs, several a join), so it is
+// kept per file and text and made again when the schema changes (its
+// version, one read of the file's header). A list is loaded again and
+// again with the same text and other values.
+struct 聯結結果 {
+    int 版本 = 0;
+    QString 來源;
+    QVector<bool> 非空;
+};
+struct 聯結快取 {
+    std::mutex 鎖;
+    QHash<QString, 聯結結果> 項;
+    static constexpr int 上限 = 256;
+};
+聯結快取& 聯結快取區() {
+    static 聯結快取 c;
+    return c;
+}
+
+}  // namespace
+
 void 分批查詢::略去聯結(資料庫連線& cn) {
     選定(cn);
     if (已拆解_) return;
     已拆解_ = true;
     if (!分批_) return;
+    const int 版本 = cn.快取單值(QStringLiteral("PRAGMA schema_version")).toInt();
+    const QString 鍵 = 字串_ + QChar(0x1f) + sql_;
+    {
+        聯結快取& c = 聯結快取區();
+        std::lock_guard<std::mutex> g(c.鎖);
+        const auto it = c.項.constFind(鍵);
+        if (it != c.項.cend() && it->版本 == 版本 && it->非空.size() == 排序項_.size()) {
+            來源_ = it->來源;
+            for (int i = 0; i < 排序項_.size(); ++i) 排序項_[i].非空 = it->非空[i];
+            return;
+        }
+    }
+    略去聯結讀取(cn);
+    聯結結果 r{版本, 來源_, {}};
+    for (const 排序項& t : 排序項_) r.非空.append(t.非空);
+    聯結快取& c = 聯結快取區();
+    std::lock_guard<std::mutex> g(c.鎖);
+    if (c.項.size() >= 聯結快取::上限) c.項.clear();
+    c.項.insert(鍵, std::move(r));
+}
+
+void 分批查詢::略去聯結讀取(資料庫連線& cn) {
     // The FROM clause split at its joins: segment 0 the first table, each
     // other one "<join> T [alias] ON ...".
     QVector<int> 切點;

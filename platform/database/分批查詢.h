@@ -20,6 +20,8 @@
 // Joins the statement does not need are left out: a LEFT JOIN on a unique
 // key of its table (so it never adds or removes a row) whose table nothing
 // else in the statement names. The count leaves out the select list too.
+// What the schema says of a statement's joins is read once per file, text
+// and version of the schema, not again for every list of the same text.
 
 #include <QString>
 #include <QStringList>
@@ -93,6 +95,7 @@ class 分批查詢 {
     void 拆解();
     void 選定(資料庫連線& cn);
     void 略去聯結(資料庫連線& cn);
+    void 略去聯結讀取(資料庫連線& cn);
     void 標示非空(資料庫連線& cn, const QStringList& 段);
     QString 接續條件(QVariantList& 參數) const;
 

@@ -61,11 +61,17 @@ class 彙總陳述 {
     // before (empty before the first) the next, false after the last; a
     // report then reads runs of keys (a range of product codes a part) in
     // place of one key's rows a part, as it finds them on the run's lines.
+    //
+    // A reader that waits for every row, not the first (a workbook), reads
+    // the one statement when 整句 holds on its connection: a short period's
+    // rows summed and sorted at once cost less than the runs, each of which
+    // reads its keys' rows of every date. Empty: always a key at a time.
     struct 分段讀取 {
         語法 鍵;
         std::function<語法(const QVector<QVariant>& 鍵列)> 分段;
         bool 依排序合併 = false;
         下一鍵函式 下一鍵 = {};
+        std::function<bool(資料庫連線& cn)> 整句 = {};
     };
     std::optional<分段讀取> 分段;
 
@@ -125,7 +131,8 @@ struct 合併排序結果 {
 // A workbook writer's rows of a grouped statement, read forward on the
 // writer's connection with 逐筆查詢's reading: a key at a time when the
 // statement says so (彙總陳述::分段: the keys' statement stepped beside each
-// key's part in turn), else the one statement streamed. A statement read a
+// key's part in turn) and its 整句 does not hold, else the one statement
+// streamed. A statement read a
 // key at a time sums and sorts one key's rows at once, so an export over ten
 // years holds one customer's or product's rows, not every line of the run
 // in SQLite's sorter. While it reads, the connection's page cache is held

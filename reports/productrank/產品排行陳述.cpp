@@ -120,6 +120,30 @@ bool 下一段(資料庫連線& cn, QVector<QVariant>& 鍵, const QString& 起, 
     return true;
 }
 
+// The most slips of a period a workbook sorts at once: the cipher keeps
+// SQLite's temporary data in memory, and a ten-year firm's year (30,000
+// slips, 200,000 lines) raised the process's peak by about 58 MB.
+constexpr qint64 整句單據上限 = 40000;
+
+// Whether a workbook reads the period's lines whole: the runs read each of
+// their products' lines of every date (those of other periods left out one
+// by one), so over a period of at most a third of the slips the one
+// statement, the period's slips through their date index and its lines
+// summed and sorted at once, reads less (on a ten-year firm a month's
+// workbook read ten years of lines a run at a time). The slips are counted
+// by their highest row number (a seek; deleted slips leave theirs unused),
+// the period's through the date index up to the bound.
+bool 短期間(資料庫連線& cn, const 報表陳述::範圍項& 期間) {
+    const qint64 上限 = std::min(
+        cn.快取單值(QStringLiteral("SELECT max(rowid) FROM 銷貨資料")).toLongLong() / 3, 整句單據上限);
+    const qint64 期內 =
+        cn.快取單值(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM 銷貨資料 WHERE 異動日期 >= ? "
+                                   "AND 異動日期 <= ? LIMIT ?)"),
+                    {期間.起.trimmed(), 期間.末.trimmed(), 上限 + 1})
+            .toLongLong();
+    return 期內 <= 上限;
+}
+
 }  // namespace
 
 彙總陳述 產品排行陳述(產品排行表 表, const 產品排行條件& c, bool 依明細) {
@@ -230,6 +254,8 @@ namespace {
                           期間 = 期間範圍(c.起日, c.末日)](資料庫連線& cn, QVector<QVariant>& 鍵) {
             return 下一段(cn, 鍵, 起, 末, 期間);
         };
+        if (const 報表陳述::範圍項 期間 = 期間範圍(c.起日, c.末日); !範圍開放(期間))
+            s.分段->整句 = [期間](資料庫連線& cn) { return 短期間(cn, 期間); };
     }
     switch (表) {
         case 產品排行表::產品客戶:

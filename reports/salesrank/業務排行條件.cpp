@@ -73,6 +73,14 @@ namespace {
     // one after another and only they are sorted by their sums. Any other
     // run reads as before.
     const bool 全部 = !月計 && 表一 && 範圍開放(期間) && 範圍開放(業務範圍);
+    // Table 1 of the own salesperson over a period reads the same narrow
+    // lines, his slips of the period through 銷貨資料_業務員日期 (his code
+    // and the dates, one range of the index), where the wide view read every
+    // slip of the period and its lines and kept his. Its sums are whole
+    // ten-thousandths, the same in any order. A blank own code keeps the
+    // wide view, whose join names a salesperson of a blank code.
+    const bool 本人期間 = !月計 && 表一 && c.本人.限制 && !範圍開放(期間) &&
+                          !c.本人.業務員代號.trimmed().isEmpty();
     // Table 2 per salesperson and by customer over every date or more than
     // one year reads the slips in salesperson and customer order through
     // their narrow index (銷貨排行單據), grouped by the codes with the names
@@ -89,11 +97,17 @@ namespace {
     // of every line's row of 銷貨明細表 with its customer and salesperson
     // joined. The lines come in the same order, so the sums are the same.
     const bool 窄成本 = 一業務 && c.排行 == 業務排行::產品成本;
-    彙總陳述 s(單據     ? 單據來源
-               : 全部   ? 排行明細
-               : 窄成本 ? 排行成本明細
-                        : QStringLiteral("銷貨明細表"));
-    if (一業務) {
+    彙總陳述 s(單據                ? 單據來源
+               : 全部 || 本人期間 ? 排行明細
+               : 窄成本            ? 排行成本明細
+                                   : QStringLiteral("銷貨明細表"));
+    if (本人期間) {
+        c.本人.套用(s.明細);
+        s.明細.範圍(期間.欄, 期間.起, 期間.末);
+        s.明細.範圍(QStringLiteral("+") + 業務範圍.欄, 業務範圍.起, 業務範圍.末);
+        經排行索引(s.明細);
+        s.明細.非樣品();
+    } else if (一業務) {
         s.明細.範圍(期間.欄, 期間.起, 期間.末);
         s.明細.等於(業務範圍.欄, *一業務);
         if (c.本人.限制) s.明細.範圍(QStringLiteral("+") + 業務範圍.欄, 業務範圍.起, 業務範圍.末);
@@ -118,7 +132,7 @@ namespace {
                            : 窄單據 ? 排行單據
                            : 窄成本 ? 排行成本明細
                                     : 排行明細;
-    const bool 依代號 = 全部 || 月計;
+    const bool 依代號 = 全部 || 月計 || 本人期間;
     const 排行金額& 額 = 月計 ? 排行月計金額 : 排行明細金額;
     const QString 金額 = 排行金額和(額) + QStringLiteral(" AS 金額");
     const QString 金額非零 = QStringLiteral("sum(%1) <> 0").arg(額.額);

@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include <sqlcipher/sqlite3.h>
+
+#include <chrono>
+
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 
@@ -194,6 +198,95 @@ TEST_F(資料模型測試, 較舊檔案以一個交易升級並保留資料) {
     EXPECT_EQ(cn.單值("SELECT k FROM 乙清單").toString(), "a");
     EXPECT_EQ(cn.單值("SELECT v FROM 甲").toString(), "1");
     EXPECT_EQ(資料模型::準備資料庫(f, k密碼, {v1, v2, v3}), 準備結果::已是最新);
+}
+
+// The pages an upgrade's script changes go to the file while the scripts
+// run, the bar moving, not all at the commit, which moves nothing: a script
+// that writes some 24 MB has most of it in the file by its end. The
+// handle's page cache is as it was afterwards.
+TEST_F(資料模型測試, 升級中改過的頁隨腳本寫入檔案而非留待認可) {
+    const QString f = 檔案();
+    ASSERT_EQ(資料模型::準備資料庫(f, k密碼, {v1}), 準備結果::已建立);
+    資料庫::清空連線池();
+    const qint64 前 = QFileInfo(f).size();
+    const 遷移 大{2, "大",
+                  "CREATE TABLE 大 (b BLOB);"
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24000) "
+                  "INSERT INTO 大 SELECT zeroblob(900) FROM n;"};
+    const 遷移 小{3, "小", "CREATE TABLE 小 (x);"};
+    qint64 認可前 = 前;
+    bool 到總數 = false;
+    const 資料模型::更新進度 進度 = [&](qint64 已完成, qint64 總數) {
+        if (已完成 < 總數)
+            認可前 = std::max(認可前, QFileInfo(f).size());
+        else
+            到總數 = true;
+    };
+    EXPECT_EQ(資料模型::準備資料庫(f, k密碼, {v1, 大, 小}, 進度), 準備結果::已升級);
+    EXPECT_TRUE(到總數);
+    EXPECT_GT(認可前 - 前, qint64(12) * 1024 * 1024) << 前 << " → " << 認可前;
+    資料庫連線 cn(連線(f));
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 大").toInt(), 24000);
+    EXPECT_EQ(cn.單值("PRAGMA cache_size").toInt(), -資料庫::頁快取KB);
+}
+
+// 慢(ms): one step of the engine that takes ms milliseconds (as an index's
+// sort or the commit takes seconds in one step), 慢中 set meanwhile.
+std::atomic<bool> 慢中{false};
+void 慢函式(sqlite3_context* ctx, int, sqlite3_value** v) {
+    慢中 = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(sqlite3_value_int(v[0])));
+    慢中 = false;
+    sqlite3_result_int(ctx, 1);
+}
+
+// Through one long step of the engine the figure still moves, rising within
+// the running script's share and the total unchanged, and reaches the total
+// at the end; a report that throws then fails the upgrade with what it
+// threw, and the file stays at its version.
+TEST_F(資料模型測試, 引擎的長步驟中進度仍前進) {
+    // 400 lines: each script's share is 100.
+    const 遷移 明細{1, "明細",
+                    "CREATE TABLE 銷貨明細 (x);"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                    "INSERT INTO 銷貨明細 SELECT i FROM n;"};
+    const 遷移 慢步{2, "慢", "CREATE TABLE 慢表 AS SELECT 慢(1600) AS x;"};
+    for (const bool 拋出 : {false, true}) {
+        SCOPED_TRACE(拋出 ? "a report that throws" : "reports");
+        const QString f = 檔案(拋出 ? "拋出.mdb" : "慢.mdb");
+        ASSERT_EQ(資料模型::準備資料庫(f, k密碼, {明細}), 準備結果::已建立);
+        {
+            // The pool's idle handle, which the upgrade takes, knows 慢.
+            資料庫連線 cn(連線(f));
+            sqlite3_create_function_v2(cn.原生(), "慢", 1, SQLITE_UTF8, nullptr, 慢函式, nullptr, nullptr,
+                                       nullptr);
+        }
+        QVector<std::pair<qint64, qint64>> 報;
+        int 慢中報數 = 0;
+        const 資料模型::更新進度 進度 = [&](qint64 已完成, qint64 總數) {
+            報.append({已完成, 總數});
+            if (!慢中) return;
+            ++慢中報數;
+            if (拋出) throw std::runtime_error("停");
+        };
+        if (拋出) {
+            EXPECT_THROW(資料模型::準備資料庫(f, k密碼, {明細, 慢步}, 進度), std::runtime_error);
+            資料庫::清空連線池();
+            EXPECT_EQ(版本(f), 1);
+            EXPECT_FALSE(有物件(f, "慢表"));
+            EXPECT_EQ(慢中報數, 1);
+            continue;
+        }
+        EXPECT_EQ(資料模型::準備資料庫(f, k密碼, {明細, 慢步}, 進度), 準備結果::已升級);
+        EXPECT_GE(慢中報數, 2);
+        ASSERT_FALSE(報.isEmpty());
+        for (int i = 1; i < 報.size(); ++i) {
+            EXPECT_GT(報[i].first, 報[i - 1].first) << i;
+            EXPECT_EQ(報[i].second, 報[0].second) << i;
+        }
+        EXPECT_EQ(報.last().first, 報.last().second);
+        資料庫::清空連線池();
+    }
 }
 
 // A script that fails halfway leaves the file exactly as it was: the scripts

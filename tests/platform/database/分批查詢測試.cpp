@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlcipher/sqlite3.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "platform/database/分批查詢.h"
@@ -210,6 +213,58 @@ TEST_F(分批查詢測試, 計數略去一元加號而以區間的索引搜尋) 
     EXPECT_TRUE(步驟.join(" | ").contains("SEARCH TABLE 單據 USING COVERING INDEX 單據_日期單號") ||
                 步驟.join(" | ").contains("SEARCH TABLE 單據 USING INDEX 單據_日期單號"))
         << 步驟.join(" | ").toStdString();
+}
+
+// The catalogue statements (PRAGMA table_info, index_list, index_info) the
+// pooled handle runs while its trace is on.
+int 目錄讀取數 = 0;
+int 記下目錄讀取(unsigned, void*, void* 句, void*) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(句));
+    if (sql && (std::strstr(sql, "PRAGMA table_info") || std::strstr(sql, "PRAGMA index_list") ||
+                std::strstr(sql, "PRAGMA index_info")))
+        ++目錄讀取數;
+    return 0;
+}
+
+// What the schema says of a list's joins is read once: a list of the same
+// text loaded again reads no catalogue and leaves out the same joins; after
+// the schema changes (the products' code no longer unique) it is read again
+// and the join, which may now add rows, stays.
+TEST_F(分批查詢測試, 聯結的目錄只讀一次而結構改變後重讀) {
+    const QString sql = 列表 + " ORDER BY 單據.單號 DESC, 明細.序";
+    sqlite3* 把手 = nullptr;
+    {
+        // The one idle handle of the pool, traced: every list below reads on it.
+        資料庫連線 cn(db.連線字串());
+        把手 = cn.原生();
+        sqlite3_trace_v2(把手, SQLITE_TRACE_STMT, 記下目錄讀取, nullptr);
+    }
+    auto 讀一次 = [&](int* 目錄) {
+        目錄讀取數 = 0;
+        分批查詢 q(db.連線字串(), sql, {});
+        const auto 列 = 分批讀完(q, 7);
+        *目錄 = 目錄讀取數;
+        資料庫連線 cn(db.連線字串());
+        EXPECT_EQ(cn.原生(), 把手);
+        EXPECT_EQ(列, cn.查詢(sql).全部列());
+        return q.批次語法();
+    };
+    int 首 = 0, 次 = 0, 改後 = 0;
+    const QString 首句 = 讀一次(&首);
+    EXPECT_GT(首, 0);
+    EXPECT_FALSE(首句.contains("JOIN 產品")) << 首句.toStdString();
+    EXPECT_EQ(讀一次(&次), 首句);
+    EXPECT_EQ(次, 0);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行腳本(QStringLiteral(
+            "DROP TABLE 產品; CREATE TABLE 產品 (代號 TEXT, 成本 TEXT);"
+            "INSERT INTO 產品 VALUES ('P1', '10'), ('P1', '11'), ('P2', '20');"));
+    }
+    const QString 改句 = 讀一次(&改後);
+    EXPECT_GT(改後, 0);
+    EXPECT_TRUE(改句.contains("JOIN 產品")) << 改句.toStdString();
+    sqlite3_trace_v2(把手, 0, nullptr, nullptr);
 }
 
 TEST_F(分批查詢測試, 已知筆數只在讀完或計數之後) {

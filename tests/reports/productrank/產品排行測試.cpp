@@ -6,6 +6,11 @@
 // 銷貨資料.
 #include "reports/productrank/產品排行陳述.h"
 #include "reports/銷貨明細測試資料.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cstring>
+
 #include "support/查詢計畫.h"
 
 namespace {
@@ -261,10 +266,31 @@ class 產品排行分段測試 : public 產品排行測試 {
         }
         return r;
     }
+    // The rows read a run at a time (a workbook's cursor held to the runs).
     QStringList 分段列(const 彙總陳述& s) {
+        彙總陳述 段 = s;
+        if (段.分段) 段.分段->整句 = {};
+        return 游標列(段);
+    }
+    // The rows as a workbook reads them, and in 句數 the grouped statements
+    // it ran for them.
+    QStringList 游標列(const 彙總陳述& s, int* 句數 = nullptr) {
+        int n = 0;
+        sqlite3_trace_v2(
+            cn.原生(), SQLITE_TRACE_STMT,
+            [](unsigned, void* 計, void* 句, void*) {
+                const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(句));
+                if (sql && std::strstr(sql, "GROUP BY")) ++*static_cast<int*>(計);
+                return 0;
+            },
+            &n);
         QStringList r;
-        彙總游標 q(cn, s);
-        while (q.下一筆()) r << 一列(q.列());
+        {
+            彙總游標 q(cn, s);
+            while (q.下一筆()) r << 一列(q.列());
+        }
+        sqlite3_trace_v2(cn.原生(), 0, nullptr, nullptr);
+        if (句數) *句數 = n;
         return r;
     }
 };
@@ -353,6 +379,38 @@ TEST_F(產品排行分段測試, 分段讀取之列同整句) {
             const QStringList 整 = 整句列(s);
             EXPECT_EQ(分段列(s), 整);
             EXPECT_EQ(s.有資料(cn), !整.isEmpty());
+        }
+    // A workbook over a short period (at most a third of the slips) reads the
+    // one statement; over a longer one, or every date, a run at a time. The
+    // same rows either way.
+    struct 讀法例 {
+        const char* 說明;
+        產品排行輸入 in;
+        bool 整句;
+    };
+    const 讀法例 讀法們[] = {
+        {"one slip's month", {.起日 = "1130601", .末日 = "1130630"}, true},
+        {"a year of two slips", {.起日 = "1130101", .末日 = "1131231"}, true},
+        {"a period without slips", {.起日 = "1000101", .末日 = "1011231"}, true},
+        {"a month cut short, a code range", {.起日 = "1121201", .末日 = "1121231", .起產品 = "P03"}, true},
+        {"three years", {.起日 = "1120101", .末日 = "1141231"}, false},
+        {"every date", {}, false},
+        {"every date up to an end", {.末日 = "1141231"}, false},
+    };
+    for (const 讀法例& e : 讀法們)
+        for (const 產品排行表 表 : {產品排行表::產品客戶, 產品排行表::產品業務}) {
+            SCOPED_TRACE(e.說明);
+            SCOPED_TRACE(int(表));
+            const 彙總陳述 s = 產品排行陳述(表, 建立產品排行條件(e.in, 表));
+            ASSERT_TRUE(s.分段.has_value());
+            int 句數 = 0;
+            const QStringList 讀 = 游標列(s, &句數);
+            EXPECT_EQ(讀, 整句列(s));
+            EXPECT_EQ(讀, 分段列(s));
+            if (e.整句)
+                EXPECT_EQ(句數, 1);
+            else
+                EXPECT_GT(句數, 1);
         }
     // Rows there are in every case but the period without slips.
     EXPECT_FALSE(整句列(產品排行陳述(產品排行表::產品客戶,

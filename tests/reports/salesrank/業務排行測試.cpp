@@ -248,6 +248,67 @@ TEST_F(一位業務成本測試, 一位業務窄讀與寬表每列相同) {
     EXPECT_TRUE(排行列(全).contains(日序)) << 排行列(全).join(u'\n').toStdString();
 }
 
+// Table 1 of the own salesperson over a period, per salesperson, by
+// customer and by product: every row the same as the wide view's grouping
+// of his lines of the period, to the last bit, whatever the typed range;
+// a padded own code is his own code, a blank one the blank salesperson's.
+TEST_F(業務產品成本測試, 本人期間表一與寬表每列相同) {
+    struct 種 {
+        業務排行 排行;
+        const char *細, *排序;
+    };
+    const 種 種們[] = {
+        {業務排行::業務, "", "金額 DESC, 業務員代號"},
+        {業務排行::業務客戶, "客戶代號, 客戶簡稱, ", "業務員代號, 金額 DESC, 客戶代號"},
+        {業務排行::業務產品, "產品代號, 產品名稱, ", "業務員代號, 金額 DESC, 產品代號, 產品名稱"},
+    };
+    const QList<QStringList> 期們 = {{"1140302", "1140501"}, {"1140101", "1141231"},
+                                     {"", "1140401"},        {"1140401", ""},
+                                     {"1140302", "1140302"}, {"1140601", "1140701"}};
+    const QList<QStringList> 碼們 = {{"", ""}, {"E1", "E5"}, {"E2", "E2"}, {"", "E1"}};
+    int 有列 = 0;
+    for (const 種& k : 種們)
+        for (const char* 本人 : {"E1", "E1 ", "E2", "", "E9"})
+            for (const QStringList& 期 : 期們)
+                for (const QStringList& 碼 : 碼們) {
+                    SCOPED_TRACE(QStringLiteral("%1 [%2] %3 %4")
+                                     .arg(static_cast<int>(k.排行))
+                                     .arg(QString(本人), 期.join(u'-'), 碼.join(u'-'))
+                                     .toStdString());
+                    const 業務排行條件 c =
+                        建立業務排行條件(期[0], 期[1], 碼[0], 碼[1], k.排行, {true, QString(本人)});
+                    const QString 細 = QString::fromUtf8(k.細);
+                    QStringList 寬;
+                    for (資料集 rs = cn.查詢(
+                             QStringLiteral(
+                                 "SELECT 業務員代號, 業務員名稱, %1sum(CAST(round(應收小計 * 10000) "
+                                 "AS INTEGER)) / 10000.0 AS 金額 FROM 銷貨明細表 WHERE 異動日期 >= ? "
+                                 "AND 異動日期 <= ? AND 業務員代號 >= ? AND 業務員代號 <= ? AND "
+                                 "業務員代號 = ? AND 備註 <> '樣品' GROUP BY 業務員代號, 業務員名稱%2 "
+                                 "HAVING sum(CAST(round(應收小計 * 10000) AS INTEGER)) <> 0 "
+                                 "ORDER BY %3")
+                                 .arg(細, 細.isEmpty() ? QString() : QStringLiteral(", ") + 細.chopped(2),
+                                      QString::fromUtf8(k.排序)),
+                             {c.起日, c.末日, c.起業務, c.末業務, QString(本人)});
+                         !rs.eof(); rs.MoveNext()) {
+                        QStringList v;
+                        for (int i = 0; i < rs.欄位數(); ++i) v << rs.文字(i);
+                        寬 << v.join(u'|');
+                    }
+                    QStringList 讀;
+                    for (彙總游標 q(cn, 業務排行陳述(c)); q.下一筆();) {
+                        QStringList v{q.文字("業務員代號"), q.文字("業務員名稱")};
+                        if (k.排行 == 業務排行::業務客戶) v << q.文字("客戶代號") << q.文字("客戶簡稱");
+                        if (k.排行 == 業務排行::業務產品) v << q.文字("產品代號") << q.文字("產品名稱");
+                        v << q.文字("金額");
+                        讀 << v.join(u'|');
+                    }
+                    EXPECT_EQ(讀.join(u'\n').toStdString(), 寬.join(u'\n').toStdString());
+                    有列 += 寬.isEmpty() ? 0 : 1;
+                }
+    EXPECT_GE(有列, 60);
+}
+
 // A file made before the narrow index gets it over the lines it holds on
 // its first start, and reads the same rows.
 TEST_F(業務產品成本測試, 舊檔升級後窄讀與寬表相同) {

@@ -104,6 +104,43 @@ TEST_P(業務排行計畫測試, 本人業務代號範圍全期依客戶讀取�
         << 說明(q.sql, p);
 }
 
+// Table 1 of the own salesperson over a period reads his slips (of the
+// period: one range of 銷貨資料_業務員日期, his code and the dates) and each
+// slip's lines from the rankings' narrow index, not every slip of the
+// period with its lines to keep his.
+TEST_P(業務排行計畫測試, 本人期間表一經業務員日期讀取) {
+    const QList<QStringList> 期們 = {
+        {"1050115", "1141215"}, {"1140101", "1141231"}, {"1140315", "1140815"}, {"", "1141215"}};
+    for (業務排行 排行 : {業務排行::業務, 業務排行::業務客戶, 業務排行::業務產品})
+        for (const QStringList& 期 : 期們)
+            for (const QStringList& 碼 : {QStringList{"", ""}, QStringList{"E01", "E05"}}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(static_cast<int>(排行))
+                                 .arg(期.join(u'-'), 碼.join(u'-'))
+                                 .toStdString());
+                const 業務排行條件 c = 建立業務排行條件(期[0], 期[1], 碼[0], 碼[1], 排行,
+                                                        {true, QStringLiteral("E03")});
+                const 語法 q = 業務排行陳述(c).查詢語法();
+                const QStringList p = 查詢計畫(cn, q.sql, q.參數);
+                const QStringList 單 = 讀取步驟(p, "銷貨資料"), 明 = 讀取步驟(p, "銷貨明細");
+                // By customer, without statistics, the planner may take his
+                // slips in customer order (銷貨資料_業務員客戶日期單號), which
+                // gives the groups in order: his slips still, every date.
+                const QString 日期 = QStringLiteral(
+                    "SEARCH TABLE 銷貨資料 AS h USING INDEX 銷貨資料_業務員日期 "
+                    "(業務員代號=? AND 異動日期>? AND 異動日期<?)");
+                const QString 客戶 = QStringLiteral(
+                    "SEARCH TABLE 銷貨資料 AS h USING INDEX 銷貨資料_業務員客戶日期單號 (業務員代號=?)");
+                EXPECT_TRUE(單 == QStringList{日期} ||
+                            (排行 == 業務排行::業務客戶 && 單 == QStringList{客戶}))
+                    << 說明(q.sql, p);
+                EXPECT_EQ(明, QStringList{"SEARCH TABLE 銷貨明細 AS d USING COVERING INDEX "
+                                          "銷貨明細_單號金額產品 (銷貨單號=?)"})
+                    << 說明(q.sql, p);
+                EXPECT_LT(p.indexOf(單.value(0)), p.indexOf(明.value(0))) << 說明(q.sql, p);
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(統計, 業務排行計畫測試, ::testing::Bool(), 統計參數名稱);
 
 }  // namespace
