@@ -50,6 +50,9 @@ frm轉進貨::frm轉進貨(QWidget* 父視窗) : 核心對話框(父視窗) {
     版->addWidget(scmd廠商代號, 2, 2);
     lbl廠商簡稱 = new QLabel(框);
     lbl廠商簡稱->setObjectName(QStringLiteral("lbl廠商簡稱"));
+    // Room for the longest short name (20 bytes, ten Chinese characters)
+    // from the start: a name that appears moves and narrows nothing.
+    lbl廠商簡稱->setFixedWidth(lbl廠商簡稱->fontMetrics().horizontalAdvance(QString(10, QChar(0x570B))) + 4);
     版->addWidget(lbl廠商簡稱, 2, 3);
     scmd確定 = 建立按鈕(QStringLiteral("scmd確定"), QStringLiteral("確 定"));
     scmd取消 = 建立按鈕(QStringLiteral("scmd取消"), QStringLiteral("取 消"));

@@ -188,7 +188,9 @@ frm銷貨作業系統::frm銷貨作業系統(QWidget* 父, bool 寬版) : 單據
     移動表頭項({{"lbl客戶簡稱", 1, 2, 1, 2}, {"txt司機", 4, 6, 1, 2}});
     lbl已請款 = 加入表頭戳記({"lbl已請款", 0, 8, " 已請款", cbo請款, "Y"});
     lbl回簽 = 加入表頭戳記({"lbl回簽", 2, 8, " 已回簽", chk回簽, "1"});
-    lbl審單 = 加入表頭戳記({"lbl審單", 0, 9, " 已審單 ", txt審單, "V"});
+    // The three stamps one above the other beside the last column of
+    // fields, in the room the driver's pick button keeps there anyway.
+    lbl審單 = 加入表頭戳記({"lbl審單", 1, 8, " 已審單 ", txt審單, "V"});
     毛利_ = 加入毛利面板(8, 6, 3, 10);
     std::tie(pic成本, lbl成本, lbl毛利, lbl毛利率) =
         std::tuple(毛利_.面板, 毛利_.成本, 毛利_.毛利, 毛利_.毛利率);

@@ -1,10 +1,11 @@
 // A header stamp: a label that shows while a header box holds a flag value
-// (the sales slip's 已請款, 已回簽 and 已審單).
+// (the sales slip's 已請款, 已回簽 and 已審單), over room the header keeps for it.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSizePolicy>
 
 #include "platform/forms/單據步驟.h"
 #include "platform/forms/單據表單.h"
@@ -12,6 +13,11 @@
 QLabel* 單據表單::加入表頭戳記(const 表頭戳記& d) {
     QLabel* l = 加入表頭標籤(QString::fromUtf8(d.名稱), d.列, d.行);
     l->setText(QString::fromUtf8(d.文字));
+    // Its room is kept while it is hidden: a stamp that appears moves and
+    // narrows none of the header's boxes.
+    QSizePolicy 尺寸 = l->sizePolicy();
+    尺寸.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(尺寸);
     l->hide();
     QWidget* w = d.依據;
     const auto 跟隨 = [l, w, 值 = QString::fromUtf8(d.值)] {

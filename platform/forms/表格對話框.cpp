@@ -340,8 +340,11 @@ void 表格對話框::計入目前列() {
 
 void 表格對話框::刪除明細() {
     if (唯讀_ || fml明細->目前列() > 列數_ || 列數_ == 0) return;
-    fml明細->刪除列(fml明細->目前列());
+    // Counted first: what the grid's change runs (a column worked out over
+    // the lines) reads the lines that are left, not the row the last line
+    // moved up from.
     --列數_;
+    fml明細->刪除列(fml明細->目前列());
     已編輯_ = true;
     明細已重排();
     顯示筆數();

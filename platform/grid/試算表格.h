@@ -108,12 +108,17 @@ struct 儲存格樣式 {
 
 // A drop-down list object of the sheet: a list of entries shown over a cell.
 // The form fills it, places it (試算表格::放置下拉選單) and reads the entry the
-// user picked when 下拉選單變更 arrives.
+// user picked when 下拉選單變更 arrives. Return (or Enter) in its open list
+// takes the entry as a click does, and then the grid has the key as it has
+// it on the cell: the cursor moves on as from every other cell.
 class TfSpreadsheetDropDown : public QComboBox {
     Q_OBJECT
   public:
     TfSpreadsheetDropDown(int 識別碼, QWidget* parent);
     int 識別碼() const { return 識別碼_; }
+
+  protected:
+    bool eventFilter(QObject* 物件, QEvent* e) override;
 
   private:
     int 識別碼_;

@@ -1,8 +1,38 @@
 // The spreadsheet grid's drop-down list objects.
 #include "platform/grid/試算表格內部.h"
 
+#include <QAbstractItemView>
+
 TfSpreadsheetDropDown::TfSpreadsheetDropDown(int 識別碼, QWidget* parent)
-    : QComboBox(parent), 識別碼_(識別碼) {}
+    : QComboBox(parent), 識別碼_(識別碼) {
+    // Seen before the list's own handling, which takes the entry and closes.
+    view()->installEventFilter(this);
+}
+
+bool TfSpreadsheetDropDown::eventFilter(QObject* 物件, QEvent* e) {
+    if (物件 == view() && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool 是Enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        試算表格* 表格 = parentWidget() ? qobject_cast<試算表格*>(parentWidget()->parentWidget()) : nullptr;
+        if (是Enter && 表格 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // Once the entry is in the cell the key goes on to the grid, on
+            // the cell it was pressed over; a step that moved the cursor or
+            // began an edit meanwhile has the last word.
+            const int 列 = 表格->目前列(), 欄 = 表格->目前欄(), 鍵 = k->key();
+            QMetaObject::invokeMethod(
+                表格,
+                [表格, 列, 欄, 鍵] {
+                    if (表格->目前列() != 列 || 表格->目前欄() != 欄 || 表格->編輯中() ||
+                        !表格->isVisible())
+                        return;
+                    QKeyEvent 按(QEvent::KeyPress, 鍵, Qt::NoModifier, QStringLiteral("\r"));
+                    QCoreApplication::sendEvent(表格, &按);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QComboBox::eventFilter(物件, e);
+}
 // --- Drop-down list objects -------------------------------------------------------------
 
 int 試算表格::建立下拉選單物件(const QString& 名稱) {

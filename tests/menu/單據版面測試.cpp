@@ -3,12 +3,15 @@
 // one from 1024, each fitting the window with every box of the slip shown,
 // no sideways scrolling and every text whole, also with long contents; the
 // captions of the cost labels; the purchase form's right-hand block staying
-// put while the current line's stock and cost price change.
+// put while the current line's stock and cost price change, and the sales
+// header while its stamps come and go.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -272,6 +275,52 @@ class SlipLayoutTest : public QObject {
                 成本價->setText(QString::fromUtf8(b));
                 QCoreApplication::processEvents();
                 QVERIFY2(位置() == 原, a);
+            }
+            QVERIFY(關閉開啟的表單(開啟的, *記錄));
+        }
+    }
+
+    // The sales header's stamps (已請款, 已回簽, 已審單) appear and go over
+    // room kept for them: no other box of the form moves or changes size,
+    // whichever stamps show.
+    void salesStampsKeepTheHeaderStill() {
+        for (const QSize 螢幕 : {QSize(800, 600), QSize(1280, 1024)}) {
+            QWidget* f = 由選單開啟(三種單據()[0], 螢幕);
+            QVERIFY(f);
+            const QStringList 戳記{"lbl已請款", "lbl回簽", "lbl審單"};
+            auto 位置 = [&] {
+                QMap<QWidget*, QRect> r;
+                for (auto* w : f->findChildren<QWidget*>())
+                    if (w->isVisible() && !戳記.contains(w->objectName()))
+                        r.insert(w, QRect(w->mapTo(f, QPoint(0, 0)), w->size()));
+                return r;
+            };
+            const QMap<QWidget*, QRect> 原 = 位置();
+            auto* 審單 = f->findChild<QLineEdit*>("txt審單");
+            auto* 請款 = f->findChild<QComboBox*>("cbo請款");
+            auto* 回簽 = f->findChild<QCheckBox*>("chk回簽");
+            QVERIFY(審單 && 請款 && 回簽);
+            const std::function<void()> 步驟[] = {
+                [&] { 審單->setText("V"); },        [&] { 請款->setCurrentText("Y"); },
+                [&] { 回簽->setChecked(true); },    [&] { 審單->clear(); },
+                [&] { 請款->setCurrentText("N"); }, [&] { 回簽->setChecked(false); },
+            };
+            const int 可見[] = {1, 2, 3, 2, 1, 0};  // stamps showing after each step
+            for (int i = 0; i < 6; ++i) {
+                步驟[i]();
+                QCoreApplication::processEvents();
+                int 見 = 0;
+                for (const QString& 名 : 戳記) 見 += f->findChild<QLabel*>(名)->isVisible();
+                QCOMPARE(見, 可見[i]);
+                const QMap<QWidget*, QRect> 今 = 位置();
+                for (auto it = 原.cbegin(); it != 原.cend(); ++it)
+                    QVERIFY2(今.value(it.key()) == it.value(),
+                             qPrintable(QStringLiteral("%1x%2 step %3: %4 moved")
+                                            .arg(螢幕.width())
+                                            .arg(螢幕.height())
+                                            .arg(i)
+                                            .arg(版面檢查::名(it.key()))));
+                QCOMPARE(今.size(), 原.size());
             }
             QVERIFY(關閉開啟的表單(開啟的, *記錄));
         }

@@ -451,6 +451,17 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         單位清單Esc只關清單(f, t, f->m單位選單, "確定離開採購作業系統嗎？");
     }
 
+    // The unit cell is the unit list over the cell, as in the sales and
+    // quotation grids: Return moves on from it as from the other cells.
+    void returnMovesOnFromTheUnit_data() { 單位操作表(); }
+    void returnMovesOnFromTheUnit() {
+        加入單位片語();
+        auto* f = 開啟();
+        輸入廠商(f, "V1");
+        QCOMPARE(f->m單位選單, 0);  // the list is made once a unit cell is reached
+        單位Enter往前(f, f->fml明細, 2, 4, f->m單位選單);
+    }
+
     void deleteMovesToTheNewestAndEdgesAreSaid() {
         執行(
             "INSERT INTO 進貨資料 (進貨單號, 異動日期, 廠商代號, 稅率別, 已付金額) VALUES "

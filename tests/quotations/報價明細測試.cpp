@@ -225,6 +225,17 @@ class QuotationGridTest : public QObject, public QuoteFixture {
         QCOMPARE(項, (QStringList{"個", "箱"}));
     }
 
+    // Return moves on from the unit cell to the unit price, whatever the
+    // clerk did there: typed, chose from its list or left it.
+    void returnMovesOnFromTheUnit_data() { 單位操作表(); }
+    void returnMovesOnFromTheUnit() {
+        加入單位片語();
+        記錄->預定回答(訊息回答::是);
+        f->close();
+        f = 開啟();  // the phrases are read as the form opens
+        單位Enter往前(f, t(), 2, 5, f->m單位選單);
+    }
+
     void f9InTheUnitColumnPicksAPhrase() {
         輸入格(t(), 1, 3, "甲");
         在模態視窗中([](QWidget* w) {

@@ -25,8 +25,10 @@
 #include "quotations/frm報價作業系統.h"
 #include "quotations/frm轉進貨.h"
 #include "picklists/forms/挑選視窗.h"
+#include "platform/forms/視窗範圍.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
+#include "support/版面檢查.h"
 #include "報價表單夾具.h"
 #include "core/表單交接.h"
 
@@ -270,6 +272,47 @@ class QuotationFormTest : public QObject, public QuoteFixture {
         QCOMPARE(記錄->最後內容(), QString("「廠商」欄位不可為空白!"));
         QCOMPARE(d.txt廠商代號->text(), QString());
         d.reject();
+    }
+
+    // The vendor's short name appearing beside the code box, and going again,
+    // moves and resizes nothing else of the dialog (nor the dialog itself),
+    // on a small and a large screen; the longest short name shows whole.
+    void purchaseDialogStaysStillAsTheNameComes() {
+        執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V1', '大同電器股份有限公司'), "
+             "('V2', '甲')");
+        for (const QSize 螢幕 : {QSize(800, 600), QSize(1280, 1024)}) {
+            設定可用螢幕範圍([螢幕] { return QRect(QPoint(0, 0), 螢幕); });
+            frm轉進貨 d;
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QTRY_COMPARE(d.txt單號->text(), QString("114030001"));
+            auto 位置 = [&] {
+                QVector<QPair<QString, QRect>> r{{"frm轉進貨", d.geometry()}};
+                for (auto* w : d.findChildren<QWidget*>())
+                    if (w->isVisible() && w != d.lbl廠商簡稱)
+                        r.append({版面檢查::名(w), QRect(w->mapTo(&d, QPoint(0, 0)), w->size())});
+                return r;
+            };
+            const auto 原 = 位置();
+            for (const char* 代號 : {"V1", "V2", "", "V1"}) {
+                d.txt廠商代號->setFocus();
+                d.txt廠商代號->setText(QString::fromUtf8(代號));
+                if (*代號) QTest::keyClick(d.txt廠商代號, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                const auto 今 = 位置();
+                QCOMPARE(今.size(), 原.size());
+                for (int i = 0; i < 原.size(); ++i)
+                    QVERIFY2(今[i] == 原[i], qPrintable(QStringLiteral("%1x%2 after \"%3\": %4 moved")
+                                                            .arg(螢幕.width())
+                                                            .arg(螢幕.height())
+                                                            .arg(代號, 原[i].first)));
+                const QStringList 問題 = 版面問題(&d);
+                QVERIFY2(問題.isEmpty(), qPrintable(問題.join('\n')));
+            }
+            QCOMPARE(d.lbl廠商簡稱->text(), QString("大同電器股份有限公司"));
+            d.reject();
+        }
+        設定可用螢幕範圍({});
     }
 
     void purchaseDialogSaysANumberingFailure() {

@@ -937,6 +937,16 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         單位清單Esc只關清單(f, t, f->m單位選單, "確定離開銷貨作業系統嗎？");
     }
 
+    // Return moves on from the unit cell to the unit price, whatever the
+    // clerk did there: typed, chose from its list or left it.
+    void returnMovesOnFromTheUnit_data() { 單位操作表(); }
+    void returnMovesOnFromTheUnit() {
+        加入單位片語();
+        auto* f = 開啟();
+        輸入客戶(f, "C1");
+        單位Enter往前(f, f->fml明細, 2, 4, f->m單位選單);
+    }
+
     void exitButtonAsksAsEscDoes() {
         auto* f = 開啟();
         一行(f, 1, "P1", "2");

@@ -17,6 +17,7 @@
 //   };
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -170,6 +171,76 @@ struct 單據表單夾具 {
         QCOMPARE(記錄->紀錄().last().預設按鈕, 1);
         QVERIFY(表單->isVisible());
         QCOMPARE(t->數值(1, 4), 3.0);
+    }
+
+    // What a clerk does in the unit cell before Return: nothing (the
+    // product's unit kept), a unit typed, the list opened and the next unit
+    // chosen with the arrow key, the list opened and Return on the unit it
+    // offers first.
+    static void 單位操作表() {
+        QTest::addColumn<QString>("操作");
+        QTest::addColumn<QString>("單位");  // what the cell holds after Return
+        QTest::newRow("kept") << "kept" << "個";
+        QTest::newRow("typed") << "typed" << "KG";
+        QTest::newRow("list, next") << "list, next" << "BOX";
+        QTest::newRow("list, first") << "list, first" << "個";
+    }
+    // The unit phrase the unit list offers after the product's own unit;
+    // stored before the form opens (the form reads the phrases then).
+    void 加入單位片語() {
+        執行("INSERT INTO 片語資料 (代號, 類別, 內容) VALUES ('A-單位000', 'A-單位', 'BOX')");
+    }
+    // Line 1 typed key by key as a clerk types it: the code P1 (a product
+    // whose unit is 個) and Return, Return over its name, the quantity 3 and
+    // Return, which lands on the unit cell with its list over it (offering
+    // BOX, 加入單位片語); there the row's 操作 (單位操作表) and Return, which
+    // moves on to the unit price as from every other cell, the unit as the
+    // row's 單位 says. 選單 is the form's list id, made when the list first
+    // shows.
+    static void 單位Enter往前(QWidget* 表單, 試算表格* t, int 代號欄, int 數量欄, const int& 選單) {
+        QFETCH(QString, 操作);
+        QFETCH(QString, 單位);
+        表單->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(表單));
+        const auto 鍵 = [t](Qt::Key k) {
+            QTest::keyClick(t->編輯中() ? static_cast<QWidget*>(t->編輯框()) : t, k);
+        };
+        t->setFocus();
+        t->設定作用中儲存格(1, 代號欄);
+        QTest::keyClicks(t, "P1");
+        鍵(Qt::Key_Return);
+        QTRY_COMPARE(t->文字(1, 代號欄 + 1), QString("螺絲"));
+        QTRY_COMPARE(t->目前欄(), 代號欄 + 1);
+        鍵(Qt::Key_Return);
+        QTRY_COMPARE(t->目前欄(), 數量欄);
+        QTest::keyClicks(t, "3");
+        鍵(Qt::Key_Return);
+        QTRY_COMPARE(t->目前欄(), 數量欄 + 1);
+        QCOMPARE(t->文字(1, 數量欄 + 1), QString("個"));
+        auto* 清單 = t->下拉選單物件(選單);
+        QTRY_VERIFY(清單 && 清單->isVisible());
+        QCOMPARE(清單->currentText(), QString("個"));
+        if (操作 == "typed") {
+            QTest::keyClicks(t, "KG");
+            QVERIFY(t->編輯中());
+            鍵(Qt::Key_Return);
+        } else if (操作.startsWith("list")) {
+            QTest::mouseClick(清單, Qt::LeftButton);
+            QTRY_VERIFY(清單->view()->isVisible());
+            if (操作 == "list, next") QTest::keyClick(清單->view(), Qt::Key_Down);
+            QTest::keyClick(清單->view(), Qt::Key_Return);
+            QTRY_VERIFY(!清單->view()->isVisible());
+        } else {
+            鍵(Qt::Key_Return);
+        }
+        QTRY_COMPARE(t->目前欄(), 數量欄 + 2);
+        QCOMPARE(t->目前列(), 1);
+        QCOMPARE(t->文字(1, 數量欄 + 1), 單位);
+        QCOMPARE(t->數值(1, 數量欄), 3.0);
+        QVERIFY(!t->編輯中());
+        // The grid keeps the keys: the next one goes on from the price.
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(t->目前欄(), 數量欄 + 3);
     }
 };
 

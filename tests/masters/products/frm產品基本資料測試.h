@@ -83,6 +83,7 @@ class ProductFormTest : public QObject, public ProductFixture {
     void batchRollForwardRunsOnShow();
     void priceListGridRules();
     void bomEditorLookupPickSaveAndAssembly();
+    void bomDeleteLeavesNoFigureBehind();
     void vendorPricesAndEnquiries();
     void listLayoutsThroughThePageModel();
     void listLayoutsMargins();

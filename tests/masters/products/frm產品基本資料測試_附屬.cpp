@@ -308,6 +308,49 @@ void ProductFormTest::bomEditorLookupPickSaveAndAssembly() {
              QString("1"));
 }
 
+// 明細刪除 takes the current line out and the lines below move up: the row
+// left over at the end shows no figure (no cost of 0), whether the line
+// deleted was the only one or not.
+void ProductFormTest::bomDeleteLeavesNoFigureBehind() {
+    庫->加入產品("P", "組合", "0");
+    庫->加入產品("A", "甲件", "10", "0", "", "", "2.5");
+    庫->加入產品("B", "乙件", "7", "0", "", "", "1");
+    開啟();
+    for (const int 行數 : {1, 2}) {
+        // Read inside the dialog, checked once it has closed.
+        QString 刪前成本, 單位成本;
+        QStringList 首列, 空列;
+        int 餘 = -1;
+        模態時<frm產品明細資料>([&](frm產品明細資料& d) {
+            auto* t = d.fml明細;
+            輸入(t, 1, 1, "A");
+            輸入(t, 1, 3, "2");
+            if (行數 == 2) {
+                輸入(t, 2, 1, "B");
+                輸入(t, 2, 3, "3");
+            }
+            刪前成本 = t->文字(行數, 7);
+            t->setFocus();
+            t->設定作用中儲存格(1, 1);
+            d.cmd刪除->click();
+            餘 = d.列數();
+            for (int 欄 = 1; 欄 <= 7; ++欄) {
+                首列 << t->文字(1, 欄);
+                空列 << t->文字(行數, 欄);
+            }
+            單位成本 = d.lbl單位成本->text();
+            d.reject();
+        });
+        f->附屬工具鈕("產品明細");
+        QCOMPARE(刪前成本, QString(行數 == 2 ? "3" : "5"));
+        QCOMPARE(餘, 行數 - 1);
+        if (行數 == 2) QCOMPARE(首列.mid(0, 3), (QStringList{"B", "乙件", "3"}));
+        QCOMPARE(空列, QStringList(7));
+        QCOMPARE(單位成本, QString(行數 == 2 ? "3" : "0"));
+    }
+    QCOMPARE(庫->筆數("產品明細", "產品代號 = 'P'"), 0);
+}
+
 void ProductFormTest::vendorPricesAndEnquiries() {
     庫->加入產品("P1", "甲", "0", "0", "", "", "3.5");
     庫->加入產品("P2", "乙", "0", "0", "", "", "4");
