@@ -197,7 +197,7 @@ int 主檔表單::顯示記錄(const QString& 鍵) {
     }
     if (!r) {
         更新附屬按鈕();
-        return 9;
+        return 2;
     }
     顯示影像_ = 記錄影像(*r, 資料表.欄位);
     卡片_.寫出(*r);
@@ -212,6 +212,24 @@ int 主檔表單::顯示記錄(const QString& 鍵) {
 }
 
 void 主檔表單::記下畫面() { 畫面基準_ = 卡片_.讀入(); }
+
+void 主檔表單::還原記錄() {
+    const QString 鍵 = 目前記錄鍵();
+    const int r = 顯示記錄(鍵);
+    if (r == 0) return;
+    if (r == 2) {
+        // Gone for good only when a fresh list no longer holds it.
+        QStringList 鍵們;
+        if (試行(載入錯誤標題, [&] { 鍵們 = 讀取所有鍵(); }) && !鍵們.contains(鍵) &&
+            !鍵們.contains(目前鍵_)) {
+            警告訊息(QStringLiteral("此筆資料已被其他使用者刪除!"), QStringLiteral("訊息"), this);
+            修改記錄();
+            return;
+        }
+    }
+    鎖定畫面();
+    錯誤訊息(顯示錯誤文字, QStringLiteral("錯誤"), this);
+}
 
 bool 主檔表單::有未存編輯() const {
     if (目前模式_ != 模式::新增 && 目前模式_ != 模式::修改) return false;
@@ -340,7 +358,17 @@ void 主檔表單::刪除記錄() {
     if (!可刪除()) return;
     if (!記錄訊息::確定刪除(this)) return;
     記錄程序::刪除結果 結果;
-    if (!試行(QStringLiteral("刪除錯誤"), [&] { 結果 = 刪除資料(目前鍵_); })) return;
+    if (!試行(QStringLiteral("刪除錯誤"), [&] { 結果 = 刪除資料(目前鍵_); })) {
+        // Refused because another station deleted the record first: the
+        // list is read again, so the counts and the card follow the table.
+        bool 已不存在 = false;
+        try {
+            已不存在 = !讀取記錄(目前鍵_).has_value();
+        } catch (const 資料庫錯誤&) {
+        }
+        if (已不存在) 修改記錄();
+        return;
+    }
     if (!結果.使用中功能.isEmpty()) {
         if (使用中訊息文字.isEmpty())
             警告訊息(記錄程序::使用中訊息(結果.使用中功能), QStringLiteral("警告"), this);
@@ -349,8 +377,10 @@ void 主檔表單::刪除記錄() {
         return;
     }
     if (結果.筆數 == 0) {
-        // Nothing was deleted: the record had gone already.
+        // Nothing was deleted: the record had gone already. The list is
+        // read again, so the counts follow the table.
         錯誤訊息(記錄程序::刪除時原列不存在訊息(), QStringLiteral("刪除錯誤"), this);
+        修改記錄();
         return;
     }
     記錄訊息::刪除完畢(this);

@@ -262,7 +262,12 @@ class 主檔表單 : public 記錄表單 {
     void 移動記錄(移動方向 方向) override;
     // The keys in key order (default: the declared table's); throws 資料庫錯誤.
     virtual QStringList 讀取所有鍵();
+    // 0 shown, 2 no longer stored, 9 failed.
     int 顯示記錄(const QString& 鍵) override;
+    // 還原 of a record another station deleted (or whose code it changed):
+    // said so, the keys read again and the record the cursor then stands on
+    // shown. A move that meets such a record is a display error, as before.
+    void 還原記錄() override;
     QString 目前記錄鍵() const override { return 目前鍵_; }
     void 到達邊界() override;
     void 清除畫面() override;

@@ -214,7 +214,8 @@ class 記錄表單 : public QMainWindow {
     virtual void 其他工具鈕(const QString&) {}
     // Loads the keys into 游標_: 0 rows, 1 none, 9 failed (already reported).
     virtual int 載入游標() { return 1; }
-    // Shows the record of a key: 0 shown, 9 missing or failed.
+    // Shows the record of a key: 0 shown, 2 no longer stored (where the form
+    // tells), 9 missing or failed.
     virtual int 顯示記錄(const QString&) { return 9; }
     // The key of the record on the screen (還原 shows it again).
     virtual QString 目前記錄鍵() const { return 游標_.目前(); }

@@ -405,6 +405,23 @@ class AccountFormsTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("確定離開科目分類資料嗎？"));
     }
 
+    // 還原 of a summary text another station deleted: said so, and the form
+    // shows a record that is there, not an empty card.
+    void restoreOfATextDeletedElsewhere() {
+        資料庫連線 cn(cs());
+        cn.執行("INSERT INTO 摘要資料 (代號, 摘要說明) VALUES ('00001', '收帳款'), ('00002', '付帳款')");
+        auto f = 開啟<frm摘要基本資料>();
+        QCOMPARE(f->txt代號->text(), QString("00002"));
+        cn.執行("DELETE FROM 摘要資料 WHERE 代號 = '00002'");
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("reload");
+        QVERIFY(內容().contains(QString("此筆資料已被其他使用者刪除!")));
+        QVERIFY(!內容().contains(QString("依代號顯示資料發生錯誤!")));
+        QCOMPARE(f->txt代號->text(), QString("00001"));
+        QCOMPARE(f->txt摘要說明->text(), QString("收帳款"));
+    }
+
     void summaryTexts() {
         auto f = 開啟<frm摘要基本資料>();
         QCOMPARE(f->windowTitle(), QString("摘要說明管理"));

@@ -446,6 +446,24 @@ class StaffFormsTest : public QObject {
         QCOMPARE(記錄->最後內容(), QString("「匯入Excel」功能尚未提供!"));
     }
 
+    // A delete refused because another station deleted the bank first: the
+    // list is read again, so the counts and the card follow the table.
+    void refusedDeleteOfABankGoneElsewhere() {
+        銀行資料::寫入(cs(), true, {}, {{"銀行代號", "0001"}, {"銀行名稱", "台灣銀行"}});
+        銀行資料::寫入(cs(), true, {}, {{"銀行代號", "0002"}, {"銀行名稱", "土地銀行"}});
+        auto* f = 開啟<frm銀行基本資料>();
+        QCOMPARE(f->txt銀行代號->text(), QString("0002"));
+        QCOMPARE(f->狀態面板(4)->text(), QString("2"));
+        執行("DELETE FROM 銀行資料 WHERE 銀行代號 = '0002'");
+        記錄->清除();
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("del");
+        QVERIFY(!記錄->紀錄().isEmpty());
+        QCOMPARE(記錄->紀錄().last().內容, QString("此筆資料已不存在(可能已被其他使用者刪除), 無法刪除!"));
+        QCOMPARE(f->狀態面板(4)->text(), QString("1"));
+        QCOMPARE(f->txt銀行代號->text(), QString("0001"));
+    }
+
     void bankNameCheckOnAddAndChange() {
         銀行資料::寫入(cs(), true, {}, {{"銀行代號", "0001"}, {"銀行名稱", "台灣銀行"}});
         銀行資料::寫入(cs(), true, {}, {{"銀行代號", "0002"}, {"銀行名稱", "土地銀行"}});
