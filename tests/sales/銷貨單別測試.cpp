@@ -308,4 +308,25 @@ TEST_F(舊檔單別, 不明單別的排行送貨與清單同真單別) {
     }
 }
 
+// The stock views look up a kit line's kept movements (the lines saved
+// without them are the anti-join's) and an untellable slip's kind by their
+// keys: no scan of the kept movements, the slips or the lines per line read.
+TEST_F(舊檔單別, 庫存檢視依鍵找元件異動與單別) {
+    for (const char* sql : {"EXPLAIN QUERY PLAN SELECT * FROM 產品異動表 WHERE 產品代號 = 'Q'",
+                            "EXPLAIN QUERY PLAN SELECT * FROM 產品庫存數量不符合"}) {
+        QStringList 步;
+        資料集 rs = cn.查詢(QString::fromUtf8(sql));
+        for (; !rs.eof(); rs.MoveNext()) 步 << rs.文字(3);
+        const QString 全 = 步.join('\n');
+        EXPECT_TRUE(全.contains(QStringLiteral(
+            "SEARCH TABLE 銷貨明細元件 AS k USING COVERING INDEX sqlite_autoindex_銷貨明細元件_1 "
+            "(銷貨單號=? AND 序=?)")))
+            << sql << "\n" << 全.toStdString();
+        EXPECT_TRUE(全.contains(QStringLiteral("SEARCH TABLE 銷貨資料 AS 單別頭"))) << sql;
+        for (const char* 掃 : {"SCAN TABLE 銷貨資料 AS 單別頭", "SCAN TABLE 銷貨明細 AS 單別行",
+                               "SCAN TABLE 銷貨資料 AS s"})
+            EXPECT_FALSE(全.contains(QString::fromUtf8(掃))) << sql << "\n" << 全.toStdString();
+    }
+}
+
 }  // namespace

@@ -72,6 +72,9 @@ class StockLayoutTest : public QObject {
     void init() {
         系統時鐘::固定(QDateTime(QDate(2024, 1, 20), QTime(9, 0)));
         庫_ = new 暫存資料庫;
+        // What one test hands a form (a product to analyse) never reaches
+        // the next one.
+        交接區().重設();
         g().g連線字串 = 庫_->連線字串();
         執行("INSERT INTO 公司基本資料 (公司名稱) VALUES (' 好公司 ')");
         執行("INSERT INTO 產品資料 (產品代號, 產品名稱, 庫存數量) VALUES ('P1', '螺絲', '13.00')");

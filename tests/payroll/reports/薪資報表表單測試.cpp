@@ -110,6 +110,7 @@ class PayrollReportsTest : public QObject {
     void init() {
         db = std::make_unique<暫存資料庫>();
         g().重設();
+        交接區().重設();
         g().g連線字串 = cs();
         g().g公司名稱 = "測試公司";
         {
