@@ -8,6 +8,7 @@
 #include "core/通用工具.h"
 #include "platform/database/今天來源.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號修剪.h"
 #include "platform/system/系統.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據交易.h"
@@ -359,7 +360,9 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                         throw 單據失敗(已兌現訊息(已兌現.firstKey(), 已兌現.first(),
                                                   欄 + QStringLiteral("不可更改!")));
                 }
-                if (h.代收單號 != 原單號 && 讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
+                if (h.代收單號 != 原單號 && 代號修剪::已用(cn, QStringLiteral("票據代收資料"),
+                                                           QStringLiteral("代收單號"), h.代收單號))
+                    throw 單據失敗(重複訊息);
                 // The receipts follow the slip's number and date (a cashed
                 // one keeps its stamp; the slip holding one keeps both).
                 cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = ?, 代收日期 = ? "
@@ -371,7 +374,9 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                 檢查勾選();
                 if (h.代收單號.isEmpty()) h.代收單號 = 下一代收單號(cn, 今天);
                 if (h.代收單號.isEmpty()) throw 單據失敗(QStringLiteral("代收單號不可為空白!"));
-                if (讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
+                if (代號修剪::已用(cn, QStringLiteral("票據代收資料"), QStringLiteral("代收單號"),
+                                   h.代收單號))
+                    throw 單據失敗(重複訊息);
             }
             單號 = h.代收單號;
             // The account the receipts are stamped with (the one their
