@@ -112,9 +112,8 @@ bool 同一支票(const 代收明細列& a, const 代收明細列& b) {
 }
 
 代收明細列 去空白(代收明細列 l) {
-    for (QString* f : {&l.銷帳單號, &l.客戶代號, &l.客戶簡稱, &l.票面銀行, &l.支票金額, &l.支票號碼,
-                       &l.到期日, &l.天數, &l.入帳銀行, &l.代收, &l.種類, &l.代收單號, &l.序})
-        *f = f->trimmed();
+    代號修剪::修剪({&l.銷帳單號, &l.客戶代號, &l.客戶簡稱, &l.票面銀行, &l.支票金額, &l.支票號碼,
+                    &l.到期日, &l.天數, &l.入帳銀行, &l.代收, &l.種類, &l.代收單號, &l.序});
     return l;
 }
 
@@ -154,8 +153,7 @@ QString 科目名稱(資料庫連線& cn, const QString& 鍵) {
     const QString 錯誤標題 = QStringLiteral("錯誤");
     補零日期字串(h.代收日期);
     if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
-    for (QString* f : {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
-        *f = f->trimmed();
+    代號修剪::修剪({&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號});
     if (明細.isEmpty()) return {代收檢查::錯誤, QStringLiteral("無任何明細資料!"), 錯誤標題, {}};
     if (修改 && h.代收單號.isEmpty())
         return {代收檢查::錯誤, QStringLiteral("「代收單號」欄位不可為空白!"), 錯誤標題,
@@ -314,9 +312,8 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
             存入.clear();
             代收表頭 h = q.表頭;
             if (q.交易前工作) q.交易前工作(cn, h);
-            for (QString* f :
-                 {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
-                *f = f->trimmed();
+            代號修剪::修剪(
+                {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號});
             // The bank is its code with its name: either alone is none, and a
             // slip is never stored without one.
             if (h.銀行代號.isEmpty() || h.銀行名稱.isEmpty()) h.銀行代號 = h.銀行名稱 = h.帳號 = QString();
