@@ -5,6 +5,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/代號修剪.h"
 #include "platform/records/明細科目替代.h"
 #include "platform/records/查詢條件.h"
 #include "slips/單據編號.h"
@@ -78,8 +79,9 @@ void 寫明細(資料庫連線& cn, const QString& ID, const QVector<傳票分�
     }
 }
 
+// An ID whose trimmed form a stored voucher holds, as it is or padded.
 bool 存在(資料庫連線& cn, const QString& ID) {
-    return cn.單值(QStringLiteral("SELECT count(*) FROM 轉帳傳票作業 WHERE ID = ?"), {ID}).toInt() > 0;
+    return 代號修剪::已用(cn, QStringLiteral("轉帳傳票作業"), QStringLiteral("ID"), ID);
 }
 
 }  // namespace

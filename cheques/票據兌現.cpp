@@ -6,6 +6,7 @@
 #include "core/通用工具.h"
 #include "platform/database/今天來源.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號修剪.h"
 #include "platform/system/系統.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據交易.h"
@@ -340,7 +341,8 @@ QString 影像(const 兌現資料& d) {
                 if (h.兌現單號.isEmpty()) throw 單據失敗(QStringLiteral("「單號」欄位不可為空白!"));
                 if (h.兌現單號 != 原單號) {
                     全部重寫 = true;
-                    if (讀取(cn, s, h.兌現單號)) throw 單據失敗(重複訊息);
+                    if (代號修剪::已用(cn, s.表頭表, QStringLiteral("兌現單號"), h.兌現單號))
+                        throw 單據失敗(重複訊息);
                     單據記錄::改連結(cn, s.登記表, QStringLiteral("兌現單號"), 原單號, h.兌現單號);
                     for (const auto& l : 舊->明細)
                         cn.執行(QStringLiteral("UPDATE 轉帳傳票作業 SET 單號 = ? WHERE 單號 = ?"),
@@ -354,7 +356,8 @@ QString 影像(const 兌現資料& d) {
                         {原單號});
             } else {
                 if (h.兌現單號.isEmpty()) h.兌現單號 = 下一兌現單號(cn, s, 今天);
-                if (讀取(cn, s, h.兌現單號)) throw 單據失敗(重複訊息);
+                if (代號修剪::已用(cn, s.表頭表, QStringLiteral("兌現單號"), h.兌現單號))
+                    throw 單據失敗(重複訊息);
             }
             單號 = h.兌現單號;
 

@@ -5,6 +5,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/代號修剪.h"
 #include "platform/records/查詢條件.h"
 #include "platform/records/記錄影像.h"
 #include "platform/system/系統.h"
@@ -188,12 +189,15 @@ void 核對影像(資料庫連線& cn, const 登錄定義& d, const QString& 號
 儲存結果 儲存(const QString& 連線字串, const 登錄定義& d, const 登錄記錄& 記錄,
               const QString& 原號碼, const QString& 原影像, bool 總額已確認) {
     const bool 新增 = 原號碼.isEmpty();
+    const QString 號碼 = 記錄.發票號碼.trimmed();
     儲存結果 r;
     const auto t = 單據交易::執行(
         連線字串,
         {QStringLiteral("發票號碼重複!"), 新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤")},
         [&](資料庫連線& cn) {
             if (!新增) 核對影像(cn, d, 原號碼, 原影像);
+            代號修剪::檢查未用(cn, d.資料表, QStringLiteral("發票號碼"), 號碼,
+                               新增 ? std::nullopt : std::optional(原號碼));
             const QString 代號 = 記錄.代號.trimmed();
             if (!代號.isEmpty() &&
                 cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(d.對象表, d.代號欄), {代號})
@@ -205,14 +209,14 @@ void 核對影像(資料庫連線& cn, const 登錄定義& d, const QString& 號
             cn.執行(QStringLiteral("INSERT INTO %1 (發票號碼, 發票日期, %2, %3, 金額, 發票稅額, "
                                    "發票總額, 說明, 折讓) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                         .arg(d.資料表, d.代號欄, d.簡稱欄),
-                    {記錄.發票號碼, 記錄.發票日期.trimmed(), 代號, 記錄.簡稱.trimmed(), 記錄.金額,
-                     記錄.稅額, 記錄.總額, 記錄.說明.trimmed(),
+                    {號碼, 記錄.發票日期.trimmed(), 代號, 記錄.簡稱.trimmed(), 記錄.金額, 記錄.稅額,
+                     記錄.總額, 記錄.說明.trimmed(),
                      記錄.折讓 ? QStringLiteral("1") : QStringLiteral("0")});
         });
     r.成功 = t.成功;
     r.訊息 = t.訊息;
     r.標題 = t.標題;
-    if (r.成功) r.號碼 = 記錄.發票號碼;
+    if (r.成功) r.號碼 = 號碼;
     return r;
 }
 

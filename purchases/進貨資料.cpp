@@ -5,10 +5,11 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/代號修剪.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據日期.h"
-#include "slips/單據編號.h"
 #include "slips/單據移動.h"
+#include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 #include "slips/庫存過帳.h"
 
@@ -46,10 +47,9 @@ QVariantList 表頭值(const 進貨表頭& h) {
 }
 
 void 修剪(進貨表頭& h) {
-    for (QString* s : {&h.進貨單號, &h.廠商代號, &h.異動日期, &h.聯絡電話, &h.傳真號碼,
-                       &h.申購人員代號, &h.申購人員, &h.採購人員代號, &h.採購人員, &h.發票號碼,
-                       &h.帳款確認, &h.稅率別, &h.備註, &h.報價單號, &h.請款年月})
-        *s = s->trimmed();
+    代號修剪::修剪({&h.進貨單號, &h.廠商代號, &h.異動日期, &h.聯絡電話, &h.傳真號碼,
+                    &h.申購人員代號, &h.申購人員, &h.採購人員代號, &h.採購人員, &h.發票號碼,
+                    &h.帳款確認, &h.稅率別, &h.備註, &h.報價單號, &h.請款年月});
 }
 
 bool 已入庫(const 進貨表頭& h) { return !h.帳款確認.trimmed().isEmpty(); }
@@ -305,6 +305,8 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
             const 進貨單 舊 = 讀取未變(cn, 舊號, 要求.顯示影像);
             檢查付款(cn, 舊, 舊號, h);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「採購單號」欄位不可為空白!"));
+            代號修剪::檢查未用(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), 單號,
+                               舊號);
             單據記錄::改連結(cn, QStringLiteral("入庫作業"), QStringLiteral("進貨單號"), 舊號,
                              單號);
             原傳票ID = 傳票過帳::讀取ID(cn, 參考(舊號));
@@ -330,6 +332,7 @@ QString 戳記(資料庫連線& cn, const QString& 單號) {
                     單據編號::前置(h.異動日期, !複製, 環境.依日編號, 環境.時刻.date());
                 單號 = 單據編號::下一單號(cn, 規則, 前, 環境.依日編號);
             }
+            代號修剪::檢查未用(cn, QStringLiteral("進貨資料"), QStringLiteral("進貨單號"), 單號);
             h.進貨單號 = 單號;
             cn.執行(QStringLiteral("INSERT INTO 進貨資料 (") + 表頭欄位 +
                         QStringLiteral(", 已付金額) VALUES (?") +

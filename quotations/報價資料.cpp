@@ -3,6 +3,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/代號修剪.h"
 #include "purchases/進貨資料.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據編號.h"
@@ -47,10 +48,9 @@ QVariantList 表頭值(const 報價表頭& h) {
 }
 
 void 修剪(報價表頭& h) {
-    for (QString* s : {&h.報價單號, &h.報價日期, &h.成交, &h.銷貨單號, &h.進貨單號, &h.客戶代號,
-                       &h.聯絡電話, &h.傳真電話, &h.行動電話, &h.聯絡人, &h.印件名稱, &h.成品規格,
-                       &h.稅率別, &h.備註, &h.業務員代號, &h.業務員名稱})
-        *s = s->trimmed();
+    代號修剪::修剪({&h.報價單號, &h.報價日期, &h.成交, &h.銷貨單號, &h.進貨單號, &h.客戶代號,
+                    &h.聯絡電話, &h.傳真電話, &h.行動電話, &h.聯絡人, &h.印件名稱, &h.成品規格,
+                    &h.稅率別, &h.備註, &h.業務員代號, &h.業務員名稱});
 }
 
 // A 7-digit ROC date naming a real day.
@@ -258,6 +258,8 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
         if (修改) {
             const QString& 舊號 = 要求.目前單號;
             確認未變(cn, 舊號, 要求.顯示影像, 成交不可修改);
+            代號修剪::檢查未用(cn, QStringLiteral("報價作業"), QStringLiteral("報價單號"), 單號,
+                               舊號);
             for (const char16_t* 表 : {u"記錄_報價", u"銷貨資料", u"進貨資料"})
                 單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("報價單號"), 舊號,
                                  單號);
@@ -278,6 +280,7 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
             } else if (單號.isEmpty()) {
                 單號 = 下一單號(cn, 前置(寫.報價日期, 環境.時刻.date()));
             }
+            代號修剪::檢查未用(cn, QStringLiteral("報價作業"), QStringLiteral("報價單號"), 單號);
             寫.報價單號 = 單號;
             cn.執行(QStringLiteral("INSERT INTO 報價作業 (") + 表頭欄位 +
                         QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(22) +

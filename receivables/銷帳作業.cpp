@@ -8,6 +8,7 @@
 #include "platform/formats/十進位.h"
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號修剪.h"
 #include "platform/records/代號名稱查找.h"
 #include "platform/system/系統.h"
 #include "slips/單據交易.h"
@@ -220,11 +221,9 @@ std::optional<銷帳單> 讀取原樣(資料庫連線& cn, const 銷帳設定& s
 
 // A number in use: a write-off's, or one its cheque lines still name.
 bool 單號存在(資料庫連線& cn, const 銷帳設定& s, const QString& 單號) {
+    // Its trimmed form, as it is or padded.
     for (const auto& t : QStringList{s.表頭表} + s.連結表)
-        if (cn.單值(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(名(t), 名(s.單號欄)),
-                    {單號})
-                .isValid())
-            return true;
+        if (代號修剪::已用(cn, 名(t), 名(s.單號欄), 單號)) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "data/銷貨單別.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/代號修剪.h"
 #include "sales/銷貨輸入.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據日期.h"
@@ -46,12 +47,10 @@ QVariantList 表頭值(const 銷貨表頭& h) {
 }
 
 void 修剪(銷貨表頭& h) {
-    for (QString* s :
-         {&h.銷貨單號, &h.異動日期, &h.單別,     &h.下單號碼, &h.客戶代號,   &h.稅率別,
-          &h.聯絡電話, &h.傳真號碼, &h.聯絡人,   &h.送貨地址, &h.業務員代號, &h.司機代號,
-          &h.司機,     &h.備註,     &h.請款年月, &h.發票號碼, &h.請款,       &h.報價單號,
-          &h.審單,     &h.回簽,     &h.回簽日期})
-        *s = s->trimmed();
+    代號修剪::修剪({&h.銷貨單號, &h.異動日期, &h.單別,     &h.下單號碼, &h.客戶代號,   &h.稅率別,
+                    &h.聯絡電話, &h.傳真號碼, &h.聯絡人,   &h.送貨地址, &h.業務員代號, &h.司機代號,
+                    &h.司機,     &h.備註,     &h.請款年月, &h.發票號碼, &h.請款,       &h.報價單號,
+                    &h.審單,     &h.回簽,     &h.回簽日期});
 }
 
 QString 參考(const QString& 單別, const QString& 單號) { return 單別.trimmed() + 單號; }
@@ -397,6 +396,8 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             cn.執行(QStringLiteral("DELETE FROM 銷貨明細 WHERE 銷貨單號 = ?"), {目前});
             還原庫存(cn, 目前, 舊, 舊號);
             if (單號.isEmpty()) throw 單據失敗(QStringLiteral("「銷貨單號」欄位不可為空白!"));
+            代號修剪::檢查未用(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"), 單號,
+                               目前);
             h.請款 = 儲存後請款(cn, 舊, 單號, h);
             h.銷貨單號 = 單號;
             QVariantList 值 = 表頭值(h);
@@ -412,6 +413,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
                     單據編號::前置(h.異動日期, !複製, 環境.依日編號, 環境.時刻.date());
                 單號 = 單據編號::下一單號(cn, 規則, 前, 環境.依日編號);
             }
+            代號修剪::檢查未用(cn, QStringLiteral("銷貨資料"), QStringLiteral("銷貨單號"), 單號);
             h.銷貨單號 = 單號;
             QVariantList 值 = 表頭值(h);
             值 << QStringLiteral("0") << QStringLiteral("0");

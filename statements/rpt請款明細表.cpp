@@ -11,6 +11,13 @@ namespace {
 
 const QString 楷體 = QStringLiteral("標楷體");
 
+// A row's customer code as stored: a statement is one customer's, and two
+// customers whose codes differ only by blanks never run together.
+QString 客戶代號(const 列印陣列& a, int 列) {
+    const QVariant v = a.值(4, 列);
+    return v.isNull() ? QString() : v.toString();
+}
+
 }  // namespace
 
 rpt請款明細表::rpt請款明細表(const 請款版面宣告& 宣告, 請款明細交付 交付)
@@ -217,7 +224,7 @@ void rpt請款明細表::取得欲列印陣列資料(const 列印陣列& 陣列)
     if (最後列_ >= 0) {
         上次單號_ = 陣列.文字(0, 0);
         上次年月_ = 陣列.文字(3, 0);
-        上次客戶_ = 陣列.文字(4, 0);
+        上次客戶_ = 客戶代號(陣列, 0);
     }
     頁數_ = 0;
     帳單結束_ = false;
@@ -227,8 +234,8 @@ void rpt請款明細表::取得欲列印陣列資料(const 列印陣列& 陣列)
     // The footers' look-ups of every statement at once, before the first page.
     QVector<請款合計::帳單> 帳單們;
     for (int r = 0; r <= 最後列_; ++r) {
-        const QString 客戶 = 陣列.文字(4, r), 年月 = 陣列.文字(3, r);
-        if (r > 0 && 客戶 == 陣列.文字(4, r - 1) && 年月 == 陣列.文字(3, r - 1)) continue;
+        const QString 客戶 = 客戶代號(陣列, r), 年月 = 陣列.文字(3, r);
+        if (r > 0 && 客戶 == 客戶代號(陣列, r - 1) && 年月 == 陣列.文字(3, r - 1)) continue;
         帳單們.append({客戶, 年月});
     }
     資料庫連線 cn(交付_.連線字串);
@@ -269,7 +276,7 @@ void rpt請款明細表::GroupHeader2_Format() {
     文字控制項(QStringLiteral("txt地址"))
         ->設定文字(交付_.公司地址 + QStringLiteral("  TEL：") + 交付_.公司電話 +
                    QStringLiteral("  FAX：") + 交付_.公司傳真);
-    const QString 客戶 = 文字控制項(QStringLiteral("txt客戶代號"))->文字().trimmed();
+    const QString 客戶 = 欄位值(QStringLiteral("客戶代號")).toString();
     文字控制項(QStringLiteral("txt客戶"))
         ->設定文字(文字控制項(QStringLiteral("txt客戶代號"))->文字() + QStringLiteral("　") +
                    文字控制項(QStringLiteral("txt客戶全銜"))->文字());
@@ -306,11 +313,11 @@ void rpt請款明細表::Detail_Format() {
     if (列_ > 最後列_) return;
     const QString 單號 = 欄位文字(QStringLiteral("銷貨單號"));
     const QString 年月 = 欄位文字(QStringLiteral("請款年月"));
-    const QString 客戶 = 欄位文字(QStringLiteral("客戶代號"));
+    const QString 客戶 = 客戶代號(列印資料, 列_);
     const bool 末列 = 列_ + 1 > 最後列_;
     const QString 下單號 = 末列 ? QStringLiteral("*") : 列印資料.文字(0, 列_ + 1);
     const QString 下年月 = 末列 ? QStringLiteral("*") : 列印資料.文字(3, 列_ + 1);
-    const QString 下客戶 = 末列 ? QStringLiteral("*") : 列印資料.文字(4, 列_ + 1);
+    const QString 下客戶 = 末列 ? QStringLiteral("*") : 客戶代號(列印資料, 列_ + 1);
     if (下年月 != 年月 || 下客戶 != 客戶) 帳單結束_ = true;
     if (宣告_.明細 == 請款明細種類::逐單)
         逐單明細(單號);
@@ -403,7 +410,7 @@ void rpt請款明細表::GroupFooter2_Format() {
                    量測文字高度(附註->文字(), 附註->字型, 附註->寬, false, false);
     值("txt請款備註")->設定文字(交付_.備註預設值);
 
-    const QString 客戶 = 值("txt客戶代號")->文字().trimmed();
+    const QString 客戶 = 欄位值(QStringLiteral("客戶代號")).toString();
     const QString 年月 = 值("txt請款年月")->文字().trimmed();
     const 請款合計::帳單查詢 q = 查詢_.value(請款合計::帳單鍵(客戶, 年月));
     值("txt發票明細")->設定文字(q.發票明細);

@@ -71,8 +71,12 @@ QString 影像(資料庫連線& cn, const QString& 財產編號) {
 }
 
 std::optional<記錄> 讀取(資料庫連線& cn, const QString& 財產編號) {
-    const 資料集 rs = cn.查詢(QStringLiteral("SELECT * FROM 財產目錄資料 WHERE 財產編號 = ?"),
-                              {財產編號.trimmed()});
+    // The asset stored under the key as given, else under its trimmed form:
+    // what is shown is what a delete by the same key removes.
+    const std::optional<QString> 鍵 = 記錄程序::存放鍵(cn, 定義(), 財產編號);
+    if (!鍵) return std::nullopt;
+    const 資料集 rs =
+        cn.查詢(QStringLiteral("SELECT * FROM 財產目錄資料 WHERE 財產編號 = ?"), {*鍵});
     if (rs.空的()) return std::nullopt;
     記錄 r;
     const QStringList 欄名 = rs.欄位名稱();

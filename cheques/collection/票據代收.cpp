@@ -8,6 +8,7 @@
 #include "core/通用工具.h"
 #include "platform/database/今天來源.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號修剪.h"
 #include "platform/system/系統.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據交易.h"
@@ -111,9 +112,8 @@ bool 同一支票(const 代收明細列& a, const 代收明細列& b) {
 }
 
 代收明細列 去空白(代收明細列 l) {
-    for (QString* f : {&l.銷帳單號, &l.客戶代號, &l.客戶簡稱, &l.票面銀行, &l.支票金額, &l.支票號碼,
-                       &l.到期日, &l.天數, &l.入帳銀行, &l.代收, &l.種類, &l.代收單號, &l.序})
-        *f = f->trimmed();
+    代號修剪::修剪({&l.銷帳單號, &l.客戶代號, &l.客戶簡稱, &l.票面銀行, &l.支票金額, &l.支票號碼,
+                    &l.到期日, &l.天數, &l.入帳銀行, &l.代收, &l.種類, &l.代收單號, &l.序});
     return l;
 }
 
@@ -153,8 +153,7 @@ QString 科目名稱(資料庫連線& cn, const QString& 鍵) {
     const QString 錯誤標題 = QStringLiteral("錯誤");
     補零日期字串(h.代收日期);
     if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
-    for (QString* f : {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
-        *f = f->trimmed();
+    代號修剪::修剪({&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號});
     if (明細.isEmpty()) return {代收檢查::錯誤, QStringLiteral("無任何明細資料!"), 錯誤標題, {}};
     if (修改 && h.代收單號.isEmpty())
         return {代收檢查::錯誤, QStringLiteral("「代收單號」欄位不可為空白!"), 錯誤標題,
@@ -313,9 +312,8 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
             存入.clear();
             代收表頭 h = q.表頭;
             if (q.交易前工作) q.交易前工作(cn, h);
-            for (QString* f :
-                 {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號})
-                *f = f->trimmed();
+            代號修剪::修剪(
+                {&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號});
             // The bank is its code with its name: either alone is none, and a
             // slip is never stored without one.
             if (h.銀行代號.isEmpty() || h.銀行名稱.isEmpty()) h.銀行代號 = h.銀行名稱 = h.帳號 = QString();
@@ -359,7 +357,9 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                         throw 單據失敗(已兌現訊息(已兌現.firstKey(), 已兌現.first(),
                                                   欄 + QStringLiteral("不可更改!")));
                 }
-                if (h.代收單號 != 原單號 && 讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
+                if (h.代收單號 != 原單號 && 代號修剪::已用(cn, QStringLiteral("票據代收資料"),
+                                                           QStringLiteral("代收單號"), h.代收單號))
+                    throw 單據失敗(重複訊息);
                 // The receipts follow the slip's number and date (a cashed
                 // one keeps its stamp; the slip holding one keeps both).
                 cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 代收單號 = ?, 代收日期 = ? "
@@ -371,7 +371,9 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
                 檢查勾選();
                 if (h.代收單號.isEmpty()) h.代收單號 = 下一代收單號(cn, 今天);
                 if (h.代收單號.isEmpty()) throw 單據失敗(QStringLiteral("代收單號不可為空白!"));
-                if (讀取(cn, h.代收單號)) throw 單據失敗(重複訊息);
+                if (代號修剪::已用(cn, QStringLiteral("票據代收資料"), QStringLiteral("代收單號"),
+                                   h.代收單號))
+                    throw 單據失敗(重複訊息);
             }
             單號 = h.代收單號;
             // The account the receipts are stamped with (the one their

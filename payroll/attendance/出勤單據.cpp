@@ -4,6 +4,7 @@
 #include "payroll/attendance/出勤計算.h"
 #include "platform/database/資料庫.h"
 #include "platform/formats/十進位.h"
+#include "platform/records/代號修剪.h"
 #include "platform/records/查詢條件.h"
 #include "slips/單據編號.h"
 
@@ -315,20 +316,10 @@ QString 影像(const 出勤單& s) {
         QString 單號 = s.value(d.單號欄);
         if (單號.isEmpty() && !原)
             單號 = 單據編號::下一單號(cn, {d.資料表, d.單號欄, d.用完訊息, 3}, 日期, true);
-        // A number another slip holds, also with blanks at its end (the key
+        // A number another slip holds, also with blanks around it (the key
         // tells only the same text).
-        {
-            QVariantList 號參數 = 單據編號::同碼參數(單號);
-            QString 號條件 = 單據編號::同碼條件(d.單號欄);
-            if (原) {
-                號條件 += QStringLiteral(" AND ") + d.單號欄 + QStringLiteral(" <> ?");
-                號參數 << 原單號;
-            }
-            if (cn.單值(QStringLiteral("SELECT count(*) FROM ") + d.資料表 + QStringLiteral(" WHERE ") + 號條件,
-                        號參數)
-                    .toInt() > 0)
-                throw 資料庫錯誤(錯誤種類::重複鍵, 0, d.單號重複);
-        }
+        if (代號修剪::已用(cn, d.資料表, d.單號欄, 單號, 原 ? std::optional(原單號) : std::nullopt))
+            throw 資料庫錯誤(錯誤種類::重複鍵, 0, d.單號重複);
         s[d.單號欄] = 單號;
         QVariantList 值;
         for (const QString& c : d.欄位) 值 << s.value(c);

@@ -450,19 +450,15 @@ QVector<QPair<QString, QString>> 全部員工(資料庫連線& cn) {
 }
 
 namespace {
-// An employee's attendance of one pay date: the code itself, then an older
-// file's code with blanks at its end, each through the (code, pay date)
-// index (a range over the code alone would read every pay date of the
-// employee's).
+// An employee's attendance of one pay date, by the code as stored (no
+// stored code has blanks around it): one employee's rows only, never a
+// twin's, through the (code, pay date) index.
 const QString& 出勤條件() {
-    static const QString q = QStringLiteral(
-        " WHERE (員工代號 = ? AND 發薪月份 = ?) OR (員工代號 > ? AND 員工代號 < ? AND "
-        "rtrim(員工代號) = ? AND 發薪月份 = ?)");
+    static const QString q = QStringLiteral(" WHERE 員工代號 = ? AND 發薪月份 = ?");
     return q;
 }
 QVariantList 出勤參數(const QString& 代號, const QString& 發薪日期) {
-    const QString c = 代號.trimmed();
-    return {c, 發薪日期, c, c + QLatin1Char('!'), c, 發薪日期};
+    return {代號.trimmed(), 發薪日期};
 }
 }  // namespace
 

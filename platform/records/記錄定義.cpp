@@ -3,6 +3,7 @@
 #include "platform/database/分批查詢.h"
 #include "platform/database/可更新列.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號修剪.h"
 #include "platform/records/查詢條件.h"
 #include "platform/records/記錄影像.h"
 
@@ -68,19 +69,9 @@ void 執行連動(資料庫連線& cn, const 資料表定義& d, const QString& 
 // A new key, or a change's new code, whose trimmed form another record
 // already holds (padded or not) is taken: two records would answer to one
 // code. 除外 is the stored key of the record being changed.
-void 檢查代號未用(資料庫連線& cn, const 資料表定義& d, const QString& 鍵, const QString& 除外 = {},
-                  bool 有除外 = false) {
-    if (d.鍵欄.isEmpty()) return;
-    QString sql =
-        QStringLiteral("SELECT 1 FROM ") + d.表 + QStringLiteral(" WHERE ") + 代號相符(d.鍵欄);
-    QVariantList 參數 = 代號相符參數(鍵);
-    if (有除外) {
-        sql += QStringLiteral(" AND ") + d.鍵欄 + QStringLiteral(" <> ?");
-        參數.append(除外);
-    }
-    if (!cn.查詢(sql + QStringLiteral(" LIMIT 1"), 參數).空的())
-        throw 資料庫錯誤(錯誤種類::重複鍵, 0,
-                         QStringLiteral("%1「%2」重複!").arg(d.鍵欄, 鍵.trimmed()));
+void 檢查代號未用(資料庫連線& cn, const 資料表定義& d, const QString& 鍵,
+                  const std::optional<QString>& 除外 = std::nullopt) {
+    if (!d.鍵欄.isEmpty()) 代號修剪::檢查未用(cn, d.表, d.鍵欄, 鍵, 除外);
 }
 
 }  // namespace
@@ -209,7 +200,7 @@ void 更新(資料庫連線& cn, const 資料表定義& d, const QString& 原鍵
     // never as a 'V02' beside it.
     const QString 舊 = 存放鍵(cn, d, 原鍵).value_or(原鍵.trimmed());
     執行檢查(d, r);
-    if (!d.鍵欄.isEmpty() && 存入鍵(d, 舊, r) != 舊) 檢查代號未用(cn, d, 新鍵(d, r), 舊, true);
+    if (!d.鍵欄.isEmpty() && 存入鍵(d, 舊, r) != 舊) 檢查代號未用(cn, d, 新鍵(d, r), 舊);
     執行連動(cn, d, 舊, r);
     int 筆數 = 0;
     if (d.修改時刪除再新增) {

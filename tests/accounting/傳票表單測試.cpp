@@ -17,8 +17,9 @@
 #include "masters/accounts/frm會計科目輔助視窗.h"
 #include "platform/forms/列印面板.h"
 #include "platform/forms/查詢面板.h"
-#include "platform/grid/清單表格.h"
 #include "platform/forms/附屬工具列.h"
+#include "platform/grid/清單表格.h"
+#include "support/列內容.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 
@@ -86,6 +87,33 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT group_concat(借方金額 || '/' || 貸方金額) FROM 轉帳傳票作業明細 "
                       "WHERE ID = '11305030001'"),
                  QString("13/0,0/13"));
+    }
+
+    // A voucher debiting 1103A (an older file's "1103 " given a code of its
+    // own under 1103's class, beside 1103) is shown on 1103A and saved again
+    // unchanged: its lines as they were, the debit never moved to 1103.
+    void aRenamedAccountsVoucherIsShownAndSavedAgainAsItsOwn() {
+        科目("1103", "銀行存款");
+        科目("1103A", "舊帳戶");
+        存傳票({}, "500");
+        執行(
+            "UPDATE 轉帳傳票作業明細 SET 借方代號 = '1103A', 借方科目 = '舊帳戶', 說明 = '轉存' "
+            "WHERE NO = 1");
+        資料庫連線 cn(db->連線字串());
+        const auto 列們 = [&] {
+            return 列內容(cn, "轉帳傳票作業") + 列內容(cn, "轉帳傳票作業明細");
+        };
+        const QString 前 = 列們();
+        auto* f = 開啟<frm傳票輸入作業>();
+        QCOMPARE(f->txt單號->text(), QString("11305010001"));
+        QCOMPARE(f->fml明細->文字(1, 1), QString("1103A"));
+        QCOMPARE(f->fml明細->文字(1, 2), QString("舊帳戶"));
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(列們(), 前);
+        QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE 借方代號 = '1103'"),
+                 QString("0"));
     }
 
     // A code no account has opens the pick-list; closing it without a

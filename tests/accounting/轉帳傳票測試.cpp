@@ -267,6 +267,35 @@ TEST_F(轉帳傳票測試, 打入的單號照存且重複時整筆不寫) {
     EXPECT_EQ(讀("A001").明細[0].借方金額, "10");
 }
 
+// The ID and the accounts a voucher is handed are stored trimmed; an ID
+// whose trimmed form a stored voucher holds, also one an older file keeps
+// with blanks, is refused, new or renumbered.
+TEST_F(轉帳傳票測試, 交來的單號與科目去空白後存入而撞號被拒) {
+    ASSERT_TRUE(新增("A002", "1130503", {借(" 1103", "10"), 貸("4101 ", "10")}).成功);
+    EXPECT_EQ(單值("SELECT group_concat(coalesce(借方代號, '') || '/' || coalesce(貸方代號, ''), "
+                   "',') FROM (SELECT * FROM 轉帳傳票作業明細 WHERE ID = 'A002' ORDER BY NO)")
+                  .toString(),
+              "1103/,/4101");
+    執行("UPDATE 轉帳傳票作業 SET ID = ' A002 ' WHERE ID = 'A002'");
+    執行("UPDATE 轉帳傳票作業明細 SET ID = ' A002 ' WHERE ID = 'A002'");
+    for (const char* ID : {"A002", "A002 ", " A002"}) {
+        SCOPED_TRACE(ID);
+        const auto r = 新增(ID, "1130504", {借("1101", "99"), 貸("4101", "99")});
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, "單號重複!");
+    }
+    ASSERT_TRUE(新增("A003", "1130503", {借("1101", "5"), 貸("4101", "5")}).成功);
+    轉帳傳票儲存要求 q;
+    q.種類 = 單據儲存種類::修改;
+    q.目前單號 = "A003";
+    q.顯示影像 = 轉帳傳票::影像(讀("A003"));
+    q.表頭 = {"A002 ", "1130503", {}, false};
+    q.明細 = {借("1101", "5"), 貸("4101", "5")};
+    const auto r = 轉帳傳票::儲存(環境, q);
+    EXPECT_EQ(r.訊息, "單號重複!");
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業").toInt(), 2);
+}
+
 TEST_F(轉帳傳票測試, 修改改號拒絕舊畫面與他處審單) {
     ASSERT_TRUE(新增("11305030001", "1130503", {借("1101", "10"), 貸("4101", "10")}).成功);
     ASSERT_TRUE(新增("11305030002", "1130503", {}).成功);

@@ -171,6 +171,14 @@ TEST_P(兌現測試, 單號重複與用完) {
     const auto r = 存(新單({列("K3", "1150312")}, "1150310005"));
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, "兌現單號重複!");
+    // A typed number with blanks, or one an older file keeps with blanks:
+    // the same number.
+    cn.執行("INSERT INTO " + s.表頭表 + " (兌現單號) VALUES ('1150310007 ')");
+    for (const char* 號 : {" 1150310005 ", "1150310007", " 1150310007"}) {
+        const auto 撞 = 存(新單({列("K3", "1150312")}, 號));
+        EXPECT_FALSE(撞.成功) << 號;
+        EXPECT_EQ(撞.訊息, "兌現單號重複!") << 號;
+    }
     cn.執行("INSERT INTO " + s.表頭表 + " (兌現單號) VALUES ('1150310999')");
     const auto r2 = 存(新單({列("K3", "1150312")}));
     EXPECT_FALSE(r2.成功);

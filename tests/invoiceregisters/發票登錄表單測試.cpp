@@ -28,6 +28,7 @@
 #include "platform/reporting/報表輸出.h"
 #include "platform/reporting/報表頁.h"
 #include "platform/system/系統.h"
+#include "support/列內容.h"
 #include "support/暫存資料庫.h"
 #include "support/表單關閉.h"
 
@@ -683,6 +684,37 @@ class InvoiceRegisterFormTest : public QObject {
         QVERIFY(標記.isHidden());
         主檔.hide();
         主選單::取消註冊功能表單("frm客戶管理系統");
+    }
+
+    // A row on C09A (an older file's "C09 " given a code of its own beside
+    // C09, of another name and rate) is shown as C09A's and saved again
+    // unchanged: the row as it was, never moved to C09 with its name.
+    void aRenamedPartnersRowIsShownAndSavedAgainAsItsOwn() {
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率) VALUES ('C09', '新C09', '10'), "
+            "('C09A', '舊檔客戶', '5')");
+        執行(
+            "INSERT INTO 客戶發票登錄 (發票號碼, 發票日期, 客戶代號, 客戶簡稱, 金額, 發票稅額, "
+            "發票總額, 說明, 折讓) VALUES ('AB09', '1140310', 'C09A', '舊檔客戶', 2000, 100, 2100, "
+            "'貨款', '0')");
+        const auto 列們 = [&] {
+            資料庫連線 cn(db->連線字串());
+            return 列內容(cn, "客戶發票登錄");
+        };
+        const QString 前 = 列們();
+        frm客戶發票登錄 f;
+        開啟(f);
+        f.執行按鈕("edit");
+        QCOMPARE(f.txt發票號碼->text(), QString("AB09"));
+        QCOMPARE(f.txt代號->text(), QString("C09A"));
+        QCOMPARE(f.lbl簡稱->text(), QString("舊檔客戶"));
+        記錄->清除();
+        f.執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(列們(), 前);
+        QCOMPARE(值("SELECT 客戶代號 || '/' || 客戶簡稱 || '/' || CAST(發票總額 AS INTEGER) FROM "
+                    "客戶發票登錄"),
+                 QString("C09A/舊檔客戶/2100"));
     }
 };
 

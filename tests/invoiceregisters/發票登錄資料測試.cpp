@@ -471,3 +471,46 @@ TEST(發票面板列印條件, 依選擇與方塊) {
 }
 
 }  // namespace
+
+namespace {
+
+// The number and the partner's code a row is handed are stored trimmed; a
+// number that trims onto a stored row's (an older file's with blanks too)
+// is refused, new or changed, and nothing is written.
+TEST_F(登錄測試, 交來的號碼與代號去空白後存入而撞號被拒) {
+    const struct {
+        const char *號碼, *代號, *存入;
+    } 例[] = {{" AB1", "C1 ", "AB1"}, {"AB2 ", " C1", "AB2"}, {" AB3 ", " C1 ", "AB3"}};
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.存入);
+        auto r = 記錄(e.號碼);
+        r.代號 = e.代號;
+        const auto 結果 = 存(r);
+        ASSERT_TRUE(結果.成功) << 結果.訊息.toStdString();
+        EXPECT_EQ(結果.號碼, e.存入);
+        EXPECT_EQ(
+            值("SELECT 客戶代號 || '/' || 客戶簡稱 FROM 客戶發票登錄 WHERE 發票號碼 = ?", {e.存入}),
+            "C1/甲");
+    }
+    cn.執行("UPDATE 客戶發票登錄 SET 發票號碼 = 'AB3 ' WHERE 發票號碼 = 'AB3'");
+    const QString 前 = 值("SELECT group_concat(發票號碼 || ':' || 金額, ',') FROM 客戶發票登錄");
+    for (const char* 號 : {"AB1", " AB2", "AB3", " AB3 "}) {
+        SCOPED_TRACE(號);
+        const auto r = 存(記錄(號));
+        EXPECT_FALSE(r.成功);
+        EXPECT_EQ(r.訊息, "發票號碼重複!");
+    }
+    auto 改 = 記錄(" AB3");
+    改.金額 = 999;
+    const auto r = 存(改, "AB1");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "發票號碼重複!");
+    EXPECT_EQ(值("SELECT group_concat(發票號碼 || ':' || 金額, ',') FROM 客戶發票登錄"), 前);
+    // Its own number with blanks is its own number.
+    改.發票號碼 = "AB1 ";
+    const auto 自 = 存(改, "AB1");
+    EXPECT_TRUE(自.成功) << 自.訊息.toStdString();
+    EXPECT_EQ(值("SELECT 金額 FROM 客戶發票登錄 WHERE 發票號碼 = 'AB1'"), "999");
+}
+
+}  // namespace

@@ -29,11 +29,12 @@
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
 #include "purchases/frm進貨作業系統1.h"
+#include "support/列內容.h"
 #include "support/單據表單夾具.h"
-#include "support/欄位位置檢查.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/模態看守.h"
+#include "support/欄位位置檢查.h"
 
 namespace {
 
@@ -259,6 +260,40 @@ class PurchaseFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
         QCOMPARE(單值("SELECT 庫存數量 FROM 產品資料 WHERE 產品代號 = 'P1'"), QString("12"));
         QCOMPARE(單值("SELECT max(序) FROM 記錄_進貨"), QString("2"));
+    }
+
+    // A slip on V09A (an older file's "V09 " given a code of its own beside
+    // V09) is shown as V09A's and saved again unchanged: the slip, its lines,
+    // its voucher, the stock and the vendor's prices as they were.
+    void aRenamedVendorsSlipIsShownAndSavedAgainAsItsOwn() {
+        執行(
+            "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱, 發票稅率, 稅率別, 結帳日) VALUES "
+            "('V09', '新V09', '5', '外稅', '25'), ('V09A', '舊檔廠商', '5', '外稅', '25')");
+        auto* f = 開啟();
+        輸入廠商(f, "V09A");
+        QCOMPARE(f->lbl廠商簡稱->text(), QString("舊檔廠商"));
+        一行(f, 1, "P1", "2");
+        f->txt帳款確認->setText("1140306");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        const QString 號 = f->txt進貨單號->text();
+        資料庫連線 cn(db->連線字串());
+        const auto 列們 = [&] {
+            return 列內容(cn, "進貨資料") + 列內容(cn, "進貨明細") + 列內容(cn, "轉帳傳票作業") +
+                   列內容(cn, "轉帳傳票作業明細") + 列內容(cn, "廠商產品資料") +
+                   列內容(cn, "產品資料");
+        };
+        const QString 前 = 列們();
+        QCOMPARE(單值("SELECT 廠商代號 FROM 進貨資料"), QString("V09A"));
+        auto* 再 = 開啟();
+        QVERIFY(再->依進貨單號顯示資料(號));
+        QCOMPARE(再->txt廠商代號->text(), QString("V09A"));
+        QCOMPARE(再->lbl廠商簡稱->text(), QString("舊檔廠商"));
+        記錄->清除();
+        QTest::keyClick(再, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(列們(), 前);
+        QCOMPARE(單值("SELECT count(*) FROM 進貨資料 WHERE 廠商代號 = 'V09'"), QString("0"));
     }
 
     // With fixed totals (設定4) the totals are not typed: a line's amount

@@ -130,12 +130,19 @@ TEST_F(報價測試, 改成別張的單號重複兩張都不動) {
     const QString 影a = 報價資料::影像(cn, a.單號), 影b = 報價資料::影像(cn, b.單號);
     auto h = 表頭();
     h.報價單號 = b.單號;
-    for (int 次 = 0; 次 < 2; ++次) {
+    for (int 次 = 0; 次 < 3; ++次) {
+        // The third time with blanks around the other's number: the same number.
+        if (次 == 2) h.報價單號 = " " + b.單號 + " ";
         const auto r = 存修改(a.單號, h, {列("1", "Z", 9, 9)}, 影a);
         EXPECT_FALSE(r.成功);
         EXPECT_EQ(r.訊息, "報價單號或序號重複!");
         EXPECT_EQ(r.標題, "更新錯誤");
     }
+    // A new quotation handed a stored one's number with blanks.
+    h.報價單號 = a.單號 + " ";
+    const auto 新 = 存新單(h, {列("1", "Z", 9, 9)});
+    EXPECT_FALSE(新.成功);
+    EXPECT_EQ(新.訊息, "報價單號或序號重複!");
     EXPECT_EQ(報價資料::影像(cn, a.單號), 影a);
     EXPECT_EQ(報價資料::影像(cn, b.單號), 影b);
     EXPECT_EQ(值("SELECT 報價單號 FROM 銷貨資料"), a.單號);

@@ -487,6 +487,11 @@ TEST_F(收款, 單號重複不改任何資料) {
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, "銷帳單號重複!");
     EXPECT_EQ(r.標題, "儲存錯誤");
+    // With blanks around it, handed or as an older file keeps it: the same.
+    EXPECT_EQ(新收款({{"S1", 200}}, " A001 ").訊息, "銷帳單號重複!");
+    cn.執行("UPDATE 收款銷帳資料 SET 銷帳單號 = 'A001 ' WHERE 銷帳單號 = 'A001'");
+    EXPECT_EQ(新收款({{"S1", 200}}, "A001").訊息, "銷帳單號重複!");
+    cn.執行("UPDATE 收款銷帳資料 SET 銷帳單號 = 'A001' WHERE 銷帳單號 = 'A001 '");
     EXPECT_EQ(已收("S1"), "100");
     EXPECT_EQ(筆數(cn, "SELECT count(*) FROM 轉帳傳票作業"), 1);
 

@@ -32,6 +32,7 @@
 #include "sales/frm銷貨作業系統.h"
 #include "sales/銷貨資料.h"
 #include "sales/銷貨輸入.h"
+#include "support/列內容.h"
 #include "support/單據表單夾具.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
@@ -1104,6 +1105,40 @@ class SalesFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(記錄->紀錄().at(0).標題, QString("依產品代號取得產品資料錯誤"));
         QVERIFY(!開啟了);
         執行("ALTER TABLE 產品資料暫存 RENAME TO 產品資料");
+    }
+
+    // A slip on C09A (an older file's "C09 " given a code of its own beside
+    // C09) is shown as C09A's and saved again unchanged: the slip, its lines,
+    // its voucher and the customer's prices as they were, no row moved to C09.
+    void aRenamedPartnersSlipIsShownAndSavedAgainAsItsOwn() {
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 發票稅率, 稅率別, 結帳日) VALUES "
+            "('C09', '新C09', 5, '外稅', '0'), ('C09A', '舊檔客戶', 5, '外稅', '0')");
+        auto* f = 開啟();
+        輸入客戶(f, "C09A");
+        QCOMPARE(f->lbl客戶簡稱->text(), QString("舊檔客戶"));
+        一行(f, 1, "P1", "2");
+        QTest::keyClick(f, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        const QString 號 = f->txt銷貨單號->text();
+        資料庫連線 cn(db->連線字串());
+        const auto 列們 = [&] {
+            return 列內容(cn, "銷貨資料") + 列內容(cn, "銷貨明細") + 列內容(cn, "轉帳傳票作業") +
+                   列內容(cn, "轉帳傳票作業明細") + 列內容(cn, "客戶產品成本價") +
+                   列內容(cn, "客戶明細");
+        };
+        const QString 前 = 列們();
+        QCOMPARE(單值("SELECT 客戶代號 || '/' || 總計 FROM 銷貨資料"), QString("C09A/210"));
+        auto* 再 = 開啟();
+        QVERIFY(再->依銷貨單號顯示資料(號));
+        QCOMPARE(再->txt客戶代號->text(), QString("C09A"));
+        QCOMPARE(再->lbl客戶簡稱->text(), QString("舊檔客戶"));
+        QCOMPARE(再->txt總計->text(), QString("210"));
+        記錄->清除();
+        QTest::keyClick(再, Qt::Key_F8);
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(列們(), 前);
+        QCOMPARE(單值("SELECT count(*) FROM 銷貨資料 WHERE 客戶代號 = 'C09'"), QString("0"));
     }
 };
 

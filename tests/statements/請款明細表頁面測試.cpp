@@ -257,4 +257,51 @@ TEST_F(請款頁面, 廠商應付明細文字不重疊不被截且不壓線) {
     EXPECT_TRUE(問題.isEmpty()) << 問題.join('\n').toStdString();
 }
 
+// Two customers whose codes differ only by a letter (C09 and the twin an
+// older file's "C09 " was renamed to, C09A), or only by blanks where an
+// older file keeps both: each statement is its own customer's, by the code
+// as stored, with its own total and earlier balance, never the two run
+// together on one page.
+TEST_F(請款頁面, 兩位客戶各印各的帳單) {
+    for (const char* 他 : {"C09A", "C09 "}) {
+        SCOPED_TRACE(他);
+        庫.執行("DELETE FROM 銷貨資料");
+        庫.執行("DELETE FROM 銷貨明細");
+        庫.執行("DELETE FROM 客戶發票明細");
+        庫.執行("DELETE FROM 客戶資料 WHERE 客戶代號 LIKE 'C09%'");
+        庫.執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱, 客戶全銜, 稅率別, 發票稅率) VALUES "
+            "('C09', '新C09', '新客戶', '外稅', 5), (?, '舊檔客戶', '舊客戶', '外稅', 5)",
+            {他});
+        單據("100120101", "1001205", "10012", "C09", "銷貨", "",
+             {{"P1", "甲品", "1", "個", "200", "200"}});
+        單據("100120102", "1001206", "10012", 他, "銷貨", "",
+             {{"P1", "甲品", "1", "個", "1000", "1000"}});
+        單據("100100102", "1001006", "10010", 他, "銷貨", "",
+             {{"P1", "甲品", "1", "個", "9999", "9999"}});
+        const 選項 o = 各版面選項().first();
+        const auto v = 印出(各版面選項().firstKey(), o, "A4", "1", "");
+        const 報表文件& d = *v->文件();
+        ASSERT_TRUE(d.錯誤().isEmpty()) << d.錯誤().toStdString();
+        // Per page: whose statement it is, and the footer's figures.
+        QStringList 客戶們, 總計們, 前期們;
+        for (int i = 0; i < d.頁數(); ++i) {
+            auto 文 = [&](const char* 名) {
+                QStringList r;
+                for (const 繪製項* x : d.頁(i).尋找(QString::fromUtf8(名))) r << d.解析文字(*x);
+                return r.join('|');
+            };
+            客戶們 << 文("txt客戶");
+            總計們 << 文("txt總計");
+            前期們 << 文("txt前期未收");
+        }
+        ASSERT_EQ(客戶們.size(), 2) << 客戶們.join('/').toStdString();
+        EXPECT_TRUE(客戶們[0].startsWith("C09　")) << 客戶們[0].toStdString();
+        EXPECT_TRUE(客戶們[1].startsWith(QString::fromUtf8(他) + "　")) << 客戶們[1].toStdString();
+        EXPECT_EQ(總計們, QStringList({"210", "1,050"}));
+        EXPECT_EQ(前期們[0], "0");
+        EXPECT_EQ(前期們[1], "10,499");
+    }
+}
+
 }  // namespace

@@ -102,6 +102,29 @@ class 單據服務測試 : public ::testing::Test {
                   "(SELECT ID, 單號 FROM 轉帳傳票作業 ORDER BY ID)");
     }
 
+    // An older file's number with blanks the upgrade has not reached yet:
+    // the slip stored as 單號 moved to 單號 + " " in each of 表們' 欄.
+    void 補上空白(const QStringList& 表們, const QString& 欄, const QString& 單號) {
+        for (const QString& 表 : 表們)
+            cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(表, 欄),
+                    {單號 + QLatin1Char(' '), 單號});
+    }
+
+    // A new slip of h handed each of 號們 as its number (into 單號欄): each
+    // refused with 訊息, the file as it was.
+    void 新單撞號被拒(表頭型 h, QString 表頭型::*單號欄, const QStringList& 號們,
+                      const QVector<列型>& 明細, const QString& 訊息) {
+        const QString 前 = 檔案內容(cn);
+        for (const QString& 號 : 號們) {
+            SCOPED_TRACE(號.toStdString());
+            h.*單號欄 = 號;
+            const auto r = 存新單(h, 明細);
+            EXPECT_FALSE(r.成功);
+            EXPECT_EQ(r.訊息, 訊息);
+            EXPECT_EQ(檔案內容(cn), 前);
+        }
+    }
+
     // A save its service refused before writing anything (a check of the
     // request's own values): the text under "錯誤" with the box in 焦點, no
     // number handed back, the file as 前 (檔案內容 before the save).

@@ -333,6 +333,55 @@ TEST_F(財產資料測試, 廠商與管理人代號須存在) {
     }
 }
 
+// The number, vendor and custodian an asset is handed are stored trimmed; a
+// new number whose trimmed form an asset holds, also with blanks, is refused;
+// an asset is shown by its key as stored, so the one shown is the one a
+// delete by that key removes.
+TEST_F(財產資料測試, 交來的編號與代號去空白且撞號被拒) {
+    cn.執行("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V02', '乙廠')");
+    cn.執行("INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S1', '王')");
+    const struct {
+        const char *編號, *廠商, *管理人, *存入;
+    } 例[] = {{" A1", "V02 ", " S1", "A1"}, {"A2 ", " V02", "S1 ", "A2"}};
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.存入);
+        記錄 r{{"財產編號", e.編號},    {"日期", "1121115"}, {"財產名稱", "車"},
+               {"取得成本", "1200"},    {"應折期數", "12"},  {"廠商代號", e.廠商},
+               {"業務員代號", e.管理人}};
+        ASSERT_EQ(財產目錄::儲存(cn, "", r).結果, 財產目錄::儲存結果::完成);
+        EXPECT_EQ(欄(e.存入, "廠商代號") + "/" + 欄(e.存入, "業務員代號"), "V02/S1");
+    }
+    cn.執行("UPDATE 財產目錄資料 SET 財產編號 = 'A2 ' WHERE 財產編號 = 'A2'");
+    for (const char* 號 : {"A1", " A1 ", "A2", " A2"}) {
+        SCOPED_TRACE(號);
+        記錄 r{{"財產編號", 號},
+               {"日期", "1121115"},
+               {"財產名稱", "新車"},
+               {"取得成本", "1"},
+               {"應折期數", "1"}};
+        const auto s = 財產目錄::儲存(cn, "", r);
+        EXPECT_EQ(s.結果, 財產目錄::儲存結果::重複);
+        EXPECT_EQ(s.訊息, "財產編號重複!");
+    }
+    EXPECT_EQ(cn.單值("SELECT count(*) FROM 財產目錄資料").toInt(), 2);
+    // An older file's twins, 'A1 ' (舊車) beside 'A1' (新車): no save makes
+    // them, a converted file may hold them.
+    財產("A9", "1121115", "500", "5");
+    cn.執行("UPDATE 財產目錄資料 SET 財產編號 = 'A1 ', 財產名稱 = '舊車' WHERE 財產編號 = 'A1'");
+    cn.執行("UPDATE 財產目錄資料 SET 財產編號 = 'A1', 財產名稱 = '新車' WHERE 財產編號 = 'A9'");
+    for (const char* 鍵 : {"A1 ", "A1"}) {
+        SCOPED_TRACE(鍵);
+        const auto 讀 = 財產目錄::讀取(cn, 鍵);
+        ASSERT_TRUE(讀.has_value());
+        EXPECT_EQ(讀->value("財產名稱").toString(), QString(鍵) == "A1" ? "新車" : "舊車");
+    }
+    const auto 舊 = 財產目錄::讀取(cn, "A1 ");
+    ASSERT_EQ(財產目錄::刪除(cn, "A1 ", 財產目錄::影像(*舊)).筆數, 1);
+    EXPECT_EQ(cn.單值("SELECT group_concat(財產名稱) FROM 財產目錄資料 WHERE trim(財產編號) = 'A1'")
+                  .toString(),
+              "新車");
+}
+
 // A caller that hands the save or the delete something other than what the
 // register showed: refused inside the transaction, the asset and its
 // schedule as the other station left them. A depreciation run since writes

@@ -25,8 +25,9 @@
 #include "platform/forms/查詢面板.h"
 #include "platform/grid/清單表格.h"
 #include "support/主檔表單測試.h"
-#include "support/頁面檢查.h"
+#include "support/列內容.h"
 #include "support/暫存資料庫.h"
+#include "support/頁面檢查.h"
 
 namespace {
 
@@ -543,6 +544,41 @@ class AssetFormsTest : public QObject, public AssetFixture {
         rpt財產目錄資料表 r(庫->連線字串(), {.選擇 = 財產目錄列印::全部});
         const QStringList 缺失 = 文件版面缺失(r.執行());
         QVERIFY2(缺失.isEmpty(), qPrintable(缺失.join('\n')));
+    }
+
+    // An asset bought from V02A and kept by S01A (an older file's "V02 " and
+    // "S01 " given codes of their own beside V02 and S01) is shown with them
+    // and saved again unchanged: the asset as it was, never moved to V02 or
+    // S01 under its own names.
+    void aRenamedVendorAndCustodianAreShownAndSavedAgainAsTheirOwn() {
+        庫->執行(
+            "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V02', '乙廠'), ('V02A', '甲廠')");
+        庫->執行(
+            "INSERT INTO 業務資料 (業務員代號, 業務員名稱) VALUES ('S01', '新王'), ('S01A', "
+            "'老李')");
+        庫->財產("A1", "1121115", "12", "12000", "舊車");
+        庫->執行(
+            "UPDATE 財產目錄資料 SET 廠商代號 = 'V02A', 廠商簡稱 = '甲廠', 業務員代號 = 'S01A', "
+            "業務員名稱 = '老李', 說明 = '報廢' WHERE 財產編號 = 'A1'");
+        const auto 列們 = [&] {
+            資料庫連線 cn(庫->連線字串());
+            return 列內容(cn, "財產目錄資料") + 列內容(cn, "財產目錄明細");
+        };
+        const QString 前 = 列們();
+        開啟();
+        QVERIFY(f->執行按鈕("edit"));
+        QCOMPARE(f->txt財產編號->text(), QString("A1"));
+        QCOMPARE(f->txt廠商代號->text(), QString("V02A"));
+        QCOMPARE(f->lbl廠商簡稱->text(), QString("甲廠"));
+        QCOMPARE(f->txt業務員代號->text(), QString("S01A"));
+        QCOMPARE(f->lbl業務員名稱->text(), QString("老李"));
+        記錄->清除();
+        QVERIFY(f->執行按鈕("save"));
+        QCOMPARE(訊息(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+        QCOMPARE(列們(), 前);
+        QCOMPARE(
+            庫->值("SELECT 廠商代號 || 廠商簡稱 || 業務員代號 || 業務員名稱 FROM 財產目錄資料"),
+            QString("V02A甲廠S01A老李"));
     }
 };
 

@@ -269,6 +269,10 @@ TEST_F(代收測試, 改單號帶走收款與明細而改成已有單號則全�
     EXPECT_FALSE(r.成功);
     EXPECT_EQ(r.訊息, "代收單號重複!");
     EXPECT_EQ(r.標題, "更新錯誤");
+    // The other's number with blanks around it is the same number.
+    q.表頭.代收單號 = " " + b.單號 + " ";
+    r = 存(q);
+    EXPECT_EQ(r.訊息, "代收單號重複!");
     EXPECT_EQ(收款欄("R1", "代收單號"), a.單號);
     EXPECT_EQ(收款欄("R1", "代收日期"), "1150310");
 

@@ -29,6 +29,7 @@
 #include "platform/reporting/報表文件.h"
 #include "platform/reporting/報表版面.h"
 #include "platform/reporting/報表輸出.h"
+#include "support/列內容.h"
 #include "support/單據表單夾具.h"
 #include "support/模態時.h"
 
@@ -550,6 +551,39 @@ class AttendanceFormTest : public QObject, public SlipFormFixture {
             QCOMPARE(p->txt查詢內容[0]->text(), 請假 ? QString("A0") : QString());
             f->close();
         }
+    }
+
+    // A leave slip of E01A (an older file's "E01 " given a code of its own
+    // beside E01) is shown as E01A's and saved again unchanged: the slip and
+    // both employees' annual leave as they were, none booked on E01.
+    void aRenamedEmployeesSlipIsShownAndSavedAgainAsItsOwn() {
+        執行(
+            "INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('E01', '新進'), ('E01A', '老員工')");
+        執行(
+            "INSERT INTO 員工特休 (員工代號, 年度, 特休天數, 已休天數, 剩餘天數) VALUES "
+            "('E01', '113', '10', '0', '10'), ('E01A', '113', '10', '2', '8')");
+        auto* f = 開啟<frm請假作業系統>();
+        打字(f->txt員工代號, "E01A", true);
+        QCOMPARE(f->lbl員工姓名->text(), QString("老員工"));
+        f->cbo請假類別->setEditText("特休");
+        填(f, "txt請假工時1", "1");
+        填(f, "txt請假工時2", "0");
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        const auto 列們 = [&] {
+            資料庫連線 cn(db->連線字串());
+            return 列內容(cn, "請假資料") + 列內容(cn, "員工特休");
+        };
+        const QString 前 = 列們();
+        QCOMPARE(單值("SELECT group_concat(員工代號 || ':' || 已休天數) FROM 員工特休"),
+                 QString("E01:0,E01A:3"));
+        f->執行按鈕("edit");
+        QCOMPARE(f->txt員工代號->text(), QString("E01A"));
+        QCOMPARE(f->lbl員工姓名->text(), QString("老員工"));
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(列們(), 前);
     }
 };
 

@@ -26,13 +26,14 @@
 #include "payroll/payslip/frm薪資發放系統.h"
 #include "payroll/personnel/frm人事輔助視窗.h"
 #include "platform/database/資料庫.h"
-#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/列印面板.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/查詢面板.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/grid/清單表格.h"
 #include "platform/system/系統.h"
+#include "support/列內容.h"
 #include "support/暫存資料庫.h"
 #include "support/模態時.h"
 #include "support/版面檢查.h"
@@ -754,6 +755,44 @@ class PaySlipFormTest : public QObject {
         模態時<frm人事輔助視窗>([](frm人事輔助視窗& p) { p.reject(); });
         f->findChild<QPushButton*>("scmd員工_列印(1)")->click();
         QCOMPARE(f->txt員工代號_列印[1]->text(), QString("A1"));
+    }
+
+    // A1 and A1A (an older file's "A1 " given a code of its own beside A1)
+    // each paid their own overtime, 60 and 120 minutes, never the sum; A1A's
+    // slip shown again and saved unchanged keeps every figure.
+    void aRenamedEmployeeIsPaidHisOwnOvertimeAndHisSlipSavedAgainUnchanged() {
+        執行(
+            "INSERT INTO 員工資料 (員工代號, 員工姓名, 日月薪, 月薪, 加班費1, 加班費1_1, 扣勞保費) "
+            "SELECT 'A1A', '老王', 日月薪, 月薪, 加班費1, 加班費1_1, 扣勞保費 FROM 員工資料 "
+            "WHERE 員工代號 = 'A1'");
+        執行(
+            "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES "
+            "('O1', 'A1', '1130705', '60'), ('O2', 'A1A', '1130705', '120')");
+        開啟();
+        for (const auto& [代號, 時, 元] :
+             {std::tuple{"A1", "1", "200"}, std::tuple{"A1A", "2", "400"}}) {
+            選員工(代號);
+            QCOMPARE(f->txt員工代號->text(), QString(代號));
+            QCOMPARE(值("加班費1時"), QString(時));
+            QCOMPARE(值("加班費1元"), QString(元));
+            f->執行按鈕("save");
+            QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        }
+        QCOMPARE(單值("SELECT group_concat(薪資單號 || ':' || 加班費1時 || ':' || 加班費1元) FROM "
+                      "(SELECT * FROM 發薪資料 ORDER BY 薪資單號)"),
+                 QString("1130705A1:1:200,1130705A1A:2:400"));
+        const auto 列們 = [&] {
+            資料庫連線 cn(cs());
+            return 列內容(cn, "發薪資料");
+        };
+        const QString 前 = 列們();
+        f->執行按鈕("edit");
+        QCOMPARE(f->目前單號(), QString("1130705A1A"));
+        QCOMPARE(f->lbl員工姓名->text(), QString("老王"));
+        記錄->清除();
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料更新完畢!"));
+        QCOMPARE(列們(), 前);
     }
 };
 

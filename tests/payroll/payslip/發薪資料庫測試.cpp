@@ -293,23 +293,39 @@ TEST(發薪資料儲存, 單號與代號先整理再檢查與寫入) {
     EXPECT_EQ(筆數(cs), 4);
 }
 
-// The attendance an older file keeps under a code with blanks at its end is
-// the employee's.
-TEST(出勤讀取, 舊檔代號尾端空白照樣加總) {
+// Each employee's attendance is read by his code as stored: E01 and E01A
+// (an older file's twin "E01 " given a code of its own) are each paid their
+// own overtime, lateness and leave, never the other's as well; a row still
+// under a code with blanks around it is nobody's but that code's.
+TEST(出勤讀取, 依存放代號加總各付各的) {
     暫存資料庫 db;
     const QString cs = db.連線字串();
     {
         資料庫連線 cn(cs);
-        cn.執行("INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間, 加班時間2) VALUES "
-                "('1','A1 ','1130305','60','0'), ('2','A1','1130305','30','0'), ('3','A12','1130305','600','0')");
-        cn.執行("INSERT INTO 遲到資料 (遲到單號, 員工代號, 發薪月份, 遲到時間) VALUES ('1','A1  ','1130305','5')");
-        cn.執行("INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
-                "VALUES ('1','A1 ','1130305','事假','1','0')");
+        cn.執行(
+            "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間, 加班時間2) VALUES "
+            "('1','E01','1160105','60','0'), ('2','E01A','1160105','120','0'), "
+            "('3','E012','1160105','600','0'), ('4','E01 ','1160105','900','0')");
+        cn.執行(
+            "INSERT INTO 遲到資料 (遲到單號, 員工代號, 發薪月份, 遲到時間) VALUES "
+            "('1','E01A','1160105','5'), ('2',' E01','1160105','7')");
+        cn.執行(
+            "INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
+            "VALUES ('1','E01','1160105','事假','1','0'), ('2','E01A','1160105','病假','2','0')");
     }
-    const auto a = 讀取出勤(cs, "A1", "1130305");
-    EXPECT_EQ(a.加班1分, 90);
-    EXPECT_EQ(a.遲到筆數, 1);
-    EXPECT_EQ(a.請假日[0], 1);
+    const struct {
+        const char* 代號;
+        double 加班, 遲到;
+        int 事假, 病假;
+    } 例[] = {{"E01", 60, 0, 1, 0}, {" E01 ", 60, 0, 1, 0}, {"E01A", 120, 1, 0, 2}};
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.代號);
+        const auto a = 讀取出勤(cs, e.代號, "1160105");
+        EXPECT_EQ(a.加班1分, e.加班);
+        EXPECT_EQ(a.遲到筆數, e.遲到);
+        EXPECT_EQ(a.請假日[0], e.事假);
+        EXPECT_EQ(a.請假日[1], e.病假);
+    }
 }
 
 // A slip filled from attendance carries the attendance as the form read it;
@@ -335,18 +351,28 @@ TEST(發薪資料儲存, 出勤在讀取後被異動則拒絕) {
         bool 只讀請假;  // the form read only the leave
         bool 拒絕;
     } 例[] = {
-        {"加班新增", "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('2','A1','1130305','30')",
+        {"加班新增",
+         "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES "
+         "('2','A1','1130305','30')",
          "DELETE FROM 加班資料 WHERE 加班單號 = '2'", false, true},
-        {"遲到新增", "INSERT INTO 遲到資料 (遲到單號, 員工代號, 發薪月份, 遲到時間) VALUES ('1','A1 ','1130305','5')",
+        {"遲到新增",
+         "INSERT INTO 遲到資料 (遲到單號, 員工代號, 發薪月份, 遲到時間) VALUES "
+         "('1','A1','1130305','5')",
          "DELETE FROM 遲到資料", false, true},
-        {"請假改時數", "UPDATE 請假資料 SET 請假工時1 = '2'", "UPDATE 請假資料 SET 請假工時1 = '1'", false, true},
+        {"請假改時數", "UPDATE 請假資料 SET 請假工時1 = '2'", "UPDATE 請假資料 SET 請假工時1 = '1'",
+         false, true},
         {"請假刪除", "DELETE FROM 請假資料",
-         "INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) VALUES "
+         "INSERT INTO 請假資料 (請假單號, 員工代號, 發薪月份, 請假類別, 請假工時1, 請假工時2) "
+         "VALUES "
          "('1','A1','1130305','事假','1','0')",
          false, true},
-        {"他人的出勤", "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('3','A2','1130305','30')",
+        {"他人的出勤",
+         "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES "
+         "('3','A2','1130305','30')",
          "DELETE FROM 加班資料 WHERE 加班單號 = '3'", false, false},
-        {"未讀的加班", "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES ('4','A1','1130305','30')",
+        {"未讀的加班",
+         "INSERT INTO 加班資料 (加班單號, 員工代號, 發薪月份, 加班時間) VALUES "
+         "('4','A1','1130305','30')",
          "DELETE FROM 加班資料 WHERE 加班單號 = '4'", true, false},
     };
     for (const auto& e : 例) {
