@@ -122,6 +122,9 @@ void frm傳票輸入作業::新單據() {
         q.建議單號 = 複製提案單號;
     }
     q.明細 = 表格轉明細(分錄欄(), m明細筆數);
+    // Rows the keyboard passed through after the last line are no lines
+    // (one inside is dropped by the save, after checks naming the rows).
+    while (!q.明細.isEmpty() && 轉帳傳票::是空分錄(q.明細.last())) q.明細.removeLast();
     return q;
 }
 
@@ -199,6 +202,11 @@ void frm傳票輸入作業::計算借貸合計() {
     const auto t = 轉帳傳票::合計(表格轉明細(分錄欄(), m明細筆數));
     txt借方金額->setText(資料庫::數字文字(t.借方));
     txt貸方金額->setText(資料庫::數字文字(t.貸方));
+}
+
+void frm傳票輸入作業::清除畫面() {
+    傳票單據表單::清除畫面();
+    if (txt借方金額 && txt貸方金額) 計算借貸合計();
 }
 
 void frm傳票輸入作業::複製傳票() {

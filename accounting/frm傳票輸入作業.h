@@ -47,6 +47,9 @@ class frm傳票輸入作業 : public 傳票單據表單 {
     void 列印(const QString& 方式) override;
     void 明細已輸入(int 列, int 欄, bool 已截取, const QString& 原文字) override;
     void 明細已變更(int 列, int 欄) override;
+    // The totals follow the grid: an emptied screen (a voucher that could
+    // not be shown, gone at another station) shows none.
+    void 清除畫面() override;
 
   private:
     void 建立畫面();

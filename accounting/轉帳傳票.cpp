@@ -8,6 +8,7 @@
 #include "platform/records/代號修剪.h"
 #include "platform/records/明細科目替代.h"
 #include "platform/records/查詢條件.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 
 namespace 轉帳傳票 {
@@ -86,6 +87,11 @@ bool 存在(資料庫連線& cn, const QString& ID) {
 
 }  // namespace
 
+bool 是空分錄(const 傳票分錄& e) {
+    return e.借方代號.trimmed().isEmpty() && e.貸方代號.trimmed().isEmpty() && 萬分(e.借方金額) == 0 &&
+           萬分(e.貸方金額) == 0;
+}
+
 bool 借貸合計::平衡() const {
     return static_cast<qint64>(四捨五入(借方 * 10000.0, 0)) ==
            static_cast<qint64>(四捨五入(貸方 * 10000.0, 0));
@@ -109,13 +115,11 @@ bool 借貸合計::平衡() const {
     if ((q.種類 == 單據儲存種類::修改 || 複製) && q.表頭.ID.trimmed().isEmpty())
         return {QStringLiteral("「單號」欄位不可為空白!"), QStringLiteral("錯誤"), false,
                 複製 ? QString() : QStringLiteral("txt單號")};
-    QString d = q.表頭.日期.trimmed();
-    補零日期字串(d);
     const QString 日期框 = 複製 ? QString() : QStringLiteral("txt日期");
     // A voucher without a date would stay out of every dated book.
-    if (d.isEmpty())
+    if (q.表頭.日期.trimmed().isEmpty())
         return {QStringLiteral("「日期」欄位不可為空白!"), QStringLiteral("錯誤"), true, 日期框};
-    if (檢查日期(d) == 9)
+    if (存入日期(q.表頭.日期).isEmpty())
         return {QStringLiteral("「日期」日期輸入錯誤!"), QStringLiteral("錯誤"), true, 日期框};
     if (!合計(q.明細).平衡())
         return {QStringLiteral("借貸不合不能儲存!"), QStringLiteral("警告"), true, {}};
@@ -190,8 +194,7 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
     轉帳傳票儲存結果 結果;
     const bool 新增 = q.種類 == 單據儲存種類::新增;
     const bool 複製 = q.種類 == 單據儲存種類::複製;
-    QString 日期 = q.表頭.日期.trimmed();
-    補零日期字串(日期);
+    const QString 日期 = 存入日期(q.表頭.日期);
     QVector<傳票分錄> 明細;
     for (const auto& e : q.明細) {
         傳票分錄 n = 正規(e);
@@ -211,6 +214,7 @@ QString 建議單號(資料庫連線& cn, const QString& 今日) {
             }
             // Every side posts on an account the chart holds now.
             核對科目(cn, 明細);
+            明細.removeIf(是空分錄);
             if (新增 && ID.isEmpty()) ID = 單據編號::下一傳票ID(cn, 日期);
             if (複製 && !q.建議單號.isEmpty() && ID == q.建議單號.trimmed())
                 ID = 單據編號::下一傳票ID(cn, ID.left(7));

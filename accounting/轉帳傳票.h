@@ -61,6 +61,11 @@ struct 檢查結果 {
 // 本期損益科目「3213」!").
 檢查結果 檢查(const 轉帳傳票儲存要求& q, bool 顯示時已審單);
 
+// A line with no account and no amount on either side (a text alone, a
+// grid row the keyboard only passed through): no line, never stored; the
+// save drops it after the checks, which name the lines by their rows.
+bool 是空分錄(const 傳票分錄& e);
+
 // The totals of the lines, each amount rounded as it is stored (to the
 // places the books keep), summed exactly in ten-thousandths.
 struct 借貸合計 {

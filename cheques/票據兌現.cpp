@@ -10,6 +10,7 @@
 #include "platform/system/系統.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據交易.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 
@@ -523,13 +524,14 @@ double 合計(const QVector<兌現明細列>& 明細) {
 
 整批結果 整批兌現(const QString& 連線字串, const QString& 到期日) {
     整批結果 out;
-    const QString 截止 = 到期日.trimmed();
+    // The cut-off as every service takes a date (a 6-digit one padded).
+    const QString 截止 = 存入日期(到期日);
     int 兌現張數 = 0, 剩餘張數 = 0;
     const auto r = 單據交易::執行(
         連線字串, {{}, QStringLiteral("票據兌現作業錯誤")}, [&](資料庫連線& cn) {
             兌現張數 = 剩餘張數 = 0;
             // A cut-off that is no day would cash by the text's order.
-            if (QString d = 截止; !d.isEmpty() && (d.size() != 7 || !整理日期(d)))
+            if (!到期日.trimmed().isEmpty() && 截止.isEmpty())
                 throw 單據失敗(QStringLiteral("「到期日」日期輸入錯誤!"), QStringLiteral("錯誤"));
             for (票據兌現種類 k : {票據兌現種類::應收, 票據兌現種類::應付}) {
                 const 票據兌現設定& s = 單據設定(k);

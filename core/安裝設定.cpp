@@ -1,17 +1,24 @@
 #include "core/安裝設定.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sodium.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
+#include <QSysInfo>
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "core/修復資料庫.h"
 #include "core/共用模式.h"
@@ -187,6 +194,19 @@ void 寫滿(int fd, const QByteArray& 位元組, bool* ok) {
     }
 }
 
+// The folder of 路徑 synced, so that a file created, renamed or removed in it
+// stays so after a power cut: 0, or the errno of the failure (a file system
+// that cannot sync a folder counts as synced).
+int 同步資料夾(const QString& 路徑) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(路徑).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int e = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) e = errno;
+    ::close(fd);
+    return e;
+}
+
 // The file replaced whole by 內容 (never half written): a new file beside
 // it, synced, renamed over it; mode 0600, 0640 in a folder shared by a group.
 void 替換檔案(const QString& 路徑, const QByteArray& 內容, bool 共用, const QString& 失敗說明) {
@@ -208,6 +228,9 @@ void 替換檔案(const QString& 路徑, const QByteArray& 內容, bool 共用, 
         ::unlink(暫存名.constData());
         throw 安裝設定錯誤(錯誤說明::檔案錯誤(失敗說明, 路徑, e));
     }
+    // The rename is the folder's: until the folder is synced a power cut
+    // may bring the old file back, or none.
+    if (const int r = 同步資料夾(路徑); r != 0) throw 安裝設定錯誤(錯誤說明::檔案錯誤(失敗說明, 路徑, r));
 }
 
 void 確保亂數() {
@@ -265,9 +288,10 @@ void 安裝設定::建立檔案(const QString& 路徑, int 權限) const {
     bool ok = true;
     寫滿(fd, 位元組, &ok);
     if (ok && ::fsync(fd) != 0) ok = false;
+    int e = errno;
     ::close(fd);
+    if (ok && (e = 同步資料夾(路徑)) != 0) ok = false;
     if (!ok) {
-        const int e = errno;
         ::unlink(p.constData());
         throw 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法寫入安裝設定檔"), 路徑, e));
     }
@@ -341,9 +365,8 @@ void 補齊手寫檔案(const QString& 程式資料夾, const QString& 路徑, b
     安裝設定 目前;
     if (缺少(&目前).isEmpty()) return;
 
-    QLockFile 鎖(路徑 + QStringLiteral(".lock"));
-    鎖.setStaleLockTime(30000);
-    if (!鎖.tryLock(15000))
+    安裝設定鎖 鎖(路徑, 共用);
+    if (!鎖.取得())
         throw 安裝設定錯誤(QStringLiteral("無法補齊安裝設定檔 %1: 另一個程式正在寫入它").arg(路徑));
     // Read again under the lock: another copy may have completed it.
     const QVector<const 鍵*> 缺 = 缺少(&目前);
@@ -439,9 +462,8 @@ void 問定編碼(const QString& 路徑, bool 共用, const 安裝設定編碼�
         j.判.建議());
     if (答 == 文字編碼::編碼::未定) return;
 
-    QLockFile 鎖(路徑 + QStringLiteral(".lock"));
-    鎖.setStaleLockTime(30000);
-    if (!鎖.tryLock(15000))
+    安裝設定鎖 鎖(路徑, 共用);
+    if (!鎖.取得())
         throw 安裝設定錯誤(QStringLiteral("無法改存安裝設定檔 %1: 另一個程式正在寫入它").arg(路徑));
     // Another copy may have saved it in between: only the file asked about is changed.
     if (讀() != 原) return;
@@ -451,6 +473,135 @@ void 問定編碼(const QString& 路徑, bool 共用, const 安裝設定編碼�
 }
 
 }  // namespace
+
+// ---- The lock of a rewrite --------------------------------------------------
+
+namespace {
+
+// The native lock on the open lock file, never waited for: false when another
+// open file holds it. A file system without native locks leaves the
+// lock file's own rules alone to judge.
+bool 原生鎖(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    return errno != EWOULDBLOCK && errno != EAGAIN && errno != EINTR;
+}
+
+// The open file is still the one the folder holds under 路徑.
+bool 仍在資料夾(int fd, const QByteArray& 路徑) {
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::stat(路徑.constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// The holder's lines, as Qt's lock files write them: pid, program, host.
+bool 寫入持有者(int fd) {
+    const QByteArray 內容 = QByteArray::number(qint64(::getpid())) + "\nTallyforge\n" +
+                            QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(fd, 0) != 0) return false;
+    qsizetype 已寫 = 0;
+    while (已寫 < 內容.size()) {
+        const ssize_t w = ::pwrite(fd, 內容.constData() + 已寫, 內容.size() - 已寫, 已寫);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        已寫 += w;
+    }
+    return true;
+}
+
+// A lock file nobody holds natively that its holder left behind (see
+// 安裝設定鎖): empty for a second, naming a process of this computer that
+// does not run, or 30 seconds old.
+bool 是留下的鎖(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    const qint64 修改 = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    const qint64 歲 = qAbs(QDateTime::currentMSecsSinceEpoch() - 修改);
+    char 緩衝[512];
+    const ssize_t n = ::pread(fd, 緩衝, sizeof 緩衝, 0);
+    if (n < 0) return false;
+    const QByteArray 內容 = QByteArray(緩衝, n).trimmed();
+    if (內容.isEmpty()) return 歲 > 1000;  // its writer may be between creating and writing it
+    if (歲 > 30000) return true;
+    const QList<QByteArray> 行 = 內容.split('\n');
+    const QByteArray 主機 = 行.value(2).trimmed();
+    if (!主機.isEmpty() && 主機 != QSysInfo::machineHostName().toUtf8()) return false;
+    bool 是數 = false;
+    const qint64 pid = 行.value(0).trimmed().toLongLong(&是數);
+    if (!是數 || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;  // names none
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+QString 安裝設定鎖::鎖檔路徑(const QString& 設定檔) { return 設定檔 + QStringLiteral(".lock"); }
+
+安裝設定鎖::安裝設定鎖(const QString& 設定檔, bool 共用) : 路徑_(鎖檔路徑(設定檔)), 共用_(共用) {}
+
+安裝設定鎖::~安裝設定鎖() {
+    if (fd_ < 0) return;
+    // Out of the folder before the native lock is let go: a start that gets
+    // the native lock then finds its file no longer the folder's.
+    const QByteArray p = QFile::encodeName(路徑_);
+    if (仍在資料夾(fd_, p)) ::unlink(p.constData());
+    ::close(fd_);
+}
+
+bool 安裝設定鎖::取得(int 等待毫秒) {
+    QElapsedTimer 計時;
+    計時.start();
+    for (int 歇 = 5;; 歇 = std::min(歇 * 2, 100)) {
+        if (fd_ >= 0 || 試取()) return true;
+        const qint64 剩 = 等待毫秒 - 計時.elapsed();
+        if (剩 <= 0) return false;
+        QThread::msleep(std::min<qint64>(歇, 剩));
+    }
+}
+
+bool 安裝設定鎖::試取() {
+    const QByteArray p = QFile::encodeName(路徑_);
+    const int 權限 = 共用_ ? 0660 : 0600;
+    const auto 無法 = [&](int e) {
+        return 安裝設定錯誤(錯誤說明::檔案錯誤(QStringLiteral("無法建立安裝設定檔的鎖"), 路徑_, e));
+    };
+    int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 權限);
+    if (fd >= 0) {
+        ::fchmod(fd, 權限);
+        // A start that found it still empty may have taken it over already.
+        if (!原生鎖(fd) || !仍在資料夾(fd, p)) {
+            ::close(fd);
+            return false;
+        }
+        if (!寫入持有者(fd)) {
+            const int e = errno;
+            ::unlink(p.constData());
+            ::close(fd);
+            throw 無法(e);
+        }
+        fd_ = fd;
+        return true;
+    }
+    if (errno != EEXIST) throw 無法(errno);
+    // Someone's lock: taken over in place when left behind, under its
+    // native lock, and only while it is still the folder's file.
+    fd = ::open(p.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == EACCES || errno == EPERM) return false;  // gone; or not ours to take
+        throw 無法(errno);
+    }
+    if (原生鎖(fd) && 仍在資料夾(fd, p) && 是留下的鎖(fd)) {
+        if (!寫入持有者(fd)) {
+            const int e = errno;
+            ::close(fd);
+            throw 無法(e);
+        }
+        if (仍在資料夾(fd, p)) {
+            fd_ = fd;
+            return true;
+        }
+    }
+    ::close(fd);
+    return false;
+}
 
 安裝設定 安裝設定::讀取(const QString& 路徑) {
     安裝設定 s = 讀取內容(路徑);

@@ -81,6 +81,38 @@ struct 安裝設定 {
     void 建立檔案(const QString& 路徑, int 權限 = 0600) const;
 };
 
+// The lock of a rewrite of the settings file 設定檔: "Tallyforge.ini.lock"
+// beside it, holding the process id, program and host of its holder (one a
+// line), and held by a native lock on the open file as long as the holder
+// runs. A lock its holder left behind is taken over, not waited for: one
+// that no running process holds and that is empty (a kill between its
+// creation and its writing, once a second old) or names a process of this
+// computer that no longer runs; one naming a running process, or another
+// computer's, only once it is 30 seconds old. A take-over rewrites the lock
+// file itself under its native lock, and the file is checked to be still the
+// one in the folder, so two starts racing for a left lock never both take it.
+class 安裝設定鎖 {
+  public:
+    // 共用: a folder shared by a group, whose accounts may take over each
+    // other's left locks (the lock file is group-writable).
+    explicit 安裝設定鎖(const QString& 設定檔, bool 共用 = false);
+    ~安裝設定鎖();
+    安裝設定鎖(const 安裝設定鎖&) = delete;
+    安裝設定鎖& operator=(const 安裝設定鎖&) = delete;
+
+    // Waits up to 等待毫秒 for the lock: false when another program still
+    // holds it then. Throws 安裝設定錯誤 when no lock can be made there (the
+    // folder refuses it).
+    bool 取得(int 等待毫秒 = 15000);
+    static QString 鎖檔路徑(const QString& 設定檔);  // 設定檔 + ".lock"
+
+  private:
+    bool 試取();
+    QString 路徑_;
+    bool 共用_;
+    int fd_ = -1;
+};
+
 // The key that opens the database 檔案: 設定.資料庫密碼, or, when the file
 // refuses that as the wrong key and the settings write the value with blanks
 // around it, the value as written (資料庫密碼原樣) when that opens it. The

@@ -11,6 +11,7 @@
 #include "platform/system/系統.h"
 #include "reports/common/報表陳述.h"
 #include "slips/單據交易.h"
+#include "slips/單據日期.h"
 
 namespace 發票登錄 {
 
@@ -128,13 +129,15 @@ std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, cons
 儲存檢查 檢查儲存(資料庫連線& cn, const 登錄定義& d, const 登錄輸入& 輸入) {
     儲存檢查 r;
     const QString 錯誤 = QStringLiteral("錯誤");
-    if (檢查日期(輸入.日期) == 9) {
+    // The date as every slip's service stores it (a 6-digit one padded).
+    const QString 日期 = 存入日期(輸入.日期);
+    if (!輸入.日期.trimmed().isEmpty() && 日期.isEmpty()) {
         r.訊息 = QStringLiteral("「發票日期」日期輸入錯誤!");
         r.標題 = 錯誤;
         r.焦點 = QStringLiteral("txt發票日期");
         return r;
     }
-    const 號碼結果 n = 整理號碼(輸入.號碼, 輸入.折讓, 輸入.日期);
+    const 號碼結果 n = 整理號碼(輸入.號碼, 輸入.折讓, 日期);
     if (n.狀態 == 號碼檢查::空白) {
         r.訊息 = QStringLiteral("「發票號碼」、「發票日期」欄位不可為空白!");
         r.標題 = 錯誤;
@@ -147,7 +150,7 @@ std::optional<對象> 查對象(資料庫連線& cn, const 登錄定義& d, cons
         return r;
     }
     r.記錄.發票號碼 = n.號碼;
-    r.記錄.發票日期 = 輸入.日期.trimmed();
+    r.記錄.發票日期 = 日期;
     r.記錄.說明 = 輸入.說明.trimmed();
     r.記錄.折讓 = 輸入.折讓;
     r.記錄.金額 = 資料庫::val(輸入.金額);

@@ -6,6 +6,7 @@
 #include "platform/records/代號修剪.h"
 #include "purchases/進貨資料.h"
 #include "sales/銷貨資料.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 
@@ -53,15 +54,8 @@ void 修剪(報價表頭& h) {
                     &h.稅率別, &h.備註, &h.業務員代號, &h.業務員名稱});
 }
 
-// A 7-digit ROC date naming a real day.
-bool 日期有效(const QString& 日期) { return 日期.size() == 7 && 檢查日期(日期) == 0; }
-
-// A 6-digit date gets its leading "0", as the date box pads it on leaving.
-QString 補零(const QString& 日期) {
-    return 日期.size() == 6 && 日期.toLongLong() >= 0 && !日期.contains(QLatin1Char('-'))
-               ? QStringLiteral("0") + 日期
-               : 日期;
-}
+// The conversion's date as the slip's service takes it; "" when no day.
+QString 轉單日期(const 轉單要求& q) { return 存入日期(q.日期); }
 
 // The stored quotation, refused when it is gone or changed since it was
 // shown; a stored deal refuses with 成交訊息.
@@ -97,7 +91,7 @@ QString 轉單檢查(const 轉單要求& q, bool 銷貨) {
     // The number as the dialogs let it be typed: the slip's own form would
     // otherwise renumber it at its next save.
     if (const QString 號 = q.單號.trimmed(); 號.size() > 9 || 號 != 號.toUpper()) return 轉單單號訊息;
-    if (!日期有效(q.日期.trimmed())) return QStringLiteral("「日期」輸入錯誤!");
+    if (轉單日期(q).isEmpty()) return QStringLiteral("「日期」輸入錯誤!");
     if (q.明細.isEmpty()) return QStringLiteral("此筆報價單沒有明細, 無法轉單!");
     return {};
 }
@@ -197,7 +191,7 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
     結果.標題 = QStringLiteral("錯誤");
     修剪(要求.表頭);
     報價表頭& h = 要求.表頭;
-    h.報價日期 = 補零(h.報價日期);
+    補零日期字串(h.報價日期);
     const bool 修改 = 要求.種類 == 報價儲存種類::修改;
     auto 拒絕 = [&](const QString& 訊息, const QString& 焦點, const QString& 標題) {
         結果.訊息 = 訊息;
@@ -218,7 +212,7 @@ QString 下一單號(資料庫連線& cn, const QString& 前置) {
         if (!有客戶 || h.報價日期.isEmpty())
             return 拒絕(QStringLiteral("「客戶」、「報價日期」欄位不可為空白!"),
                         QStringLiteral("txt報價單號"), QStringLiteral("錯誤"));
-        if (!日期有效(h.報價日期))
+        if (!整理日期(h.報價日期))
             return 拒絕(QStringLiteral("「報價日期」日期輸入錯誤!"), QStringLiteral("txt報價日期"),
                         QStringLiteral("錯誤"));
         if (!h.業務員代號.isEmpty()) {
@@ -467,13 +461,13 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
             return 結果;
         }
         h.送貨地址 = rs.文字(0).trimmed();
-        h.請款年月 = 請款年月(rs.文字(1), 要求.日期.trimmed());
+        h.請款年月 = 請款年月(rs.文字(1), 轉單日期(要求));
     } catch (const 資料庫錯誤& e) {
         結果.訊息 = e.訊息();
         return 結果;
     }
     h.銷貨單號 = 要求.單號.trimmed();
-    h.異動日期 = 要求.日期.trimmed();
+    h.異動日期 = 轉單日期(要求);
     h.單別 = QStringLiteral("銷貨");
     h.客戶代號 = q.客戶代號;
     h.稅率別 = q.稅率別;
@@ -564,7 +558,7 @@ QString 請款年月(const QString& 結帳日, const QString& 日期) {
         return 結果;
     }
     h.進貨單號 = 要求.單號.trimmed();
-    h.異動日期 = 要求.日期.trimmed();
+    h.異動日期 = 轉單日期(要求);
     h.廠商代號 = 廠商;
     h.報價單號 = q.報價單號;
     s.交易前工作 = [&](資料庫連線& cn, 進貨表頭& 表) {

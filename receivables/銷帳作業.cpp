@@ -13,6 +13,7 @@
 #include "platform/system/系統.h"
 #include "slips/單據交易.h"
 #include "slips/單據作業.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 #include "slips/單據記錄.h"
 
@@ -604,7 +605,8 @@ void 重複鍵為錯誤(F&& 工作) {
     const QString 標題 = 要求.新增 ? QStringLiteral("儲存錯誤") : QStringLiteral("更新錯誤");
     QString 單號 = 要求.表頭.value(s.單號欄).toString().trimmed();
     const QString 舊 = 要求.目前單號.trimmed();
-    const QString 日期 = 要求.表頭.value(s.日期欄).toString().trimmed();
+    QString 日期 = 要求.表頭.value(s.日期欄).toString().trimmed();
+    QString 到期日 = 要求.表頭.value(QStringLiteral("到期日")).toString();
     const double 現金 = 四捨五入(資料庫::val(要求.表頭.value(s.現金欄).toString()), 4);
     const double 票據 = 四捨五入(資料庫::val(要求.表頭.value(s.票據欄).toString()), 4);
     const QString 對象 = 要求.表頭.value(s.對象欄).toString().trimmed();
@@ -618,13 +620,12 @@ void 重複鍵為錯誤(F&& 工作) {
                 .空的())
             throw 單據失敗(s.對象空白訊息);
         // The form's date checks, again for any caller: a write-off is
-        // numbered, booked and listed by its date. A date its box would have
-        // padded is no date here either.
-        for (const auto& [欄, 訊息] : {std::pair{s.日期欄, QStringLiteral("「日期」日期輸入錯誤!")},
-                                      {QStringLiteral("到期日"), QStringLiteral("「到期日」日期輸入錯誤!")}})
-            if (QString d = 要求.表頭.value(欄).toString().trimmed();
-                !d.isEmpty() && (d.size() != 7 || !整理日期(d)))
-                throw 單據失敗(訊息);
+        // numbered, booked and listed by its date, taken (a 6-digit one
+        // padded) as every slip's service takes it.
+        QString 焦點;
+        檢查單據日期({{&日期, s.日期欄, QStringLiteral("「日期」日期輸入錯誤!")},
+                      {&到期日, QStringLiteral("到期日"), QStringLiteral("「到期日」日期輸入錯誤!")}},
+                     &焦點);
         const QString 科目 = 要求.表頭.value(QStringLiteral("會計科目代號")).toString().trimmed();
         if (!科目.isEmpty() &&
             cn.查詢(QStringLiteral("SELECT 1 FROM 會計科目資料 WHERE 會計科目 = ?"), {科目}).空的())
@@ -674,6 +675,8 @@ void 重複鍵為錯誤(F&& 工作) {
             for (const auto& c : s.文字欄) 值.insert(c, 要求.表頭.value(c).toString().trimmed());
             for (const auto& c : s.數字欄)
                 值.insert(c, 四捨五入(資料庫::val(要求.表頭.value(c).toString()), 4));
+            值[s.日期欄] = 日期;
+            if (值.contains(QStringLiteral("到期日"))) 值[QStringLiteral("到期日")] = 到期日;
             值[s.合計欄] = 合.合計;
             值[s.未銷欄名] = 合.收款未銷;
             值[s.總未欄] = 合.總未收款;

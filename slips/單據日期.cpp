@@ -17,3 +17,8 @@ void 檢查單據日期(const QVector<單據日期>& 表, QString* 焦點) {
         throw 單據失敗(d.錯誤訊息, QStringLiteral("錯誤"));
     }
 }
+
+QString 存入日期(const QString& 日期) {
+    QString d = 日期;
+    return 整理日期(d) ? d : QString();
+}

@@ -24,3 +24,8 @@ struct 單據日期 {
 // Throws 單據失敗 under "錯誤" for the first date of 表 that fails, its box
 // in *焦點.
 void 檢查單據日期(const QVector<單據日期>& 表, QString* 焦點);
+
+// One date as a service stores it, for a service that checks its dates
+// itself: trimmed and padded as 整理日期 does (991215 is 0991215); "" when
+// the text names no day (a blank one too).
+QString 存入日期(const QString& 日期);

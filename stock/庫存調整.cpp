@@ -5,6 +5,7 @@
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "slips/單據日期.h"
 #include "slips/庫存過帳.h"
 
 namespace 庫存調整 {
@@ -159,8 +160,6 @@ std::optional<產品> 查詢產品(資料庫連線& cn, const QString& 代號或
 
 namespace {
 
-// A real day as 7 digits yyyMMdd or 6 digits yyMMdd.
-bool 是日期(const QString& 文字) { return !文字.isEmpty() && 檢查日期(文字) == 0; }
 
 bool 相同明細(const QVector<明細>& a, const QVector<明細>& b) {
     if (a.size() != b.size()) return false;
@@ -203,7 +202,7 @@ bool 單號存在(資料庫連線& cn, 種類 k, const QString& 單號) {
 檢查結果 檢查表頭(const 單據& s) {
     if (s.單號.trimmed().isEmpty() || s.日期.trimmed().isEmpty())
         return {檢查項目::單號日期空白, QStringLiteral("「單號」、「日期」欄位不可為空白!")};
-    if (!是日期(s.日期.trimmed()))
+    if (存入日期(s.日期).isEmpty())
         return {檢查項目::日期錯誤, QStringLiteral("「日期」日期輸入錯誤!")};
     return {};
 }
@@ -260,7 +259,7 @@ bool 單號存在(資料庫連線& cn, 種類 k, const QString& 單號) {
             cn.執行(QStringLiteral("INSERT INTO ") + c.表頭表 +
                         QStringLiteral(" (單號, 日期, 備註, ") + c.來源欄 +
                         QStringLiteral(") VALUES (?, ?, ?, NULL)"),
-                    {單號, 新.日期.trimmed(), 新.備註.trimmed()});
+                    {單號, 存入日期(新.日期), 新.備註.trimmed()});
         } else {
             const QString 目前 = 要求.目前單號.trimmed();
             auto 存 = 讀取(cn, k, 目前);
@@ -275,7 +274,7 @@ bool 單號存在(資料庫連線& cn, 種類 k, const QString& 單號) {
                     {目前});
             cn.執行(QStringLiteral("UPDATE ") + c.表頭表 +
                         QStringLiteral(" SET 單號 = ?, 日期 = ?, 備註 = ? WHERE 單號 = ?"),
-                    {單號, 新.日期.trimmed(), 新.備註.trimmed(), 目前});
+                    {單號, 存入日期(新.日期), 新.備註.trimmed(), 目前});
         }
         for (int i = 0; i < 新.明細們.size(); ++i) {
             const auto& m = 新.明細們[i];

@@ -6,6 +6,7 @@
 #include "platform/records/明細科目替代.h"
 #include "platform/records/查詢條件.h"
 #include "slips/傳票過帳.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 
 const 現金傳票規則& 現金傳票規則of(現金傳票種類 種類) {
@@ -38,12 +39,6 @@ qint64 萬分(const QString& 金額) { return 傳票過帳::萬分(金額); }
 }
 
 QString 序訊息(int 序, const QString& 尾) { return QStringLiteral("序「%1」").arg(序) + 尾; }
-
-QString 日期補零(const QString& 日期) {
-    QString d = 日期.trimmed();
-    補零日期字串(d);
-    return d;
-}
 
 bool 存在(資料庫連線& cn, const 現金傳票規則& 規則, const QString& 單號) {
     return cn.單值(QStringLiteral("SELECT count(*) FROM ") + 規則.表頭表 +
@@ -89,12 +84,11 @@ bool 審單鎖定(bool 勾審單, const QString& 原審單值) {
     if (q.種類 == 單據儲存種類::修改 && q.表頭.傳票單號.trimmed().isEmpty())
         return {QStringLiteral("「傳票單號」欄位不可為空白!"), QStringLiteral("錯誤"), false,
                 QStringLiteral("txt傳票單號")};
-    const QString d = 日期補零(q.表頭.異動日期);
     // A voucher without a date would stay out of every statement month.
-    if (d.isEmpty())
+    if (q.表頭.異動日期.trimmed().isEmpty())
         return {QStringLiteral("「日期」欄位不可為空白!"), QStringLiteral("錯誤"), true,
                 QStringLiteral("txt日期")};
-    if (檢查日期(d) == 9)
+    if (存入日期(q.表頭.異動日期).isEmpty())
         return {QStringLiteral("「日期」輸入錯誤!"), QStringLiteral("錯誤"), true, QStringLiteral("txt日期")};
     bool 有明細 = false;
     for (int i = 0; i < q.明細.size(); ++i) {
@@ -200,7 +194,7 @@ QString 建議單號(const QString& 連線字串, 現金傳票種類 種類, con
     現金傳票儲存結果 結果;
     const bool 新增 = q.種類 == 單據儲存種類::新增;
     const bool 複製 = q.種類 == 單據儲存種類::複製;
-    const QString 日期 = 日期補零(q.表頭.異動日期);
+    const QString 日期 = 存入日期(q.表頭.異動日期);
     const QString 今日 = 日期轉民國日期(環境.時刻.date());
     QVector<現金傳票明細> 明細;
     for (const auto& e : q.明細)

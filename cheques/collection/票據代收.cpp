@@ -12,6 +12,7 @@
 #include "platform/system/系統.h"
 #include "slips/傳票過帳.h"
 #include "slips/單據交易.h"
+#include "slips/單據日期.h"
 #include "slips/單據編號.h"
 
 namespace {
@@ -151,9 +152,9 @@ QString 科目名稱(資料庫連線& cn, const QString& 鍵) {
 
 代收檢查 檢查(代收表頭& h, const QVector<代收明細列>& 明細, bool 修改) {
     const QString 錯誤標題 = QStringLiteral("錯誤");
-    補零日期字串(h.代收日期);
     if (h.銀行代號.isEmpty()) h.銀行名稱.clear();
     代號修剪::修剪({&h.代收單號, &h.代收日期, &h.銀行代號, &h.銀行名稱, &h.帳號, &h.會計科目代號});
+    補零日期字串(h.代收日期);
     if (明細.isEmpty()) return {代收檢查::錯誤, QStringLiteral("無任何明細資料!"), 錯誤標題, {}};
     if (修改 && h.代收單號.isEmpty())
         return {代收檢查::錯誤, QStringLiteral("「代收單號」欄位不可為空白!"), 錯誤標題,
@@ -161,7 +162,7 @@ QString 科目名稱(資料庫連線& cn, const QString& 鍵) {
     if (h.代收日期.isEmpty() || h.銀行名稱.isEmpty())
         return {代收檢查::錯誤, QStringLiteral("「代收日期」、「銀行名稱」欄位不可為空白!"), 錯誤標題,
                 h.代收日期.isEmpty() ? QStringLiteral("txt代收日期") : QStringLiteral("txt銀行名稱")};
-    if (檢查日期(h.代收日期) == 9)
+    if (存入日期(h.代收日期).isEmpty())
         return {代收檢查::錯誤, QStringLiteral("「代收日期」日期輸入錯誤!"), 錯誤標題,
                 QStringLiteral("txt代收日期")};
     if (h.會計科目代號.isEmpty()) h.會計科目代號 = 預設科目;
@@ -320,7 +321,7 @@ QString 上一筆(資料庫連線& cn, const QString& 代收單號) {
             if (h.代收日期.isEmpty() || h.銀行名稱.isEmpty())
                 throw 單據失敗(QStringLiteral("「代收日期」、「銀行名稱」欄位不可為空白!"));
             補零日期字串(h.代收日期);
-            if (檢查日期(h.代收日期) == 9)
+            if (存入日期(h.代收日期).isEmpty())
                 throw 單據失敗(QStringLiteral("「代收日期」日期輸入錯誤!"));
             // Checked once the slip shown is known to be the one stored.
             auto 檢查勾選 = [&q] {

@@ -372,6 +372,21 @@ QString 筆數過多說明(const QString& 路徑, qint64 筆數) {
         .arg(筆數上限);
 }
 
+namespace {
+
+// The record of a cut value as the refusal lists name it: its code as read
+// (to its last whole character), in hex when it does not decode; "第 n 筆"
+// when the file is not read by a key or the code is blank.
+QString 截斷記錄稱呼(const 截斷值& v, 文字編碼::編碼 e) {
+    const QByteArray 代號 = v.代號.trimmed();
+    if (代號.isEmpty()) return QStringLiteral("第 %1 筆").arg(v.序號);
+    bool 好 = true;
+    const QString t = 文字編碼::解碼(代號.left(文字編碼::完整長度(代號, e)), e, &好).trimmed();
+    return 好 && !t.isEmpty() ? t : 文字編碼::十六進位(代號);
+}
+
+}  // namespace
+
 QString 截斷附註(const 讀取結果& 檔, const QString& 路徑) {
     if (!檔.截斷 || !檔.編碼) return {};
     using 文字編碼::編碼;
@@ -400,8 +415,8 @@ QString 截斷附註(const 讀取結果& 檔, const QString& 路徑) {
         const qsizetype 留 = 文字編碼::完整長度(v.位元組, e);
         bool 好 = true;
         const QString 讀作 = 文字編碼::解碼(v.位元組.left(留), e, &好);
-        行 << QStringLiteral("第 %1 筆 %2 截去 %3，讀作「%4」")
-                  .arg(v.序號)
+        行 << QStringLiteral("%1 %2 截去 %3，讀作「%4」")
+                  .arg(截斷記錄稱呼(v, e))
                   .arg(檔.欄位.value(v.欄))
                   .arg(文字編碼::十六進位(v.位元組.mid(留)))
                   .arg(讀作.trimmed());
@@ -504,7 +519,10 @@ QString 截斷附註(const 讀取結果& 檔, const QString& 路徑) {
             if (!u截 && !b截) continue;
             讀取結果::截斷類& 類 = (*頭.截斷)[截斷鍵(讀, u截, b截)];
             ++類.筆數;
-            if (類.樣本們.size() < 文字編碼::判定::樣本上限) 類.樣本們.append({n + 1, i, b, 讀});
+            if (類.樣本們.size() < 文字編碼::判定::樣本上限)
+                類.樣本們.append({n + 1, i, b, 讀,
+                                  鍵欄 >= 0 ? QByteArray::fromStdString(DBF鍵(*t, 頭.型別[鍵欄], 記錄, 鍵欄))
+                                            : QByteArray()});
         }
         if (鍵欄 >= 0)
             鍵們.emplace_back(DBF鍵(*t, 頭.型別[鍵欄], 記錄, 鍵欄), n);

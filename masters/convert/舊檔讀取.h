@@ -63,7 +63,9 @@ struct 讀取結果;
 // What a dBase file's values cut at their field's width say, once the
 // encoding of their records is settled (the file's records judged, a
 // doubtful one answered): "「goods.dbf」有 1 個欄位值的最後一個字被欄寬截斷，
-// 只讀到前一個字：" and the values by record, field and the bytes left out.
+// 只讀到前一個字：" and the values by record (its code, "P1", as the refusal
+// lists name it, when the file is read by a key; else "第 1 筆"), field and
+// the bytes left out.
 // Empty when none is cut in the encoding its record is read in.
 QString 截斷附註(const 讀取結果& 檔, const QString& 路徑);
 
@@ -85,6 +87,7 @@ struct 截斷值 {
     int 欄 = 0;    // the field
     QByteArray 位元組;
     文字編碼::判讀 判讀 = 文字編碼::判讀::ASCII;  // the record's
+    QByteArray 代號;  // the record's key as its bytes, when the file is read by a key
 };
 
 struct 讀取結果 {

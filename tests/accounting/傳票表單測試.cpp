@@ -116,6 +116,97 @@ class VoucherFormTest : public QObject, public SlipFormFixture {
                  QString("0"));
     }
 
+    // A voucher typed on row 1, the keyboard then moving on into row 2:
+    // Enter off the last cell and through row 2's cells, a zero typed in an
+    // amount of row 2, a text typed and rubbed out again. Saved, it has one
+    // line, and the query lists that one line; the screen shows it stored.
+    void keyboardIntoRowTwoStoresNoEmptyLine_data() {
+        QTest::addColumn<int>("方式");
+        QTest::newRow("Enter through row 2") << 0;
+        QTest::newRow("a zero debit in row 2") << 1;
+        QTest::newRow("a zero credit in row 2") << 2;
+        QTest::newRow("a text typed and rubbed out") << 3;
+        QTest::newRow("an account typed in row 2, then Delete") << 4;
+        QTest::newRow("an amount typed in row 2, then 0") << 5;
+    }
+    void keyboardIntoRowTwoStoresNoEmptyLine() {
+        QFETCH(int, 方式);
+        auto* f = 開啟<frm傳票輸入作業>();
+        auto* t = f->fml明細;
+        模態守衛<frm會計科目輔助視窗> 挑選([](frm會計科目輔助視窗& w) { w.reject(); });
+        鍵入格(t, 1, 1, "1101");
+        QTRY_COMPARE(t->文字(1, 2), QString("現金"));
+        鍵入格(t, 1, 3, "3000");
+        鍵入格(t, 1, 6, "4101");
+        QTRY_COMPARE(t->文字(1, 7), QString("銷貨收入"));
+        鍵入格(t, 1, 8, "3000");
+        const auto 鍵 = [t](Qt::Key k) {
+            QTest::keyClick(t->編輯中() ? static_cast<QWidget*>(t->編輯框()) : t, k);
+        };
+        t->setFocus();
+        t->設定作用中儲存格(1, 10);
+        鍵(Qt::Key_Return);
+        QTRY_COMPARE(t->目前列(), 2);
+        if (方式 == 0)
+            for (int i = 0; i < 10; ++i) 鍵(Qt::Key_Return);
+        if (方式 == 1) 鍵入格(t, 2, 3, "0");
+        if (方式 == 2) 鍵入格(t, 2, 8, "0");
+        if (方式 == 4) {
+            鍵入格(t, 2, 1, "1101");
+            QTRY_COMPARE(t->文字(2, 2), QString("現金"));
+            t->setFocus();
+            t->設定作用中儲存格(2, 1);
+            QTest::keyClick(t, Qt::Key_Delete);
+            QVERIFY(t->文字(2, 2).isEmpty());
+        }
+        if (方式 == 5) {
+            鍵入格(t, 2, 3, "5");
+            鍵入格(t, 2, 3, "0");
+        }
+        if (方式 == 3) {
+            t->設定作用中儲存格(2, 5);
+            QTest::keyClick(t, 'x');
+            鍵(Qt::Key_Backspace);
+            鍵(Qt::Key_Return);
+        }
+        QCOMPARE(f->txt借方金額->text(), QString("3000"));
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("資料儲存完畢!"));
+        QCOMPARE(單值("SELECT count(*) FROM 轉帳傳票作業明細"), QString("1"));
+        QCOMPARE(單值("SELECT 借方代號 || '/' || 貸方代號 FROM 轉帳傳票作業明細"), QString("1101/4101"));
+        QVERIFY(t->文字(2, 1).isEmpty() && t->文字(2, 3).isEmpty() && t->文字(2, 8).isEmpty());
+        QCOMPARE(f->txt借方金額->text(), QString("3000"));
+        QCOMPARE(f->txt貸方金額->text(), QString("3000"));
+        QVERIFY(挑選.開啟時.isEmpty());
+        // The voucher query lists the voucher's one line.
+        f->執行按鈕("search");
+        QCOMPARE(f->pic查詢明細表->MSHFlexGrid1->列數(), 1);
+    }
+
+    // Another station deletes the voucher on the screen, the only one: the
+    // save is refused and the screen kept; 修改 then finds no voucher and
+    // leaves the grid empty, and the totals follow the grid, never the
+    // voucher that was there.
+    void totalsFollowTheGridAfterTheVoucherIsDeletedElsewhere() {
+        存傳票({}, "3000");
+        auto* f = 開啟<frm傳票輸入作業>();
+        QCOMPARE(f->txt借方金額->text(), QString("3000"));
+        QCOMPARE(f->txt貸方金額->text(), QString("3000"));
+        執行("DELETE FROM 轉帳傳票作業明細");
+        執行("DELETE FROM 轉帳傳票作業");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(記錄->最後內容(), QString("此筆資料已不存在(可能已被其他使用者刪除), 無法更新!"));
+        QCOMPARE(f->fml明細->文字(1, 3), QString("3000"));
+        QCOMPARE(f->txt借方金額->text(), QString("3000"));
+        f->執行按鈕("edit");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QVERIFY(f->fml明細->文字(1, 1).isEmpty());
+        QVERIFY(f->fml明細->文字(1, 3).isEmpty());
+        QCOMPARE(f->txt借方金額->text(), QString("0"));
+        QCOMPARE(f->txt貸方金額->text(), QString("0"));
+    }
+
     // A code no account has opens the pick-list; closing it without a
     // choice keeps the typed code out of the cell.
     void unknownCodeLeftOut() {

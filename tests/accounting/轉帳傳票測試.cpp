@@ -159,6 +159,46 @@ TEST_F(轉帳傳票測試, 新傳票空白單號依日期取號並寫入明細) 
     EXPECT_TRUE(單值("SELECT 審單 IS NULL FROM 轉帳傳票作業 WHERE ID = '11305030043'").toBool());
 }
 
+// A line with no account and no amount on either side (a grid row the
+// keyboard passed through, a text alone) is never stored, new or changed;
+// the lines around it keep their order. One with an amount and no account
+// stays refused, by its row on the screen.
+TEST_F(轉帳傳票測試, 沒有科目也沒有金額的行不寫入) {
+    傳票分錄 空;
+    空.借方金額 = "0";
+    空.貸方金額 = "";
+    傳票分錄 只有說明;
+    只有說明.說明 = "期初結轉";
+    只有說明.借方金額 = " 0.00001 ";  // nothing once rounded to the books' places
+    auto r = 新增("", "1130503", {借("1101", "3000"), 空, 貸("4101", "3000"), 只有說明});
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    ASSERT_EQ(r.明細.size(), 2);
+    auto v = 讀(r.單號);
+    ASSERT_EQ(v.明細.size(), 2);
+    EXPECT_EQ(v.明細[0].借方代號, "1101");
+    EXPECT_EQ(v.明細[1].貸方代號, "4101");
+    EXPECT_EQ(單值("SELECT group_concat(NO) FROM 轉帳傳票作業明細 WHERE ID = ?", {r.單號}).toString(), "1,2");
+
+    // Changed with an empty row after its lines: still two lines.
+    轉帳傳票儲存要求 q;
+    q.種類 = 單據儲存種類::修改;
+    q.目前單號 = r.單號;
+    q.顯示影像 = 轉帳傳票::影像(v);
+    q.表頭 = {r.單號, "1130503", {}, false};
+    q.明細 = {借("1101", "2000"), 貸("4101", "2000"), 空};
+    r = 轉帳傳票::儲存(環境, q);
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(讀(r.單號).明細.size(), 2);
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = ?", {r.單號}).toInt(), 2);
+
+    // An amount without its account: refused by its row, nothing written.
+    傳票分錄 無科目 = 貸("", "5");
+    r = 新增("", "1130503", {借("1101", "5"), 空, 無科目});
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "序「3」「貸方科目」欄位不可為空白!");
+    EXPECT_EQ(單值("SELECT count(*) FROM 轉帳傳票作業").toInt(), 1);
+}
+
 TEST_F(轉帳傳票測試, 取號只看同日且手打的號碼不算) {
     執行("INSERT INTO 轉帳傳票作業 (ID) VALUES ('1130502 9999'), ('11305040001'), ('1130503ABCD')");
     auto r = 新增("", "1130503", {});

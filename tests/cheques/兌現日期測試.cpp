@@ -77,6 +77,13 @@ TEST_P(兌現測試, 整批兌現的截止日不是日期則拒絕) {
         EXPECT_EQ(檔案內容(cn), 前);
     }
     支票("K8", 800, "1150230");
+    // A 6-digit cut-off is the padded day, never the text "991231" (after
+    // every 7-digit date): nothing is due by 0991231.
+    const QString 截止前 = 檔案內容(cn);
+    const auto r6 = 票據兌現::整批兌現(db.連線字串(), "991231");
+    ASSERT_TRUE(r6.成功) << r6.訊息.toStdString();
+    EXPECT_EQ(r6.兌現張數, 0);
+    EXPECT_EQ(檔案內容(cn), 截止前);
     const auto r = 票據兌現::整批兌現(db.連線字串(), "1150310");
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     EXPECT_EQ(r.兌現張數, 4);

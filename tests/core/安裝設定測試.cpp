@@ -1,12 +1,26 @@
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/安裝設定.h"
 #include "data/資料模型.h"
@@ -504,4 +518,246 @@ TEST(安裝設定, 補齊後會超過上限的手寫檔案不補) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), 內容);
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tallyforge.ini"});
+}
+
+// ---- Syncing the folder -------------------------------------------------------
+
+// The calls the settings make that put a file in place, as the test binary
+// sees them: this file's fsync and rename stand before the C library's and
+// pass every call on, noting what they touched while 同步記錄::開 is set.
+namespace 同步記錄 {
+std::mutex 互斥;
+bool 開 = false;
+std::vector<std::string> 記錄;  // "fsync <path>", "rename <from> <to>"
+
+void 記下(const std::string& 事) {
+    std::lock_guard<std::mutex> g(互斥);
+    if (開) 記錄.push_back(事);
+}
+
+std::string 路徑(int fd) {
+    char 緩衝[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), 緩衝, sizeof 緩衝);
+    return n > 0 ? std::string(緩衝, n) : std::string();
+}
+}  // namespace 同步記錄
+
+extern "C" int fsync(int fd) {
+    static const auto 原本 = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    同步記錄::記下("fsync " + 同步記錄::路徑(fd));
+    return 原本(fd);
+}
+
+extern "C" int rename(const char* 從, const char* 到) {
+    static const auto 原本 =
+        reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    同步記錄::記下(std::string("rename ") + 從 + " " + 到);
+    return 原本(從, 到);
+}
+
+// A settings file put in place (created, completed, saved again in one
+// reading) is in the folder for good only once the folder is synced after
+// the file's rename or creation: a power cut before would bring back the old
+// file, or none.
+TEST(安裝設定, 檔案就位後同步資料夾) {
+    const struct {
+        const char* 名稱;
+        QByteArray 內容;  // null: no file yet
+        bool 改存;        // a rename is made
+    } 案例[] = {
+        {"a new file", {}, false},
+        {"a hand-written file completed", "[Company]\nName=甲商行\n", true},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        QTemporaryDir d;
+        const std::string 資料夾 = QFileInfo(d.path()).canonicalFilePath().toStdString();
+        const std::string 檔案 = 資料夾 + "/Tallyforge.ini";
+        if (!c.內容.isNull()) {
+            QFile f(d.path() + "/Tallyforge.ini");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.內容);
+        }
+        {
+            std::lock_guard<std::mutex> g(同步記錄::互斥);
+            同步記錄::記錄.clear();
+            同步記錄::開 = true;
+        }
+        安裝設定::讀取或建立(d.path());
+        std::vector<std::string> 記;
+        {
+            std::lock_guard<std::mutex> g(同步記錄::互斥);
+            同步記錄::開 = false;
+            記 = 同步記錄::記錄;
+        }
+        std::string 全部;
+        for (const auto& e : 記) 全部 += e + "\n";
+        SCOPED_TRACE(全部);
+        const auto 位 = [&](const std::string& 事) {
+            return std::find(記.begin(), 記.end(), 事) - 記.begin();
+        };
+        const auto 檔 = c.改存 ? 位("rename " + 資料夾 + "/Tallyforge.ini.new " + 檔案) : 位("fsync " + 檔案);
+        ASSERT_LT(檔, qsizetype(記.size()));
+        const auto 夾 = std::find(記.begin() + 檔, 記.end(), "fsync " + 資料夾);
+        EXPECT_NE(夾, 記.end()) << "the folder is not synced after the file";
+    }
+}
+
+// ---- The lock of a rewrite ----------------------------------------------------
+
+namespace {
+
+// A lock file as another program left it, its last change 秒前 seconds ago.
+void 放鎖(const QString& 鎖檔, const QByteArray& 內容, int 秒前) {
+    QFile f(鎖檔);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(內容);
+    f.close();
+    const qint64 t = QDateTime::currentSecsSinceEpoch() - 秒前;
+    const struct timeval 時[2] = {{time_t(t), 0}, {time_t(t), 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(鎖檔).constData(), 時), 0);
+}
+
+QByteArray 讀檔(const QString& 路徑) {
+    QFile f(路徑);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The id of a process that ran and is gone.
+pid_t 已結束的行程() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    int 狀態 = 0;
+    ::waitpid(pid, &狀態, 0);
+    return pid;
+}
+
+QByteArray 持有者(qint64 pid, const QString& 主機) {
+    return QByteArray::number(pid) + "\nTallyforge\n" + 主機.toUtf8() + "\n";
+}
+
+}  // namespace
+
+// A lock its holder left behind (killed between creating it and writing its
+// id, or before it could remove it) is taken over at once; one a running
+// program of this computer names, or another computer's, is waited for until
+// it is 30 seconds old, and left as it is.
+TEST(安裝設定, 留下的鎖接手而有人持有的鎖等候) {
+    const QString 本機 = QSysInfo::machineHostName();
+    const struct {
+        const char* 名稱;
+        QByteArray 內容;
+        int 秒前;
+        bool 接手;
+    } 案例[] = {
+        {"empty, left by a kill", "", 10, true},
+        {"empty, just made", "", 0, false},
+        {"a process that is gone", 持有者(已結束的行程(), 本機), 0, true},
+        {"a process that is gone, no host", QByteArray::number(qint64(已結束的行程())) + "\n", 0, true},
+        {"no process named", "Tallyforge\n", 0, true},
+        {"a running process", 持有者(::getpid(), 本機), 0, false},
+        {"a running process, no host", QByteArray::number(qint64(::getpid())) + "\n", 0, false},
+        {"another computer's", 持有者(已結束的行程(), "st2-" + 本機), 0, false},
+        {"a running process, 31 seconds old", 持有者(::getpid(), 本機), 31, true},
+    };
+    for (const auto& c : 案例) {
+        SCOPED_TRACE(c.名稱);
+        QTemporaryDir d;
+        const QString 設定檔 = 安裝設定::檔案路徑(d.path());
+        const QString 鎖檔 = 安裝設定鎖::鎖檔路徑(設定檔);
+        EXPECT_EQ(鎖檔, 設定檔 + ".lock");
+        放鎖(鎖檔, c.內容, c.秒前);
+        QElapsedTimer 計時;
+        計時.start();
+        {
+            安裝設定鎖 鎖(設定檔);
+            EXPECT_EQ(鎖.取得(300), c.接手);
+            if (c.接手) {
+                EXPECT_LT(計時.elapsed(), 300);
+                EXPECT_EQ(讀檔(鎖檔), 持有者(::getpid(), 本機));
+            } else {
+                EXPECT_GE(計時.elapsed(), 300);
+                EXPECT_EQ(讀檔(鎖檔), c.內容);
+            }
+        }
+        // Released, a taken-over lock is gone; one waited for stays.
+        EXPECT_EQ(QFile::exists(鎖檔), !c.接手);
+    }
+}
+
+// The start after a kill that left an empty lock completes a hand-written
+// file at once instead of waiting 15 seconds and refusing; a lock a running
+// program holds is never taken, and is free again once it lets go.
+TEST(安裝設定, 啟動時接手被中斷留下的空鎖) {
+    QTemporaryDir d;
+    const QString 設定檔 = 安裝設定::檔案路徑(d.path());
+    {
+        QFile f(設定檔);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Company]\nName=甲商行\n");
+    }
+    放鎖(安裝設定鎖::鎖檔路徑(設定檔), "", 5);
+    QElapsedTimer 計時;
+    計時.start();
+    bool 新建 = false;
+    const 安裝設定 s = 安裝設定::讀取或建立(d.path(), &新建);
+    EXPECT_LT(計時.elapsed(), 5000);
+    EXPECT_TRUE(新建);
+    EXPECT_EQ(s.公司名稱, "甲商行");
+    EXPECT_FALSE(s.資料庫密碼.isEmpty());
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tallyforge.ini"});
+
+    std::optional<安裝設定鎖> 持有;
+    持有.emplace(設定檔);
+    ASSERT_TRUE(持有->取得(0));
+    安裝設定鎖 另一個(設定檔);
+    EXPECT_FALSE(另一個.取得(200));
+    持有.reset();
+    EXPECT_TRUE(另一個.取得(200));
+}
+
+// Starts racing for a lock left behind: one takes it over, the others wait
+// for it, and no two ever hold it at once, whether the left lock is empty
+// or names a process that is gone.
+TEST(安裝設定, 搶留下的鎖的程式不會同時持有) {
+    for (const bool 空 : {true, false}) {
+        SCOPED_TRACE(空 ? "an empty lock" : "a lock of a process that is gone");
+        QTemporaryDir d;
+        const QString 設定檔 = 安裝設定::檔案路徑(d.path());
+        放鎖(安裝設定鎖::鎖檔路徑(設定檔), 空 ? QByteArray() : 持有者(已結束的行程(), QSysInfo::machineHostName()),
+             空 ? 10 : 0);
+        const QByteArray 在內 = QFile::encodeName(d.path() + "/holding");
+        std::vector<pid_t> 行程;
+        for (int i = 0; i < 8; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                int 結果 = 0;
+                for (int 回 = 0; 回 < 5 && 結果 == 0; ++回) {
+                    安裝設定鎖 鎖(設定檔);
+                    if (!鎖.取得(10000)) {
+                        結果 = 2;
+                        break;
+                    }
+                    // Only the holder may be inside.
+                    const int fd = ::open(在內.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                    if (fd < 0) {
+                        結果 = 1;
+                        break;
+                    }
+                    ::close(fd);
+                    ::usleep(2000);
+                    ::unlink(在內.constData());
+                }
+                ::_exit(結果);
+            }
+            行程.push_back(pid);
+        }
+        for (const pid_t pid : 行程) {
+            int 狀態 = 0;
+            ASSERT_EQ(::waitpid(pid, &狀態, 0), pid);
+            ASSERT_TRUE(WIFEXITED(狀態));
+            EXPECT_EQ(WEXITSTATUS(狀態), 0) << "1: two held it at once, 2: it was never had";
+        }
+        EXPECT_FALSE(QFile::exists(安裝設定鎖::鎖檔路徑(設定檔)));
+    }
 }

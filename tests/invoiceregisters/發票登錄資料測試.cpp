@@ -211,6 +211,8 @@ TEST_F(登錄測試, 儲存前檢查依序) {
         {"AB1", "1140520", "XX", "105", "「客戶名稱」輸入錯誤!", "txt客戶代號"},
         {"AB1", "1140520", "", "105", "", ""},
         {"AB1", "1140520", "乙", "105", "", ""},
+        {"AB1", "991315", "", "105", "「發票日期」日期輸入錯誤!", "txt發票日期"},
+        {"AB1", " 991215 ", "", "105", "", ""},
     };
     for (const auto& c : 案例) {
         登錄輸入 in{c.號碼, c.日期, c.代號, "", "100", "5", c.總額, false};
@@ -219,6 +221,9 @@ TEST_F(登錄測試, 儲存前檢查依序) {
         EXPECT_EQ(r.焦點, QString(c.焦點)) << c.號碼;
         EXPECT_EQ(r.可存, QString(c.訊息).isEmpty());
     }
+    // A 6-digit date is stored padded, as every slip's service stores it.
+    EXPECT_EQ(檢查儲存(cn, 客戶登錄(), {"AB1", "991215", "", "", "100", "5", "105", false}).記錄.發票日期,
+              "0991215");
     // A typed short name is looked up and stored as the customer's code.
     auto r = 檢查儲存(cn, 客戶登錄(), {"AB1.9", "1140520", "乙", "x", "100", "", "", true});
     ASSERT_TRUE(r.可存);

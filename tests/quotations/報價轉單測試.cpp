@@ -267,6 +267,24 @@ TEST_F(轉單測試, 轉進貨未確認不動庫存用建議單價) {
     EXPECT_EQ(值("SELECT coalesce(成交, '') || 進貨單號 FROM 報價作業"), "N" + r.單號);
 }
 
+// A 6-digit date is taken as the sales and purchase services take it:
+// padded, never refused as no date.
+TEST_F(轉單測試, 六位日期補零後轉銷貨) {
+    const auto r = 報價資料::轉銷貨(銷貨環境, 要求("099121501", "991215"));
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    銷貨單 單;
+    ASSERT_TRUE(銷貨資料::讀取(cn, r.單號, &單));
+    EXPECT_EQ(單.表頭.異動日期, "0991215");
+}
+
+TEST_F(轉單測試, 六位日期補零後轉進貨) {
+    const auto r = 報價資料::轉進貨(進貨環境, 要求("099121501", " 991215"));
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    進貨單 單;
+    ASSERT_TRUE(進貨資料::讀取(cn, r.單號, &單));
+    EXPECT_EQ(單.表頭.異動日期, "0991215");
+}
+
 TEST_F(轉單測試, 轉進貨約定價負一取進貨紀錄) {
     // An agreed cost of -1 is no agreed cost: the last price paid (8) is
     // written, never -1.

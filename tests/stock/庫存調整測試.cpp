@@ -194,6 +194,19 @@ TEST_P(庫存調整測試, 改單號時表頭與明細移到新單號) {
     EXPECT_EQ(顯示(QStringLiteral("R2")).明細們.size(), 2);
 }
 
+// A 6-digit date is stored padded, as the sales and purchase services store
+// it, new or changed; the slip then reads back as shown.
+TEST_P(庫存調整測試, 六位日期補零後儲存) {
+    ASSERT_TRUE(新增(slip(QStringLiteral("D1"), {line("P1", "1")}, QStringLiteral(" 991215"))).成功了());
+    const QString 表 = 設定(GetParam()).表頭表;
+    EXPECT_EQ(單值("SELECT 日期 FROM " + 表 + " WHERE 單號 = 'D1'").toString(), "0991215");
+    auto r = 修改(QStringLiteral("D1"), 顯示(QStringLiteral("D1")),
+                  slip(QStringLiteral("D1"), {line("P1", "1")}, QStringLiteral("991216")));
+    ASSERT_TRUE(r.成功了()) << r.訊息.toStdString();
+    EXPECT_EQ(單值("SELECT 日期 FROM " + 表 + " WHERE 單號 = 'D1'").toString(), "0991216");
+    EXPECT_EQ(顯示(QStringLiteral("D1")).日期, "0991216");
+}
+
 TEST_P(庫存調整測試, 他站已異動時拒絕且庫存與明細一致) {
     ASSERT_TRUE(新增(slip(QStringLiteral("W1"), {line("P1", "5")})).成功了());
     const 單據 甲顯示 = 顯示(QStringLiteral("W1"));

@@ -264,6 +264,27 @@ class CashVoucherFormTest : public QObject, public SlipFormFixture {
         QCOMPARE(單值("SELECT 合計 FROM 現金支出資料"), QString("100"));
     }
 
+    // Another station deletes the only voucher on the screen: the save is
+    // refused and the screen kept; 修改 then finds none, and the total goes
+    // with the grid's lines.
+    void totalFollowsTheGridAfterTheVoucherIsDeletedElsewhere() {
+        執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 合計) VALUES ('11305010001', '1130501', '3000')");
+        執行("INSERT INTO 現金支出明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "
+             "VALUES ('6101', '薪資', '3000', '11305010001', 1)");
+        交接區().g顯示代號 = "11305010001";
+        auto* f = 開(false);
+        QCOMPARE(f->txt合計->text(), QString("3000"));
+        執行("DELETE FROM 現金支出明細");
+        執行("DELETE FROM 現金支出資料");
+        記錄->預定回答(訊息回答::是);
+        f->執行按鈕("save");
+        QCOMPARE(f->txt合計->text(), QString("3000"));
+        f->執行按鈕("edit");
+        QCOMPARE(記錄->最後內容(), QString("資料庫無任何資料, 請先新增資料!"));
+        QVERIFY(f->fml明細->文字(1, 3).isEmpty());
+        QCOMPARE(f->txt合計->text(), QString());
+    }
+
     void auditLockAndDelete() {
         執行("INSERT INTO 現金支出資料 (傳票單號, 異動日期, 審單, 合計) VALUES ('11305010001', '1130501', 'V', '5')");
         執行("INSERT INTO 現金支出明細 (會計科目, 科目名稱, 金額, 傳票單號, 序) "

@@ -103,33 +103,34 @@ TEST_F(產品轉檔測試, 表頭筆數落後於檔案) {
 
 // A UTF-8 file whose 20-byte DESC holds a name its writer cut at byte 20,
 // inside its last character: the name is read to the character before and
-// the cut is said with the outcome, by record, field and bytes, also when
-// it is said only once the file's reading is chosen.
+// the cut is said with the outcome, by the record's code (as the refusals
+// name it, not where it stands in the file), field and bytes, also when it
+// is said only once the file's reading is chosen.
 TEST_F(產品轉檔測試, 欄寬截斷的字) {
     QVector<DBF測試欄> 欄 = 產品欄;
     欄[1].寬 = 20;
     const QByteArray 名 = QString("台北市中山區大").toUtf8();  // 21 bytes
     const QString 說明 =
         "「cr100.dbf」有 1 個欄位值的最後一個字被欄寬截斷，只讀到前一個字：\n"
-        "第 2 筆 DESC 截去 E5 A4，讀作「台北市中山區」";
-    轉檔::轉檔結果 r = 轉({{"P1", "中文"}, {"P2", 名}}, 欄);
+        "P7 DESC 截去 E5 A4，讀作「台北市中山區」";
+    轉檔::轉檔結果 r = 轉({{"P1", "中文"}, {"P7", 名}}, 欄);
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
     EXPECT_EQ(r.已匯入, 2);
-    EXPECT_EQ(值("P2", "產品名稱"), "台北市中山區");
+    EXPECT_EQ(值("P7", "產品名稱"), "台北市中山區");
     EXPECT_EQ(r.附註, QStringList({說明}));
 
     // With a record asked about, the cut is said after the answer.
     庫.執行("DELETE FROM 產品資料");
     const QString p = 目錄.filePath("cr100.dbf");
     QFile::remove(p);
-    ASSERT_TRUE(寫DBF檔(p, 欄, {{"P1", "中文"}, {"P2", 名}, {"P3", "Сабина"}}));
+    ASSERT_TRUE(寫DBF檔(p, 欄, {{"P1", "中文"}, {"P7", 名}, {"P3", "Сабина"}}));
     const 連線設定 c = 連線設定::解析(庫.連線字串());
     客戶轉檔::轉檔設定 設定{p, c.檔案, c.密碼};
     設定.問編碼 = [](const QString&, 文字編碼::編碼 建議) { return 建議; };
     r = 產品轉檔::匯入產品DBF資料(設定);
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
     EXPECT_EQ(值("P3", "產品名稱"), "Сабина");
-    EXPECT_EQ(值("P2", "產品名稱"), "台北市中山區");
+    EXPECT_EQ(值("P7", "產品名稱"), "台北市中山區");
     EXPECT_EQ(r.附註, QStringList({說明}));
 }
 
