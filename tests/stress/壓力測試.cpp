@@ -1939,6 +1939,22 @@ QStringList 轉單檢查(const QString& 字串) {
     return 違反;
 }
 
+// The receivable, payable and notes accounts against their lists and
+// registers (帳冊不變量::檢查帳款科目: every voucher of the run is a posting's
+// own), until the run's history deletion: it deletes the month's slips that
+// are still open too (their postings carried onto the opening voucher), which
+// the lists then lack.
+QStringList 帳款科目檢查(const QString& 字串) {
+    {
+        資料庫連線 cn(字串);
+        if (!cn.單值(QStringLiteral("SELECT trim(coalesce(max(刪除時間), '')) FROM 系統資料"))
+                 .toString()
+                 .isEmpty())
+            return {};
+    }
+    return 帳冊不變量::檢查帳款科目(字串);
+}
+
 // The opening stock of the books as they stand: the preparation's, plus what
 // the history deletions took from the movements.
 QHash<QString, double> 期初及歷史(const QString& 字串, QHash<QString, double> 期初) {
@@ -2059,7 +2075,8 @@ int 父行程(const QString& 程式, const QStringList& a) {
         // too): the run never reads them.
         for (const QString& f : QDir(資料夾).entryList({QStringLiteral("Tallyforge-*前-*.mdb*")}))
             QFile::remove(資料夾 + QLatin1Char('/') + f);
-        const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 轉單檢查(字串) +
+        const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 帳款科目檢查(字串) +
+                              轉單檢查(字串) +
                               媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) +
                               未解釋拒絕();
         資料庫::清空連線池();
