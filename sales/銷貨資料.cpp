@@ -239,7 +239,8 @@ QString 傳票參考(const QString& 單別, const QString& 單號) { return 參�
 namespace {
 
 // The voucher lines of a sale (出貨) or a return.
-QVector<傳票分錄> 傳票分錄of(const QString& 單號, const 銷貨表頭& h, const QString& 簡稱, bool 出貨) {
+QVector<傳票分錄> 傳票分錄of(const QString& 單號, const 銷貨表頭& h, const QString& 簡稱,
+                             bool 出貨) {
     const QString 參 = 參考(h.單別, 單號);
     const QString 說明 = 單號 + QStringLiteral(" , ") + 簡稱;
     QVector<傳票分錄> 分錄;

@@ -1497,11 +1497,12 @@ class 工作站 {
             "SELECT trim(k.子產品代號), total(val(k.異動數量)) FROM 銷貨明細元件 k JOIN 銷貨明細 d "
             "ON d.銷貨單號 = k.銷貨單號 AND d.序 = k.序 JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
             "WHERE trim(coalesce(d.BOM扣庫存, '')) = '2' GROUP BY 1",
-            QStringLiteral("SELECT trim(b.子產品代號), total(-(%1) * val(d.數量) * val(b.使用量)) "
-                           "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 JOIN 產品明細 b "
-                           "ON b.產品代號 = trim(d.產品代號) WHERE trim(coalesce(d.BOM扣庫存, '')) = "
-                           "'2' AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k WHERE k.銷貨單號 = "
-                           "d.銷貨單號 AND k.序 = d.序) GROUP BY 1")
+            QStringLiteral(
+                "SELECT trim(b.子產品代號), total(-(%1) * val(d.數量) * val(b.使用量)) "
+                "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 JOIN 產品明細 b "
+                "ON b.產品代號 = trim(d.產品代號) WHERE trim(coalesce(d.BOM扣庫存, '')) = "
+                "'2' AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k WHERE k.銷貨單號 = "
+                "d.銷貨單號 AND k.序 = d.序) GROUP BY 1")
                 .arg(號),
             "SELECT trim(d.產品代號), total(val(d.數量)) FROM 進貨明細 d JOIN 進貨資料 h ON "
             "h.進貨單號 = d.進貨單號 WHERE trim(coalesce(h.帳款確認, '')) <> '' GROUP BY 1",
@@ -2083,10 +2084,9 @@ int 父行程(const QString& 程式, const QStringList& a) {
         // too): the run never reads them.
         for (const QString& f : QDir(資料夾).entryList({QStringLiteral("Tallyforge-*前-*.mdb*")}))
             QFile::remove(資料夾 + QLatin1Char('/') + f);
-        const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 帳款科目檢查(字串) +
-                              轉單檢查(字串) +
-                              媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) +
-                              未解釋拒絕();
+        const QStringList v =
+            帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 帳款科目檢查(字串) + 轉單檢查(字串) +
+            媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) + 未解釋拒絕();
         資料庫::清空連線池();
         std::printf("check after %d kills: %d saves committed, %lld violations\n", 已殺,
                     合計(已存筆數(資料夾)), static_cast<long long>(v.size()));

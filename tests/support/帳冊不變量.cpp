@@ -287,9 +287,9 @@ QHash<QString, int> 傳票張數(資料庫連線& cn) {
 // kind the rule reads.
 QHash<QString, QString> 銷貨傳票參考(資料庫連線& cn, const QHash<QString, int>& 張數) {
     QHash<QString, QString> r;
-    for (const auto& 列 :
-         列們(cn, QStringLiteral("SELECT trim(h.銷貨單號), coalesce(h.單別, ''), %1 FROM 銷貨資料 h")
-                      .arg(銷貨單別::文字語法(QStringLiteral("h"))))) {
+    for (const auto& 列 : 列們(
+             cn, QStringLiteral("SELECT trim(h.銷貨單號), coalesce(h.單別, ''), %1 FROM 銷貨資料 h")
+                     .arg(銷貨單別::文字語法(QStringLiteral("h"))))) {
         const QString 存 = 銷貨資料::傳票參考(列[1], 列[0]);
         r.insert(列[0], 銷貨單別::可辨(列[1]) || 張數.contains(存)
                             ? 存
@@ -318,9 +318,9 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票
     // reference (those of receipts, payments and cheques come in 其他傳票).
     QHash<QString, QString> 應有;  // reference -> the record it belongs to
     QHash<QString, QString> 日期;  // reference -> the date its voucher is dated by
-    for (const auto& r :
-         列們(cn, QStringLiteral("SELECT trim(銷貨單號), trim(coalesce(異動日期, '')) FROM 銷貨資料 "
-                                 "WHERE val(總計) <> 0"))) {
+    for (const auto& r : 列們(
+             cn, QStringLiteral("SELECT trim(銷貨單號), trim(coalesce(異動日期, '')) FROM 銷貨資料 "
+                                "WHERE val(總計) <> 0"))) {
         const QString 參 = 銷參.value(r[0]);
         應有.insert(參, QStringLiteral("銷貨資料 ") + r[0]);
         日期.insert(參, r[1]);
@@ -586,8 +586,7 @@ void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& �
         if (!銷貨資料::讀取(cn, r[0], &單)) continue;
         const QString 號 = r[0].trimmed();
         比傳票(存, 銷參.value(號), 分錄科目額(銷貨資料::自動傳票分錄(cn, r[0], 單.表頭, {})),
-               單.表頭.異動日期,
-               QStringLiteral("銷貨資料 ") + 號, 違反);
+               單.表頭.異動日期, QStringLiteral("銷貨資料 ") + 號, 違反);
     }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT 進貨單號 FROM 進貨資料 WHERE val(總計) <> 0"))) {
@@ -634,8 +633,10 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
         // books' four places; and nothing of the money is overdrawn.
         const double 沖折 = 四捨五入(沖 + 折, 4), 錢 = 四捨五入(現 + 票 + 折, 4);
         if (沖折 > 錢)
-            違反 << QStringLiteral("%1: 本次沖帳 %2 與折讓 %3 共 %4, 超過%5 %6、%7 %8 與折讓的合計 %9")
-                        .arg(誰, 數(沖), 數(折), 數(沖折), s.現金欄, 數(現), s.票據欄, 數(票), 數(錢));
+            違反 << QStringLiteral(
+                        "%1: 本次沖帳 %2 與折讓 %3 共 %4, 超過%5 %6、%7 %8 與折讓的合計 %9")
+                        .arg(誰, 數(沖), 數(折), 數(沖折), s.現金欄, 數(現), s.票據欄, 數(票),
+                             數(錢));
         if (四捨五入(資料庫::val(r[4]), 4) < 0)
             違反 << QStringLiteral("%1: %2 %3 小於 0").arg(誰, s.未銷欄名, 數(資料庫::val(r[4])));
         銷帳::傳票金額 m;
@@ -719,8 +720,7 @@ void 檢查主檔代號空白(const 主檔代號& m, QStringList& 違反) {
             QString 說 = QStringLiteral("%1: %2 '%3' 前後有空白").arg(m.主檔, m.欄, c);
             QStringList 他 = *it;
             他.removeAll(c);
-            if (!他.isEmpty())
-                說 += QStringLiteral(" (去空白後與 %1 同碼)").arg(代號列(他));
+            if (!他.isEmpty()) 說 += QStringLiteral(" (去空白後與 %1 同碼)").arg(代號列(他));
             違反 << 說;
         }
 }
@@ -739,16 +739,17 @@ void 檢查對象存在(資料庫連線& cn, QStringList& 違反) {
     const struct {
         const char *表, *鍵, *欄, *主檔, *主檔欄;
         bool 必在;  // the code must be a master's (a voucher line's is 檢查傳票科目's)
-    } 對象[] = {{"銷貨資料", "銷貨單號", "客戶代號", "客戶資料", "客戶代號", true},
-                {"進貨資料", "進貨單號", "廠商代號", "廠商資料", "廠商代號", true},
-                {"收款銷帳資料", "銷帳單號", "客戶代號", "客戶資料", "客戶代號", true},
-                {"付款銷帳資料", "付款單號", "廠商代號", "廠商資料", "廠商代號", true},
-                {"發票列印作業", "發票號碼", "客戶代號", "客戶資料", "客戶代號", true},
-                {"發薪資料", "薪資單號", "員工代號", "員工資料", "員工代號", true},
-                {"轉帳傳票作業明細", "ID || '-' || NO", "借方代號", "會計科目資料", "會計科目", false},
-                {"轉帳傳票作業明細", "ID || '-' || NO", "貸方代號", "會計科目資料", "會計科目", false},
-                {"現金支出明細", "傳票單號 || '-' || 序", "會計科目", "會計科目資料", "會計科目", false},
-                {"現金收入明細", "傳票單號 || '-' || 序", "會計科目", "會計科目資料", "會計科目", false}};
+    } 對象[] = {
+        {"銷貨資料", "銷貨單號", "客戶代號", "客戶資料", "客戶代號", true},
+        {"進貨資料", "進貨單號", "廠商代號", "廠商資料", "廠商代號", true},
+        {"收款銷帳資料", "銷帳單號", "客戶代號", "客戶資料", "客戶代號", true},
+        {"付款銷帳資料", "付款單號", "廠商代號", "廠商資料", "廠商代號", true},
+        {"發票列印作業", "發票號碼", "客戶代號", "客戶資料", "客戶代號", true},
+        {"發薪資料", "薪資單號", "員工代號", "員工資料", "員工代號", true},
+        {"轉帳傳票作業明細", "ID || '-' || NO", "借方代號", "會計科目資料", "會計科目", false},
+        {"轉帳傳票作業明細", "ID || '-' || NO", "貸方代號", "會計科目資料", "會計科目", false},
+        {"現金支出明細", "傳票單號 || '-' || 序", "會計科目", "會計科目資料", "會計科目", false},
+        {"現金收入明細", "傳票單號 || '-' || 序", "會計科目", "會計科目資料", "會計科目", false}};
     QHash<QString, 主檔代號> 主檔們;
     for (const auto& e : 對象) {
         const QString 表 = QString::fromUtf8(e.表), 主檔 = QString::fromUtf8(e.主檔);
@@ -773,13 +774,14 @@ void 檢查對象存在(資料庫連線& cn, QStringList& 違反) {
         // Each code held once, then the rows of a code that two master rows
         // trim to.
         for (const auto& c : 列們(cn, QStringLiteral("SELECT trim(%2), %2 FROM %1 WHERE "
-                                                    "trim(coalesce(%2, '')) <> '' GROUP BY %2")
-                                         .arg(表, 欄))) {
+                                                     "trim(coalesce(%2, '')) <> '' GROUP BY %2")
+                                          .arg(表, 欄))) {
             const QStringList 同 = m.依去空白.value(c[0]);
             if (同.size() < 2) continue;
-            for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(%2) FROM %1 WHERE %3 = ? "
-                                                        "ORDER BY 1")
-                                             .arg(表, 鍵, 欄),
+            for (const auto& r : 列們(cn,
+                                      QStringLiteral("SELECT trim(%2) FROM %1 WHERE %3 = ? "
+                                                     "ORDER BY 1")
+                                          .arg(表, 鍵, 欄),
                                       {c[1]}))
                 違反 << QStringLiteral("%1 %2: %3 '%4' 去空白後對到 %5 筆%6 (%7)")
                             .arg(表, r[0], 欄, c[1], QString::number(同.size()), 主檔, 代號列(同));
@@ -894,8 +896,9 @@ void 檢查傳票科目(資料庫連線& cn, QStringList& 違反) {
     // code as it stands.
     QSet<QString> 科目表;
     QHash<QString, QString> 去空白科目;
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT 會計科目, trim(會計科目) FROM 會計科目資料 "
-                                                 "WHERE 會計科目 IS NOT NULL"))) {
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT 會計科目, trim(會計科目) FROM 會計科目資料 "
+                                 "WHERE 會計科目 IS NOT NULL"))) {
         科目表 << r[0];
         去空白科目.insert(r[1], r[0]);
     }
@@ -1281,7 +1284,8 @@ void 檢查報價單號(資料庫連線& cn, QStringList& 違反) {
 QStringList 檢查帳款科目(const QString& 連線字串) {
     QStringList 違反;
     資料庫連線 cn(連線字串);
-    for (const char* t : {"科目餘額表", "銷貨未銷明細", "進貨未付明細", "收款銷帳資料", "付款銷帳資料"})
+    for (const char* t :
+         {"科目餘額表", "銷貨未銷明細", "進貨未付明細", "收款銷帳資料", "付款銷帳資料"})
         if (!cn.資料表存在(QString::fromUtf8(t))) return 違反;
     auto 和 = [&](const QString& sql, const QVariantList& 參數 = {}) {
         return 四捨五入(資料庫::val(cn.單值(sql, 參數).toString()), 4);
@@ -1320,7 +1324,8 @@ QStringList 檢查帳款科目(const QString& 連線字串) {
                          .arg(科目, QString::fromUtf16(e.名稱), 數(帳), QString::fromUtf16(e.清單),
                               數(清單));
         if (e.減項式)
-            說 += QStringLiteral(" 減%1 %2 為 %3").arg(QString::fromUtf16(e.減項), 數(減), 數(清單 - 減));
+            說 += QStringLiteral(" 減%1 %2 為 %3")
+                      .arg(QString::fromUtf16(e.減項), 數(減), 數(清單 - 減));
         違反 << 說;
     }
     return 違反;

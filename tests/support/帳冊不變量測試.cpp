@@ -469,7 +469,8 @@ void 逐例破壞(const 暫存資料庫& 樣本, const 規則& 檢, const QVecto
 }
 void 逐例破壞(const 暫存資料庫& 樣本, const QHash<QString, double>& 初,
               const QVector<破壞例>& 例表) {
-    逐例破壞(樣本, [&](const QString& 字串) { return 帳冊不變量::檢查(字串, 初); }, 例表);
+    逐例破壞(
+        樣本, [&](const QString& 字串) { return 帳冊不變量::檢查(字串, 初); }, 例表);
 }
 }  // namespace
 
@@ -1377,74 +1378,86 @@ TEST(帳冊不變量, 舊檔代號與沖帳金額與發票期別) {
     暫存資料庫 樣本;
     ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
     const char* 分身 = "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1 ', '甲公司舊檔');";
-    const QString 銷貨分身 = QStringLiteral("%1UPDATE 銷貨資料 SET 客戶代號 = 'C1 ' WHERE 銷貨單號 = 'S1'").arg(分身);
+    const QString 銷貨分身 =
+        QStringLiteral("%1UPDATE 銷貨資料 SET 客戶代號 = 'C1 ' WHERE 銷貨單號 = 'S1'").arg(分身);
     const QString 收款分身 =
-        QStringLiteral("%1UPDATE 收款銷帳資料 SET 客戶代號 = 'C1 ' WHERE 銷帳單號 = 'R1'").arg(分身);
+        QStringLiteral("%1UPDATE 收款銷帳資料 SET 客戶代號 = 'C1 ' WHERE 銷帳單號 = 'R1'")
+            .arg(分身);
     const QByteArray 銷 = 銷貨分身.toUtf8(), 收 = 收款分身.toUtf8();
     const char* 收款超額 =
-        "UPDATE 收款銷帳資料 SET 現金 = '400', 合計 = '400', 收款未銷 = '-590' WHERE 銷帳單號 = 'R1';"
+        "UPDATE 收款銷帳資料 SET 現金 = '400', 合計 = '400', 收款未銷 = '-590' WHERE 銷帳單號 = "
+        "'R1';"
         "UPDATE 收款銷帳明細 SET 本次沖帳 = '990' WHERE 銷帳單號 = 'R1';"
         "UPDATE 銷貨資料 SET 已收金額 = '1000' WHERE 銷貨單號 = 'S1'";
     const char* 付款超額 =
-        "UPDATE 付款銷帳資料 SET 現金 = '400', 合計 = '400', 付款未銷 = '-600' WHERE 付款單號 = 'F1';"
+        "UPDATE 付款銷帳資料 SET 現金 = '400', 合計 = '400', 付款未銷 = '-600' WHERE 付款單號 = "
+        "'F1';"
         "UPDATE 付款銷帳明細 SET 本次沖帳 = '1000' WHERE 付款單號 = 'F1';"
         "UPDATE 進貨資料 SET 已付金額 = '1000' WHERE 進貨單號 = 'Q1'";
-    逐例破壞(樣本, 期初, {
-        {"a sale moved onto a padded twin customer", 銷.constData(),
-         "銷貨資料 S1: 客戶代號 'C1 ' 去空白後對到 2 筆客戶資料 ('C1', 'C1 ')"},
-        {"a sale moved onto a padded twin customer: its receipt is another record's",
-         銷.constData(), "收款銷帳資料 R1 (客戶代號 C1): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C1 "},
-        {"a sale moved onto a padded twin customer: the twin", 銷.constData(),
-         "客戶資料: 客戶代號 'C1 ' 前後有空白 (去空白後與 'C1' 同碼)"},
-        {"a receipt moved onto a padded twin customer", 收.constData(),
-         "收款銷帳資料 R1 (客戶代號 C1 ): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C1"},
-        {"a receipt moved onto a padded twin customer: its code", 收.constData(),
-         "收款銷帳資料 R1: 客戶代號 'C1 ' 去空白後對到 2 筆客戶資料 ('C1', 'C1 ')"},
-        {"a receipt writing off 1,000 with 400 of money", 收款超額,
-         "收款銷帳資料 R1: 本次沖帳 990.00 與折讓 10.00 共 1000.00, 超過現金 400.00、支票金額 0.00 "
-         "與折讓的合計 410.00"},
-        {"a receipt writing off 1,000 with 400 of money: its unapplied amount", 收款超額,
-         "收款銷帳資料 R1: 收款未銷 -590.00 小於 0"},
-        {"a payment writing off 1,000 with 400 of money", 付款超額,
-         "付款銷帳資料 F1: 本次沖帳 1000.00 與折讓 0.00 共 1000.00, 超過現金 400.00、支票金額 0.00 "
-         "與折讓的合計 400.00"},
-        {"a payment writing off 1,000 with 400 of money: its unapplied amount", 付款超額,
-         "付款銷帳資料 F1: 付款未銷 -600.00 小於 0"},
-        {"an invoice's period emptied",
-         "UPDATE 發票列印作業 SET 發票月份 = '' WHERE 發票號碼 = 'AB00000001'",
-         "發票 AB00000001: 發票月份 空白"},
-        {"an invoice's period gone", "UPDATE 發票列印作業 SET 發票月份 = NULL WHERE 發票號碼 = 'AB00000001'",
-         "發票 AB00000001: 發票月份 空白"},
-        {"an invoice's day made abc", "UPDATE 發票列印作業 SET 建檔日期 = 'abc' WHERE 發票號碼 = 'AB00000001'",
-         "發票 AB00000001: 建檔日期 'abc' 不是 yyy-MM-dd 的日期"},
-        {"an invoice's day undashed",
-         "UPDATE 發票列印作業 SET 建檔日期 = '1140520' WHERE 發票號碼 = 'AB00000001'",
-         "發票 AB00000001: 建檔日期 '1140520' 不是 yyy-MM-dd 的日期"},
-        {"an invoice made on no day",
-         "UPDATE 發票列印作業 SET 建檔日期 = '114-02-30' WHERE 發票號碼 = 'AB00000001'",
-         "發票 AB00000001: 建檔日期 '114-02-30' 不是 yyy-MM-dd 的日期"},
-        {"a vendor's own code padded",
-         "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES (' V7', '戊廠')",
-         "廠商資料: 廠商代號 ' V7' 前後有空白"},
-        {"an employee's own code padded",
-         "INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('E07 ', '乙')",
-         "員工資料: 員工代號 'E07 ' 前後有空白"},
-        {"an account's own code padded",
-         "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) VALUES "
-         "('6109 ', '雜費', '61', '營業費用', '借方')",
-         "會計科目資料: 會計科目 '6109 ' 前後有空白"},
-        {"a receipt's number padded",
-         "UPDATE 收款銷帳資料 SET 銷帳單號 = 'R2 ' WHERE 銷帳單號 = 'R2';"
-         "UPDATE 收款銷帳明細 SET 銷帳單號 = 'R2 ' WHERE 銷帳單號 = 'R2'",
-         "收款銷帳資料: 編號 'R2 ' 前後有空白"},
-        {"a voucher line on an account two of the chart's codes trim to",
-         "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) VALUES "
-         "('1201 ', '應收帳款舊檔', '12', '流動資產', '借方')",
-         "轉帳傳票作業明細 T1-1: 借方代號 '1201' 去空白後對到 2 筆會計科目資料 ('1201', '1201 ')"},
-        {"a voucher line on a padded account",
-         "UPDATE 轉帳傳票作業明細 SET 借方代號 = '1201 ' WHERE ID = 'T1' AND NO = 1",
-         "傳票 T1 (銷貨S1) 序 1: 借方科目 1201  不在會計科目資料 (科目代號為 '1201', 只差空白)"},
-    });
+    逐例破壞(樣本, 期初,
+             {
+                 {"a sale moved onto a padded twin customer", 銷.constData(),
+                  "銷貨資料 S1: 客戶代號 'C1 ' 去空白後對到 2 筆客戶資料 ('C1', 'C1 ')"},
+                 {"a sale moved onto a padded twin customer: its receipt is another record's",
+                  銷.constData(),
+                  "收款銷帳資料 R1 (客戶代號 C1): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C1 "},
+                 {"a sale moved onto a padded twin customer: the twin", 銷.constData(),
+                  "客戶資料: 客戶代號 'C1 ' 前後有空白 (去空白後與 'C1' 同碼)"},
+                 {"a receipt moved onto a padded twin customer", 收.constData(),
+                  "收款銷帳資料 R1 (客戶代號 C1 ): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C1"},
+                 {"a receipt moved onto a padded twin customer: its code", 收.constData(),
+                  "收款銷帳資料 R1: 客戶代號 'C1 ' 去空白後對到 2 筆客戶資料 ('C1', 'C1 ')"},
+                 {"a receipt writing off 1,000 with 400 of money", 收款超額,
+                  "收款銷帳資料 R1: 本次沖帳 990.00 與折讓 10.00 共 1000.00, 超過現金 "
+                  "400.00、支票金額 0.00 "
+                  "與折讓的合計 410.00"},
+                 {"a receipt writing off 1,000 with 400 of money: its unapplied amount", 收款超額,
+                  "收款銷帳資料 R1: 收款未銷 -590.00 小於 0"},
+                 {"a payment writing off 1,000 with 400 of money", 付款超額,
+                  "付款銷帳資料 F1: 本次沖帳 1000.00 與折讓 0.00 共 1000.00, 超過現金 "
+                  "400.00、支票金額 0.00 "
+                  "與折讓的合計 400.00"},
+                 {"a payment writing off 1,000 with 400 of money: its unapplied amount", 付款超額,
+                  "付款銷帳資料 F1: 付款未銷 -600.00 小於 0"},
+                 {"an invoice's period emptied",
+                  "UPDATE 發票列印作業 SET 發票月份 = '' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 發票月份 空白"},
+                 {"an invoice's period gone",
+                  "UPDATE 發票列印作業 SET 發票月份 = NULL WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 發票月份 空白"},
+                 {"an invoice's day made abc",
+                  "UPDATE 發票列印作業 SET 建檔日期 = 'abc' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 建檔日期 'abc' 不是 yyy-MM-dd 的日期"},
+                 {"an invoice's day undashed",
+                  "UPDATE 發票列印作業 SET 建檔日期 = '1140520' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 建檔日期 '1140520' 不是 yyy-MM-dd 的日期"},
+                 {"an invoice made on no day",
+                  "UPDATE 發票列印作業 SET 建檔日期 = '114-02-30' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 建檔日期 '114-02-30' 不是 yyy-MM-dd 的日期"},
+                 {"a vendor's own code padded",
+                  "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES (' V7', '戊廠')",
+                  "廠商資料: 廠商代號 ' V7' 前後有空白"},
+                 {"an employee's own code padded",
+                  "INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('E07 ', '乙')",
+                  "員工資料: 員工代號 'E07 ' 前後有空白"},
+                 {"an account's own code padded",
+                  "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) VALUES "
+                  "('6109 ', '雜費', '61', '營業費用', '借方')",
+                  "會計科目資料: 會計科目 '6109 ' 前後有空白"},
+                 {"a receipt's number padded",
+                  "UPDATE 收款銷帳資料 SET 銷帳單號 = 'R2 ' WHERE 銷帳單號 = 'R2';"
+                  "UPDATE 收款銷帳明細 SET 銷帳單號 = 'R2 ' WHERE 銷帳單號 = 'R2'",
+                  "收款銷帳資料: 編號 'R2 ' 前後有空白"},
+                 {"a voucher line on an account two of the chart's codes trim to",
+                  "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) VALUES "
+                  "('1201 ', '應收帳款舊檔', '12', '流動資產', '借方')",
+                  "轉帳傳票作業明細 T1-1: 借方代號 '1201' 去空白後對到 2 筆會計科目資料 ('1201', "
+                  "'1201 ')"},
+                 {"a voucher line on a padded account",
+                  "UPDATE 轉帳傳票作業明細 SET 借方代號 = '1201 ' WHERE ID = 'T1' AND NO = 1",
+                  "傳票 T1 (銷貨S1) 序 1: 借方科目 1201  不在會計科目資料 (科目代號為 '1201', "
+                  "只差空白)"},
+             });
 }
 
 // A sales slip whose kind tells nothing ('', NULL, 退回 of an older file) is
@@ -1479,16 +1492,18 @@ TEST(帳冊不變量, 單別不明的銷貨單依存檔符號讀取只報單別�
         {"a sale of kind NULL", 售, "銷貨", QVariant(), false},
         {"a sale of kind '' under the older reference", 售, "銷貨", QString(""), true},
         {"a return of kind ''", 退, "退貨", QString(""), false},
-        {"a return of kind 退回 under the older reference", 退, "退貨", QStringLiteral("退回"), true},
+        {"a return of kind 退回 under the older reference", 退, "退貨", QStringLiteral("退回"),
+         true},
     };
     for (const auto& e : 例) {
         SCOPED_TRACE(e.說明);
         const QString 原參考 = QString::fromUtf8(e.存單別) + e.單號;
         const QString 新參考 = e.單別.toString() + e.單號;
-        QString 腳本 = QStringLiteral("UPDATE 銷貨資料 SET 單別 = %1 WHERE 銷貨單號 = '%2';")
-                           .arg(e.單別.isNull() ? QStringLiteral("NULL")
-                                                : QLatin1Char('\'') + e.單別.toString() + QLatin1Char('\''),
-                                e.單號);
+        QString 腳本 =
+            QStringLiteral("UPDATE 銷貨資料 SET 單別 = %1 WHERE 銷貨單號 = '%2';")
+                .arg(e.單別.isNull() ? QStringLiteral("NULL")
+                                     : QLatin1Char('\'') + e.單別.toString() + QLatin1Char('\''),
+                     e.單號);
         if (e.舊參考)
             腳本 += QStringLiteral(
                         "UPDATE 轉帳傳票作業 SET 單號 = '%2' WHERE 單號 = '%1';"
@@ -1529,7 +1544,8 @@ TEST(帳冊不變量, 沖帳不超過收付的錢而相抵的沖帳不需錢) {
     const QString 退 =
         帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)}, QStringLiteral("退貨"));
     ASSERT_EQ(帳.訊息, QString());
-    const auto 相抵 = 帳.沖帳(銷帳::種類::收款, QStringLiteral("C1"), 今日, 0, {{售, 105}, {退, -105}});
+    const auto 相抵 =
+        帳.沖帳(銷帳::種類::收款, QStringLiteral("C1"), 今日, 0, {{售, 105}, {退, -105}});
     ASSERT_TRUE(相抵.成功) << 相抵.訊息.toStdString();
     const auto 超額 = 帳.沖帳(銷帳::種類::收款, QStringLiteral("C1"), 今日, 40, {{"S1", 100}});
     EXPECT_FALSE(超額.成功);
@@ -1551,7 +1567,8 @@ TEST(帳冊不變量, 沖帳不超過收付的錢而相抵的沖帳不需錢) {
                                           "超過現金 0.00、支票金額 0.00 與折讓的合計 0.00")
                                .arg(相抵.單號)))
         << v.join('\n').toStdString();
-    EXPECT_TRUE(v.contains(QStringLiteral("收款銷帳資料 %1: 收款未銷 -205.00 小於 0").arg(相抵.單號)))
+    EXPECT_TRUE(
+        v.contains(QStringLiteral("收款銷帳資料 %1: 收款未銷 -205.00 小於 0").arg(相抵.單號)))
         << v.join('\n').toStdString();
 }
 
@@ -1563,29 +1580,34 @@ TEST(帳冊不變量, 帳款與票據科目等於未結清單與未兌現票據)
     暫存資料庫 樣本;
     ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
     const 規則 檢 = 帳冊不變量::檢查帳款科目;
-    逐例破壞(樣本, 檢, {
-        {"a sale's voucher lost", "DELETE FROM 轉帳傳票作業 WHERE 單號 = '銷貨S1';"
-                                  "DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T1'",
-         "1201 應收帳款: 總帳餘額 844.00, 未收帳款 1349.00 減收款未銷 190.00 為 1159.00"},
-        {"a slip written off with no receipt line",
-         "UPDATE 銷貨資料 SET 已收金額 = '315' WHERE 銷貨單號 = 'S1'",
-         "1201 應收帳款: 總帳餘額 1159.00, 未收帳款 1134.00 減收款未銷 190.00 為 944.00"},
-        {"a receipt's unapplied money gone", "UPDATE 收款銷帳資料 SET 收款未銷 = '0'",
-         "1201 應收帳款: 總帳餘額 1159.00, 未收帳款 1349.00 減收款未銷 0.00 為 1349.00"},
-        {"a payment's voucher lost",
-         "DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T4'; DELETE FROM 轉帳傳票作業 WHERE ID = 'T4'",
-         "2201 應付帳款: 總帳餘額 420.00, 未付帳款 325.00 減付款未銷 105.00 為 220.00"},
-        {"a held cheque stamped cashed without its cashing",
-         "UPDATE 收款銷帳資料 SET 已兌現 = 'Y', 兌現日期 = '1140526' WHERE val(支票金額) = 50",
-         "1202 應收票據: 總帳餘額 110.00, 未兌現收款支票 60.00"},
-        {"a cashed payment cheque un-stamped",
-         "UPDATE 付款銷帳資料 SET 已兌現 = 'N', 兌現日期 = '' WHERE val(支票金額) <> 0",
-         "2203 應付票據: 總帳餘額 0.00, 未兌現付款支票 105.00"},
-        {"a typed voucher on the receivables",
-         "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '1201' WHERE ID IN (SELECT ID FROM 轉帳傳票作業 "
-         "WHERE trim(coalesce(單號, '')) = '')",
-         "1201 應收帳款: 總帳餘額 859.00, 未收帳款 1349.00 減收款未銷 190.00 為 1159.00"},
-    });
+    逐例破壞(
+        樣本, 檢,
+        {
+            {"a sale's voucher lost",
+             "DELETE FROM 轉帳傳票作業 WHERE 單號 = '銷貨S1';"
+             "DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T1'",
+             "1201 應收帳款: 總帳餘額 844.00, 未收帳款 1349.00 減收款未銷 190.00 為 1159.00"},
+            {"a slip written off with no receipt line",
+             "UPDATE 銷貨資料 SET 已收金額 = '315' WHERE 銷貨單號 = 'S1'",
+             "1201 應收帳款: 總帳餘額 1159.00, 未收帳款 1134.00 減收款未銷 190.00 為 944.00"},
+            {"a receipt's unapplied money gone", "UPDATE 收款銷帳資料 SET 收款未銷 = '0'",
+             "1201 應收帳款: 總帳餘額 1159.00, 未收帳款 1349.00 減收款未銷 0.00 為 1349.00"},
+            {"a payment's voucher lost",
+             "DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T4'; DELETE FROM 轉帳傳票作業 WHERE ID = "
+             "'T4'",
+             "2201 應付帳款: 總帳餘額 420.00, 未付帳款 325.00 減付款未銷 105.00 為 220.00"},
+            {"a held cheque stamped cashed without its cashing",
+             "UPDATE 收款銷帳資料 SET 已兌現 = 'Y', 兌現日期 = '1140526' WHERE val(支票金額) = 50",
+             "1202 應收票據: 總帳餘額 110.00, 未兌現收款支票 60.00"},
+            {"a cashed payment cheque un-stamped",
+             "UPDATE 付款銷帳資料 SET 已兌現 = 'N', 兌現日期 = '' WHERE val(支票金額) <> 0",
+             "2203 應付票據: 總帳餘額 0.00, 未兌現付款支票 105.00"},
+            {"a typed voucher on the receivables",
+             "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '1201' WHERE ID IN (SELECT ID FROM "
+             "轉帳傳票作業 "
+             "WHERE trim(coalesce(單號, '')) = '')",
+             "1201 應收帳款: 總帳餘額 859.00, 未收帳款 1349.00 減收款未銷 190.00 為 1159.00"},
+        });
 }
 
 // The history deletion of April on a firm of April and May: the April sale
@@ -1619,8 +1641,9 @@ TEST(帳冊不變量, 歷史資料刪除後帳款與票據科目仍等於清單)
         維護::刪除歷史資料(cn, QStringLiteral("11404"));
         t.認可();
         ASSERT_EQ(cn.單值("SELECT count(*) FROM 銷貨資料 WHERE 銷貨單號 = ?", {舊單}).toInt(), 0);
-        ASSERT_EQ(cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = ?", {舊收.單號}).toInt(),
-                  0);
+        ASSERT_EQ(
+            cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = ?", {舊收.單號}).toInt(),
+            0);
         ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '期初'").toInt(), 1);
     }
     // The deleted sale took its two P2 with it.
