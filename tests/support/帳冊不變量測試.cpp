@@ -1408,15 +1408,13 @@ TEST(帳冊不變量, 舊檔代號與沖帳金額與發票期別) {
                  {"a receipt moved onto a padded twin customer: its code", 收.constData(),
                   "收款銷帳資料 R1: 客戶代號 'C1 ' 去空白後對到 2 筆客戶資料 ('C1', 'C1 ')"},
                  {"a receipt writing off 1,000 with 400 of money", 收款超額,
-                  "收款銷帳資料 R1: 本次沖帳 990.00 與折讓 10.00 共 1000.00, 超過現金 "
-                  "400.00、支票金額 0.00 "
-                  "與折讓的合計 410.00"},
+                  "收款銷帳資料 R1: 本次沖帳 990.00 與折讓 10.00 共 1000.00, "
+                  "超過現金 400.00、支票金額 0.00 與折讓的合計 410.00"},
                  {"a receipt writing off 1,000 with 400 of money: its unapplied amount", 收款超額,
                   "收款銷帳資料 R1: 收款未銷 -590.00 小於 0"},
                  {"a payment writing off 1,000 with 400 of money", 付款超額,
-                  "付款銷帳資料 F1: 本次沖帳 1000.00 與折讓 0.00 共 1000.00, 超過現金 "
-                  "400.00、支票金額 0.00 "
-                  "與折讓的合計 400.00"},
+                  "付款銷帳資料 F1: 本次沖帳 1000.00 與折讓 0.00 共 1000.00, "
+                  "超過現金 400.00、支票金額 0.00 與折讓的合計 400.00"},
                  {"a payment writing off 1,000 with 400 of money: its unapplied amount", 付款超額,
                   "付款銷帳資料 F1: 付款未銷 -600.00 小於 0"},
                  {"an invoice's period emptied",
