@@ -40,6 +40,12 @@ int 存檔號(資料庫連線& cn, const QString& 單號) {
     return v.isNull() ? 0 : v.toInt();
 }
 
+QString 文字(int 號) { return 號 < 0 ? QStringLiteral("退貨") : QStringLiteral("銷貨"); }
+
+QString 文字語法(const QString& 別名) {
+    return QStringLiteral("CASE WHEN (%1) = -1 THEN '退貨' ELSE '銷貨' END").arg(號語法(別名));
+}
+
 QString 號語法(const QString& 別名) {
     // As the view states it, written out so that a query needs no view of
     // a later version.

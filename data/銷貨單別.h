@@ -42,6 +42,13 @@ int 號(const QString& 單別, const QVariant& 檢視號);
 // 0 when there is no such slip. Throws 資料庫錯誤.
 int 存檔號(資料庫連線& cn, const QString& 單號);
 
+// The kind a sign reads as: 銷貨 for 1 (and for 0, a slip with nothing
+// signed), 退貨 for -1.
+QString 文字(int 號);
+// The kind of the slips' table under the alias 別名 as the rule reads it, as
+// an SQL expression giving 銷貨 or 退貨 (號語法 made a kind).
+QString 文字語法(const QString& 別名);
+
 // The rule as an SQL expression over the slips' table under the alias 別名
 // (its 單別, amounts and 銷貨單號), as 銷貨單別號 states it and needing no
 // view: the query runs on a file of any version.

@@ -235,12 +235,15 @@ bool 單別有效(const QString& 單別) { return 銷貨單別::可辨(單別); 
 
 QString 傳票參考(const QString& 單別, const QString& 單號) { return 參考(單別, 單號); }
 
-QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表頭& h, const QString& 簡稱) {
+namespace {
+
+// The voucher lines of a sale (出貨) or a return.
+QVector<傳票分錄> 傳票分錄of(const QString& 單號, const 銷貨表頭& h, const QString& 簡稱,
+                             bool 出貨) {
     const QString 參 = 參考(h.單別, 單號);
     const QString 說明 = 單號 + QStringLiteral(" , ") + 簡稱;
     QVector<傳票分錄> 分錄;
     傳票分錄 一;
-    const bool 出貨 = 是銷貨(h.單別);
     auto 借 = [&](傳票分錄& e, const char16_t* 代號, const char16_t* 科目, double 金額) {
         e.借方代號 = QString::fromUtf16(代號);
         e.借方科目 = QString::fromUtf16(科目);
@@ -272,6 +275,18 @@ QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表�
         分錄.append(二);
     }
     return 分錄;
+}
+
+}  // namespace
+
+QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表頭& h, const QString& 簡稱) {
+    return 傳票分錄of(單號, h, 簡稱, 是銷貨(h.單別));
+}
+
+QVector<傳票分錄> 自動傳票分錄(資料庫連線& cn, const QString& 單號, const 銷貨表頭& h,
+                               const QString& 簡稱) {
+    const QVariant 檢視號 = 單別有效(h.單別) ? QVariant() : QVariant(銷貨單別::存檔號(cn, 單號));
+    return 傳票分錄of(單號, h, 簡稱, 銷貨單別::號(h.單別, 檢視號) > 0);
 }
 
 bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單) {

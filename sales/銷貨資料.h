@@ -85,6 +85,13 @@ QString 傳票參考(const QString& 單別, const QString& 單號);
 // tax 稅額 is 2301 銷項稅額 on a second line (credit on a sale, debit on a
 // return) when not 0. 簡稱 (the customer's short name) goes into the remarks.
 QVector<傳票分錄> 自動傳票分錄(const QString& 單號, const 銷貨表頭& 表頭, const QString& 簡稱);
+// The same for the slip stored as 單號 whose header, as read from the file, is
+// 表頭 (a check of the books, a rebuild): a sale or a return as the one rule
+// reads the stored slip (data/銷貨單別.h), a kind that tells nothing by the
+// signs its stored figures carry, never by the kind's text alone. The lines
+// name the reference 傳票參考 gives the stored kind.
+QVector<傳票分錄> 自動傳票分錄(資料庫連線& cn, const QString& 單號, const 銷貨表頭& 表頭,
+                               const QString& 簡稱);
 
 // Reads a slip; false when there is none.
 bool 讀取(資料庫連線& cn, const QString& 單號, 銷貨單* 單);

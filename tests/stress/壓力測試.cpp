@@ -36,7 +36,9 @@
 // linked to sales and purchase slips (made in the preparation, as converted
 // files hold them) refused by the stock service and dropped or relinked by
 // their slips' services. Beside the books the run checks that no quotation
-// became two sales slips: no screen it converts from shows a slip made.
+// became two sales slips: no screen it converts from shows a slip made, and,
+// until its history deletion, that the receivable, payable and notes
+// accounts equal their lists and cheque registers.
 //
 // A collection slip is changed too (a cheque taken off or added, the slip
 // re-dated) and deleted, picked holding a cheque cashed since or none; the
@@ -103,6 +105,7 @@
 #include "cheques/collection/票據代收.h"
 #include "cheques/票據兌現.h"
 #include "data/資料模型.h"
+#include "data/銷貨單別.h"
 #include "invoices/發票資料.h"
 #include "masters/products/產品明細.h"
 #include "payroll/payslip/發薪資料庫.h"
@@ -1483,26 +1486,32 @@ class 工作站 {
     // stock.
     QHash<QString, double> 明細移動(資料庫連線& cn) {
         QHash<QString, double> m;
-        const char* const 移動[] = {
-            "SELECT trim(d.產品代號), total(CASE WHEN trim(h.單別) = '銷貨' THEN -val(d.數量) "
-            "ELSE val(d.數量) END) FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
-            "WHERE trim(coalesce(d.BOM扣庫存, '')) <> '2' GROUP BY 1",
+        // A sales line moves its goods the way its slip's kind reads by the
+        // one rule (銷貨單別): a sale takes, a return puts back.
+        const QString 號 = 銷貨單別::號語法(QStringLiteral("h"));
+        const QString 移動[] = {
+            QStringLiteral("SELECT trim(d.產品代號), total(-(%1) * val(d.數量)) FROM 銷貨明細 d "
+                           "JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
+                           "WHERE trim(coalesce(d.BOM扣庫存, '')) <> '2' GROUP BY 1")
+                .arg(號),
             "SELECT trim(k.子產品代號), total(val(k.異動數量)) FROM 銷貨明細元件 k JOIN 銷貨明細 d "
             "ON d.銷貨單號 = k.銷貨單號 AND d.序 = k.序 JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 "
             "WHERE trim(coalesce(d.BOM扣庫存, '')) = '2' GROUP BY 1",
-            "SELECT trim(b.子產品代號), total((CASE WHEN trim(h.單別) = '銷貨' THEN -val(d.數量) "
-            "ELSE val(d.數量) END) * val(b.使用量)) FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 "
-            "= d.銷貨單號 JOIN 產品明細 b ON b.產品代號 = trim(d.產品代號) WHERE "
-            "trim(coalesce(d.BOM扣庫存, '')) = '2' AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k "
-            "WHERE k.銷貨單號 = d.銷貨單號 AND k.序 = d.序) GROUP BY 1",
+            QStringLiteral(
+                "SELECT trim(b.子產品代號), total(-(%1) * val(d.數量) * val(b.使用量)) "
+                "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號 JOIN 產品明細 b "
+                "ON b.產品代號 = trim(d.產品代號) WHERE trim(coalesce(d.BOM扣庫存, '')) = "
+                "'2' AND NOT EXISTS (SELECT 1 FROM 銷貨明細元件 k WHERE k.銷貨單號 = "
+                "d.銷貨單號 AND k.序 = d.序) GROUP BY 1")
+                .arg(號),
             "SELECT trim(d.產品代號), total(val(d.數量)) FROM 進貨明細 d JOIN 進貨資料 h ON "
             "h.進貨單號 = d.進貨單號 WHERE trim(coalesce(h.帳款確認, '')) <> '' GROUP BY 1",
             "SELECT trim(d.產品代號), total(val(d.數量)) FROM 入庫明細 d JOIN 入庫作業 h ON "
             "h.單號 = d.單號 GROUP BY 1",
             "SELECT trim(d.產品代號), -total(val(d.數量)) FROM 出庫明細 d JOIN 出庫作業 h ON "
             "h.單號 = d.單號 GROUP BY 1"};
-        for (const char* sql : 移動)
-            for (資料集 rs = cn.查詢(QString::fromUtf8(sql)); !rs.eof(); rs.MoveNext())
+        for (const QString& sql : 移動)
+            for (資料集 rs = cn.查詢(sql); !rs.eof(); rs.MoveNext())
                 m[rs.文字(0)] += 資料庫::val(rs.文字(1));
         return m;
     }
@@ -1939,6 +1948,22 @@ QStringList 轉單檢查(const QString& 字串) {
     return 違反;
 }
 
+// The receivable, payable and notes accounts against their lists and
+// registers (帳冊不變量::檢查帳款科目: every voucher of the run is a posting's
+// own), until the run's history deletion: it deletes the month's slips that
+// are still open too (their postings carried onto the opening voucher), which
+// the lists then lack.
+QStringList 帳款科目檢查(const QString& 字串) {
+    {
+        資料庫連線 cn(字串);
+        if (!cn.單值(QStringLiteral("SELECT trim(coalesce(max(刪除時間), '')) FROM 系統資料"))
+                 .toString()
+                 .isEmpty())
+            return {};
+    }
+    return 帳冊不變量::檢查帳款科目(字串);
+}
+
 // The opening stock of the books as they stand: the preparation's, plus what
 // the history deletions took from the movements.
 QHash<QString, double> 期初及歷史(const QString& 字串, QHash<QString, double> 期初) {
@@ -2059,9 +2084,9 @@ int 父行程(const QString& 程式, const QStringList& a) {
         // too): the run never reads them.
         for (const QString& f : QDir(資料夾).entryList({QStringLiteral("Tallyforge-*前-*.mdb*")}))
             QFile::remove(資料夾 + QLatin1Char('/') + f);
-        const QStringList v = 帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 轉單檢查(字串) +
-                              媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) +
-                              未解釋拒絕();
+        const QStringList v =
+            帳冊不變量::檢查(字串, 期初及歷史(字串, 期初)) + 帳款科目檢查(字串) + 轉單檢查(字串) +
+            媒體檔檢查::檢查(資料夾 + QLatin1Char('/') + 薪資媒體檔::檔名()) + 未解釋拒絕();
         資料庫::清空連線池();
         std::printf("check after %d kills: %d saves committed, %lld violations\n", 已殺,
                     合計(已存筆數(資料夾)), static_cast<long long>(v.size()));

@@ -102,12 +102,12 @@ void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QSt
          列們(cn, QStringLiteral("SELECT k.銷貨單號, k.序, trim(k.子產品代號), k.異動數量, "
                                  "trim(coalesce(d.BOM扣庫存, '')), d.序 IS NULL, "
                                  "trim(coalesce(k.產品代號, '')), coalesce(k.使用量, ''), "
-                                 "trim(coalesce(d.產品代號, '')), d.數量, "
-                                 "trim(coalesce(h.單別, '')) "
+                                 "trim(coalesce(d.產品代號, '')), d.數量, %1 "
                                  "FROM 銷貨明細元件 k LEFT JOIN 銷貨明細 d ON d.銷貨單號 = "
                                  "k.銷貨單號 AND d.序 = k.序 LEFT JOIN 銷貨資料 h ON "
                                  "h.銷貨單號 = d.銷貨單號 ORDER BY k.銷貨單號, k.序, "
-                                 "k.元件序"))) {
+                                 "k.元件序")
+                      .arg(銷貨單別::文字語法(QStringLiteral("h"))))) {
         if (r[5] == QStringLiteral("1") || r[4] != QStringLiteral("2")) {
             違反 << QStringLiteral(
                         "銷貨明細元件 %1-%2: 元件 %3 的異動 %4 沒有以元件扣庫存的銷貨明細")
@@ -133,8 +133,9 @@ void 檢查庫存(資料庫連線& cn, const QHash<QString, double>& 期初, QSt
     }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(d.產品代號), trim(coalesce(d.BOM扣庫存, '')), "
-                                 "d.數量, trim(h.單別), d.銷貨單號, d.序 "
-                                 "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號"))) {
+                                 "d.數量, %1, d.銷貨單號, d.序 "
+                                 "FROM 銷貨明細 d JOIN 銷貨資料 h ON h.銷貨單號 = d.銷貨單號")
+                      .arg(銷貨單別::文字語法(QStringLiteral("h"))))) {
         const double 變動 = (r[3] == QStringLiteral("銷貨") ? -1 : 1) * 資料庫::val(r[2]);
         if (r[1] != QStringLiteral("2")) {
             應有[r[0]] += 變動;
@@ -268,7 +269,37 @@ QString 歷史截止(資料庫連線& cn) {
     return m.hasMatch() ? m.captured(1) + QStringLiteral("31") : QString();
 }
 
-void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票, QStringList& 違反) {
+// Every stored voucher's reference (trimmed) with the number of vouchers
+// under it.
+QHash<QString, int> 傳票張數(資料庫連線& cn) {
+    QHash<QString, int> r;
+    for (const auto& 列 : 列們(cn, QStringLiteral("SELECT trim(單號), count(*) FROM 轉帳傳票作業 "
+                                                  "GROUP BY trim(單號)")))
+        r.insert(列[0], 列[1].toInt());
+    return r;
+}
+
+// The reference of every sales slip's voucher by its trimmed number: the
+// kind and the number, the slip read as a sale or a return by the one rule
+// (data/銷貨單別.h). A slip whose kind tells nothing has its voucher under
+// the stored kind's text where one is there (an older program's reference,
+// the one the sales service's change and delete take away), else under the
+// kind the rule reads.
+QHash<QString, QString> 銷貨傳票參考(資料庫連線& cn, const QHash<QString, int>& 張數) {
+    QHash<QString, QString> r;
+    for (const auto& 列 : 列們(
+             cn, QStringLiteral("SELECT trim(h.銷貨單號), coalesce(h.單別, ''), %1 FROM 銷貨資料 h")
+                     .arg(銷貨單別::文字語法(QStringLiteral("h"))))) {
+        const QString 存 = 銷貨資料::傳票參考(列[1], 列[0]);
+        r.insert(列[0], 銷貨單別::可辨(列[1]) || 張數.contains(存)
+                            ? 存
+                            : 銷貨資料::傳票參考(列[2], 列[0]));
+    }
+    return r;
+}
+
+void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票, const QHash<QString, int>& 現有,
+              const QHash<QString, QString>& 銷參, QStringList& 違反) {
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT h.ID, h.單號, sum(val(d.借方金額)), sum(val(d.貸方金額)), "
                                  "count(d.ID) FROM 轉帳傳票作業 h LEFT JOIN 轉帳傳票作業明細 d "
@@ -287,12 +318,12 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票
     // reference (those of receipts, payments and cheques come in 其他傳票).
     QHash<QString, QString> 應有;  // reference -> the record it belongs to
     QHash<QString, QString> 日期;  // reference -> the date its voucher is dated by
-    for (const auto& r :
-         列們(cn, QStringLiteral("SELECT 單別, trim(銷貨單號), trim(coalesce(異動日期, "
-                                 "'')) FROM 銷貨資料 WHERE val(總計) <> 0"))) {
-        const QString 參 = 銷貨資料::傳票參考(r[0], r[1]);
-        應有.insert(參, QStringLiteral("銷貨資料 ") + r[1]);
-        日期.insert(參, r[2]);
+    for (const auto& r : 列們(
+             cn, QStringLiteral("SELECT trim(銷貨單號), trim(coalesce(異動日期, '')) FROM 銷貨資料 "
+                                "WHERE val(總計) <> 0"))) {
+        const QString 參 = 銷參.value(r[0]);
+        應有.insert(參, QStringLiteral("銷貨資料 ") + r[0]);
+        日期.insert(參, r[1]);
     }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT trim(進貨單號), trim(帳款確認) FROM 進貨資料 "
@@ -308,10 +339,6 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票
     // A record dated within the deleted history has lost its voucher with
     // it; one it still has is checked as any.
     const QString 截止 = 歷史截止(cn);
-    QHash<QString, int> 現有;
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(單號), count(*) FROM 轉帳傳票作業 "
-                                                 "GROUP BY trim(單號)")))
-        現有.insert(r[0], r[1].toInt());
     for (auto it = 應有.begin(); it != 應有.end(); ++it) {
         const int n = 現有.value(it.key());
         if (n == 0 && !截止.isEmpty() && !日期.value(it.key()).isEmpty() &&
@@ -322,7 +349,7 @@ void 檢查傳票(資料庫連線& cn, const QVector<應有傳票>& 其他傳票
     }
     // A voucher of a slip kind or of a cashing whose record is gone (or has
     // no amount, or is no longer cashed).
-    for (auto it = 現有.begin(); it != 現有.end(); ++it) {
+    for (auto it = 現有.cbegin(); it != 現有.cend(); ++it) {
         const QString& 參 = it.key();
         const bool 單據的 =
             參.startsWith(QStringLiteral("銷貨")) || 參.startsWith(QStringLiteral("退貨")) ||
@@ -362,6 +389,13 @@ void 檢查編號與明細(資料庫連線& cn, QStringList& 違反) {
                                                      "trim(%1) HAVING count(*) > 1")
                                           .arg(鍵, 表)))
             違反 << QStringLiteral("%1: 編號 %2 重複 %3 次").arg(表, r[0], r[1]);
+        // A number is stored as every service stores it, trimmed: one
+        // padded ('S1 ') is another row to every reader that looks it up
+        // as it stands.
+        for (const auto& r : 列們(cn, QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> trim(%1) "
+                                                     "ORDER BY 1")
+                                          .arg(鍵, 表)))
+            違反 << QStringLiteral("%1: 編號 '%2' 前後有空白").arg(表, r[0]);
     }
     const struct {
         const char *明細, *明細鍵, *表頭, *表頭鍵;
@@ -432,7 +466,8 @@ void 比合計(const QString& 表, const QString& 號, const QString& 稅別, do
 }
 
 // A sales slip's receivable columns, of the header or of a line: each the
-// amount it mirrors, negated on any kind but "銷貨" (a return).
+// amount it mirrors, negated on a return (單別: the kind as the rule reads
+// it, 銷貨 or 退貨).
 struct 應收欄 {
     const char16_t* 欄;
     double 有, 額;
@@ -447,27 +482,32 @@ void 比應收(const QString& 誰, const QString& 單別, std::initializer_list<
 }
 
 void 檢查單據合計(資料庫連線& cn, QStringList& 違反) {
+    const QString 單別 = 銷貨單別::文字語法(QStringLiteral("h"));
     for (const auto& r :
-         列們(cn, QStringLiteral("SELECT trim(h.銷貨單號), trim(h.單別), trim(h.稅率別), h.合計, "
-                                 "h.稅額, h.總計, h.應收合計, h.應收稅額, h.應收總計, "
+         列們(cn, QStringLiteral("SELECT trim(h.銷貨單號), coalesce(h.單別, ''), trim(h.稅率別), "
+                                 "h.合計, h.稅額, h.總計, h.應收合計, h.應收稅額, h.應收總計, "
                                  "(SELECT total(val(d.小計)) FROM 銷貨明細 d "
-                                 "WHERE d.銷貨單號 = h.銷貨單號) FROM 銷貨資料 h"))) {
+                                 "WHERE d.銷貨單號 = h.銷貨單號), %1 FROM 銷貨資料 h")
+                      .arg(單別))) {
         const double 合 = 資料庫::val(r[3]), 稅 = 資料庫::val(r[4]), 總 = 資料庫::val(r[5]);
-        // A slip is saved a sale or a return; any other kind tells neither.
+        // A slip is saved a sale or a return; any other kind tells neither,
+        // and the slip is read as its stored signs read (the rule), once
+        // reported.
         if (!銷貨單別::可辨(r[1]))
             違反 << QStringLiteral("銷貨資料 %1: 單別 '%2' 不是銷貨或退貨").arg(r[0], r[1]);
         比合計(QStringLiteral("銷貨資料"), r[0], r[2], 合, 稅, 總, 資料庫::val(r[9]), 違反);
-        比應收(QStringLiteral("銷貨資料 ") + r[0], r[1],
+        比應收(QStringLiteral("銷貨資料 ") + r[0], r[10],
                {{u"應收合計", 資料庫::val(r[6]), 合},
                 {u"應收稅額", 資料庫::val(r[7]), 稅},
                 {u"應收總計", 資料庫::val(r[8]), 總}},
                違反);
     }
     // Every line's 應收數量 and 應收小計: its 數量 and 小計 under the slip's sign.
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.銷貨單號), d.序, trim(h.單別), "
+    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.銷貨單號), d.序, %1, "
                                                  "d.數量, d.小計, d.應收數量, d.應收小計 "
                                                  "FROM 銷貨明細 d JOIN 銷貨資料 h "
-                                                 "ON h.銷貨單號 = d.銷貨單號")))
+                                                 "ON h.銷貨單號 = d.銷貨單號")
+                                      .arg(單別)))
         比應收(QStringLiteral("銷貨明細 %1-%2").arg(r[0], r[1]), r[2],
                {{u"應收數量", 資料庫::val(r[5]), 資料庫::val(r[3])},
                 {u"應收小計", 資料庫::val(r[6]), 資料庫::val(r[4])}},
@@ -536,16 +576,17 @@ void 比傳票(const QHash<QString, 存傳票>& 存, const QString& 參, const �
 }
 
 // The voucher each sales and purchase slip writes, rebuilt from the stored
-// slip by the posting service's own entry builder.
-void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& 存, QStringList& 違反) {
+// slip by the posting service's own entry builder (a sales slip read as the
+// kind rule reads it), under the reference 銷參 gives it.
+void 檢查單據傳票(資料庫連線& cn, const QHash<QString, 存傳票>& 存,
+                  const QHash<QString, QString>& 銷參, QStringList& 違反) {
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT 銷貨單號 FROM 銷貨資料 WHERE val(總計) <> 0"))) {
         銷貨單 單;
         if (!銷貨資料::讀取(cn, r[0], &單)) continue;
         const QString 號 = r[0].trimmed();
-        比傳票(存, 銷貨資料::傳票參考(單.表頭.單別, 號),
-               分錄科目額(銷貨資料::自動傳票分錄(號, 單.表頭, {})), 單.表頭.異動日期,
-               QStringLiteral("銷貨資料 ") + 號, 違反);
+        比傳票(存, 銷參.value(號), 分錄科目額(銷貨資料::自動傳票分錄(cn, r[0], 單.表頭, {})),
+               單.表頭.異動日期, QStringLiteral("銷貨資料 ") + 號, 違反);
     }
     for (const auto& r :
          列們(cn, QStringLiteral("SELECT 進貨單號 FROM 進貨資料 WHERE val(總計) <> 0"))) {
@@ -585,6 +626,19 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
         if (!同額(資料庫::val(r[4]), 合 - 沖))
             違反 << QStringLiteral("%1: %2 %3, %4 − 本次沖帳 %5")
                         .arg(誰, s.未銷欄名, 數(資料庫::val(r[4])), s.合計欄, 數(合 - 沖));
+        // The lines write off no more than the money brings, by the
+        // write-off service's own rule: written off and allowed together
+        // within cash, cheques and the allowances (so lines that net to 0,
+        // a return against a sale, need no money), each side rounded to the
+        // books' four places; and nothing of the money is overdrawn.
+        const double 沖折 = 四捨五入(沖 + 折, 4), 錢 = 四捨五入(現 + 票 + 折, 4);
+        if (沖折 > 錢)
+            違反 << QStringLiteral(
+                        "%1: 本次沖帳 %2 與折讓 %3 共 %4, 超過%5 %6、%7 %8 與折讓的合計 %9")
+                        .arg(誰, 數(沖), 數(折), 數(沖折), s.現金欄, 數(現), s.票據欄, 數(票),
+                             數(錢));
+        if (四捨五入(資料庫::val(r[4]), 4) < 0)
+            違反 << QStringLiteral("%1: %2 %3 小於 0").arg(誰, s.未銷欄名, 數(資料庫::val(r[4])));
         銷帳::傳票金額 m;
         m.現金 = 現;
         m.票據 = 票;
@@ -607,12 +661,14 @@ void 檢查銷帳表頭(資料庫連線& cn, 銷帳::種類 k, QVector<應有傳
 // another partner's slip, whatever the lines add up to: 100 written off and
 // -100 allowed, or two lines of 100 and -100, move one partner's money onto
 // another's slip as surely as a single line. A slip only lines of nothing
-// name is left alone (its partner may be changed there).
+// name is left alone (its partner may be changed there). The codes are
+// compared as stored: a slip or receipt moved onto a padded twin ('C1 '
+// beside 'C1') is another record's, whatever the codes read trimmed.
 void 檢查銷帳對象(資料庫連線& cn, 銷帳::種類 k, QStringList& 違反) {
     const auto& s = 銷帳::設定(k);
     for (const auto& r :
-         列們(cn, QStringLiteral("SELECT trim(d.%1), trim(coalesce(h.%2, '')), trim(d.%3), "
-                                 "trim(coalesce(t.%2, '')), total(val(d.本次沖帳) + "
+         列們(cn, QStringLiteral("SELECT trim(d.%1), coalesce(h.%2, ''), trim(d.%3), "
+                                 "coalesce(t.%2, ''), total(val(d.本次沖帳) + "
                                  "val(d.折讓金額)), total(abs(val(d.本次沖帳)) + "
                                  "abs(val(d.折讓金額))) FROM %4 d JOIN %5 h ON h.%1 = d.%1 "
                                  "JOIN %6 t ON t.%3 = d.%3 GROUP BY d.%1, d.%3")
@@ -634,34 +690,106 @@ void 檢查銷帳對象(資料庫連線& cn, 銷帳::種類 k, QStringList& 違�
 // matches a master only once trimmed ('C1 ' beside 'C1') is on no record to
 // them: the slip drops out of its customer's statement, the pay slip out of
 // the bank file.
+// The masters a stored code names a record of, and the codes each holds by
+// their trimmed form (SQL's trim(), spaces only, as the readers trim).
+struct 主檔代號 {
+    QString 主檔, 欄;
+    QHash<QString, QStringList> 依去空白;
+};
+主檔代號 讀主檔代號(資料庫連線& cn, const QString& 主檔, const QString& 欄) {
+    主檔代號 m{主檔, 欄, {}};
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT trim(%2), %2 FROM %1 WHERE %2 IS NOT NULL ORDER BY %2")
+                      .arg(主檔, 欄)))
+        m.依去空白[r[0]] << r[1];
+    return m;
+}
+QString 代號列(const QStringList& 代號們) {
+    QStringList r;
+    for (const QString& c : 代號們) r << QLatin1Char('\'') + c + QLatin1Char('\'');
+    return r.join(QStringLiteral(", "));
+}
+
+// Every master's own code without blanks around it: an older file's padded
+// code is trimmed at the upgrade, and its padded twin ('C1 ' beside 'C1')
+// gets a code of its own, so a reader's trimmed look-up is the record's own.
+void 檢查主檔代號空白(const 主檔代號& m, QStringList& 違反) {
+    for (auto it = m.依去空白.cbegin(); it != m.依去空白.cend(); ++it)
+        for (const QString& c : *it) {
+            if (c == it.key()) continue;
+            QString 說 = QStringLiteral("%1: %2 '%3' 前後有空白").arg(m.主檔, m.欄, c);
+            QStringList 他 = *it;
+            他.removeAll(c);
+            if (!他.isEmpty()) 說 += QStringLiteral(" (去空白後與 %1 同碼)").arg(代號列(他));
+            違反 << 說;
+        }
+}
+
+// Every slip, write-off, invoice and pay slip names its partner exactly as
+// the masters hold it: the services refuse a customer, vendor or employee
+// not on record, the masters refuse to delete one in use, and the lists,
+// statements and pay reports join the codes as they stand. A code that
+// matches a master only once trimmed ('C1 ' beside 'C1') is on no record to
+// them: the slip drops out of its customer's statement, the pay slip out of
+// the bank file. And no code they or a voucher line hold matches two master
+// rows once trimmed: the services, which trim what they are handed, would
+// read one record where the lists join the other, and one customer's money
+// would settle another record's slip.
 void 檢查對象存在(資料庫連線& cn, QStringList& 違反) {
     const struct {
         const char *表, *鍵, *欄, *主檔, *主檔欄;
-    } 對象[] = {{"銷貨資料", "銷貨單號", "客戶代號", "客戶資料", "客戶代號"},
-                {"進貨資料", "進貨單號", "廠商代號", "廠商資料", "廠商代號"},
-                {"收款銷帳資料", "銷帳單號", "客戶代號", "客戶資料", "客戶代號"},
-                {"付款銷帳資料", "付款單號", "廠商代號", "廠商資料", "廠商代號"},
-                {"發票列印作業", "發票號碼", "客戶代號", "客戶資料", "客戶代號"},
-                {"發薪資料", "薪資單號", "員工代號", "員工資料", "員工代號"}};
+        bool 必在;  // the code must be a master's (a voucher line's is 檢查傳票科目's)
+    } 對象[] = {
+        {"銷貨資料", "銷貨單號", "客戶代號", "客戶資料", "客戶代號", true},
+        {"進貨資料", "進貨單號", "廠商代號", "廠商資料", "廠商代號", true},
+        {"收款銷帳資料", "銷帳單號", "客戶代號", "客戶資料", "客戶代號", true},
+        {"付款銷帳資料", "付款單號", "廠商代號", "廠商資料", "廠商代號", true},
+        {"發票列印作業", "發票號碼", "客戶代號", "客戶資料", "客戶代號", true},
+        {"發薪資料", "薪資單號", "員工代號", "員工資料", "員工代號", true},
+        {"轉帳傳票作業明細", "ID || '-' || NO", "借方代號", "會計科目資料", "會計科目", false},
+        {"轉帳傳票作業明細", "ID || '-' || NO", "貸方代號", "會計科目資料", "會計科目", false},
+        {"現金支出明細", "傳票單號 || '-' || 序", "會計科目", "會計科目資料", "會計科目", false},
+        {"現金收入明細", "傳票單號 || '-' || 序", "會計科目", "會計科目資料", "會計科目", false}};
+    QHash<QString, 主檔代號> 主檔們;
     for (const auto& e : 對象) {
         const QString 表 = QString::fromUtf8(e.表), 主檔 = QString::fromUtf8(e.主檔);
+        const QString 鍵 = QString::fromUtf8(e.鍵), 欄 = QString::fromUtf8(e.欄),
+                      主檔欄 = QString::fromUtf8(e.主檔欄);
         if (!cn.資料表存在(表) || !cn.資料表存在(主檔)) continue;
-        for (const auto& r :
-             列們(cn,
-                  QStringLiteral("SELECT trim(%2), coalesce(%3, ''), (SELECT min(m.%5) FROM %4 m "
-                                 "WHERE trim(m.%5) = trim(coalesce(%1.%3, ''))) FROM %1 WHERE "
-                                 "coalesce(%3, '') NOT IN (SELECT %5 FROM %4 WHERE %5 IS NOT "
-                                 "NULL)")
-                      .arg(表, QString::fromUtf8(e.鍵), QString::fromUtf8(e.欄), 主檔,
-                           QString::fromUtf8(e.主檔欄)))) {
-            QString 說 = QStringLiteral("%1 %2: %3 '%4' 不在%5")
-                             .arg(表, r[0], QString::fromUtf8(e.欄), r[1], 主檔);
-            if (!r[2].isEmpty())
-                說 += QStringLiteral(" (主檔代號為 '%1', 只差空白: 依代號讀取的報表找不到它)")
-                          .arg(r[2]);
-            違反 << 說;
+        if (!主檔們.contains(主檔)) 主檔們.insert(主檔, 讀主檔代號(cn, 主檔, 主檔欄));
+        const 主檔代號& m = 主檔們[主檔];
+        if (e.必在)
+            for (const auto& r :
+                 列們(cn, QStringLiteral("SELECT trim(%2), coalesce(%3, ''), (SELECT min(m.%5) "
+                                         "FROM %4 m WHERE trim(m.%5) = trim(coalesce(%1.%3, ''))) "
+                                         "FROM %1 WHERE coalesce(%3, '') NOT IN (SELECT %5 FROM "
+                                         "%4 WHERE %5 IS NOT NULL)")
+                              .arg(表, 鍵, 欄, 主檔, 主檔欄))) {
+                QString 說 = QStringLiteral("%1 %2: %3 '%4' 不在%5").arg(表, r[0], 欄, r[1], 主檔);
+                if (!r[2].isEmpty())
+                    說 += QStringLiteral(" (主檔代號為 '%1', 只差空白: 依代號讀取的報表找不到它)")
+                              .arg(r[2]);
+                違反 << 說;
+            }
+        // Each code held once, then the rows of a code that two master rows
+        // trim to.
+        for (const auto& c : 列們(cn, QStringLiteral("SELECT trim(%2), %2 FROM %1 WHERE "
+                                                     "trim(coalesce(%2, '')) <> '' GROUP BY %2")
+                                          .arg(表, 欄))) {
+            const QStringList 同 = m.依去空白.value(c[0]);
+            if (同.size() < 2) continue;
+            for (const auto& r : 列們(cn,
+                                      QStringLiteral("SELECT trim(%2) FROM %1 WHERE %3 = ? "
+                                                     "ORDER BY 1")
+                                          .arg(表, 鍵, 欄),
+                                      {c[1]}))
+                違反 << QStringLiteral("%1 %2: %3 '%4' 去空白後對到 %5 筆%6 (%7)")
+                            .arg(表, r[0], 欄, c[1], QString::number(同.size()), 主檔, 代號列(同));
         }
     }
+    for (const char* 表 : {"客戶資料", "廠商資料", "員工資料", "會計科目資料"})
+        if (const auto it = 主檔們.constFind(QString::fromUtf8(表)); it != 主檔們.cend())
+            檢查主檔代號空白(*it, 違反);
 }
 
 // Every date a posting is booked, listed or cashed by is a real 7-digit ROC
@@ -763,13 +891,27 @@ void 檢查現金帳(資料庫連線& cn, QStringList& 違反) {
 // profit of the period, which the statements compute and never post. Each
 // would unbalance the ledger, split the profit or drift the cash book.
 void 檢查傳票科目(資料庫連線& cn, QStringList& 違反) {
+    // The chart's codes as stored, and by their trimmed form: a side on
+    // "1101 " is on no account of the chart to the readers that join the
+    // code as it stands.
     QSet<QString> 科目表;
-    for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(會計科目) FROM 會計科目資料")))
+    QHash<QString, QString> 去空白科目;
+    for (const auto& r :
+         列們(cn, QStringLiteral("SELECT 會計科目, trim(會計科目) FROM 會計科目資料 "
+                                 "WHERE 會計科目 IS NOT NULL"))) {
         科目表 << r[0];
+        去空白科目.insert(r[1], r[0]);
+    }
+    auto 不在 = [&](const QString& 代號) {
+        QString 說 = QStringLiteral(" 不在會計科目資料");
+        if (const QString t = 去空白科目.value(代號.trimmed()); !t.isEmpty())
+            說 += QStringLiteral(" (科目代號為 '%1', 只差空白)").arg(t);
+        return 說;
+    };
     const QString 本期損益 = QStringLiteral("3213");
     for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(h.ID), trim(coalesce(h.單號, '')), "
-                                                 "d.NO, trim(coalesce(d.借方代號, '')), "
-                                                 "d.借方金額, trim(coalesce(d.貸方代號, '')), "
+                                                 "d.NO, coalesce(d.借方代號, ''), "
+                                                 "d.借方金額, coalesce(d.貸方代號, ''), "
                                                  "d.貸方金額 FROM 轉帳傳票作業明細 d JOIN "
                                                  "轉帳傳票作業 h ON h.ID = d.ID"))) {
         const QString 誰 = QStringLiteral("傳票 %1 (%2) 序 %3").arg(r[0], r[1], r[2]);
@@ -777,10 +919,10 @@ void 檢查傳票科目(資料庫連線& cn, QStringList& 違反) {
             const QString& 代號 = r[借 ? 3 : 5];
             const double 額 = 資料庫::val(r[借 ? 4 : 6]);
             const QString 邊 = 借 ? QStringLiteral("借方") : QStringLiteral("貸方");
-            if (代號.isEmpty()) {
+            if (代號.trimmed().isEmpty()) {
                 if (!同額(額, 0)) 違反 << QStringLiteral("%1: %2 %3 沒有科目").arg(誰, 邊, 數(額));
             } else if (!科目表.contains(代號)) {
-                違反 << QStringLiteral("%1: %2科目 %3 不在會計科目資料").arg(誰, 邊, 代號);
+                違反 << QStringLiteral("%1: %2科目 %3").arg(誰, 邊, 代號) + 不在(代號);
             } else if (代號 == 本期損益) {
                 違反 << QStringLiteral("%1: %2科目 %3 (本期損益) 不可過帳").arg(誰, 邊, 代號);
             }
@@ -789,15 +931,15 @@ void 檢查傳票科目(資料庫連線& cn, QStringList& 違反) {
     for (現金傳票種類 k : {現金傳票種類::支出, 現金傳票種類::收入}) {
         const 現金傳票規則& 規則 = 現金傳票規則of(k);
         for (const auto& r : 列們(cn, QStringLiteral("SELECT trim(d.傳票單號), d.序, "
-                                                     "trim(coalesce(d.會計科目, '')) FROM %1 d")
+                                                     "coalesce(d.會計科目, '') FROM %1 d")
                                           .arg(規則.明細表))) {
             const QString 誰 = QStringLiteral("%1 %2-%3").arg(規則.明細表, r[0], r[1]);
-            if (r[2].isEmpty())
+            if (r[2].trimmed().isEmpty())
                 違反 << QStringLiteral("%1: 沒有會計科目").arg(誰);
-            else if (r[2] == 現金傳票::現金科目)
+            else if (r[2].trimmed() == 現金傳票::現金科目)
                 違反 << QStringLiteral("%1: 會計科目為現金科目 %2").arg(誰, r[2]);
             else if (!科目表.contains(r[2]))
-                違反 << QStringLiteral("%1: 會計科目 %2 不在會計科目資料").arg(誰, r[2]);
+                違反 << QStringLiteral("%1: 會計科目 %2").arg(誰, r[2]) + 不在(r[2]);
             else if (r[2] == 本期損益)
                 違反 << QStringLiteral("%1: 會計科目 %2 (本期損益) 不可過帳").arg(誰, r[2]);
         }
@@ -829,6 +971,12 @@ QString 明細鍵(const QString& 代號, const QString& 名稱, const QString& �
         .join(QLatin1Char('|'));
 }
 
+// A day as invoices store it: the ROC date dashed, yyy-MM-dd.
+bool 是建檔日期(const QString& d) {
+    static const QRegularExpression 樣(QStringLiteral("^[0-9]{3}-[0-9]{2}-[0-9]{2}$"));
+    return 樣.match(d).hasMatch() && 民國日期轉日期(QString(d).remove(QLatin1Char('-'))).isValid();
+}
+
 void 檢查發票(資料庫連線& cn, QStringList& 違反) {
     struct 單據發票 {
         int 張數 = 0;
@@ -850,9 +998,16 @@ void 檢查發票(資料庫連線& cn, QStringList& 違反) {
                                  "trim(h.作廢), h.合計, h.稅額, h.總計, "
                                  "trim(coalesce(h.銷貨單號, '')), (SELECT total(val(d.金額)) "
                                  "FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼), "
-                                 "(SELECT count(*) FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼) "
+                                 "(SELECT count(*) FROM 發票明細 d WHERE d.發票號碼 = h.發票號碼), "
+                                 "trim(coalesce(h.發票月份, '')), coalesce(h.建檔日期, '') "
                                  "FROM 發票列印作業 h"))) {
         const QString 誰 = QStringLiteral("發票 ") + r[0];
+        // Every invoice is of a period and made on a day: the registers,
+        // the number ranges and the history deletion go by them, and the
+        // invoice service stores the day dashed (yyy-MM-dd).
+        if (r[10].isEmpty()) 違反 << QStringLiteral("%1: 發票月份 空白").arg(誰);
+        if (!是建檔日期(r[11]))
+            違反 << QStringLiteral("%1: 建檔日期 '%2' 不是 yyy-MM-dd 的日期").arg(誰, r[11]);
         const double 合 = 資料庫::val(r[4]), 稅 = 資料庫::val(r[5]), 總 = 資料庫::val(r[6]);
         const double 明細和 = 資料庫::val(r[8]);
         const bool 應稅 = r[1] == QStringLiteral("應稅");
@@ -1126,6 +1281,56 @@ void 檢查報價單號(資料庫連線& cn, QStringList& 違反) {
 
 }  // namespace
 
+QStringList 檢查帳款科目(const QString& 連線字串) {
+    QStringList 違反;
+    資料庫連線 cn(連線字串);
+    for (const char* t :
+         {"科目餘額表", "銷貨未銷明細", "進貨未付明細", "收款銷帳資料", "付款銷帳資料"})
+        if (!cn.資料表存在(QString::fromUtf8(t))) return 違反;
+    auto 和 = [&](const QString& sql, const QVariantList& 參數 = {}) {
+        return 四捨五入(資料庫::val(cn.單值(sql, 參數).toString()), 4);
+    };
+    // An account's balance on its own side: debit less credit on 1201 and
+    // 1202, credit less debit on 2201 and 2203.
+    auto 餘額 = [&](const QString& 科目, bool 借方) {
+        const double b = 和(QStringLiteral("SELECT total(借方金額 - 貸方金額) FROM 科目餘額表 "
+                                           "WHERE 會計科目 = ?"),
+                            {科目});
+        return 借方 ? b : -b;
+    };
+    const struct {
+        const char16_t *科目, *名稱;
+        bool 借方;
+        const char16_t *清單, *清單式, *減項, *減項式;
+    } 規則[] = {
+        {u"1201", u"應收帳款", true, u"未收帳款", u"SELECT total(未收金額) FROM 銷貨未銷明細",
+         u"收款未銷", u"SELECT total(val(收款未銷)) FROM 收款銷帳資料"},
+        {u"2201", u"應付帳款", false, u"未付帳款", u"SELECT total(未付金額) FROM 進貨未付明細",
+         u"付款未銷", u"SELECT total(val(付款未銷)) FROM 付款銷帳資料"},
+        {u"1202", u"應收票據", true, u"未兌現收款支票",
+         u"SELECT total(val(支票金額)) FROM 收款銷帳資料 WHERE trim(coalesce(兌現日期, '')) = ''",
+         nullptr, nullptr},
+        {u"2203", u"應付票據", false, u"未兌現付款支票",
+         u"SELECT total(val(支票金額)) FROM 付款銷帳資料 WHERE trim(coalesce(兌現日期, '')) = ''",
+         nullptr, nullptr},
+    };
+    for (const auto& e : 規則) {
+        const QString 科目 = QString::fromUtf16(e.科目);
+        const double 帳 = 餘額(科目, e.借方);
+        const double 清單 = 和(QString::fromUtf16(e.清單式));
+        const double 減 = e.減項式 ? 和(QString::fromUtf16(e.減項式)) : 0;
+        if (同額(帳, 清單 - 減)) continue;
+        QString 說 = QStringLiteral("%1 %2: 總帳餘額 %3, %4 %5")
+                         .arg(科目, QString::fromUtf16(e.名稱), 數(帳), QString::fromUtf16(e.清單),
+                              數(清單));
+        if (e.減項式)
+            說 += QStringLiteral(" 減%1 %2 為 %3")
+                      .arg(QString::fromUtf16(e.減項), 數(減), 數(清單 - 減));
+        違反 << 說;
+    }
+    return 違反;
+}
+
 QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& 期初庫存) {
     QStringList 違反;
     資料庫連線 cn(連線字串);
@@ -1137,10 +1342,12 @@ QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& �
     QVector<應有傳票> 應有們 = 檢查票據(cn, 違反);
     檢查銷帳表頭(cn, 銷帳::種類::收款, 應有們, 違反);
     檢查銷帳表頭(cn, 銷帳::種類::付款, 應有們, 違反);
-    檢查傳票(cn, 應有們, 違反);
+    const QHash<QString, int> 張數 = 傳票張數(cn);
+    const QHash<QString, QString> 銷參 = 銷貨傳票參考(cn, 張數);
+    檢查傳票(cn, 應有們, 張數, 銷參, 違反);
     檢查單據合計(cn, 違反);
     const QHash<QString, 存傳票> 傳票們 = 讀傳票(cn);
-    檢查單據傳票(cn, 傳票們, 違反);
+    檢查單據傳票(cn, 傳票們, 銷參, 違反);
     for (const auto& e : 應有們) 比傳票(傳票們, e.參, e.額, e.日期, e.誰, 違反, e.審後留);
     檢查銷帳對象(cn, 銷帳::種類::收款, 違反);
     檢查銷帳對象(cn, 銷帳::種類::付款, 違反);

@@ -1,7 +1,11 @@
 #pragma once
 // What must hold in a firm's file after any crash of any posting, read from
 // one database file: the books still add up. Each violation names the
-// product, slip, write-off or voucher it concerns.
+// product, slip, write-off or voucher it concerns. A stored value is read
+// as the program reads it: a sales slip's kind by the one rule
+// (data/銷貨單別.h: a kind that tells nothing, '' or 退回 of an older file, by
+// the signs its stored figures carry) for its stock, its receivable and its
+// voucher alike, such a kind reported once, and a code as it is stored.
 //
 //   - every product's stock is its opening stock plus what the stored lines
 //     of every slip moved: a purchase line of a received slip (帳款確認
@@ -18,7 +22,7 @@
 //     line with nothing kept of a product with no components (it moved
 //     nothing at all). Every kept movement is held to its line: kept for the
 //     line's product, and 異動數量 = −sign × 數量 × 使用量 with the 使用量 the
-//     save kept (sign +1 on a 銷貨, −1 otherwise: a sale takes, a return
+//     save kept (sign +1 on a sale, −1 on a return: a sale takes, a return
 //     puts back); a row kept before its 使用量 was is held to the direction;
 //   - every sales slip's 已收金額 is Σ(本次沖帳 + 折讓金額) of the lines
 //     that name it in its own customer's receipts (codes compared trimmed;
@@ -30,11 +34,22 @@
 //     likewise from its own vendor's payment lines;
 //   - every receipt (payment) writes off its own customer's (vendor's)
 //     slips: no line with an amount (written off or allowed) names another
-//     partner's slip, also where the lines net out to nothing;
+//     partner's slip, also where the lines net out to nothing, the codes
+//     compared as stored (a slip or receipt moved onto a padded twin 'C1 '
+//     beside 'C1' is another record's);
+//   - no receipt or payment writes off more than its money, by the
+//     write-off service's rule: its lines' 本次沖帳 + 折讓金額 within 現金 +
+//     支票金額 + the allowances (lines that net to 0 need no money), each
+//     rounded to four places; and its 收款未銷 (付款未銷) is not below 0;
 //   - every sales and purchase slip, receipt, payment, invoice and pay slip
 //     names a customer, vendor or employee exactly as the master holds it
 //     (the readers join the codes as they stand: 'C1 ' beside 'C1' is on no
-//     record to them);
+//     record to them), and no code they or a voucher or cash voucher line
+//     hold matches two master rows once trimmed; no customer's, vendor's,
+//     employee's or account's own code and no stored number of a slip,
+//     write-off, voucher, invoice, cashing, collection or pay slip has
+//     blanks around it (an older file's are trimmed, its padded twins
+//     given codes of their own, at the upgrade);
 //   - no write-off line with an amount names a slip number no slip holds,
 //     each line counted as it stands (two partners' lines of 100 and −100
 //     on one such number too);
@@ -51,7 +66,8 @@
 //   - the cash book (現金帳, and its opening balance after every posting)
 //     equals the general ledger's cash account 1101 (科目餘額表);
 //   - every voucher balances and has its ID and its date, every side with an
-//     amount names an account, every account a side names is in the chart,
+//     amount names an account, every account a side names is in the chart
+//     as the chart holds it ("1101 " is on no account of it),
 //     and every cash voucher line names an account of the chart that is not
 //     cash (1101); no line of either is on 3213, the profit of the period
 //     that the statements compute. Every posting has exactly the vouchers it
@@ -70,8 +86,8 @@
 //     refuse, still adds up: 總計 is 合計 + 稅額 and the lines are one of
 //     them), and a sales slip's 應收合計 / 應收稅額 /
 //     應收總計 are its amounts, each line's 應收數量 / 應收小計 its 數量 /
-//     小計, negated on any kind but "銷貨", and its kind is 銷貨 or 退貨 once
-//     trimmed (data/銷貨單別.h: a save stores no other);
+//     小計, negated on a return, and its kind is 銷貨 or 退貨 once trimmed
+//     (data/銷貨單別.h: a save stores no other);
 //   - no slip is written off past its total: 已收金額 ≤ 應收總計 and
 //     已付金額 ≤ 總計, the mirror (≥) on a return's negative total;
 //   - every receipt's and payment's 合計 is 現金 + 支票金額 and its unapplied
@@ -81,6 +97,8 @@
 //     stored slip, a receipt's and a payment's those of the write-off
 //     service's own entries from cash, cheques and the lines' allowances, and
 //     every line names its own slip;
+//   - every invoice has its period (發票月份) and its day (建檔日期, the ROC
+//     date dashed, yyy-MM-dd, as the invoice service stores it);
 //   - every invoice's 合計 + 稅額 is its 總計, its lines add up to 合計 (tax
 //     on top) or 總計 (內稅 "1"), 零稅率 and 免稅 carry no tax; a sales slip's
 //     valid (not void) invoices are one split at most: no more of them than
@@ -138,5 +156,25 @@ namespace 帳冊不變量 {
 
 // Every violation as one line of text; empty when the books add up.
 QStringList 檢查(const QString& 連線字串, const QHash<QString, double>& 期初庫存);
+
+// The receivable, payable and notes accounts against the lists and registers
+// that show what they hold, on a file whose vouchers are all the postings'
+// own (no opening balance or correction typed by hand on these accounts,
+// vouchers not switched off by 設定8), which is why 檢查 leaves it out:
+//   - 1201 應收帳款 (debit less credit) is the open receivables (銷貨未銷明細,
+//     未收金額) less the receipts' unapplied money (收款未銷): a receipt
+//     credits the account with all it brings, cash, cheques and allowances;
+//   - 2201 應付帳款 (credit less debit) is the open payables (進貨未付明細,
+//     未付金額) less the payments' 付款未銷;
+//   - 1202 應收票據 (debit less credit) is the receipts' cheques not cashed
+//     (支票金額 with no 兌現日期), 2203 應付票據 (credit less debit) the
+//     payments'.
+// It holds after a history deletion too, which carries the deleted
+// vouchers' postings onto its opening vouchers, so long as the run keeps
+// what a firm has not finished with (an open slip, a receipt's or payment's
+// unapplied money, a cheque not cashed). That no cashing line names a
+// receipt or payment that is not there is 檢查's (a cashing line names its
+// cheque). Every violation as one line of text.
+QStringList 檢查帳款科目(const QString& 連線字串);
 
 }  // namespace 帳冊不變量

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <functional>
 
 #include "accounting/cash/現金傳票.h"
 #include "accounting/轉帳傳票.h"
@@ -118,12 +119,14 @@ class 全功能帳 {
                 QString()};
     }
 
-    // A sale of 外稅 5% on its lines; the slip's number.
-    QString 銷貨(const QVector<銷貨明細列>& 明細) {
+    // A sale (or a return) of 外稅 5% on its lines, dated 日期; the slip's
+    // number.
+    QString 銷貨(const QVector<銷貨明細列>& 明細, const QString& 單別 = QStringLiteral("銷貨"),
+                 const QString& 日期 = 今日) {
         銷貨儲存要求 q;
         q.種類 = 單據儲存種類::新增;
-        q.表頭.異動日期 = 今日;
-        q.表頭.單別 = QStringLiteral("銷貨");
+        q.表頭.異動日期 = 日期;
+        q.表頭.單別 = 單別;
         q.表頭.客戶代號 = QStringLiteral("C1");
         q.表頭.稅率別 = QStringLiteral("外稅");
         q.表頭.請款 = QStringLiteral("N");
@@ -236,6 +239,35 @@ class 全功能帳 {
         q.使用者 = 環境.使用者;
         const auto r = 銷帳::儲存(字串, s, q);
         return 成功(r.成功, r.訊息) ? r.單號 : QString();
+    }
+
+    // A receipt (payment) of 對象 dated 日期 bringing 現金 and a cheque of 票據
+    // due 到期日, writing 沖[slip] off each slip named there, its row as the
+    // form lists it. The service's result.
+    銷帳::結果 沖帳(銷帳::種類 k, const QString& 對象, const QString& 日期, double 現金,
+                    const QHash<QString, double>& 沖, double 票據 = 0,
+                    const QString& 到期日 = QString()) {
+        const auto& s = 銷帳::設定(k);
+        銷帳::儲存要求 q;
+        {
+            資料庫連線 cn(字串);
+            for (QStringList 列 : 銷帳::未銷明細(cn, s, 對象, {}))
+                if (沖.contains(列[s.單據位])) {
+                    列[s.沖帳位] = 資料庫::數字文字(沖.value(列[s.單據位]));
+                    q.明細 << 列;
+                }
+        }
+        q.表頭.insert(s.單號欄, QString());
+        q.表頭.insert(s.對象欄, 對象);
+        q.表頭.insert(s.日期欄, 日期);
+        q.表頭.insert(s.現金欄, 資料庫::數字文字(現金));
+        q.表頭.insert(s.票據欄, 資料庫::數字文字(票據));
+        if (票據 != 0) {
+            q.表頭.insert(QStringLiteral("支票號碼"), QStringLiteral("CK") + 日期);
+            q.表頭.insert(QStringLiteral("到期日"), 到期日);
+        }
+        q.使用者 = 環境.使用者;
+        return 銷帳::儲存(字串, s, q);
     }
 
     bool 代收(const QString& 銷帳單號) {
@@ -400,9 +432,12 @@ TEST(帳冊不變量, 用過每種表單的帳不報任何偏差) {
 }
 
 namespace {
-// What the check says of a fresh copy of 樣本 (its pool emptied) after the
-// script 破壞.
-QStringList 破壞後檢查(const 暫存資料庫& 樣本, const char* 破壞, const QHash<QString, double>& 初) {
+// A rule of the check over one file (its connection string).
+using 規則 = std::function<QStringList(const QString&)>;
+
+// What 檢 says of a fresh copy of 樣本 (its pool emptied) after the script
+// 破壞.
+QStringList 破壞後檢查(const 暫存資料庫& 樣本, const char* 破壞, const 規則& 檢) {
     暫存資料庫 db;
     資料庫::清空連線池(db.連線字串());
     if (!QFile::remove(db.檔案()) || !QFile::copy(樣本.檔案(), db.檔案()))
@@ -411,7 +446,10 @@ QStringList 破壞後檢查(const 暫存資料庫& 樣本, const char* 破壞, c
         資料庫連線 cn(db.連線字串());
         cn.執行腳本(QString::fromUtf8(破壞));
     }
-    return 帳冊不變量::檢查(db.連線字串(), 初);
+    return 檢(db.連線字串());
+}
+QStringList 破壞後檢查(const 暫存資料庫& 樣本, const char* 破壞, const QHash<QString, double>& 初) {
+    return 破壞後檢查(樣本, 破壞, [&](const QString& 字串) { return 帳冊不變量::檢查(字串, 初); });
 }
 
 // A damage and the violation, word for word, that the check must report of
@@ -421,14 +459,18 @@ struct 破壞例 {
     const char* 破壞;
     QString 指出;
 };
-void 逐例破壞(const 暫存資料庫& 樣本, const QHash<QString, double>& 初,
-              const QVector<破壞例>& 例表) {
-    ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 初), QStringList());
+void 逐例破壞(const 暫存資料庫& 樣本, const 規則& 檢, const QVector<破壞例>& 例表) {
+    ASSERT_EQ(檢(樣本.連線字串()), QStringList());
     資料庫::清空連線池(樣本.連線字串());
     for (const auto& e : 例表) {
-        const QStringList v = 破壞後檢查(樣本, e.破壞, 初);
+        const QStringList v = 破壞後檢查(樣本, e.破壞, 檢);
         EXPECT_TRUE(v.contains(e.指出)) << e.說明 << ": " << v.join('\n').toStdString();
     }
+}
+void 逐例破壞(const 暫存資料庫& 樣本, const QHash<QString, double>& 初,
+              const QVector<破壞例>& 例表) {
+    逐例破壞(
+        樣本, [&](const QString& 字串) { return 帳冊不變量::檢查(字串, 初); }, 例表);
 }
 }  // namespace
 
@@ -1252,25 +1294,8 @@ TEST(帳冊不變量, 刪除已付為零的進貨單後付款單仍相符) {
     全功能帳 帳(db.連線字串());
     const QString 號 = 帳.進貨();
     ASSERT_EQ(帳.訊息, QString());
-    const auto& s = 銷帳::設定(銷帳::種類::付款);
-    for (const char* 額 : {"100", "-100"}) {
-        QVector<QStringList> 明細;
-        {
-            資料庫連線 cn(db.連線字串());
-            for (const QStringList& 列 : 銷帳::未銷明細(cn, s, QStringLiteral("V1"), {}))
-                if (列[s.單據位] == 號) 明細 << 列;
-        }
-        ASSERT_EQ(明細.size(), 1);
-        明細[0][s.沖帳位] = QString::fromUtf8(額);
-        銷帳::儲存要求 q;
-        q.表頭.insert(s.單號欄, QString());
-        q.表頭.insert(s.對象欄, QStringLiteral("V1"));
-        q.表頭.insert(s.日期欄, 今日);
-        q.表頭.insert(s.現金欄, QString::fromUtf8(額));
-        q.表頭.insert(s.票據欄, QStringLiteral("0"));
-        q.明細 = 明細;
-        q.使用者 = 帳.環境.使用者;
-        const auto r = 銷帳::儲存(db.連線字串(), s, q);
+    for (const double 額 : {100.0, -100.0}) {
+        const auto r = 帳.沖帳(銷帳::種類::付款, QStringLiteral("V1"), 今日, 額, {{號, 額}});
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     }
     const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
@@ -1339,6 +1364,292 @@ TEST(帳冊不變量, 歷史資料刪除後保留的收款不報傳票) {
     v = 帳冊不變量::檢查(db.連線字串(), 初);
     EXPECT_TRUE(v.join('\n').contains(QStringLiteral("銷貨資料 S2: 傳票 0 張")))
         << v.join('\n').toStdString();
+}
+
+// The damages that a check comparing codes trimmed, reading a kind by its
+// text and leaving write-offs, invoice periods and days alone let pass:
+// a sale and a receipt moved onto a padded twin of their customer (one
+// customer's money settling another record's slip), a receipt and a payment
+// writing off 1,000 with 400 of money, an invoice's period emptied and its
+// day made "abc"; beside them padded codes and numbers, and a voucher line
+// on an account that two of the chart's codes trim to. Each in turn on a
+// fresh copy of the sound file, which reports none.
+TEST(帳冊不變量, 舊檔代號與沖帳金額與發票期別) {
+    暫存資料庫 樣本;
+    ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
+    const char* 分身 = "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1 ', '甲公司舊檔');";
+    const QString 銷貨分身 =
+        QStringLiteral("%1UPDATE 銷貨資料 SET 客戶代號 = 'C1 ' WHERE 銷貨單號 = 'S1'").arg(分身);
+    const QString 收款分身 =
+        QStringLiteral("%1UPDATE 收款銷帳資料 SET 客戶代號 = 'C1 ' WHERE 銷帳單號 = 'R1'")
+            .arg(分身);
+    const QByteArray 銷 = 銷貨分身.toUtf8(), 收 = 收款分身.toUtf8();
+    const char* 收款超額 =
+        "UPDATE 收款銷帳資料 SET 現金 = '400', 合計 = '400', 收款未銷 = '-590' WHERE 銷帳單號 = "
+        "'R1';"
+        "UPDATE 收款銷帳明細 SET 本次沖帳 = '990' WHERE 銷帳單號 = 'R1';"
+        "UPDATE 銷貨資料 SET 已收金額 = '1000' WHERE 銷貨單號 = 'S1'";
+    const char* 付款超額 =
+        "UPDATE 付款銷帳資料 SET 現金 = '400', 合計 = '400', 付款未銷 = '-600' WHERE 付款單號 = "
+        "'F1';"
+        "UPDATE 付款銷帳明細 SET 本次沖帳 = '1000' WHERE 付款單號 = 'F1';"
+        "UPDATE 進貨資料 SET 已付金額 = '1000' WHERE 進貨單號 = 'Q1'";
+    逐例破壞(樣本, 期初,
+             {
+                 {"a sale moved onto a padded twin customer", 銷.constData(),
+                  "銷貨資料 S1: 客戶代號 'C1 ' 去空白後對到 2 筆客戶資料 ('C1', 'C1 ')"},
+                 {"a sale moved onto a padded twin customer: its receipt is another record's",
+                  銷.constData(),
+                  "收款銷帳資料 R1 (客戶代號 C1): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C1 "},
+                 {"a sale moved onto a padded twin customer: the twin", 銷.constData(),
+                  "客戶資料: 客戶代號 'C1 ' 前後有空白 (去空白後與 'C1' 同碼)"},
+                 {"a receipt moved onto a padded twin customer", 收.constData(),
+                  "收款銷帳資料 R1 (客戶代號 C1 ): 沖 銷貨資料 S1 的 100.00, 它的客戶代號為 C1"},
+                 {"a receipt moved onto a padded twin customer: its code", 收.constData(),
+                  "收款銷帳資料 R1: 客戶代號 'C1 ' 去空白後對到 2 筆客戶資料 ('C1', 'C1 ')"},
+                 {"a receipt writing off 1,000 with 400 of money", 收款超額,
+                  "收款銷帳資料 R1: 本次沖帳 990.00 與折讓 10.00 共 1000.00, "
+                  "超過現金 400.00、支票金額 0.00 與折讓的合計 410.00"},
+                 {"a receipt writing off 1,000 with 400 of money: its unapplied amount", 收款超額,
+                  "收款銷帳資料 R1: 收款未銷 -590.00 小於 0"},
+                 {"a payment writing off 1,000 with 400 of money", 付款超額,
+                  "付款銷帳資料 F1: 本次沖帳 1000.00 與折讓 0.00 共 1000.00, "
+                  "超過現金 400.00、支票金額 0.00 與折讓的合計 400.00"},
+                 {"a payment writing off 1,000 with 400 of money: its unapplied amount", 付款超額,
+                  "付款銷帳資料 F1: 付款未銷 -600.00 小於 0"},
+                 {"an invoice's period emptied",
+                  "UPDATE 發票列印作業 SET 發票月份 = '' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 發票月份 空白"},
+                 {"an invoice's period gone",
+                  "UPDATE 發票列印作業 SET 發票月份 = NULL WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 發票月份 空白"},
+                 {"an invoice's day made abc",
+                  "UPDATE 發票列印作業 SET 建檔日期 = 'abc' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 建檔日期 'abc' 不是 yyy-MM-dd 的日期"},
+                 {"an invoice's day undashed",
+                  "UPDATE 發票列印作業 SET 建檔日期 = '1140520' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 建檔日期 '1140520' 不是 yyy-MM-dd 的日期"},
+                 {"an invoice made on no day",
+                  "UPDATE 發票列印作業 SET 建檔日期 = '114-02-30' WHERE 發票號碼 = 'AB00000001'",
+                  "發票 AB00000001: 建檔日期 '114-02-30' 不是 yyy-MM-dd 的日期"},
+                 {"a vendor's own code padded",
+                  "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES (' V7', '戊廠')",
+                  "廠商資料: 廠商代號 ' V7' 前後有空白"},
+                 {"an employee's own code padded",
+                  "INSERT INTO 員工資料 (員工代號, 員工姓名) VALUES ('E07 ', '乙')",
+                  "員工資料: 員工代號 'E07 ' 前後有空白"},
+                 {"an account's own code padded",
+                  "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) VALUES "
+                  "('6109 ', '雜費', '61', '營業費用', '借方')",
+                  "會計科目資料: 會計科目 '6109 ' 前後有空白"},
+                 {"a receipt's number padded",
+                  "UPDATE 收款銷帳資料 SET 銷帳單號 = 'R2 ' WHERE 銷帳單號 = 'R2';"
+                  "UPDATE 收款銷帳明細 SET 銷帳單號 = 'R2 ' WHERE 銷帳單號 = 'R2'",
+                  "收款銷帳資料: 編號 'R2 ' 前後有空白"},
+                 {"a voucher line on an account two of the chart's codes trim to",
+                  "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) VALUES "
+                  "('1201 ', '應收帳款舊檔', '12', '流動資產', '借方')",
+                  "轉帳傳票作業明細 T1-1: 借方代號 '1201' 去空白後對到 2 筆會計科目資料 ('1201', "
+                  "'1201 ')"},
+                 {"a voucher line on a padded account",
+                  "UPDATE 轉帳傳票作業明細 SET 借方代號 = '1201 ' WHERE ID = 'T1' AND NO = 1",
+                  "傳票 T1 (銷貨S1) 序 1: 借方科目 1201  不在會計科目資料 (科目代號為 '1201', "
+                  "只差空白)"},
+             });
+}
+
+// A sales slip whose kind tells nothing ('', NULL, 退回 of an older file) is
+// read as its stored signs read, as the program reads it: its stock, its
+// receivable and its voucher stand, and the kind alone is reported, once.
+// The voucher is found under the older program's reference (the kind's text
+// and the number) as under the kind the rule reads. The voucher builder
+// handed the stored header reads the kind the same way; handed the kind text
+// alone, it would book a blank-kind sale as a return.
+TEST(帳冊不變量, 單別不明的銷貨單依存檔符號讀取只報單別一次) {
+    暫存資料庫 樣本;
+    {
+        資料庫連線 cn(樣本.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(樣本.連線字串());
+    const QString 售 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 2, 100)});
+    const QString 退 =
+        帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)}, QStringLiteral("退貨"));
+    ASSERT_EQ(帳.訊息, QString());
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(樣本.連線字串(), 初), QStringList());
+    資料庫::清空連線池(樣本.連線字串());
+    const struct {
+        const char* 說明;
+        QString 單號;
+        const char* 存單別;  // as stored ("" for the NULL case too)
+        QVariant 單別;
+        bool 舊參考;  // the voucher under the older program's reference
+    } 例[] = {
+        {"S1, a sale, of kind ''", QStringLiteral("S1"), "銷貨", QString(""), false},
+        {"a sale of kind NULL", 售, "銷貨", QVariant(), false},
+        {"a sale of kind '' under the older reference", 售, "銷貨", QString(""), true},
+        {"a return of kind ''", 退, "退貨", QString(""), false},
+        {"a return of kind 退回 under the older reference", 退, "退貨", QStringLiteral("退回"),
+         true},
+    };
+    for (const auto& e : 例) {
+        SCOPED_TRACE(e.說明);
+        const QString 原參考 = QString::fromUtf8(e.存單別) + e.單號;
+        const QString 新參考 = e.單別.toString() + e.單號;
+        QString 腳本 =
+            QStringLiteral("UPDATE 銷貨資料 SET 單別 = %1 WHERE 銷貨單號 = '%2';")
+                .arg(e.單別.isNull() ? QStringLiteral("NULL")
+                                     : QLatin1Char('\'') + e.單別.toString() + QLatin1Char('\''),
+                     e.單號);
+        if (e.舊參考)
+            腳本 += QStringLiteral(
+                        "UPDATE 轉帳傳票作業 SET 單號 = '%2' WHERE 單號 = '%1';"
+                        "UPDATE 轉帳傳票作業明細 SET 借方單號 = '%2' WHERE 借方單號 = '%1';"
+                        "UPDATE 轉帳傳票作業明細 SET 貸方單號 = '%2' WHERE 貸方單號 = '%1';")
+                        .arg(原參考, 新參考);
+        const QByteArray b = 腳本.toUtf8();
+        EXPECT_EQ(破壞後檢查(樣本, b.constData(), 初),
+                  QStringList{QStringLiteral("銷貨資料 %1: 單別 '%2' 不是銷貨或退貨")
+                                  .arg(e.單號, e.單別.toString())});
+    }
+    // The builder on the stored headers made blank: the sale stays a sale,
+    // the return a return; by the kind's text alone both were returns.
+    資料庫連線 cn(樣本.連線字串());
+    cn.執行(QStringLiteral("UPDATE 銷貨資料 SET 單別 = '' WHERE 銷貨單號 IN (?, ?)"), {售, 退});
+    auto 借方 = [](const QVector<傳票分錄>& 分錄) { return 分錄.value(0).借方代號; };
+    銷貨單 單;
+    ASSERT_TRUE(銷貨資料::讀取(cn, 售, &單));
+    EXPECT_EQ(借方(銷貨資料::自動傳票分錄(cn, 售, 單.表頭, {})), QStringLiteral("1201"));
+    EXPECT_EQ(借方(銷貨資料::自動傳票分錄(售, 單.表頭, {})), QStringLiteral("4102"));
+    ASSERT_TRUE(銷貨資料::讀取(cn, 退, &單));
+    EXPECT_EQ(借方(銷貨資料::自動傳票分錄(cn, 退, 單.表頭, {})), QStringLiteral("4102"));
+}
+
+// What a receipt or payment writes off comes out of the money it brings, by
+// the write-off service's rule: a receipt of no money writing a sale and a
+// return off against each other needs none, and the books stand; one
+// writing off more than its cash is refused by the service, and the same
+// stored by hand is reported.
+TEST(帳冊不變量, 沖帳不超過收付的錢而相抵的沖帳不需錢) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 售 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)});
+    const QString 退 =
+        帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)}, QStringLiteral("退貨"));
+    ASSERT_EQ(帳.訊息, QString());
+    const auto 相抵 =
+        帳.沖帳(銷帳::種類::收款, QStringLiteral("C1"), 今日, 0, {{售, 105}, {退, -105}});
+    ASSERT_TRUE(相抵.成功) << 相抵.訊息.toStdString();
+    const auto 超額 = 帳.沖帳(銷帳::種類::收款, QStringLiteral("C1"), 今日, 40, {{"S1", 100}});
+    EXPECT_FALSE(超額.成功);
+    EXPECT_TRUE(超額.訊息.contains(QStringLiteral("超過現金"))) << 超額.訊息.toStdString();
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    EXPECT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    EXPECT_EQ(帳冊不變量::檢查帳款科目(db.連線字串()), QStringList());
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行(QStringLiteral("UPDATE 收款銷帳明細 SET 本次沖帳 = '100' WHERE 銷帳單號 = ? AND "
+                               "銷貨單號 = ?"),
+                {相抵.單號, 退});
+        cn.執行(QStringLiteral("UPDATE 銷貨資料 SET 已收金額 = '100' WHERE 銷貨單號 = ?"), {退});
+        cn.執行(QStringLiteral("UPDATE 收款銷帳資料 SET 收款未銷 = '-205' WHERE 銷帳單號 = ?"),
+                {相抵.單號});
+    }
+    const QStringList v = 帳冊不變量::檢查(db.連線字串(), 初);
+    EXPECT_TRUE(v.contains(QStringLiteral("收款銷帳資料 %1: 本次沖帳 205.00 與折讓 0.00 共 205.00, "
+                                          "超過現金 0.00、支票金額 0.00 與折讓的合計 0.00")
+                               .arg(相抵.單號)))
+        << v.join('\n').toStdString();
+    EXPECT_TRUE(
+        v.contains(QStringLiteral("收款銷帳資料 %1: 收款未銷 -205.00 小於 0").arg(相抵.單號)))
+        << v.join('\n').toStdString();
+}
+
+// The receivable, payable and notes accounts equal the lists that show what
+// they hold, on the sound file (slips open and part paid, receipts with
+// money unapplied, cheques held, collected and cashed, a payment's cheque
+// cashed by the batch). Each damage in turn on a fresh copy of it.
+TEST(帳冊不變量, 帳款與票據科目等於未結清單與未兌現票據) {
+    暫存資料庫 樣本;
+    ASSERT_EQ(寫入全功能帳(樣本.連線字串()), QString());
+    const 規則 檢 = 帳冊不變量::檢查帳款科目;
+    逐例破壞(
+        樣本, 檢,
+        {
+            {"a sale's voucher lost",
+             "DELETE FROM 轉帳傳票作業 WHERE 單號 = '銷貨S1';"
+             "DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T1'",
+             "1201 應收帳款: 總帳餘額 844.00, 未收帳款 1349.00 減收款未銷 190.00 為 1159.00"},
+            {"a slip written off with no receipt line",
+             "UPDATE 銷貨資料 SET 已收金額 = '315' WHERE 銷貨單號 = 'S1'",
+             "1201 應收帳款: 總帳餘額 1159.00, 未收帳款 1134.00 減收款未銷 190.00 為 944.00"},
+            {"a receipt's unapplied money gone", "UPDATE 收款銷帳資料 SET 收款未銷 = '0'",
+             "1201 應收帳款: 總帳餘額 1159.00, 未收帳款 1349.00 減收款未銷 0.00 為 1349.00"},
+            {"a payment's voucher lost",
+             "DELETE FROM 轉帳傳票作業明細 WHERE ID = 'T4'; DELETE FROM 轉帳傳票作業 WHERE ID = "
+             "'T4'",
+             "2201 應付帳款: 總帳餘額 420.00, 未付帳款 325.00 減付款未銷 105.00 為 220.00"},
+            {"a held cheque stamped cashed without its cashing",
+             "UPDATE 收款銷帳資料 SET 已兌現 = 'Y', 兌現日期 = '1140526' WHERE val(支票金額) = 50",
+             "1202 應收票據: 總帳餘額 110.00, 未兌現收款支票 60.00"},
+            {"a cashed payment cheque un-stamped",
+             "UPDATE 付款銷帳資料 SET 已兌現 = 'N', 兌現日期 = '' WHERE val(支票金額) <> 0",
+             "2203 應付票據: 總帳餘額 0.00, 未兌現付款支票 105.00"},
+            {"a typed voucher on the receivables",
+             "UPDATE 轉帳傳票作業明細 SET 貸方代號 = '1201' WHERE ID IN (SELECT ID FROM "
+             "轉帳傳票作業 "
+             "WHERE trim(coalesce(單號, '')) = '')",
+             "1201 應收帳款: 總帳餘額 859.00, 未收帳款 1349.00 減收款未銷 190.00 為 1159.00"},
+        });
+}
+
+// The history deletion of April on a firm of April and May: the April sale
+// paid in full by an April receipt goes, its vouchers carried onto the
+// opening voucher; May's slips open and part paid, its receipts with money
+// unapplied and a cheque held, its purchase part paid stay. The accounts
+// still equal the lists and the registers, and the books stand.
+TEST(帳冊不變量, 歷史資料刪除後帳款與票據科目仍等於清單) {
+    暫存資料庫 db;
+    {
+        資料庫連線 cn(db.連線字串());
+        寫入基本帳(cn);
+    }
+    全功能帳 帳(db.連線字串());
+    const QString 四月 = QStringLiteral("1140410");
+    const QString 舊單 =
+        帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 2, 100)}, QStringLiteral("銷貨"), 四月);
+    const auto 舊收 = 帳.沖帳(銷帳::種類::收款, QStringLiteral("C1"), 四月, 210, {{舊單, 210}});
+    ASSERT_TRUE(舊收.成功) << 舊收.訊息.toStdString();
+    const QString 新單 = 帳.銷貨({全功能帳::銷貨列(1, QStringLiteral("P2"), 1, 100)});
+    const auto 新收 = 帳.沖帳(銷帳::種類::收款, QStringLiteral("C1"), 今日, 50, {{新單, 30}}, 80,
+                              QStringLiteral("1140901"));
+    ASSERT_TRUE(新收.成功) << 新收.訊息.toStdString();
+    ASSERT_EQ(帳.訊息, QString());
+    const QHash<QString, double> 初{{"P1", 10}, {"P2", 10}};
+    ASSERT_EQ(帳冊不變量::檢查(db.連線字串(), 初), QStringList());
+    ASSERT_EQ(帳冊不變量::檢查帳款科目(db.連線字串()), QStringList());
+    {
+        資料庫連線 cn(db.連線字串());
+        交易 t(cn);
+        維護::刪除歷史資料(cn, QStringLiteral("11404"));
+        t.認可();
+        ASSERT_EQ(cn.單值("SELECT count(*) FROM 銷貨資料 WHERE 銷貨單號 = ?", {舊單}).toInt(), 0);
+        ASSERT_EQ(
+            cn.單值("SELECT count(*) FROM 收款銷帳資料 WHERE 銷帳單號 = ?", {舊收.單號}).toInt(),
+            0);
+        ASSERT_EQ(cn.單值("SELECT count(*) FROM 轉帳傳票作業 WHERE 單號 = '期初'").toInt(), 1);
+    }
+    // The deleted sale took its two P2 with it.
+    const QHash<QString, double> 之後{{"P1", 10}, {"P2", 8}};
+    QStringList v = 帳冊不變量::檢查(db.連線字串(), 之後);
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
+    v = 帳冊不變量::檢查帳款科目(db.連線字串());
+    EXPECT_TRUE(v.isEmpty()) << v.join('\n').toStdString();
 }
 
 }  // namespace
