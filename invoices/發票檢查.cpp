@@ -96,13 +96,16 @@ QVector<發票明細列> 存著明細(資料庫連線& cn, const QString& 號碼
     return r;
 }
 
-// What the save writes must be what the totals rule makes of the lines at
+// The tax kind must be one of 應稅, 零稅率 and 免稅 (the totals rule takes
+// any other for tax-free, and the usage summary files it under none). What
+// the save writes must be what the totals rule makes of the lines at
 // the rate the invoice carries (a new one 5%; a stored one the rate its
 // stored totals were made at: a split's invoice its customer's), or, for a
 // stored invoice saved again with its lines and totals untouched (voided,
 // remarks changed), what it holds; and the buyer must be on record.
 void 確認表頭(資料庫連線& cn, 發票表頭& h, const QVector<發票明細列>& 明細,
               const QString& 原號) {
+    if (!課稅別().contains(h.課稅別.trimmed())) throw 單據失敗(課稅別不符訊息);
     std::optional<發票> 存;
     if (!原號.isEmpty()) {
         auto rs = cn.查詢(QStringLiteral("SELECT h.課稅別, h.內稅, h.合計, h.稅額, h.總計, "
