@@ -1,3 +1,7 @@
+// The invoice service's posting steps: an invoice read, saved and deleted
+// with its slip link, printed and marked printed, the print settings, the
+// look-ups and lists (the checks, the numbering, the split and the usage walk
+// are beside it: 發票資料內部.h).
 #include "invoices/發票資料.h"
 
 #include <QSet>
@@ -5,11 +9,9 @@
 
 #include "core/工作階段.h"
 #include "core/登入人數.h"
-#include "core/通用工具.h"
-#include "invoices/發票輸入規則.h"
+#include "invoices/發票資料內部.h"
 #include "platform/database/資料庫.h"
 #include "platform/records/代號名稱查找.h"
-#include "platform/formats/十進位.h"
 #include "platform/system/系統.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據交易.h"
@@ -17,9 +19,7 @@
 
 namespace 發票資料 {
 
-namespace {
-
-double 整數(double 值) { return 四捨五入(值, 0); }
+namespace 內部 {
 
 QString 文字(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
@@ -66,85 +66,6 @@ void 寫入明細(資料庫連線& cn, const QString& 號碼, const QVector<發�
                 {l.品名代號.trimmed(), l.發票品名.trimmed(), l.數量, l.單價, l.金額, ++序, 號碼});
 }
 
-// The serial of a number: everything from the third character, read as val.
-double 序號(const QString& 號碼) { return 資料庫::val(號碼.mid(2)); }
-
-QString 組成號碼(const QString& 字軌, double 序) {
-    if (序 > 99999999.0 || 序 < 0) return {};
-    return 字軌 + QStringLiteral("%1").arg(static_cast<qint64>(序), 8, 10, QLatin1Char('0'));
-}
-
-// The lowest number of the ranges above 最高 (text order); "" when none.
-QString 範圍內下一號(const QStringList& 起始號碼, const QString& 最高) {
-    QString 最佳;
-    for (const QString& s : 起始號碼) {
-        if (s.isEmpty()) continue;
-        const QString 最後 = 組成號碼(s.left(2), 序號(s) + (每本張數 - 1));
-        if (!最後.isEmpty() && 最後 <= 最高) continue;
-        QString 候選;
-        if (s > 最高)
-            候選 = s;
-        else if (s.left(2) == 最高.left(2) && 最高.size() == s.size())
-            候選 = 下一號碼(最高);
-        else {
-            // An odd number inside the range's text span: walk to the first above it.
-            QString n = s;
-            for (int k = 0; k < 每本張數 && !n.isEmpty(); ++k, n = 下一號碼(n))
-                if (n > 最高) {
-                    候選 = n;
-                    break;
-                }
-        }
-        if (!候選.isEmpty() && (最佳.isEmpty() || 候選 < 最佳)) 最佳 = 候選;
-    }
-    return 最佳;
-}
-
-QStringList 期別起始號碼(資料庫連線& cn, const QString& 期別) {
-    QStringList r;
-    auto rs = cn.快取查詢(QStringLiteral("SELECT 發票號碼 FROM 發票月份資料 WHERE 發票月份 = ? "
-                                         "ORDER BY 發票號碼"),
-                          {期別});
-    for (; !rs.eof(); rs.MoveNext())
-        if (const QString s = rs.文字(0).trimmed(); !s.isEmpty()) r << s;
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-// The highest number the period has used: its own invoices, and every
-// invoice inside one of its ranges whatever period it was stored under (the
-// number is unique over all periods).
-QString 期別最高號碼(資料庫連線& cn, const QString& 期別, const QStringList& 起始) {
-    QString 最高 = 文字(cn.快取單值(
-        QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 發票月份 = ?"), {期別}));
-    for (const QString& s : 起始) {
-        QString 最後 = 組成號碼(s.left(2), 序號(s) + (每本張數 - 1));
-        if (最後.isEmpty()) 最後 = 組成號碼(s.left(2), 99999999.0);
-        const QString m =
-            文字(cn.快取單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE "
-                                            "發票號碼 >= ? AND 發票號碼 <= ?"),
-                             {s, 最後}));
-        if (m > 最高) 最高 = m;
-    }
-    return 最高;
-}
-
-// The next number from the period's ranges and its highest number.
-QString 依範圍下一號(const QStringList& 起始, const QString& 最高) {
-    if (起始.isEmpty()) return 最高.isEmpty() ? QString() : 下一號碼(最高);
-    if (最高.isEmpty()) return 起始.first();
-    return 範圍內下一號(起始, 最高);
-}
-
-// The next number after 最高 that no invoice of any period holds.
-QString 下一空號(資料庫連線& cn, const QStringList& 起始, const QString& 最高) {
-    QString n = 依範圍下一號(起始, 最高);
-    while (!n.isEmpty() &&
-           cn.快取單值(QStringLiteral("SELECT 1 FROM 發票列印作業 WHERE 發票號碼 = ?"), {n}).isValid())
-        n = 依範圍下一號(起始, n);
-    return n;
-}
-
 // The slip's highest invoice that is not void; "" when none.
 QString 銷貨有效發票(資料庫連線& cn, const QString& 銷貨單號) {
     return 文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? "
@@ -152,139 +73,10 @@ QString 銷貨有效發票(資料庫連線& cn, const QString& 銷貨單號) {
                         {銷貨單號.trimmed()}));
 }
 
-// Refuses a valid invoice for a slip that is not stored under that number
-// (gone, or renumbered since the form was filled: a renumber carries the
-// slip's invoices to its new number), and a second set of invoices for a
-// slip that another save or split issued meanwhile (除外: the invoice being
-// saved again). Run inside the write transaction, after the lock.
-void 確認銷貨存在(資料庫連線& cn, const QString& 銷貨單號) {
-    if (cn.單值(QStringLiteral("SELECT 1 FROM 銷貨資料 WHERE 銷貨單號 = ?"), {銷貨單號.trimmed()})
-            .isNull())
-        throw 單據失敗(銷貨單不存在訊息.arg(銷貨單號.trimmed()));
-}
-
-void 確認未開立(資料庫連線& cn, const QString& 銷貨單號, const QString& 除外 = {}) {
-    const QString 單號 = 銷貨單號.trimmed();
-    確認銷貨存在(cn, 單號);
-    const QString 已有 =
-        文字(cn.單值(QStringLiteral("SELECT max(發票號碼) FROM 發票列印作業 WHERE 銷貨單號 = ? AND "
-                                    "coalesce(trim(作廢), '') <> 'Y' AND 發票號碼 <> ?"),
-                     {單號, 除外.trimmed()}));
-    if (!已有.isEmpty()) throw 單據失敗(已開立訊息.arg(單號, 已有));
-}
-
-bool 有效(const QString& 作廢) { return 作廢.trimmed() != QStringLiteral("Y"); }
-
 QString 影像之(const 銷貨單& 單) {
     銷貨單 c = 單;
     c.表頭.發票號碼.clear();
     return 銷貨資料::影像(c);
-}
-
-// The slip under the number is the one the invoice was filled from or shown
-// with: a slip deleted and its number retaken by the next sale answers to
-// the key alone. An invoice that carries no image has shown no slip.
-void 確認同一銷貨(資料庫連線& cn, const QString& 銷貨單號, const QString& 影像) {
-    if (影像.isEmpty() || 銷貨影像(cn, 銷貨單號) != 影像) throw 單據失敗(銷貨已異動訊息);
-}
-
-// A change that keeps the link of an invoice that is or was valid: the slip
-// under the number is still the one shown with the invoice, or still none
-// when none stood there. History deletion removes slips and invoices by
-// different dates, so an invoice can name a slip long gone whose number a
-// later sale took; its save would write the invoice's number onto that sale.
-void 確認連結未變(資料庫連線& cn, const QString& 銷貨單號, const QString& 影像) {
-    if (銷貨影像(cn, 銷貨單號) != 影像) throw 單據失敗(銷貨已異動訊息);
-}
-
-// A link the save writes afresh (a new invoice's, or another slip than the
-// stored one) names a slip stored under that number, void or valid: the
-// sales entry keeps every invoice's link on its slip (moved with a
-// renumber, emptied with a delete), so a void invoice must not bring in a
-// link no slip answers to either. A valid one must also be the slip's only
-// valid set (除外: the invoice being saved again).
-void 確認新連結(資料庫連線& cn, const 發票表頭& h, const QString& 影像, const QString& 除外 = {}) {
-    if (h.銷貨單號.trimmed().isEmpty()) return;
-    if (有效(h.作廢))
-        確認未開立(cn, h.銷貨單號, 除外);
-    else
-        確認銷貨存在(cn, h.銷貨單號);
-    確認同一銷貨(cn, h.銷貨單號, 影像);
-}
-
-// A void invoice made valid is one of its slip's invoices again: the slip
-// must be there, and be the one the form showed with the invoice.
-void 確認重新有效(資料庫連線& cn, const QString& 銷貨單號, const QString& 影像) {
-    確認銷貨存在(cn, 銷貨單號);
-    確認同一銷貨(cn, 銷貨單號, 影像);
-}
-
-bool 相同金額(const 發票金額& a, const 發票表頭& h) {
-    return 傳票過帳::入帳金額(a.合計) == h.合計 && 傳票過帳::入帳金額(a.稅額) == h.稅額 &&
-           傳票過帳::入帳金額(a.總計) == h.總計;
-}
-
-// The stored lines of an invoice, in the order of 序.
-QVector<發票明細列> 存著明細(資料庫連線& cn, const QString& 號碼) {
-    QVector<發票明細列> r;
-    for (auto d = cn.查詢(QStringLiteral("SELECT 品名代號, 發票品名, 數量, 單價, 金額 FROM "
-                                         "發票明細 WHERE 發票號碼 = ? ORDER BY 序"),
-                          {號碼});
-         !d.eof(); d.MoveNext())
-        r.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(), d.數值(QStringLiteral("數量")),
-                     d.數值(QStringLiteral("單價")), d.數值(QStringLiteral("金額"))});
-    return r;
-}
-
-// What the save writes must be what the totals rule makes of the lines at
-// the rate the invoice carries (a new one 5%; a stored one the rate its
-// stored totals were made at: a split's invoice its customer's), or, for a
-// stored invoice saved again with its lines and totals untouched (voided,
-// remarks changed), what it holds; and the buyer must be on record.
-void 確認表頭(資料庫連線& cn, 發票表頭& h, const QVector<發票明細列>& 明細,
-              const QString& 原號 = {}) {
-    std::optional<發票> 存;
-    if (!原號.isEmpty()) {
-        auto rs = cn.查詢(QStringLiteral("SELECT h.課稅別, h.內稅, h.合計, h.稅額, h.總計, "
-                                         "c.發票稅率 FROM 發票列印作業 h LEFT JOIN 客戶資料 c ON "
-                                         "c.客戶代號 = h.客戶代號 WHERE h.發票號碼 = ?"),
-                          {原號});
-        if (!rs.空的()) {
-            存.emplace();
-            存->表頭.課稅別 = rs.文字(0).trimmed();
-            存->表頭.內稅 = rs.文字(1).trimmed();
-            存->表頭.合計 = rs.數值(QStringLiteral("合計"));
-            存->表頭.稅額 = rs.數值(QStringLiteral("稅額"));
-            存->表頭.總計 = rs.數值(QStringLiteral("總計"));
-            存->發票稅率 = rs.數值(QStringLiteral("發票稅率"));
-            存->明細 = 存著明細(cn, 原號);
-        }
-    }
-    const double 率 = 存 ? 所帶稅率(存->表頭, 存->明細, 存->發票稅率) : 固定稅率;
-    const 發票金額 應 =
-        計算金額(帳冊明細(明細), h.課稅別, h.內稅.trimmed() == QStringLiteral("1"), 率);
-    h.合計 = 傳票過帳::入帳金額(h.合計);
-    h.稅額 = 傳票過帳::入帳金額(h.稅額);
-    h.總計 = 傳票過帳::入帳金額(h.總計);
-    // Unchanged means under the same tax kind too: the stored totals of a
-    // taxable invoice are no exempt one's.
-    const auto 內 = [](const QString& v) { return v.trimmed() == QStringLiteral("1"); };
-    const bool 原樣 = 存 && 存->表頭.課稅別 == h.課稅別.trimmed() && 內(存->表頭.內稅) == 內(h.內稅) &&
-                      相同金額({存->表頭.合計, 存->表頭.稅額, 存->表頭.總計}, h) &&
-                      相同明細(存->明細, 明細);
-    if (!相同金額(應, h) && !原樣) throw 單據失敗(金額不符訊息);
-    if (cn.單值(QStringLiteral("SELECT 1 FROM 客戶資料 WHERE 客戶代號 = ?"), {h.客戶代號.trimmed()})
-            .isNull())
-        throw 單據失敗(客戶不存在訊息.arg(h.客戶代號.trimmed()));
-}
-
-// The number, the creation date and the period, and a line at least, as the
-// form checks them before it saves.
-void 確認號碼日期(const 發票表頭& h, const QVector<發票明細列>& 明細) {
-    畫面內容 v{h.發票號碼, h.建檔日期, h.發票月份, !h.客戶代號.trimmed().isEmpty(), {}, {}, {}};
-    for (const auto& l : 明細) v.品名 << l.發票品名;
-    for (const 命名檢查& c : 表頭檢查(v))
-        if (c.失敗) throw 單據失敗(c.訊息);
 }
 
 QString 列戳記(const 資料集& rs) {
@@ -293,71 +85,11 @@ QString 列戳記(const 資料集& rs) {
     return p.join(QChar(0x1f));
 }
 
-}  // namespace
+}  // namespace 內部
+
+using namespace 內部;
 
 發票環境 目前環境() { return {g().g連線字串, 系統時鐘::現在(), 登入識別()}; }
-
-QString 下一號碼(const QString& 號碼) { return 組成號碼(號碼.left(2), 序號(號碼) + 1); }
-
-QString 下一發票號碼(資料庫連線& cn, const QString& 期別) {
-    const QStringList 起始 = 期別起始號碼(cn, 期別);
-    return 下一空號(cn, 起始, 期別最高號碼(cn, 期別, 起始));
-}
-
-double 明細金額(double 數量, double 單價) { return 整數(數量 * 單價); }
-
-發票金額 計算金額(const QVector<發票明細列>& 明細, const QString& 課稅別, bool 內稅, double 稅率) {
-    double 和 = 0;
-    for (const auto& l : 明細) 和 += l.金額;
-    發票金額 r;
-    if (課稅別.trimmed() != QStringLiteral("應稅")) {
-        r.合計 = r.總計 = 整數(和);
-        return r;
-    }
-    if (內稅) {
-        r.總計 = 整數(和);
-        r.合計 = 整數(r.總計 / (稅率 / 100 + 1));
-        r.稅額 = r.總計 - r.合計;
-    } else {
-        r.合計 = 整數(和);
-        r.稅額 = 整數(r.合計 * 稅率 / 100);
-        r.總計 = r.合計 + r.稅額;
-    }
-    return r;
-}
-
-bool 相同明細(const QVector<發票明細列>& a, const QVector<發票明細列>& b) {
-    if (a.size() != b.size()) return false;
-    for (int i = 0; i < a.size(); ++i)
-        if (a[i].品名代號.trimmed() != b[i].品名代號.trimmed() ||
-            a[i].發票品名.trimmed() != b[i].發票品名.trimmed() || a[i].數量 != b[i].數量 ||
-            a[i].單價 != b[i].單價 || a[i].金額 != b[i].金額)
-            return false;
-    return true;
-}
-
-double 所帶稅率(const 發票表頭& 存, const QVector<發票明細列>& 明細, double 客戶稅率) {
-    const bool 內 = 存.內稅.trimmed() == QStringLiteral("1");
-    QVector<double> 候選{固定稅率};
-    if (客戶稅率 > 0) 候選 << 客戶稅率;
-    // The rate the stored figures show, for a customer whose rate changed
-    // since the split.
-    if (存.合計 > 0 && 存.稅額 > 0) 候選 << 整數(存.稅額 * 100 / 存.合計);
-    for (double 率 : 候選) {
-        const 發票金額 m = 計算金額(明細, 存.課稅別, 內, 率);
-        if (率 > 0 && 相同金額(m, 存)) return 率;
-    }
-    return 固定稅率;
-}
-
-bool 明細完整(const QStringList& 品名, const QStringList& 數量, const QStringList& 單價) {
-    const int n = std::max({品名.size(), 數量.size(), 單價.size()});
-    for (int i = 0; i < n; ++i)
-        if (品名.value(i).trimmed().isEmpty() || 數量.value(i).trimmed().isEmpty() ||
-            單價.value(i).trimmed().isEmpty())
-            return false;
-    return true;
-}
 
 QString 戳記(資料庫連線& cn, const QString& 號碼) {
     auto h = cn.查詢(QStringLiteral("SELECT ") + 表頭欄位 +
@@ -544,106 +276,6 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
     return {t.成功, t.訊息, t.標題};
 }
 
-QString 建檔日期(const QDateTime& 時刻) {
-    const QString d = 日期轉民國日期(時刻.date());
-    return d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(2);
-}
-
-QString 建檔時間(const QDateTime& 時刻) { return 時刻.time().toString(QStringLiteral("HH:mm")); }
-
-QString 期別(const QDateTime& 時刻) { return 發票期別(建檔日期(時刻)); }
-
-分張結果 分張開立(const 發票環境& 環境, const QString& 銷貨單號) {
-    分張結果 r;
-    const QString 單號 = 銷貨單號.trimmed();
-    const QString 期 = 期別(環境.時刻);
-    const auto t = 單據交易::執行(環境.連線字串, {QStringLiteral("發票號碼重複!"), QStringLiteral("儲存錯誤")},
-                                  [&](資料庫連線& cn) {
-        r.號碼.clear();
-        確認未開立(cn, 單號);
-        auto d = cn.查詢(QStringLiteral("SELECT 產品代號, 產品名稱, 數量, 單價, 小計 FROM 銷貨明細 "
-                                        "WHERE 銷貨單號 = ? ORDER BY 序"),
-                         {單號});
-        if (d.空的()) throw 單據失敗(QStringLiteral("此銷貨單沒有明細, 無法開立發票!"));
-        auto s = cn.查詢(QStringLiteral("SELECT s.客戶代號, c.統一編號, c.發票稅率, s.稅率別, "
-                                        "c.客戶代號 FROM 銷貨資料 s LEFT JOIN 客戶資料 c ON "
-                                        "c.客戶代號 = s.客戶代號 WHERE s.銷貨單號 = ?"),
-                         {單號});
-        QString 客戶, 統編, 稅率別;
-        double 稅率 = 0;
-        if (!s.空的()) {
-            客戶 = s.文字(4).trimmed();
-            統編 = s.文字(1).trimmed();
-            稅率 = 資料庫::val(s.文字(2));
-            稅率別 = s.文字(3).trimmed();
-        }
-        if (稅率 == 0) 稅率 = 5;  // a taxable invoice is never untaxed
-        // Every number is drawn before anything is written.
-        const int 張數 = (d.RecordCount() + 每張明細 - 1) / 每張明細;
-        const QStringList 起始 = 期別起始號碼(cn, 期);
-        QString 最高 = 期別最高號碼(cn, 期, 起始);
-        if (起始.isEmpty() && 最高.isEmpty())
-            throw 單據失敗(QStringLiteral("請先輸入「發票月份資料」!"));
-        for (int i = 0; i < 張數; ++i) {
-            const QString n = 下一空號(cn, 起始, 最高);
-            if (n.isEmpty()) throw 單據失敗(號碼用完訊息);
-            r.號碼 << n;
-            最高 = n;
-        }
-        const QString 日期 = 建檔日期(環境.時刻), 時間 = 建檔時間(環境.時刻);
-        for (int i = 0; i < 張數; ++i) {
-            QVector<發票明細列> 明細;
-            double 和 = 0;
-            for (int k = 0; k < 每張明細 && !d.eof(); ++k, d.MoveNext()) {
-                明細.push_back({d.文字(0).trimmed(), d.文字(1).trimmed(),
-                                資料庫::val(d.文字(2)), 資料庫::val(d.文字(3)),
-                                資料庫::val(d.文字(4))});
-                和 += 明細.back().金額;
-            }
-            發票表頭 h;
-            h.發票號碼 = r.號碼[i];
-            h.建檔日期 = 日期;
-            h.建檔時間 = 時間;
-            h.發票月份 = 期;
-            h.客戶代號 = 客戶;
-            h.統一編號 = 統編;
-            h.銷貨單號 = 單號;
-            if (稅率別 == QStringLiteral("內稅")) {
-                h.內稅 = QStringLiteral("1");
-                h.合計 = 整數(和 / (稅率 / 100 + 1));
-                h.稅額 = 和 - h.合計;
-                h.總計 = 和;
-            } else if (稅率別 == QStringLiteral("零稅")) {
-                h.課稅別 = QStringLiteral("零稅率");
-                h.合計 = h.總計 = 和;
-            } else {
-                h.合計 = 和;
-                h.稅額 = 整數(和 * 稅率 / 100);
-                h.總計 = 和 + h.稅額;
-            }
-            cn.執行(QStringLiteral("INSERT INTO 發票列印作業 (") + 表頭欄位 +
-                        QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                       "?, ?)"),
-                    表頭值(h));
-            寫入明細(cn, h.發票號碼, 明細);
-        }
-        更新銷貨發票號碼(cn, 單號);
-    });
-    r.成功 = t.成功;
-    r.訊息 = t.訊息;
-    r.標題 = t.標題;
-    if (r.成功) {
-        r.張數 = r.號碼.size();
-        r.最後號碼 = r.號碼.isEmpty() ? QString() : r.號碼.last();
-        r.訊息 = QStringLiteral("資料儲存完畢! 系統已開立 %1 張發票!").arg(r.張數);
-        r.標題 = QStringLiteral("訊息");
-    } else {
-        r.號碼.clear();
-        r.警告 = r.訊息 == QStringLiteral("請先輸入「發票月份資料」!");
-    }
-    return r;
-}
-
 QStringList 選取發票(資料庫連線& cn, const 列印選擇& 選擇) {
     QString sql = QStringLiteral("SELECT 發票號碼 FROM 發票列印作業 WHERE 作廢 = 'N'");
     QVariantList p;
@@ -739,145 +371,6 @@ QString 版面名稱(const QString& 作業系統, const QString& 公司名稱) {
     if (作業系統.trimmed() == QStringLiteral("2"))
         return 長 ? QStringLiteral("rpt發票列印作業1_xp") : QStringLiteral("rpt發票列印作業_xp");
     return 長 ? QStringLiteral("rpt發票列印作業1") : QStringLiteral("rpt發票列印作業");
-}
-
-QVector<期別列> 讀取期別(資料庫連線& cn) {
-    QVector<期別列> r;
-    for (auto rs = cn.查詢(QStringLiteral("SELECT 發票月份, 發票號碼 FROM 發票月份資料 ORDER BY "
-                                          "發票月份, 發票號碼"));
-         !rs.eof(); rs.MoveNext())
-        r.push_back({rs.文字(0), rs.文字(1)});
-    return r;
-}
-
-void 儲存期別(const 發票環境& 環境, const QVector<期別列>& 原列, const QVector<期別列>& 列) {
-    QSet<QString> 見過;
-    for (const auto& l : 列) {
-        const QString k = l.發票月份.trimmed() + QChar(0x1f) + l.發票號碼.trimmed();
-        if (見過.contains(k)) throw 單據失敗(QStringLiteral("「發票月份」、「發票號碼」重複!"));
-        見過.insert(k);
-    }
-    資料庫連線 cn(環境.連線字串);
-    交易 t(cn);
-    const auto 現 = 讀取期別(cn);
-    auto 相同 = [](QVector<期別列> a, QVector<期別列> b) {
-        auto 鍵 = [](const 期別列& x) { return x.發票月份 + QChar(0x1f) + x.發票號碼; };
-        QStringList ka, kb;
-        for (const auto& x : a) ka << 鍵(x);
-        for (const auto& x : b) kb << 鍵(x);
-        ka.sort();
-        kb.sort();
-        return ka == kb;
-    };
-    if (!相同(現, 原列)) throw 單據失敗(期別已被異動訊息);
-    cn.執行(QStringLiteral("DELETE FROM 發票月份資料"));
-    for (const auto& l : 列)
-        cn.執行(QStringLiteral("INSERT INTO 發票月份資料 (發票月份, 發票號碼) VALUES (?, ?)"),
-                {l.發票月份.trimmed(), l.發票號碼.trimmed()});
-    t.認可();
-}
-
-QVector<期別列> 期別清單(資料庫連線& cn, const QString& 期別條件, const QString& 號碼條件) {
-    QVector<期別列> r;
-    for (auto rs = cn.查詢(QStringLiteral("SELECT 發票月份, 發票號碼 FROM 發票月份資料 WHERE "
-                                          "instr(發票月份, ?) > 0 AND instr(發票號碼, ?) > 0 ORDER "
-                                          "BY 發票月份, 發票號碼"),
-                           {期別條件.trimmed(), 號碼條件.trimmed()});
-         !rs.eof(); rs.MoveNext())
-        r.push_back({rs.文字(0).trimmed(), rs.文字(1).trimmed()});
-    return r;
-}
-
-用量結果 建立用量(const 發票環境& 環境, const QString& 期別值, const QString& 起始號碼) {
-    用量結果 r;
-    const QString 期 = 期別值.trimmed();
-    資料庫連線 cn(環境.連線字串);
-    交易 t(cn);
-    cn.執行(QStringLiteral("DELETE FROM 發票明細表 WHERE 工作階段 = ?"), {環境.工作階段});
-    cn.執行(QStringLiteral("INSERT INTO 發票明細表 (工作階段, 年, 月份) VALUES (?, ?, ?)"),
-            {環境.工作階段, 期.left(3), 期.mid(3, 2) + QLatin1Char('-') + 期.mid(5, 2)});
-    cn.執行(QStringLiteral("DELETE FROM 發票列印作業報表 WHERE 工作階段 = ?"), {環境.工作階段});
-    QString sql = QStringLiteral("SELECT 發票號碼 FROM 發票月份資料 WHERE 發票月份 = ?");
-    QVariantList p{期};
-    if (!起始號碼.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND 發票號碼 = ?");
-        p << 起始號碼.trimmed();
-    }
-    sql += QStringLiteral(" ORDER BY 發票號碼");
-    auto 範圍 = cn.查詢(sql, p);
-    if (範圍.空的()) {
-        r.狀態 = 1;
-        t.認可();
-        return r;
-    }
-    int 列序 = 0;
-    for (; !範圍.eof(); 範圍.MoveNext()) {
-        本別計數 c;
-        c.起始號碼 = 範圍.文字(0).trimmed();
-        QStringList 號碼;
-        for (QString n = c.起始號碼; 號碼.size() < 每本張數; n = 下一號碼(n)) {
-            號碼 << n;
-            if (n.isEmpty()) break;
-        }
-        while (號碼.size() < 每本張數) 號碼 << QString();
-        // The range's invoices in one read.
-        QHash<QString, QVector<QVariant>> 發票;
-        auto rs = cn.查詢(QStringLiteral("SELECT h.發票號碼, h.建檔日期, h.建檔時間, h.發票月份, "
-                                         "h.客戶代號, h.作廢, h.課稅別, val(h.合計), val(h.稅額), "
-                                         "val(h.總計), c.統一編號 FROM 發票列印作業 h LEFT JOIN "
-                                         "客戶資料 c ON c.客戶代號 = h.客戶代號 WHERE h.發票號碼 >= ? "
-                                         "AND h.發票號碼 <= ?"),
-                          {號碼.first(), *std::max_element(號碼.begin(), 號碼.end())});
-        for (; !rs.eof(); rs.MoveNext()) 發票.insert(rs.文字(0), rs.列(rs.AbsolutePosition()));
-        for (const QString& n : 號碼) {
-            用量列 u;
-            u.發票月份 = 期;
-            const auto it = 發票.constFind(n);
-            QVariantList 值;
-            if (it != 發票.constEnd()) {
-                const auto& v = *it;
-                u.發票號碼 = 文字(v[0]);
-                u.建檔日期 = 文字(v[1]);
-                u.統一編號 = 文字(v[10]);
-                u.作廢 = 文字(v[5]);
-                u.課稅別 = 文字(v[6]);
-                u.合計 = v[7].toDouble();
-                u.稅額 = v[8].toDouble();
-                u.總計 = v[9].toDouble();
-                值 = {環境.工作階段, ++列序, u.發票號碼, u.建檔日期, 文字(v[2]), 文字(v[3]),
-                      文字(v[4]), u.作廢, u.課稅別, u.合計, u.稅額, u.總計};
-                if (u.作廢 == QStringLiteral("N")) {
-                    if (u.課稅別 == QStringLiteral("應稅")) {
-                        ++c.應稅張數;
-                        c.應稅發票總金額 += 整數(u.總計.toDouble());
-                        c.應稅銷售額 += 整數(u.合計.toDouble());
-                        c.應稅稅額 += 整數(u.稅額.toDouble());
-                    } else if (u.課稅別 == QStringLiteral("零稅率")) {
-                        ++c.零稅率張數;
-                        c.零稅率銷售額 += 整數(u.合計.toDouble());
-                    } else if (u.課稅別 == QStringLiteral("免稅")) {
-                        ++c.免稅張數;
-                        c.免稅銷售額 += 整數(u.合計.toDouble());
-                    }
-                } else if (u.作廢 == QStringLiteral("Y"))
-                    ++c.作廢張數;
-            } else {
-                u.發票號碼 = n;
-                u.建檔日期 = QStringLiteral("9999999");
-                ++c.空白張數;
-                值 = {環境.工作階段, ++列序, n, u.建檔日期, QVariant(), 期, QVariant(), QVariant(),
-                      QVariant(), QVariant(), QVariant(), QVariant()};
-            }
-            cn.執行(QStringLiteral("INSERT INTO 發票列印作業報表 (工作階段, 列序, 發票號碼, 建檔日期, "
-                                   "建檔時間, 發票月份, 客戶代號, 作廢, 課稅別, 合計, 稅額, 總計) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    值);
-            r.列.push_back(u);
-        }
-        r.本別.push_back(c);
-    }
-    t.認可();
-    return r;
 }
 
 // The customer's slips of the one month through the customer's month index
@@ -1035,5 +528,4 @@ QString 相鄰發票(資料庫連線& cn, const QString& 號碼, int 方向) {
 QString 建檔日期文字(const QString& d) {
     return d.size() == 7 ? d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(2) : d;
 }
-
 }  // namespace 發票資料

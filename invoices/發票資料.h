@@ -83,6 +83,9 @@ inline const QString 銷貨已異動訊息 =
 // Header totals that are not what the totals rule makes of the lines.
 inline const QString 金額不符訊息 =
     QStringLiteral("發票的「合計」、「稅額」、「總計」與明細不符, 請重新計算!");
+// A tax kind that is none of 應稅, 零稅率 and 免稅 (課稅別()).
+inline const QString 課稅別不符訊息 =
+    QStringLiteral("發票的「課稅別」只可為應稅、零稅率或免稅, 請重新選擇!");
 inline const QString 期別已被異動訊息 =
     QStringLiteral("發票月份資料已被其他使用者異動, 請重新開啟!");
 

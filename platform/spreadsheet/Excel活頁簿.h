@@ -29,6 +29,20 @@
 //
 // Rows and columns are 1-based as in Excel (row 1, column 1 = "A1"); ranges are
 // given in A1 form ("A1:G1", "C", "3:5").
+//
+// The kit's files: Excel工作表.cpp the sheet model (a cell format and its
+// layers, the page set-up, the cells, formats, widths and heights held);
+// Excel範圍.cpp the ranges (A1 addresses, a sheet's ranges and selection,
+// merges, the range operations and the alignment helpers); Excel活頁簿.cpp
+// the workbook (its sheets and their names, the save, the notice of what was
+// cut, the export and the opening); Excel寫入器.cpp the writer through
+// libxlsxwriter with its format table (cells, a sheet's layout, a whole sheet,
+// the temporary file), its declarations shared within the kit in
+// Excel寫入器.h; Excel列寫出.cpp the row writer (a row composed into the
+// sheet's file, a sheet's rows written out up to a row); Excel串流.cpp a long
+// sheet's rows written out as it grows (the writing started, a sheet joined,
+// the merges handed over, the save of the rest); Excel頁區塊.h the sheets laid
+// out as printed pages.
 
 #include <QColor>
 #include <QHash>

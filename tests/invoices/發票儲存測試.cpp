@@ -165,6 +165,12 @@ TEST_F(發票測試, 不符的金額與不存在的鍵整筆拒絕) {
     const auto 總計 = [](double 合, double 稅, double 總) {
         return [=](發票資料::儲存要求& q) { q.表頭.合計 = 合, q.表頭.稅額 = 稅, q.表頭.總計 = 總; };
     };
+    const auto 課稅別為 = [](const QString& 種類) {
+        return [=](發票資料::儲存要求& q) {
+            q.表頭.課稅別 = 種類, q.表頭.銷貨單號.clear();
+            q.表頭 = 依明細(q.表頭, q.明細);
+        };
+    };
     const std::vector<案例> 表{
         {"合計不是明細之和", "", 總計(100, 5, 105), 發票資料::金額不符訊息},
         {"總計不是合計加稅額", "", 總計(25, 1, 30), 發票資料::金額不符訊息},
@@ -202,6 +208,12 @@ TEST_F(發票測試, 不符的金額與不存在的鍵整筆拒絕) {
          發票資料::金額不符訊息},
         {"外加改內含而金額照舊", "AB00000001", [](發票資料::儲存要求& q) { q.表頭.內稅 = "1"; },
          發票資料::金額不符訊息},
+        // A tax kind none of 應稅, 零稅率 and 免稅 is refused, even with the
+        // totals its tax-free figures would give and no slip linked (the
+        // usage summary files such an invoice under no kind).
+        {"課稅別不是三種之一", "", 課稅別為("X"), 發票資料::課稅別不符訊息},
+        {"課稅別空白", "", 課稅別為(" "), 發票資料::課稅別不符訊息},
+        {"修改時課稅別不是三種之一", "AB00000001", 課稅別為("應稅X"), 發票資料::課稅別不符訊息},
         // The number, the creation date and the period as the form checks.
         {"建檔日期不是日期", "", [](發票資料::儲存要求& q) { q.表頭.建檔日期 = "abc"; }, 日期九碼},
         {"建檔日期九碼卻不是日期", "", [](發票資料::儲存要求& q) { q.表頭.建檔日期 = "114-13-40"; },
