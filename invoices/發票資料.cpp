@@ -11,6 +11,7 @@
 #include "core/登入人數.h"
 #include "invoices/發票資料內部.h"
 #include "platform/database/資料庫.h"
+#include "platform/records/代號修剪.h"
 #include "platform/records/代號名稱查找.h"
 #include "platform/system/系統.h"
 #include "sales/銷貨資料.h"
@@ -189,6 +190,9 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                     h.發票號碼 = n;
                     r.另取號碼 = true;
                 }
+                // A number stored with blanks around it is the same number.
+                代號修剪::檢查未用(cn, QStringLiteral("發票列印作業"), QStringLiteral("發票號碼"),
+                                   h.發票號碼);
                 確認表頭(cn, h, 要求.明細);
                 確認新連結(cn, h, 要求.銷貨影像);
                 h.列印 = QStringLiteral("N");
@@ -201,6 +205,9 @@ void 更新銷貨發票號碼(資料庫連線& cn, const QString& 銷貨單號) 
                 const QString 原號 = 要求.原號碼.trimmed();
                 if (戳記(cn, 原號) != 要求.原戳記 || 要求.原戳記.isEmpty())
                     throw 單據失敗(已被異動訊息);
+                if (h.發票號碼 != 原號)
+                    代號修剪::檢查未用(cn, QStringLiteral("發票列印作業"),
+                                       QStringLiteral("發票號碼"), h.發票號碼, 原號);
                 auto 舊 = cn.查詢(QStringLiteral("SELECT 列印, 銷貨單號, 作廢 FROM 發票列印作業 "
                                                  "WHERE 發票號碼 = ?"),
                                   {原號});

@@ -79,6 +79,23 @@ TEST_F(發票測試, 改號後銷貨跟著新號碼而重號時保留原號) {
     EXPECT_EQ(值("SELECT 發票號碼 FROM 銷貨資料"), "AB00000003");
 }
 
+// An older file's number stored with blanks around it is the same number:
+// a new invoice, or a renumbered one, onto it is refused with nothing written.
+TEST_F(發票測試, 號碼與存放時帶空白的號碼相同則重複) {
+    ASSERT_TRUE(存新(表頭("AB00000001"), 1).成功);
+    ASSERT_TRUE(存新(表頭("AB00000002"), 1).成功);
+    cn.執行("UPDATE 發票列印作業 SET 發票號碼 = 'AB00000005 ' WHERE 發票號碼 = 'AB00000002'");
+    auto r = 存新(表頭(" AB00000005"), 1);
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "發票號碼重複!");
+    r = 存修改("AB00000001", 表頭("AB00000005"), 1, 發票資料::戳記(cn, "AB00000001"));
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.訊息, "發票號碼重複!");
+    EXPECT_EQ(值("SELECT group_concat(發票號碼, '|') FROM (SELECT 發票號碼 FROM 發票列印作業 "
+                 "ORDER BY 發票號碼)"),
+              "AB00000001|AB00000005 ");
+}
+
 struct 異動案例 {
     const char* 名稱;
     const char* 他處;
