@@ -55,6 +55,16 @@ void 修剪(銷貨表頭& h) {
 
 QString 參考(const QString& 單別, const QString& 單號) { return 單別.trimmed() + 單號; }
 
+// A stored slip's voucher: under its kind's text and number, as the program
+// and the older one wrote it; for a kind that tells nothing and no voucher
+// there, under the kind the rule reads (where a rebuild writes it).
+QString 存檔參考(資料庫連線& cn, const QString& 單別, const QString& 單號, int 號) {
+    const QString 參 = 參考(單別, 單號);
+    if (銷貨單別::可辨(單別) || !傳票過帳::讀取ID(cn, 參).isEmpty()) return 參;
+    const QString 依規則 = 參考(銷貨單別::文字(號), 單號);
+    return 傳票過帳::讀取ID(cn, 依規則).isEmpty() ? 參 : 依規則;
+}
+
 // Moves back what the stored lines of the slip 單號 moved: a sale's
 // quantities return to stock, a return's leave it again, 號 being the
 // stored slip's sign (銷貨單別::存檔號, read before its rows change); the
@@ -397,7 +407,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             const int 舊號 = 銷貨單別::存檔號(cn, 目前);
             檢查收款(cn, 舊, 舊號, 目前, h);
             刪除出庫(cn, 目前);
-            原參考 = 參考(舊.表頭.單別, 目前);
+            原參考 = 存檔參考(cn, 舊.表頭.單別, 目前, 舊號);
             原傳票ID = 傳票過帳::讀取ID(cn, 原參考);
             for (const char16_t* 表 : {u"記錄_銷貨", u"報價作業", u"發票列印作業"})
                 單據記錄::改連結(cn, QString::fromUtf16(表), QStringLiteral("銷貨單號"), 目前,
@@ -493,7 +503,7 @@ QString 影像(資料庫連線& cn, const QString& 單號) {
             單據記錄::改連結(cn, QStringLiteral("發票列印作業"), QStringLiteral("銷貨單號"), 單號,
                              QString(""));
             刪除出庫(cn, 單號);
-            傳票過帳::刪除(cn, 參考(舊.表頭.單別, 單號));
+            傳票過帳::刪除(cn, 存檔參考(cn, 舊.表頭.單別, 單號, 號));
         });
 }
 

@@ -120,6 +120,33 @@ TEST_F(舊檔單別, 不明單別依存檔符號讀取與刪除) {
     }
 }
 
+// A blank-kind slip whose voucher stands under the kind the rule reads
+// (銷貨 + number, as a rebuild writes it) rather than under its own text:
+// a change replaces that voucher and a delete removes it, never leaving it
+// behind beside a second one.
+TEST_F(舊檔單別, 不明單別的傳票在規則單別下也隨改單與刪除) {
+    for (const bool 刪 : {false, true}) {
+        SCOPED_TRACE(刪 ? "delete" : "change");
+        const QString 單號 = 舊檔單("銷貨", "", 4, 100, 60);
+        cn.執行("UPDATE 轉帳傳票作業 SET 單號 = ? WHERE 單號 = ?", {"銷貨" + 單號, 單號});
+        for (const char* 欄 : {"借方單號", "貸方單號"})
+            cn.執行(QString("UPDATE 轉帳傳票作業明細 SET %1 = ? WHERE %1 = ?").arg(欄),
+                    {"銷貨" + 單號, 單號});
+        if (刪) {
+            ASSERT_TRUE(銷貨資料::刪除(環境, 單號, 銷貨資料::影像(cn, 單號)).成功);
+            EXPECT_EQ(傳票們(), "");
+        } else {
+            const auto r = 存修改(單號, 改表頭(單號, "銷貨", 500), {列("1", "Q", 5, 100, 60)});
+            ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+            EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業"), "1");
+            EXPECT_EQ(傳票們(), "11405200001:銷貨" + 單號);
+            ASSERT_TRUE(銷貨資料::刪除(環境, 單號, 銷貨資料::影像(cn, 單號)).成功);
+        }
+        EXPECT_EQ(值("SELECT count(*) FROM 轉帳傳票作業明細"), "0");
+        EXPECT_EQ(庫存(cn, "Q"), "100");
+    }
+}
+
 // A blank-kind slip changed to 5 × 100 at cost 300 showed a return's amount
 // with a sale's cost (合計 -500, 成本 +300, 利潤 -800): the change takes the
 // kind the clerk gives and undoes what the stored slip moved.
