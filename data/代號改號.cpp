@@ -275,6 +275,18 @@ class 改號器 {
     explicit 改號器(資料庫連線& c) : cn(c) {}
 
     void 執行(改號結果& r) {
+        逐鍵(r);
+        // A voucher's reference left with blanks around it names the slip
+        // by its trimmed number, as the postings look it up.
+        for (const 參照& p : 傳票參照())
+            if (表存在(cn, p.表))
+                cn.執行(QStringLiteral("UPDATE %1 SET %2 = trim(%2, ?) WHERE typeof(%2) = 'text' AND "
+                                       "%2 <> trim(%2, ?)")
+                            .arg(p.表, p.欄),
+                        {代號空白字元(), 代號空白字元()});
+    }
+
+    void 逐鍵(改號結果& r) {
         for (const 鍵定義& k : 全部鍵()) {
             if (!表存在(cn, k.表)) continue;
             // The padded values in the order stored: the first of two that
@@ -296,36 +308,59 @@ class 改號器 {
                 }
                 const QString 新 = 新代號(k, 碼);
                 改寫(k, rowid, 原, 新, false);
-                代號改號 m{k.種類, 原, 碼, 新, 改號訊息(k.種類, 原, 碼, 新), 現在文字()};
-                cn.執行(QStringLiteral("INSERT INTO %1 (時間, 種類, 原代號, 同碼, 新代號, 訊息, 已告知) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, 0)")
-                            .arg(改號記錄表),
-                        {m.時間, m.種類, m.原代號, m.同碼, m.新代號, m.訊息});
-                r.改號.append(m);
+                r.改號.append(記下(k, 原, 碼, 新));
             }
             // Every row left naming a padded code names no record by it (each
             // record's code is sound by now): every reader takes it for its
-            // trimmed code, and so it is stored.
+            // trimmed code, and so it is stored. A row of a keyed list whose
+            // trimmed key another row holds (one stored trimmed, or a padded
+            // one trimmed before it) keeps its padded code: row by row, so
+            // two padded rows never trim into one key.
             for (const 參照& p : k.參照們) {
                 if (!表存在(cn, p.表)) continue;
-                QString 條件;
-                QVariantList 參數{代號空白字元(), 代號空白字元()};
-                for (const QStringList& 其他 : 同鍵欄(cn, p.表, p.欄)) {
-                    QString 同;
-                    for (const QString& o : 其他) 同 += QStringLiteral(" AND x.%1 IS %2.%1").arg(o, p.表);
-                    條件 += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 x WHERE x.%2 = trim(%1.%2, ?)%3)")
-                              .arg(p.表, p.欄, 同);
-                    參數 << 代號空白字元();
+                QVariantList 參數{代號空白字元()};
+                const QString 條件 = 鍵未被佔(p, QStringLiteral("trim(%1.%2, ?)").arg(p.表, p.欄),
+                                             代號空白字元(), 參數);
+                const QString 改 = QStringLiteral("UPDATE %1 SET %2 = trim(%2, ?) WHERE rowid = ?%3")
+                                       .arg(p.表, p.欄, 條件);
+                const 資料集 待 = cn.查詢(
+                    QStringLiteral("SELECT rowid FROM %1 WHERE typeof(%2) = 'text' AND %2 <> trim(%2, ?)")
+                        .arg(p.表, p.欄),
+                    {代號空白字元()});
+                for (const auto& 列 : 待.全部列()) {
+                    QVariantList v = 參數;
+                    v.insert(1, 列.value(0));
+                    cn.快取執行(改, v);
                 }
-                cn.執行(QStringLiteral("UPDATE %1 SET %2 = trim(%2, ?) WHERE typeof(%2) = 'text' AND "
-                                       "%2 <> trim(%2, ?)%3")
-                            .arg(p.表, p.欄, 條件),
-                        參數);
             }
         }
     }
 
-  private:
+    // Keeps a rename in the list, not yet told.
+    代號改號 記下(const 鍵定義& k, const QString& 原, const QString& 碼, const QString& 新) {
+        代號改號 m{k.種類, 原, 碼, 新, 改號訊息(k.種類, 原, 碼, 新), 現在文字()};
+        cn.執行(QStringLiteral("INSERT INTO %1 (時間, 種類, 原代號, 同碼, 新代號, 訊息, 已告知) "
+                               "VALUES (?, ?, ?, ?, ?, ?, 0)")
+                    .arg(改號記錄表),
+                {m.時間, m.種類, m.原代號, m.同碼, m.新代號, m.訊息});
+        return m;
+    }
+
+    // The condition that no other row of the column's table holds the
+    // value 值式 (bound to 值 in 參數, added once per key) beside the row's
+    // other columns of a unique key of the table that holds the column.
+    QString 鍵未被佔(const 參照& p, const QString& 值式, const QVariant& 值, QVariantList& 參數) {
+        QString 條件;
+        for (const QStringList& 其他 : 同鍵欄(cn, p.表, p.欄)) {
+            QString 同;
+            for (const QString& o : 其他) 同 += QStringLiteral(" AND x.%1 IS %2.%1").arg(o, p.表);
+            條件 += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 x WHERE x.%2 = %3%4)")
+                      .arg(p.表, p.欄, 值式, 同);
+            參數 << 值;
+        }
+        return 條件;
+    }
+
     QString 去空白(const QString& s) {
         return cn.單值(QStringLiteral("SELECT trim(?, ?)"), {s, 代號空白字元()}).toString();
     }
@@ -388,6 +423,7 @@ class 改號器 {
                          QStringLiteral("無法為%1「%2」產生新的代號!").arg(k.種類, 碼));
     }
 
+  private:
     // Moves the record at rowid from 原 to 新 with every row that names it.
     void 改寫(const 鍵定義& k, qint64 rowid, const QString& 原, const QString& 新, bool 去空白) {
         std::optional<QString> 觸發;
@@ -415,17 +451,8 @@ class 改號器 {
             // A row of a list keyed by the code and more keeps its padded
             // code where its trimmed key is already held (only a trim can
             // meet one: a new code is named by no row).
-            QString 條件;
             QVariantList 參數{新, 原};
-            if (去空白) {
-                for (const QStringList& 其他 : 同鍵欄(cn, p.表, p.欄)) {
-                    QString 同;
-                    for (const QString& o : 其他) 同 += QStringLiteral(" AND x.%1 IS %2.%1").arg(o, p.表);
-                    條件 += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 x WHERE x.%2 = ?%3)")
-                              .arg(p.表, p.欄, 同);
-                    參數 << 新;
-                }
-            }
+            const QString 條件 = 去空白 ? 鍵未被佔(p, QStringLiteral("?"), 新, 參數) : QString();
             cn.執行(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?%3").arg(p.表, p.欄, 條件), 參數);
         }
         for (const QString& 字 : 字們)
@@ -496,7 +523,19 @@ bool 主檔有空白代號(資料庫連線& cn) {
     return r;
 }
 
+代號改號 另給代號(資料庫連線& cn, const QString& 表, const QString& 欄, const QString& 原代號) {
+    for (const 鍵定義& k : 全部鍵()) {
+        if (k.表 != 表 || k.欄 != 欄) continue;
+        改號器 g(cn);
+        const QString 碼 = g.去空白(原代號);
+        return g.記下(k, 原代號, 碼, g.新代號(k, 碼));
+    }
+    throw 資料庫錯誤(錯誤種類::其他, 0, QStringLiteral("%1.%2 不是代號欄位").arg(表, 欄));
+}
+
 bool 是代號欄(const QString& 表, const QString& 欄) {
+    for (const 參照& p : 傳票參照())
+        if (p.表 == 表 && p.欄 == 欄) return true;
     for (const 鍵定義& k : 全部鍵()) {
         if (k.表 == 表 && k.欄 == 欄) return true;
         for (const 參照& p : k.參照們)

@@ -66,6 +66,13 @@ bool 主檔有空白代號(資料庫連線& cn);
 // then changed. After it no key has a stored value with blanks around it.
 改號結果 代號去空白改號(資料庫連線& cn);
 
+// A code of its own for a record about to be written under 原代號 (blanks
+// and all) whose trimmed code its table already holds (a conversion's twin):
+// the code a twin gets in the run above, kept in 改號記錄表 to be told. The
+// caller writes the record under it, inside its own transaction. Throws
+// 資料庫錯誤 when 表.欄 is no key of the run or no code fits.
+代號改號 另給代號(資料庫連線& cn, const QString& 表, const QString& 欄, const QString& 原代號);
+
 // Whether the column holds a key of the run or names one (a conversion
 // copies such a column as stored, blanks and all, for the run to settle).
 bool 是代號欄(const QString& 表, const QString& 欄);

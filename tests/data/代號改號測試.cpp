@@ -50,7 +50,7 @@ const char* const 舊檔資料[] = {
     "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('11301050001', '1130105', "
     "'銷貨11301010001 '), ('11301050002', '1130105', '銷貨11301010001'), "
     "('11301050003', '1130106', NULL), ('11301050003 ', '1130106', NULL), "
-    "('11301070001', '1130107', '收票兌Q1 -1')",
+    "('11301070001', '1130107', '收票兌Q1 -1'), ('11301080001', '1130108', '進P11301010002 ')",
     "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方科目, 借方金額, 借方單號, 貸方代號, "
     "貸方科目, 貸方金額, 貸方單號) VALUES "
     "('11301050001', 1, '1103 ', '舊存款', '2100', '銷貨11301010001 ', '4101', '銷貨收入', "
@@ -132,7 +132,7 @@ TEST_F(代號改號測試, 每個雙胞有自己的代號且參照跟著走) {
     EXPECT_EQ(列("SELECT ID, 單號 FROM 轉帳傳票作業 ORDER BY ID"),
               QStringList({"[11301050001]|[銷貨11301010001A]", "[11301050002]|[銷貨11301010001]",
                            "[11301050003]|[]", "[11301050003A]|[]",
-                           "[11301070001]|[收票兌Q1A-1]"}));
+                           "[11301070001]|[收票兌Q1A-1]", "[11301080001]|[進P11301010002]"}));
     EXPECT_EQ(列("SELECT ID, 借方代號, 借方金額, 借方單號, 貸方單號 FROM 轉帳傳票作業明細 "
                  "ORDER BY ID"),
               QStringList({"[11301050001]|[11031]|[2100]|[銷貨11301010001A]|[銷貨11301010001A]",
@@ -228,6 +228,24 @@ TEST(代號改號目前檔, 以SQL放入的雙胞也改號) {
     EXPECT_EQ(cn.單值(QStringLiteral("SELECT count(*) FROM 廠商產品資料 WHERE 廠商代號 = 'V2A'")).toInt(),
               1);
     EXPECT_FALSE(資料模型::主檔有空白代號(cn));
+}
+
+// Padded rows of a keyed list that name no record as stored take their
+// trimmed code one at a time: two that trim to one key leave the second
+// padded, never fail the run or make two rows one.
+TEST(代號改號目前檔, 清單列逐列去空白) {
+    暫存資料庫 db;
+    資料庫連線 cn(db.連線字串());
+    cn.執行(QStringLiteral("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('A1 ', '甲')"));
+    cn.執行(QStringLiteral("INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES "
+                           "(' A1', '11405', '一'), ('A1  ', '11405', '二'), (' A1', '11406', '三')"));
+    資料模型::代號去空白改號(cn);
+    QStringList r;
+    const 資料集 rs = cn.查詢(QStringLiteral(
+        "SELECT 客戶代號 || '|' || 請款年月 || '|' || 發票明細 FROM 客戶發票明細 ORDER BY 發票明細"));
+    for (const auto& 列 : rs.全部列()) r << 列.value(0).toString();
+    EXPECT_EQ(r, QStringList({"A1|11405|一", "A1|11406|三", "A1  |11405|二"}));
+    EXPECT_EQ(cn.單值(QStringLiteral("SELECT 客戶代號 FROM 客戶資料")).toString(), "A1");
 }
 
 // A column as wide as its code: the new code gives up its last character.
