@@ -41,12 +41,12 @@ struct 代號改號 {
     QString 同碼;    // the trimmed code its twin holds
     QString 新代號;
     QString 訊息;
-    QString 時間;    // yyyy/MM/dd HH:mm:ss, when the rename was made
+    QString 時間;  // yyyy/MM/dd HH:mm:ss, when the rename was made
 };
 
 struct 改號結果 {
-    int 去空白 = 0;            // values trimmed into a free code
-    QVector<代號改號> 改號;     // twins given a code of their own
+    int 去空白 = 0;          // values trimmed into a free code
+    QVector<代號改號> 改號;  // twins given a code of their own
 };
 
 // "客戶代號「C09 」與「C09」只差空白, 已改為「C09A」"

@@ -224,11 +224,11 @@ void 寫入待校正(資料庫連線& cn, const 待校正段& d, const QVariant&
 
 QString 改號告知訊息(const QStringList& 訊息們) {
     constexpr int 最多 = 20;
-    QString s = QStringLiteral("下列代號與另一筆資料的代號只差空白, 已改為新的代號, 每筆資料與其單據、"
-                               "帳款均未變動:\n\n");
+    QString s = QStringLiteral(
+        "下列代號與另一筆資料的代號只差空白, 已改為新的代號, 每筆資料與其單據、"
+        "帳款均未變動:\n\n");
     s += 訊息們.mid(0, 最多).join(u'\n');
-    if (訊息們.size() > 最多)
-        s += QStringLiteral("\n... 另有 %1 筆").arg(訊息們.size() - 最多);
+    if (訊息們.size() > 最多) s += QStringLiteral("\n... 另有 %1 筆").arg(訊息們.size() - 最多);
     s += QStringLiteral("\n\n此清單可於「系統維護作業」列印「代號改號清單」。");
     return s;
 }

@@ -411,7 +411,8 @@ int 鍵欄位置(const 暫存記錄& 記錄, const QString& 鍵欄) {
                 } catch (const 資料庫錯誤& e) {
                     if (e.種類() != 錯誤種類::重複鍵) throw;
                     // The source's own padded twin of a record just taken.
-                    if (鍵位 >= 0 && !記錄.原鍵.isEmpty() && 記錄.原鍵 != 鍵 && 本次鍵.contains(鍵)) {
+                    if (鍵位 >= 0 && !記錄.原鍵.isEmpty() && 記錄.原鍵 != 鍵 &&
+                        本次鍵.contains(鍵)) {
                         const auto m = 資料模型::另給代號(cn, 設定.表, 設定.鍵欄, 記錄.原鍵);
                         值[鍵位] = m.新代號;
                         cn.執行(插入, 值);

@@ -50,7 +50,11 @@ const char* const 舊檔資料[] = {
     "INSERT INTO 轉帳傳票作業 (ID, DATE, 單號) VALUES ('11301050001', '1130105', "
     "'銷貨11301010001 '), ('11301050002', '1130105', '銷貨11301010001'), "
     "('11301050003', '1130106', NULL), ('11301050003 ', '1130106', NULL), "
-    "('11301070001', '1130107', '收票兌Q1 -1'), ('11301080001', '1130108', '進P11301010002 ')",
+    "('11301070001', '1130107', '收票兌Q1 -1'), ('11301080001', '1130108', '進P11301010002 '), "
+    "('11301090001', '1130109', '進 P4'), ('11301090002', '1130109', '付票兌 Z1-12')",
+    "INSERT INTO 進貨資料 (進貨單號, 廠商代號, 異動日期, 總計) VALUES (' P4', 'V09', '1130109', "
+    "'1')",
+    "INSERT INTO 應付票據兌現資料 (兌現單號, 日期) VALUES (' Z1', '1130109')",
     "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方科目, 借方金額, 借方單號, 貸方代號, "
     "貸方科目, 貸方金額, 貸方單號) VALUES "
     "('11301050001', 1, '1103 ', '舊存款', '2100', '銷貨11301010001 ', '4101', '銷貨收入', "
@@ -115,8 +119,7 @@ TEST_F(代號改號測試, 每個雙胞有自己的代號且參照跟著走) {
     EXPECT_EQ(列("SELECT 客戶代號, 聯絡人 FROM 客戶明細 ORDER BY 客戶代號"),
               QStringList({"[C09]|[小王]", "[C09A]|[老王]"}));
     EXPECT_EQ(列("SELECT 銷貨單號, 客戶代號, 業務員代號, 總計 FROM 銷貨資料 ORDER BY 銷貨單號"),
-              QStringList({"[11301010001]|[C09A]|[S1A]|[2100]",
-                           "[11301010001A]|[C10]|[S1]|[300]",
+              QStringList({"[11301010001]|[C09A]|[S1A]|[2100]", "[11301010001A]|[C10]|[S1]|[300]",
                            "[11301010002]|[C09]|[S1]|[500]"}));
     EXPECT_EQ(列("SELECT 銷貨單號, 產品代號, 小計 FROM 銷貨明細 ORDER BY 銷貨單號"),
               QStringList({"[11301010001]|[P1A]|[2000]", "[11301010001A]|[P1]|[300]",
@@ -126,13 +129,14 @@ TEST_F(代號改號測試, 每個雙胞有自己的代號且參照跟著走) {
     EXPECT_EQ(列("SELECT 客戶代號 FROM 收款銷帳資料"), QStringList({"[C10]"}));
     EXPECT_EQ(列("SELECT 客戶代號 FROM 客戶發票登錄"), QStringList({"[C09A]"}));
     EXPECT_EQ(列("SELECT 進貨單號, 廠商代號 FROM 進貨資料 ORDER BY 進貨單號"),
-              QStringList({"[P11301010001]|[V09A]", "[P11301010002]|[V09]"}));
+              QStringList({"[P11301010001]|[V09A]", "[P11301010002]|[V09]", "[P4]|[V09]"}));
     // The slip's voucher names the slip by its new number; the other slip's
     // voucher stays on its own.
     EXPECT_EQ(列("SELECT ID, 單號 FROM 轉帳傳票作業 ORDER BY ID"),
               QStringList({"[11301050001]|[銷貨11301010001A]", "[11301050002]|[銷貨11301010001]",
-                           "[11301050003]|[]", "[11301050003A]|[]",
-                           "[11301070001]|[收票兌Q1A-1]", "[11301080001]|[進P11301010002]"}));
+                           "[11301050003]|[]", "[11301050003A]|[]", "[11301070001]|[收票兌Q1A-1]",
+                           "[11301080001]|[進P11301010002]", "[11301090001]|[進P4]",
+                           "[11301090002]|[付票兌Z1-12]"}));
     EXPECT_EQ(列("SELECT ID, 借方代號, 借方金額, 借方單號, 貸方單號 FROM 轉帳傳票作業明細 "
                  "ORDER BY ID"),
               QStringList({"[11301050001]|[11031]|[2100]|[銷貨11301010001A]|[銷貨11301010001A]",
@@ -166,8 +170,9 @@ TEST_F(代號改號測試, 科目雙胞留在原類別與範圍) {
                  "AND 會計科目 <= '1199' ORDER BY 會計科目"),
               QStringList({"[1101]|[現金]|[11]", "[1102]|[銀行存款]|[11]", "[1103]|[新存款]|[11]",
                            "[11031]|[舊存款]|[11]"}));
-    EXPECT_EQ(列("SELECT 分類代號, 分類說明 FROM 科目分類資料 WHERE 分類代號 LIKE '61%' ORDER BY 1"),
-              QStringList({"[61]|[營業費用]", "[611]|[舊費用]"}));
+    EXPECT_EQ(
+        列("SELECT 分類代號, 分類說明 FROM 科目分類資料 WHERE 分類代號 LIKE '61%' ORDER BY 1"),
+        QStringList({"[61]|[營業費用]", "[611]|[舊費用]"}));
     EXPECT_EQ(列("SELECT 分類代號 FROM 會計科目資料 WHERE 會計科目 = '6199'"),
               QStringList({"[611]"}));
     // Each cash line on its own account: the account's own cascade (by the
@@ -196,12 +201,14 @@ TEST_F(代號改號測試, 改號留下清單且無代號帶空白) {
     資料庫連線 cn(cs);
     for (const auto& m : 資料模型::未告知改號(cn)) 訊息 << m.訊息;
     EXPECT_TRUE(訊息.contains(QStringLiteral("客戶代號「C09 」與「C09」只差空白, 已改為「C09A」")));
-    EXPECT_TRUE(訊息.contains(QStringLiteral("會計科目「1103 」與「1103」只差空白, 已改為「11031」")));
     EXPECT_TRUE(
-        訊息.contains(QStringLiteral("銷貨單號「11301010001 」與「11301010001」只差空白, 已改為「11301010001A」")));
+        訊息.contains(QStringLiteral("會計科目「1103 」與「1103」只差空白, 已改為「11031」")));
+    EXPECT_TRUE(訊息.contains(QStringLiteral(
+        "銷貨單號「11301010001 」與「11301010001」只差空白, 已改為「11301010001A」")));
     EXPECT_EQ(訊息.size(), 13) << 訊息.join('\n').toStdString();
     // A padded code without a twin is trimmed and not listed.
-    for (const QString& s : 訊息) EXPECT_FALSE(s.contains(QStringLiteral("C10"))) << s.toStdString();
+    for (const QString& s : 訊息)
+        EXPECT_FALSE(s.contains(QStringLiteral("C10"))) << s.toStdString();
     資料模型::標記已告知(cn);
     EXPECT_TRUE(資料模型::未告知改號(cn).isEmpty());
     EXPECT_EQ(資料模型::全部改號(cn).size(), 13);
@@ -218,15 +225,18 @@ TEST(代號改號目前檔, 以SQL放入的雙胞也改號) {
     暫存資料庫 db;
     資料庫連線 cn(db.連線字串());
     EXPECT_FALSE(資料模型::主檔有空白代號(cn));
-    cn.執行(QStringLiteral("INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V2', '乙'), (' V2', '甲')"));
-    cn.執行(QStringLiteral("INSERT INTO 廠商產品資料 (廠商代號, 產品代號) VALUES (' V2', 'X'), ('V2', 'X')"));
+    cn.執行(QStringLiteral(
+        "INSERT INTO 廠商資料 (廠商代號, 廠商簡稱) VALUES ('V2', '乙'), (' V2', '甲')"));
+    cn.執行(QStringLiteral(
+        "INSERT INTO 廠商產品資料 (廠商代號, 產品代號) VALUES (' V2', 'X'), ('V2', 'X')"));
     EXPECT_TRUE(資料模型::主檔有空白代號(cn));
     const auto r = 資料模型::代號去空白改號(cn);
     ASSERT_EQ(r.改號.size(), 1);
     EXPECT_EQ(r.改號[0].訊息, QStringLiteral("廠商代號「 V2」與「V2」只差空白, 已改為「V2A」"));
     EXPECT_FALSE(cn.交易中());
-    EXPECT_EQ(cn.單值(QStringLiteral("SELECT count(*) FROM 廠商產品資料 WHERE 廠商代號 = 'V2A'")).toInt(),
-              1);
+    EXPECT_EQ(
+        cn.單值(QStringLiteral("SELECT count(*) FROM 廠商產品資料 WHERE 廠商代號 = 'V2A'")).toInt(),
+        1);
     EXPECT_FALSE(資料模型::主檔有空白代號(cn));
 }
 
@@ -237,12 +247,14 @@ TEST(代號改號目前檔, 清單列逐列去空白) {
     暫存資料庫 db;
     資料庫連線 cn(db.連線字串());
     cn.執行(QStringLiteral("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('A1 ', '甲')"));
-    cn.執行(QStringLiteral("INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES "
-                           "(' A1', '11405', '一'), ('A1  ', '11405', '二'), (' A1', '11406', '三')"));
+    cn.執行(
+        QStringLiteral("INSERT INTO 客戶發票明細 (客戶代號, 請款年月, 發票明細) VALUES "
+                       "(' A1', '11405', '一'), ('A1  ', '11405', '二'), (' A1', '11406', '三')"));
     資料模型::代號去空白改號(cn);
     QStringList r;
-    const 資料集 rs = cn.查詢(QStringLiteral(
-        "SELECT 客戶代號 || '|' || 請款年月 || '|' || 發票明細 FROM 客戶發票明細 ORDER BY 發票明細"));
+    const 資料集 rs =
+        cn.查詢(QStringLiteral("SELECT 客戶代號 || '|' || 請款年月 || '|' || 發票明細 FROM "
+                               "客戶發票明細 ORDER BY 發票明細"));
     for (const auto& 列 : rs.全部列()) r << 列.value(0).toString();
     EXPECT_EQ(r, QStringList({"A1|11405|一", "A1|11406|三", "A1  |11405|二"}));
     EXPECT_EQ(cn.單值(QStringLiteral("SELECT 客戶代號 FROM 客戶資料")).toString(), "A1");
@@ -252,8 +264,9 @@ TEST(代號改號目前檔, 清單列逐列去空白) {
 TEST(代號改號目前檔, 滿寬代號改末碼) {
     暫存資料庫 db;
     資料庫連線 cn(db.連線字串());
-    cn.執行(QStringLiteral("INSERT INTO 銀行資料 (銀行代號, 銀行名稱) VALUES ('B123', '甲'), ('B123 ', '乙'), "
-                           "('B12A', '丙')"));
+    cn.執行(QStringLiteral(
+        "INSERT INTO 銀行資料 (銀行代號, 銀行名稱) VALUES ('B123', '甲'), ('B123 ', '乙'), "
+        "('B12A', '丙')"));
     const auto r = 資料模型::代號去空白改號(cn);
     ASSERT_EQ(r.改號.size(), 1);
     EXPECT_EQ(r.改號[0].新代號, QStringLiteral("B12B"));

@@ -21,8 +21,8 @@
 #include "transfer/maintenance/frm資料匯入.h"
 #include "transfer/maintenance/frm資料匯出.h"
 #include "transfer/maintenance/frm資料庫資料清除.h"
-#include "transfer/maintenance/歷史資料刪除.h"
 #include "transfer/maintenance/rpt代號改號清單.h"
+#include "transfer/maintenance/歷史資料刪除.h"
 #include "transfer/maintenance/系統維護.h"
 #include "transfer/maintenance/維護執行.h"
 
@@ -57,9 +57,9 @@ frm系統維護作業::frm系統維護作業(QWidget* 父) : QWidget(父, Qt::Wi
 
     auto* 格 = new QGridLayout;
     const std::pair<QPushButton*, QLabel*> 列們[] = {
-        {scmd系統設定, nullptr},     {scmd資料備份, lbl備份時間}, {scmd資料重整, lbl重整時間},
-        {scmd資料轉檔, nullptr},     {scmd資料匯入, nullptr},     {scmd資料匯出, nullptr},
-        {scmd歷史資料刪除, lbl刪除時間}, {scmd清除資料, nullptr}, {scmd代號改號清單, nullptr}};
+        {scmd系統設定, nullptr},         {scmd資料備份, lbl備份時間}, {scmd資料重整, lbl重整時間},
+        {scmd資料轉檔, nullptr},         {scmd資料匯入, nullptr},     {scmd資料匯出, nullptr},
+        {scmd歷史資料刪除, lbl刪除時間}, {scmd清除資料, nullptr},     {scmd代號改號清單, nullptr}};
     int r = 0;
     for (const auto& [b, l] : 列們) {
         格->addWidget(b, r, 0);

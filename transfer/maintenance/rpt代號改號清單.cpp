@@ -21,7 +21,8 @@ rpt代號改號清單::rpt代號改號清單() {
                                    540, 3900, 480);
     lbl標題->字型 = {QStringLiteral("標楷體"), 16};
     lbl標題->對齊 = 水平對齊::置中;
-    PageHeader->新增標籤(QStringLiteral("Label1"), QStringLiteral("印表日期："), 0, 1080, 1100, 300);
+    PageHeader->新增標籤(QStringLiteral("Label1"), QStringLiteral("印表日期："), 0, 1080, 1100,
+                         300);
     txt列表日期 = PageHeader->新增欄位(QStringLiteral("txt列表日期"), 1100, 1080, 1400, 300);
     PageHeader->新增標籤(QStringLiteral("Label2"), QStringLiteral("頁次："), 9600, 1080, 700, 300);
     txt頁次 = PageHeader->新增欄位(QStringLiteral("txt頁次"), 10300, 1080, 800, 300);
@@ -34,20 +35,23 @@ rpt代號改號清單::rpt代號改號清單() {
 
     Detail->高度 = 720;
     txt時間 = Detail->新增欄位(QStringLiteral("txt時間"), 0, 40, 2200, 300, QStringLiteral("時間"));
-    txt種類 = Detail->新增欄位(QStringLiteral("txt種類"), 2300, 40, 2100, 300, QStringLiteral("種類"));
+    txt種類 =
+        Detail->新增欄位(QStringLiteral("txt種類"), 2300, 40, 2100, 300, QStringLiteral("種類"));
     // The code as it was, its blanks shown by the brackets.
-    txt原代號 =
-        Detail->新增欄位(QStringLiteral("txt原代號"), 4500, 40, 3200, 300, QStringLiteral("原代號"));
-    txt新代號 =
-        Detail->新增欄位(QStringLiteral("txt新代號"), 7800, 40, 3300, 300, QStringLiteral("新代號"));
-    txt訊息 = Detail->新增欄位(QStringLiteral("txt訊息"), 300, 360, 10800, 300, QStringLiteral("訊息"));
+    txt原代號 = Detail->新增欄位(QStringLiteral("txt原代號"), 4500, 40, 3200, 300,
+                                 QStringLiteral("原代號"));
+    txt新代號 = Detail->新增欄位(QStringLiteral("txt新代號"), 7800, 40, 3300, 300,
+                                 QStringLiteral("新代號"));
+    txt訊息 =
+        Detail->新增欄位(QStringLiteral("txt訊息"), 300, 360, 10800, 300, QStringLiteral("訊息"));
     txt訊息->可伸長 = true;
     PageFooter->高度 = 0;
 }
 
 QString rpt代號改號清單::查詢語法() {
-    return QStringLiteral("SELECT 時間, 種類, '「' || 原代號 || '」' AS 原代號, "
-                          "'「' || 新代號 || '」' AS 新代號, 訊息 FROM %1 ORDER BY 序")
+    return QStringLiteral(
+               "SELECT 時間, 種類, '「' || 原代號 || '」' AS 原代號, "
+               "'「' || 新代號 || '」' AS 新代號, 訊息 FROM %1 ORDER BY 序")
         .arg(資料模型::改號記錄表);
 }
 

@@ -16,6 +16,7 @@
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/新資料庫.h"
+#include "data/代號改號.h"
 #include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 #include "platform/database/重複陳述.h"
@@ -24,7 +25,6 @@
 #include "reports/common/排行月計.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/檢核銷貨資料.h"
-#include "data/代號改號.h"
 #include "transfer/maintenance/發薪設定檢查.h"
 
 namespace 維護 {

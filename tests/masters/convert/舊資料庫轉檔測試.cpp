@@ -140,8 +140,9 @@ TEST_F(舊資料庫轉檔測試, 產品欄位) {
 // padded code whose trimmed code the target already held is a repeat, as
 // the code itself would be.
 TEST_F(舊資料庫轉檔測試, 來源的雙胞另給代號) {
-    舊.執行("INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P1', '新品'), ('P1 ', '舊品'), "
-            "('P2 ', '已有')");
+    舊.執行(
+        "INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P1', '新品'), ('P1 ', '舊品'), "
+        "('P2 ', '已有')");
     目標.執行("INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P2', '目標的')");
     const 轉檔::轉檔結果 r = 產品(設定之(舊).檔案);
     ASSERT_TRUE(r.完成) << r.錯誤.toStdString();

@@ -23,12 +23,14 @@ class 代號改號帳冊 : public ::testing::Test {
         {
             資料庫連線 cn(cs);
             for (const char* sql : {
-                     "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) VALUES "
+                     "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號, 科目分類, 借貸) "
+                     "VALUES "
                      "('1103', '新存款', '11', '流動資產', '借方'), ('1103 ', '舊存款', '11', "
                      "'流動資產', '借方')",
                      "INSERT INTO 轉帳傳票作業 (ID, DATE) VALUES ('11302010001', '1130201'), "
                      "('11302010002', '1130201'), ('11302010003', '1130305')",
-                     "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方科目, 借方金額, 貸方代號, "
+                     "INSERT INTO 轉帳傳票作業明細 (ID, NO, 借方代號, 借方科目, 借方金額, "
+                     "貸方代號, "
                      "貸方科目, 貸方金額) VALUES "
                      "('11302010001', 1, '1103 ', '舊存款', '1000', '4101', '銷貨收入', '1000'), "
                      "('11302010002', 1, '1103', '新存款', '300', '4101', '銷貨收入', '300'), "
@@ -39,7 +41,8 @@ class 代號改號帳冊 : public ::testing::Test {
                      "('R1130210001', 1, '1103 ', '舊存款', '20'), ('R1130210001', 2, '1103', "
                      "'新存款', '5')",
                      "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '新'), ('C1 ', '舊')",
-                     "INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P1', '新品'), ('P1 ', '舊品')",
+                     "INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P1', '新品'), ('P1 ', "
+                     "'舊品')",
                      "INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 客戶代號, 業務員代號, 合計, "
                      "總計, 應收合計, 應收總計) VALUES "
                      "('S1', '1130201', '銷貨', 'C1 ', '', '1000', '1000', '1000', '1000'), "
@@ -71,19 +74,23 @@ TEST_F(代號改號帳冊, 科目雙胞在試算表範圍內且各有其帳) {
     帳冊工作表::填試算表(cn, "S1", "", 帳冊工作表::末日期);
     QHash<QString, QPair<double, double>> 期末;
     QStringList 科目;
-    const 資料集 rs = cn.查詢(帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數("S1", "1101", "1199"));
+    const 資料集 rs =
+        cn.查詢(帳冊工作表::試算表查詢(), 帳冊工作表::試算表參數("S1", "1101", "1199"));
     for (const auto& r : rs.全部列()) 科目 << r[0].toString();
     EXPECT_EQ(科目, QStringList({"1101", "1103", "11031"}));
     const 資料集 t = cn.查詢(
-        "SELECT 會計科目, 本期借方, 本期貸方 FROM 試算表 WHERE 工作階段 = 'S1' AND 會計科目 LIKE '1103%'");
-    for (const auto& r : t.全部列()) 期末.insert(r[0].toString(), {r[1].toDouble(), r[2].toDouble()});
+        "SELECT 會計科目, 本期借方, 本期貸方 FROM 試算表 WHERE 工作階段 = 'S1' AND 會計科目 LIKE "
+        "'1103%'");
+    for (const auto& r : t.全部列())
+        期末.insert(r[0].toString(), {r[1].toDouble(), r[2].toDouble()});
     // Each its own vouchers' sides and its own cash receipt line (credited).
     EXPECT_DOUBLE_EQ(期末["11031"].first, 1000);
     EXPECT_DOUBLE_EQ(期末["11031"].second, 60);
     EXPECT_DOUBLE_EQ(期末["1103"].first, 300);
     EXPECT_DOUBLE_EQ(期末["1103"].second, 5);
     EXPECT_TRUE(帳冊工作表::全期科目("11031"));
-    EXPECT_EQ(cn.單值("SELECT 分類代號 FROM 會計科目資料 WHERE 會計科目 = '11031'").toString(), "11");
+    EXPECT_EQ(cn.單值("SELECT 分類代號 FROM 會計科目資料 WHERE 會計科目 = '11031'").toString(),
+              "11");
 }
 
 TEST_F(代號改號帳冊, 退貨單號雙胞與客戶產品各自改號) {

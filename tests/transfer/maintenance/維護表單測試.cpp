@@ -15,20 +15,20 @@
 #include "core/安裝設定.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
+#include "data/代號改號.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
-#include "platform/system/系統.h"
-#include "data/代號改號.h"
 #include "platform/reporting/報表輸出.h"
+#include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
 #include "support/頁面檢查.h"
-#include "transfer/maintenance/rpt代號改號清單.h"
-#include "維護表單夾具.h"
 #include "transfer/maintenance/frm歷史資料刪除.h"
 #include "transfer/maintenance/frm系統維護作業.h"
 #include "transfer/maintenance/frm資料匯入.h"
 #include "transfer/maintenance/frm通關密碼1.h"
+#include "transfer/maintenance/rpt代號改號清單.h"
+#include "維護表單夾具.h"
 
 class MaintenanceFormTest : public QObject {
     Q_OBJECT
@@ -86,9 +86,12 @@ class MaintenanceFormTest : public QObject {
     // shown with its blanks between brackets; every text fits and none lies
     // over another.
     void renameListLayout() {
-        執行("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C0000009', '新'), ('C0000009 ', '舊')");
-        執行("INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES ('1103', '新', '11'), "
-             "(' 1103', '舊', '11')");
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C0000009', '新'), ('C0000009 ', "
+            "'舊')");
+        執行(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES ('1103', '新', '11'), "
+            "(' 1103', '舊', '11')");
         {
             資料庫連線 cn(db->連線字串());
             QCOMPARE(資料模型::代號去空白改號(cn).改號.size(), 2);

@@ -688,13 +688,15 @@ TEST_F(資料轉檔測試, 雙胞代號轉入時改號) {
     for (const char* sql :
          {"CREATE TABLE 客戶資料 (客戶代號 TEXT, 客戶簡稱 TEXT)",
           "INSERT INTO 客戶資料 VALUES ('C09', '新C09'), ('C09 ', '舊檔客戶'), (' C10', '單獨')",
-          "CREATE TABLE 銷貨資料 (銷貨單號 TEXT, 異動日期 TEXT, 單別 TEXT, 客戶代號 TEXT, 總計 TEXT)",
+          "CREATE TABLE 銷貨資料 (銷貨單號 TEXT, 異動日期 TEXT, 單別 TEXT, 客戶代號 TEXT, 總計 "
+          "TEXT)",
           "INSERT INTO 銷貨資料 VALUES ('S1', '1150101', '銷貨', 'C09 ', '2100'), "
           "('S2', '1150101', '銷貨', 'C09', '500'), ('S3', '1150101', '銷貨', ' C10', '300')",
           "CREATE TABLE 會計科目資料 (會計科目 TEXT, 科目名稱 TEXT, 分類代號 TEXT)",
           "INSERT INTO 會計科目資料 VALUES ('1103', '新存款', '11'), ('1103 ', '舊存款', '11')",
           "CREATE TABLE 轉帳傳票作業明細 (ID TEXT, NO TEXT, 借方代號 TEXT, 借方金額 TEXT)",
-          "INSERT INTO 轉帳傳票作業明細 VALUES ('T1', '1', '1103 ', '70'), ('T1', '2', '1103', '5')"})
+          "INSERT INTO 轉帳傳票作業明細 VALUES ('T1', '1', '1103 ', '70'), ('T1', '2', '1103', "
+          "'5')"})
         舊執行(QString::fromUtf8(sql));
     const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
