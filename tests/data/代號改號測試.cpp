@@ -219,6 +219,29 @@ TEST_F(代號改號測試, 改號留下清單且無代號帶空白) {
     EXPECT_TRUE(r.改號.isEmpty());
 }
 
+// The renames are part of the upgrade's one transaction: when one cannot be
+// kept, the file stays as it was, at its version, twins and all.
+TEST(代號改號升級, 改號失敗時檔案維持舊版) {
+    暫存資料庫 db(false);
+    暫存資料庫::準備舊版(db, 940);
+    {
+        資料庫連線 cn(db.連線字串());
+        cn.執行(QStringLiteral("INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C1', '新'), ('C1 ', '舊'), "
+                               "(' C2', '單')"));
+        // A list of that name that cannot take a rename.
+        cn.執行(QStringLiteral("CREATE TABLE 代號改號記錄 (序 INTEGER PRIMARY KEY)"));
+    }
+    const int 舊版 = 資料模型::檔案版本(db.檔案(), db.密碼());
+    資料庫::清空連線池(db.連線字串());
+    EXPECT_THROW(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料庫錯誤);
+    EXPECT_EQ(資料模型::檔案版本(db.檔案(), db.密碼()), 舊版);
+    資料庫連線 cn(db.連線字串());
+    EXPECT_EQ(cn.單值(QStringLiteral("SELECT group_concat('[' || 客戶代號 || ']', '') FROM "
+                                     "(SELECT 客戶代號 FROM 客戶資料 ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("[C1][C1 ][ C2]"));
+}
+
 // A current file given a twin by hand: the quick look finds it, and the run
 // renames it with its rows in one transaction of its own.
 TEST(代號改號目前檔, 以SQL放入的雙胞也改號) {
