@@ -17,6 +17,7 @@
 #include <optional>
 #include <thread>
 
+#include "data/代號改號.h"
 #include "data/分錄月計填入.h"
 #include "data/排行月計填入.h"
 #include "platform/database/資料庫.h"
@@ -416,6 +417,17 @@ struct 升級快取範圍 {
     }
 };
 
+// The program's own step of a migration, run right after its script inside
+// the upgrade's transaction (what SQL alone cannot do): found by the
+// script's name, so a list of scripts of its own (a test's) runs it only
+// with that script.
+using 遷移步驟 = void (*)(資料庫連線&);
+遷移步驟 程式步驟(const 遷移& m) {
+    if (m.名稱 == QStringLiteral("代號去空白改號"))
+        return [](資料庫連線& cn) { 代號去空白改號(cn); };
+    return nullptr;
+}
+
 // Applies the scripts above the file's version and sets the new version, all
 // in one transaction taken before the version is read again, so that two
 // workstations starting at once upgrade the file only once.
@@ -458,6 +470,7 @@ struct 升級快取範圍 {
         try {
             遷移授權範圍 g(cn.原生(), &c.留存);
             cn.執行腳本(m.腳本);
+            if (const auto 步驟 = 程式步驟(m)) 步驟(cn);
         } catch (const 資料庫錯誤& e) {
             於鎖([&] { c.拋出待拋(); });
             throw 資料庫錯誤(e.種類(), e.原生碼(),

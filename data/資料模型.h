@@ -2,7 +2,9 @@
 // The data model: the tables and saved queries (views) of the database, kept
 // as numbered migration scripts in data/migrations (NNNN_名稱.sql). A new file
 // gets every script; an older file is upgraded in one transaction; a file
-// written by a newer program is refused and left untouched.
+// written by a newer program is refused and left untouched. A script may have
+// a step of the program's own, run right after it inside that transaction
+// (0940's: the padded twins' renames, data/代號改號.h).
 
 #include <QString>
 #include <QStringList>

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "core/工作階段.h"
+#include "data/代號改號.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
 
@@ -141,6 +142,10 @@ void 寫入待校正(資料庫連線& cn, const 待校正段& d, const QVariant&
 
 校正結果 執行啟動校正(資料庫連線& cn, QString& 公司名稱, const 校正選項& 選項) {
     校正結果 r;
+    // An older file's padded twins, brought in since the last start (a
+    // workstation of an older program, a copy put back): the masters are
+    // looked at, and every key is made sound when one of them holds one.
+    if (資料模型::主檔有空白代號(cn)) r.改號筆數 = 資料模型::代號去空白改號(cn).改號.size();
     // What needs correcting is read first, without a write transaction (the
     // other workstations keep saving meanwhile); only the rows that change
     // are written, in short transactions.
@@ -217,9 +222,33 @@ void 寫入待校正(資料庫連線& cn, const 待校正段& d, const QVariant&
     return r;
 }
 
+QString 改號告知訊息(const QStringList& 訊息們) {
+    constexpr int 最多 = 20;
+    QString s = QStringLiteral(
+        "下列代號與另一筆資料的代號只差空白, 已改為新的代號, 每筆資料與其單據、"
+        "帳款均未變動:\n\n");
+    s += 訊息們.mid(0, 最多).join(u'\n');
+    if (訊息們.size() > 最多) s += QStringLiteral("\n... 另有 %1 筆").arg(訊息們.size() - 最多);
+    s += QStringLiteral("\n\n此清單可於「系統維護作業」列印「代號改號清單」。");
+    return s;
+}
+
+namespace {
+// The renames not told yet, shown once and marked told.
+void 告知改號(QWidget* 父視窗) {
+    資料庫連線 cn(g().g連線字串);
+    QStringList 訊息們;
+    for (const auto& m : 資料模型::未告知改號(cn)) 訊息們 << m.訊息;
+    if (訊息們.isEmpty()) return;
+    顯示訊息(改號告知訊息(訊息們), 訊息按鈕::確定, 訊息圖示::資訊, 改號告知標題, 父視窗);
+    資料模型::標記已告知(cn);
+}
+}  // namespace
+
 bool 檢核銷貨資料(QWidget* 父視窗, const std::function<void(qint64 已完成, qint64 總數)>& 進度) {
     try {
         執行啟動校正(g().g連線字串, g().g公司名稱, {.進度 = 進度});
+        告知改號(父視窗);
         return true;
     } catch (const 資料庫錯誤& e) {
         顯示訊息(e.訊息(), 訊息按鈕::確定, 訊息圖示::錯誤, QStringLiteral("檢核銷貨資料錯誤"),

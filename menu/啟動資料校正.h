@@ -6,7 +6,11 @@
 // deleted, no stock zeroed, no bill of materials exists and every sales line
 // that moved its components kept what it moved, the stock of every product is
 // brought in line with its recorded movements (rounded to the postings' two
-// decimals).
+// decimals). First of all, a look at the master tables (they are small): when
+// one holds a code with blanks around it, every key is made sound
+// (資料模型::代號去空白改號, data/代號改號.h) in one transaction, each twin
+// given a code of its own; the main menu's procedure then tells the firm the
+// renames not told yet, once.
 //
 // The mismatches are read first, without a write transaction, from the saved
 // queries 銷貨收款金額不符合, 進貨付款金額不符合 and 產品庫存數量不符合. The
@@ -37,6 +41,7 @@ struct 校正結果 {
     int 進貨筆數 = 0;       // purchase slips whose paid amount was set
     int 產品筆數 = 0;       // products whose stock was set
     bool 校正庫存 = false;  // whether the stock correction ran
+    int 改號筆數 = 0;       // padded twins given a code of their own
 };
 
 // True when the company name begins, character for character, with one of
@@ -77,7 +82,14 @@ struct 校正選項 {
 // g公司名稱; an error is shown under "檢核銷貨資料錯誤" and the failing part's
 // corrections are not kept (the company name stays loaded when it was read
 // before the error). 進度 is told the progress of a long queue (the main
-// menu shows it in a progress window). Answers false after an error.
+// menu shows it in a progress window). Answers false after an error. Then
+// the codes renamed and not yet told are shown in one message (改號告知訊息,
+// title 改號告知標題) and marked as told: the next start shows them no more,
+// the maintenance form prints them all.
+inline const QString 改號告知標題 = QStringLiteral("代號改號通知");
+// The message of the renames 訊息們 (at most 20 of them written out, the rest
+// counted).
+QString 改號告知訊息(const QStringList& 訊息們);
 bool 檢核銷貨資料(QWidget* 父視窗 = nullptr,
                   const std::function<void(qint64 已完成, qint64 總數)>& 進度 = {});
 

@@ -241,6 +241,7 @@ const 客戶欄 客戶欄們[] = {
         const 舊檔::讀取列 列 = 轉檔::下一筆來源(來源);
         轉檔::暫存記錄 x = 暫存客戶([&](int 位置, const char*) { return 列.值.value(位置).toString(); },
                                     true, 稅別們);
+        x.原鍵 = 列.值.value(0).toString();
         if (!列.拒絕原因.isEmpty()) {
             x.原因 = 列.拒絕原因;
             x.清單項 = 轉檔::清單名稱(列, 0, 2, x.清單項);
@@ -275,6 +276,7 @@ const 客戶欄 客戶欄們[] = {
         // An optional column the older table lacks reads as null.
         auto 原 = [&](const char* f) { return 轉檔::舊資料庫值(檔, 列, QString::fromUtf8(f)); };
         轉檔::暫存記錄 x = 暫存客戶([&](int, const char* 欄) { return 原(欄); }, false, {});
+        x.原鍵 = 原("客戶代號");
         // Without a postcode of its own the address may begin with one.
         if (原("郵遞區號").trimmed().isEmpty() && !原("通訊地址").trimmed().isEmpty()) {
             const 郵遞地址 址 = 拆郵遞區號(原("通訊地址"));

@@ -79,6 +79,7 @@ namespace 產品轉檔 {
         auto 數 = [&](const char* f) { return 資料庫::數字文字(資料庫::val(原(f))); };
         轉檔::暫存記錄 x;
         x.清單項 = 文("產品代號", 15);
+        x.原鍵 = 原("產品代號");
         x.設(QStringLiteral("產品代號"), x.清單項);
         x.設(QStringLiteral("產品名稱"), 文("產品名稱", 50));
         x.設(QStringLiteral("建檔日期"), 文("建檔日期", 7));

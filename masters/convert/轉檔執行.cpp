@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
 
 #include "core/通用工具.h"
+#include "data/代號改號.h"
 #include "masters/convert/客戶轉檔.h"
 #include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
@@ -347,6 +349,15 @@ QString 清單名稱(const 舊檔::讀取列& 列, int 代號欄, int 名稱欄,
            QStringLiteral("）");
 }
 
+namespace {
+// Where the key column stands among the record's columns (-1: not given).
+int 鍵欄位置(const 暫存記錄& 記錄, const QString& 鍵欄) {
+    for (int i = 0; i < 記錄.欄.size(); ++i)
+        if (記錄.欄[i].first == 鍵欄) return i;
+    return -1;
+}
+}  // namespace
+
 轉檔結果 執行(const 執行設定& 設定) {
     轉檔結果 r;
     r.總筆數 = 設定.筆數;
@@ -373,6 +384,7 @@ QString 清單名稱(const 舊檔::讀取列& 列, int 代號欄, int 名稱欄,
             return r;
         }
         資料庫連線& cn = *連線;
+        QSet<QString> 本次鍵;  // the keys this run wrote
         for (目前 = 0; 目前 < 設定.筆數; ++目前) {
             暫存記錄 記錄 = 設定.準備(cn, 目前);
             QString 原因 = 記錄.原因;
@@ -386,17 +398,30 @@ QString 清單名稱(const 舊檔::讀取列& 列, int 代號欄, int 名稱欄,
                     問號 << QStringLiteral("?");
                     值 << v;
                 }
+                const QString 插入 = QStringLiteral("INSERT INTO \"") + 設定.表 +
+                                     QStringLiteral("\" (") + 欄.join(u',') +
+                                     QStringLiteral(") VALUES (") + 問號.join(u',') + u')';
+                const int 鍵位 = 鍵欄位置(記錄, 設定.鍵欄);
+                const QString 鍵 = 鍵位 < 0 ? QString() : 值[鍵位].toString();
                 交易 t(cn);
                 try {
-                    cn.執行(QStringLiteral("INSERT INTO \"") + 設定.表 + QStringLiteral("\" (") +
-                                欄.join(u',') + QStringLiteral(") VALUES (") + 問號.join(u',') +
-                                u')',
-                            值);
+                    cn.執行(插入, 值);
                     t.認可();
                     已寫 = true;
                 } catch (const 資料庫錯誤& e) {
                     if (e.種類() != 錯誤種類::重複鍵) throw;
+                    // The source's own padded twin of a record just taken.
+                    if (鍵位 >= 0 && !記錄.原鍵.isEmpty() && 記錄.原鍵 != 鍵 &&
+                        本次鍵.contains(鍵)) {
+                        const auto m = 資料模型::另給代號(cn, 設定.表, 設定.鍵欄, 記錄.原鍵);
+                        值[鍵位] = m.新代號;
+                        cn.執行(插入, 值);
+                        t.認可();
+                        已寫 = true;
+                        r.附註 << m.訊息;
+                    }
                 }
+                if (已寫) 本次鍵.insert(值[qMax(0, 鍵位)].toString());
             }
             if (已寫)
                 ++r.已匯入;

@@ -38,6 +38,12 @@ struct 暫存記錄 {
     QVector<QPair<QString, QVariant>> 欄;  // column and value, in writing order
     QString 清單項;                        // the entry listed when it is refused
     QString 原因;                          // non-empty: refused before writing
+    // The key as the source holds it, blanks and all (an older database's):
+    // a record whose trimmed key another record of the same run took (the
+    // source's padded twin, 'P1 ' beside 'P1') is written under a code of
+    // its own (資料模型::另給代號), noted in the outcome and kept to be
+    // told; one whose key the target held before the run is a repeat.
+    QString 原鍵;
     void 設(const QString& 欄位, const QVariant& 值) { 欄.append({欄位, 值}); }
 };
 

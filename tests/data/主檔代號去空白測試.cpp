@@ -46,7 +46,12 @@ class 主檔代號去空白 : public ::testing::Test {
              })
             cn.執行(QString::fromUtf8(sql));
         資料庫::清空連線池(cs);
-        資料模型::準備資料庫(db.檔案(), db.密碼());
+        // Upgraded as far as the trim, before twins get codes of their own
+        // (代號改號測試).
+        QList<資料模型::遷移> 至;
+        for (const auto& m : 資料模型::全部遷移())
+            if (m.版本 < 940) 至 << m;
+        資料模型::準備資料庫(db.檔案(), db.密碼(), 至);
     }
 
     // The rows of a statement, each as "[column]|[column]".

@@ -174,7 +174,11 @@ TEST(歷史刪除後開立升級, 舊檔中無銷貨單的發票連結於升級�
             "('AB00000007', NULL, 'N')");
     }
     資料庫::清空連線池(db.連線字串());
-    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼()), 資料模型::準備結果::已升級);
+    // Up to the version before padded codes were settled (0940 trims them).
+    QList<資料模型::遷移> 至;
+    for (const auto& m : 資料模型::全部遷移())
+        if (m.版本 < 940) 至 << m;
+    EXPECT_EQ(資料模型::準備資料庫(db.檔案(), db.密碼(), 至), 資料模型::準備結果::已升級);
     資料庫連線 cn(db.連線字串());
     EXPECT_EQ(cn.單值("SELECT group_concat(發票號碼 || '=' || coalesce(銷貨單號, 'null'), ';') "
                       "FROM (SELECT * FROM 發票列印作業 ORDER BY 發票號碼)")

@@ -288,6 +288,36 @@ TEST_F(啟動校正, 成功時載入工作階段的公司名稱) {
     g().重設();
 }
 
+// A current file given a padded twin by hand (an older program's station,
+// a copy put back): the start gives it a code of its own with its slips,
+// tells the firm once, and the next start says nothing.
+TEST_F(啟動校正, 雙胞代號改號並告知一次) {
+    公司("Kelmora 五金");
+    cn.執行(
+        "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C09', '新C09'), ('C09 ', '舊檔客戶')");
+    cn.執行(
+        "INSERT INTO 銷貨資料 (銷貨單號, 客戶代號, 總計) VALUES ('S1', 'C09 ', '2100'), "
+        "('S2', 'C09', '500')");
+    cn.執行("INSERT INTO 客戶明細 (客戶代號, 序, 聯絡人) VALUES ('C09 ', 1, '老王')");
+    訊息記錄器 記錄;
+    g().g連線字串 = db.連線字串();
+    EXPECT_TRUE(檢核銷貨資料());
+    ASSERT_EQ(記錄.紀錄().size(), 1);
+    EXPECT_EQ(記錄.最後標題(), 改號告知標題);
+    EXPECT_EQ(記錄.紀錄().first().圖示, 訊息圖示::資訊);
+    EXPECT_TRUE(記錄.紀錄().first().內容.contains(
+        QStringLiteral("客戶代號「C09 」與「C09」只差空白, 已改為「C09A」")));
+    EXPECT_EQ(cn.單值("SELECT 客戶代號 FROM 銷貨資料 WHERE 銷貨單號 = 'S1'").toString(), "C09A");
+    EXPECT_EQ(cn.單值("SELECT 客戶代號 FROM 銷貨資料 WHERE 銷貨單號 = 'S2'").toString(), "C09");
+    EXPECT_EQ(cn.單值("SELECT 客戶簡稱 FROM 客戶資料 WHERE 客戶代號 = 'C09A'").toString(),
+              "舊檔客戶");
+    EXPECT_EQ(筆數("SELECT count(*) FROM 客戶明細 WHERE 客戶代號 = 'C09A'"), 1);
+    EXPECT_TRUE(檢核銷貨資料());
+    EXPECT_EQ(記錄.紀錄().size(), 1);                         // told once
+    EXPECT_EQ(筆數("SELECT count(*) FROM 代號改號記錄"), 1);  // and kept
+    g().重設();
+}
+
 // With nothing queued no write lock is taken: another workstation in the
 // middle of a save does not hold up the start, and is not held up by it.
 // With a slip queued the write waits for that save, then corrects.

@@ -134,8 +134,9 @@ TEST_F(舊檔往來代號, 收付款清單與銷帳明細找到去空白的代�
         EXPECT_EQ(列("SELECT DISTINCT 銷帳單號, 客戶簡稱 FROM 收款銷帳核對單 WHERE 銷貨單號 = 'S1'"),
                   QStringList{"R01|甲"});
     }
-    // The older record B2 keeps its receipt.
-    EXPECT_EQ(列("SELECT 客戶代號 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R03'"), QStringList{"B2 "});
+    // The older record B2 keeps its receipt, under the code of its own it
+    // was given beside its twin.
+    EXPECT_EQ(列("SELECT 客戶代號 FROM 收款銷帳資料 WHERE 銷帳單號 = 'R03'"), QStringList{"B2A"});
 }
 
 TEST_F(舊檔往來代號, 未請款與發票清單找到去空白的代號) {

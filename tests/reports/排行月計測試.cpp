@@ -759,7 +759,7 @@ TEST(排行月計升級, 不明單別移入計入單別) {
     const QString 可辨列 = QStringLiteral(
         "SELECT group_concat(x, ' ') FROM (SELECT 年月 || '/' || 單別 || '/' || 產品代號 || '/' || "
         "數量 || '/' || 筆數 AS x FROM 銷貨排行月計_產品 WHERE 單別 IN ('銷貨', '退貨') AND "
-        "產品代號 NOT IN ('P1', 'P2') ORDER BY 1)");
+        "trim(產品代號) NOT IN ('P1', 'P2') ORDER BY 1)");
     QString 前;
     {
         資料庫連線 cn(db.連線字串());

@@ -21,6 +21,7 @@
 #include "transfer/maintenance/frm資料匯入.h"
 #include "transfer/maintenance/frm資料匯出.h"
 #include "transfer/maintenance/frm資料庫資料清除.h"
+#include "transfer/maintenance/rpt代號改號清單.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 #include "transfer/maintenance/系統維護.h"
 #include "transfer/maintenance/維護執行.h"
@@ -43,6 +44,7 @@ frm系統維護作業::frm系統維護作業(QWidget* 父) : QWidget(父, Qt::Wi
     scmd資料匯出 = 鈕(QStringLiteral("scmd資料匯出"), QStringLiteral("資料匯出"));
     scmd歷史資料刪除 = 鈕(QStringLiteral("scmd歷史資料刪除"), QStringLiteral("歷史資料刪除"));
     scmd清除資料 = 鈕(QStringLiteral("scmd清除資料"), QStringLiteral("清除資料"));
+    scmd代號改號清單 = 鈕(QStringLiteral("scmd代號改號清單"), QStringLiteral("代號改號清單"));
     scmd離開 = 鈕(QStringLiteral("scmd離開"), QStringLiteral("回前畫面"));
     auto 標籤 = [this](const QString& 名) {
         auto* l = new QLabel(this);
@@ -55,9 +57,9 @@ frm系統維護作業::frm系統維護作業(QWidget* 父) : QWidget(父, Qt::Wi
 
     auto* 格 = new QGridLayout;
     const std::pair<QPushButton*, QLabel*> 列們[] = {
-        {scmd系統設定, nullptr},     {scmd資料備份, lbl備份時間}, {scmd資料重整, lbl重整時間},
-        {scmd資料轉檔, nullptr},     {scmd資料匯入, nullptr},     {scmd資料匯出, nullptr},
-        {scmd歷史資料刪除, lbl刪除時間}, {scmd清除資料, nullptr}};
+        {scmd系統設定, nullptr},         {scmd資料備份, lbl備份時間}, {scmd資料重整, lbl重整時間},
+        {scmd資料轉檔, nullptr},         {scmd資料匯入, nullptr},     {scmd資料匯出, nullptr},
+        {scmd歷史資料刪除, lbl刪除時間}, {scmd清除資料, nullptr},     {scmd代號改號清單, nullptr}};
     int r = 0;
     for (const auto& [b, l] : 列們) {
         格->addWidget(b, r, 0);
@@ -74,6 +76,7 @@ frm系統維護作業::frm系統維護作業(QWidget* 父) : QWidget(父, Qt::Wi
     };
     顯示對話框 = [](QDialog& d) { d.exec(); };
     顯示註冊 = [this](const QString& 表單, const QString& 功能) { 顯示註冊表單(表單, 功能, this); };
+    輸出改號清單 = [](bool 預覽, QWidget* 父) { rpt代號改號清單::輸出(預覽, 父); };
 
     connect(scmd系統設定, &QPushButton::clicked, this, [this] { 開啟<frm系統設定>(); });
     connect(scmd資料備份, &QPushButton::clicked, this, [this] { 資料備份(); });
@@ -90,6 +93,7 @@ frm系統維護作業::frm系統維護作業(QWidget* 父) : QWidget(父, Qt::Wi
         });
     });
     connect(scmd清除資料, &QPushButton::clicked, this, [this] { 開啟<frm資料庫資料清除>(); });
+    connect(scmd代號改號清單, &QPushButton::clicked, this, [this] { 輸出改號清單(true, this); });
     connect(scmd離開, &QPushButton::clicked, this, [this] { close(); });
     畫面置中(this);
     顯示維護時間();

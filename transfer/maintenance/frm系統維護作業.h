@@ -2,7 +2,8 @@
 // The maintenance form, opened modeless from the menu (one instance): the
 // system settings, the dated backup copy, the compaction (or repair), and the
 // conversion, import, export, history deletion and clearing forms, each
-// modal; the three labels show the last backup, compaction and deletion.
+// modal, and the list of renamed codes in its preview; the three labels show
+// the last backup, compaction and deletion.
 
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,9 @@ class frm系統維護作業 : public QWidget {
     QPushButton* scmd資料匯出 = nullptr;
     QPushButton* scmd歷史資料刪除 = nullptr;
     QPushButton* scmd清除資料 = nullptr;
+    // The list of the codes renamed for differing from another only by
+    // blanks (rpt代號改號清單), in its preview with its print button.
+    QPushButton* scmd代號改號清單 = nullptr;
     QPushButton* scmd離開 = nullptr;
     QLabel* lbl備份時間 = nullptr;
     QLabel* lbl重整時間 = nullptr;
@@ -36,6 +40,8 @@ class frm系統維護作業 : public QWidget {
     std::function<void(QDialog&)> 顯示對話框;
     // Shows a registered window modally by its form name (顯示註冊表單).
     std::function<void(const QString& 表單, const QString& 功能)> 顯示註冊;
+    // Shows (預覽) or prints the list of renamed codes; a test puts its own here.
+    std::function<void(bool 預覽, QWidget* 父)> 輸出改號清單;
 
     // Reads the three timestamps of 系統資料 into the labels.
     void 顯示維護時間();

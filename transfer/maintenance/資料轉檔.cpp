@@ -16,6 +16,7 @@
 #include "core/使用者權限.h"
 #include "core/工作階段.h"
 #include "core/新資料庫.h"
+#include "data/代號改號.h"
 #include "masters/convert/舊資料庫.h"
 #include "platform/database/資料庫.h"
 #include "platform/database/重複陳述.h"
@@ -212,6 +213,16 @@ class 表複製 {
         if (a < 0) {
             if (缺欄為空)
                 規則_.append({名, [](const 舊檔::讀取列&) { return QVariant(QString()); }});
+            return;
+        }
+        // A code is taken over as stored: an older file's padded twin ('C09 '
+        // beside 'C09') stays a record of its own with its rows until the
+        // codes are settled (資料模型::代號去空白改號) before the commit.
+        if (資料模型::是代號欄(表_, 名)) {
+            規則_.append({名, [a](const 舊檔::讀取列& 列) {
+                              const QVariant& v = 列.值.value(a);
+                              return QVariant(v.isNull() ? QString() : v.toString());
+                          }});
             return;
         }
         規則_.append({名, [a](const 舊檔::讀取列& 列) { return QVariant(修剪(列.值.value(a))); }});
@@ -710,6 +721,10 @@ QString 檢查來源(const QString& 連線字串, const QString& 來源, const Q
     步驟.公司資料();
     步驟.單列設定();
     步驟.採購資料();
+    // An older file's padded twins get codes of their own before anything is
+    // written, each rename recorded beside the report's other changes.
+    for (const auto& m : 資料模型::代號去空白改號(cn).改號)
+        r.紀錄.append({資料模型::改號記錄表, m.原代號, m.種類, m.新代號, m.訊息});
     檢核銷貨資料(cn, r.工作階段.公司名稱);
     return r;
 }

@@ -20,7 +20,11 @@
 //   5. the default rows of the one-row settings tables left empty;
 //   6. purchase slips of an older layout (no 帳款確認) completed from their
 //      vendor and counted as received on their date;
-//   7. the data corrections (檢核銷貨資料).
+//   7. every padded code beside its trimmed twin given a code of its own,
+//      every other padded code trimmed (資料模型::代號去空白改號), each
+//      rename recorded (表 代號改號記錄, 鍵 the code as it was, 欄 its kind,
+//      值 the new code, 原因 the message) and kept to be told at the next start;
+//   8. the data corrections (檢核銷貨資料).
 // Nothing is dropped silently: every refused row, every value changed and
 // every table the older file lacks is recorded, shown by the form and
 // written beside the backup as the conversion report.

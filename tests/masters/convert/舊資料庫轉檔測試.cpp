@@ -135,6 +135,27 @@ TEST_F(舊資料庫轉檔測試, 產品欄位) {
                     {"儲位", "B1"},        {"產品說明", " 說明\n"},   {"BOM", "N"}});
 }
 
+// The source's padded twin ('P1 ' beside 'P1') comes over under a code of
+// its own, said in the outcome and kept to be told at the next start; a
+// padded code whose trimmed code the target already held is a repeat, as
+// the code itself would be.
+TEST_F(舊資料庫轉檔測試, 來源的雙胞另給代號) {
+    舊.執行(
+        "INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P1', '新品'), ('P1 ', '舊品'), "
+        "('P2 ', '已有')");
+    目標.執行("INSERT INTO 產品資料 (產品代號, 產品名稱) VALUES ('P2', '目標的')");
+    const 轉檔::轉檔結果 r = 產品(設定之(舊).檔案);
+    ASSERT_TRUE(r.完成) << r.錯誤.toStdString();
+    EXPECT_EQ(r.已匯入, 2);
+    EXPECT_EQ(r.清單, QStringList({"P2"}));
+    EXPECT_TRUE(r.附註.contains(QStringLiteral("產品代號「P1 」與「P1」只差空白, 已改為「P1A」")))
+        << r.附註.join('\n').toStdString();
+    EXPECT_EQ(值("產品資料", "產品代號", "P1", "產品名稱"), "新品");
+    EXPECT_EQ(值("產品資料", "產品代號", "P1A", "產品名稱"), "舊品");
+    EXPECT_EQ(值("產品資料", "產品代號", "P2", "產品名稱"), "目標的");
+    EXPECT_EQ(目標.單值("SELECT count(*) FROM 代號改號記錄 WHERE 已告知 = 0").toInt(), 1);
+}
+
 // An Access file of the older system: the same rules over libmdb's values
 // (numbers of any Jet kind, memos, a null code).
 TEST_F(舊資料庫轉檔測試, Jet來源的產品) {

@@ -74,9 +74,14 @@ class 舊檔代號 : public ::testing::Test {
         cn.執行("INSERT INTO 員工學歷 (員工代號, 序, 學校名稱) VALUES ('E02 ', 1, '舊校')");
     }
 
+    // Up to the version before padded twins got codes of their own (0940):
+    // the trims of 0820 as the readers met them.
     void 升級() {
         資料庫::清空連線池(cs);
-        資料模型::準備資料庫(db.檔案(), db.密碼());
+        QList<資料模型::遷移> 至;
+        for (const auto& m : 資料模型::全部遷移())
+            if (m.版本 < 940) 至 << m;
+        資料模型::準備資料庫(db.檔案(), db.密碼(), 至);
     }
 
     QStringList 列(const QString& sql) {

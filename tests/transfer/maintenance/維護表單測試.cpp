@@ -15,16 +15,20 @@
 #include "core/安裝設定.h"
 #include "core/工作階段.h"
 #include "core/表單交接.h"
+#include "data/代號改號.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/功能表單登錄.h"
 #include "platform/forms/訊息.h"
+#include "platform/reporting/報表輸出.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
-#include "維護表單夾具.h"
+#include "support/頁面檢查.h"
 #include "transfer/maintenance/frm歷史資料刪除.h"
 #include "transfer/maintenance/frm系統維護作業.h"
 #include "transfer/maintenance/frm資料匯入.h"
 #include "transfer/maintenance/frm通關密碼1.h"
+#include "transfer/maintenance/rpt代號改號清單.h"
+#include "維護表單夾具.h"
 
 class MaintenanceFormTest : public QObject {
     Q_OBJECT
@@ -65,6 +69,50 @@ class MaintenanceFormTest : public QObject {
         QCOMPARE(開啟, QStringList({"frm系統設定", "frm資料轉檔", "frm資料匯入", "frm資料匯出",
                                     "frm歷史資料刪除", "frm資料庫資料清除"}));
         QVERIFY(記錄->紀錄().isEmpty());
+    }
+
+    void renameListButtonPreviewsTheList() {
+        frm系統維護作業 f;
+        QList<bool> 預覽;
+        f.輸出改號清單 = [&](bool p, QWidget* 父) {
+            預覽 << p;
+            QCOMPARE(父, static_cast<QWidget*>(&f));
+        };
+        f.scmd代號改號清單->click();
+        QCOMPARE(預覽, QList<bool>({true}));
+    }
+
+    // The kept renames, one line each with its message, the code as it was
+    // shown with its blanks between brackets; every text fits and none lies
+    // over another.
+    void renameListLayout() {
+        執行(
+            "INSERT INTO 客戶資料 (客戶代號, 客戶簡稱) VALUES ('C0000009', '新'), ('C0000009 ', "
+            "'舊')");
+        執行(
+            "INSERT INTO 會計科目資料 (會計科目, 科目名稱, 分類代號) VALUES ('1103', '新', '11'), "
+            "(' 1103', '舊', '11')");
+        {
+            資料庫連線 cn(db->連線字串());
+            QCOMPARE(資料模型::代號去空白改號(cn).改號.size(), 2);
+        }
+        g().g公司名稱 = "好公司";
+        rpt代號改號清單 r;
+        r.載入();
+        auto& 文件 = r.執行();
+        QVERIFY(文件.錯誤().isEmpty());
+        QCOMPARE(文件.頁數(), 1);
+        const 報表頁 p = 文件.頁(0);
+        QCOMPARE(p.文字("txt公司名稱"), QString("好公司"));
+        QCOMPARE(p.文字("lbl標題"), QString("代號改號清單"));
+        QStringList 原, 新, 訊息;
+        for (const auto* 項 : p.尋找("txt原代號")) 原 << 項->內容;
+        for (const auto* 項 : p.尋找("txt新代號")) 新 << 項->內容;
+        for (const auto* 項 : p.尋找("txt訊息")) 訊息 << 項->內容;
+        QCOMPARE(原, (QStringList{"「C0000009 」", "「 1103」"}));
+        QCOMPARE(新, (QStringList{"「C0000009A」", "「11031」"}));
+        QCOMPARE(訊息.last(), QString("會計科目「 1103」與「1103」只差空白, 已改為「11031」"));
+        QCOMPARE(版面檢查::文件版面缺失(文件), QStringList());
     }
 
     void conversionNotYetRegisteredSaysSo() {

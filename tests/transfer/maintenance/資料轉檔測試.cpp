@@ -679,3 +679,36 @@ TEST(資料轉檔報告, 控制字元不會移動欄位) {
         EXPECT_FALSE(行[int(i) + 2].contains(QLatin1Char('\n'))) << i;
     }
 }
+
+// An older file whose customers and accounts hold padded twins: each twin
+// comes over under a code of its own with its slips and voucher lines, the
+// rename is in the run's record and kept to be told at the next start, and
+// no code comes over with blanks around it.
+TEST_F(資料轉檔測試, 雙胞代號轉入時改號) {
+    for (const char* sql :
+         {"CREATE TABLE 客戶資料 (客戶代號 TEXT, 客戶簡稱 TEXT)",
+          "INSERT INTO 客戶資料 VALUES ('C09', '新C09'), ('C09 ', '舊檔客戶'), (' C10', '單獨')",
+          "CREATE TABLE 銷貨資料 (銷貨單號 TEXT, 異動日期 TEXT, 單別 TEXT, 客戶代號 TEXT, 總計 "
+          "TEXT)",
+          "INSERT INTO 銷貨資料 VALUES ('S1', '1150101', '銷貨', 'C09 ', '2100'), "
+          "('S2', '1150101', '銷貨', 'C09', '500'), ('S3', '1150101', '銷貨', ' C10', '300')",
+          "CREATE TABLE 會計科目資料 (會計科目 TEXT, 科目名稱 TEXT, 分類代號 TEXT)",
+          "INSERT INTO 會計科目資料 VALUES ('1103', '新存款', '11'), ('1103 ', '舊存款', '11')",
+          "CREATE TABLE 轉帳傳票作業明細 (ID TEXT, NO TEXT, 借方代號 TEXT, 借方金額 TEXT)",
+          "INSERT INTO 轉帳傳票作業明細 VALUES ('T1', '1', '1103 ', '70'), ('T1', '2', '1103', "
+          "'5')"})
+        舊執行(QString::fromUtf8(sql));
+    const 轉檔結果 r = 資料轉檔(db.連線字串(), 程式資料夾.path(), 選項());
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    EXPECT_EQ(欄("SELECT 客戶代號 || '|' || 客戶簡稱 FROM 客戶資料 ORDER BY 客戶代號"),
+              QStringList({"C09|新C09", "C09A|舊檔客戶", "C10|單獨"}));
+    EXPECT_EQ(欄("SELECT 銷貨單號 || '|' || 客戶代號 FROM 銷貨資料 ORDER BY 銷貨單號"),
+              QStringList({"S1|C09A", "S2|C09", "S3|C10"}));
+    EXPECT_EQ(欄("SELECT 借方代號 || '|' || 借方金額 FROM 轉帳傳票作業明細 ORDER BY NO"),
+              QStringList({"11031|70", "1103|5"}));
+    EXPECT_TRUE(有紀錄(r, "代號改號記錄", "C09 ", "已改為「C09A」"));
+    EXPECT_TRUE(有紀錄(r, "代號改號記錄", "1103 ", "已改為「11031」"));
+    EXPECT_EQ(欄("SELECT 訊息 FROM 代號改號記錄 WHERE 已告知 = 0 ORDER BY 序"),
+              QStringList({"客戶代號「C09 」與「C09」只差空白, 已改為「C09A」",
+                           "會計科目「1103 」與「1103」只差空白, 已改為「11031」"}));
+}
