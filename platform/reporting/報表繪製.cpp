@@ -515,8 +515,39 @@ QRectF 單行文字墨(const 繪製項& 項) {
     return 墨框(項.內容, 項.字型).translated(x, 單行基線(項));
 }
 
+namespace {
+
+// Vertical text (a label printed sideways) too long for its box takes the
+// largest type down to 7 points at which its lines fit the box's height,
+// and where even 7 points does not, it ends after its last whole character
+// that fits.
+void 容納直書文字(繪製項& 項) {
+    const int 寬 = 項.區域.width(), 高 = 項.區域.height();
+    if (寬 <= 0 || 高 <= 0) return;
+    // Each line takes a line height along the box's height, the last only
+    // as far as its glyphs' ink (an em about the line's middle).
+    const auto 需高 = [&](const QString& t) {
+        const double 字高 = 度量(項.字型).高, em = 20.0 * 項.字型.大小;
+        const int 行數 = qMax(1, qRound(量測文字高度(t, 項.字型, 寬, 項.換行, true) / 字高));
+        return (行數 - 1) * 字高 + (字高 + em) / 2;
+    };
+    if (需高(項.內容) <= 高) return;
+    const double 原 = 項.字型.大小, 下限 = qMin(原, 最小名稱字級);
+    while (項.字型.大小 > 下限 && 需高(項.內容) > 高) 項.字型.大小 = qMax(下限, 項.字型.大小 - 0.5);
+    QString t = 項.內容;
+    while (!t.isEmpty() && 需高(t) > 高)
+        t.chop(t.size() >= 2 && t.back().isLowSurrogate() ? 2 : 1);
+    項.內容 = t;
+}
+
+}  // namespace
+
 void 容納單行文字(繪製項& 項) {
-    if (項.直書 || 項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
+    if (項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
+    if (項.直書) {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) 容納直書文字(項);
+        return;
+    }
     if (項.內容.contains(QLatin1Char('\n'))) return;
     // Fonts are measured only where a GUI application holds them.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
@@ -564,9 +595,10 @@ void 分出框線(QVector<繪製項>& 項目, qsizetype i) {
 }
 
 // A one-line text of a band as the passes weigh it: up and down, what a
-// line of its type inks (an ideograph's top, a comma's tail), so that the
-// rows of one layout move alike whatever they hold; across, its box. Its
-// glyphs' own ink across is measured only where a neighbour comes close.
+// line of its type inks (an ideograph's top, a comma's tail), or lower
+// where its own glyphs reach lower (a bracket's or a Q's tail); across,
+// its box. Its glyphs' own ink across is measured only where a neighbour
+// comes close.
 struct 帶內文字 {
     qsizetype 項;
     QRectF 墨;
@@ -576,7 +608,8 @@ struct 帶內文字 {
 QRectF 行墨(const 繪製項& 項) {
     const double 基 = 單行基線(項), em = 20.0 * 項.字型.大小;
     const QRectF r(項.區域);
-    return QRectF(QPointF(r.left(), 基 - 0.88 * em), QPointF(r.right(), 基 + 0.15 * em));
+    const double 降 = qMax(0.15 * em, 墨框(項.內容, 項.字型).bottom());
+    return QRectF(QPointF(r.left(), 基 - 0.88 * em), QPointF(r.right(), 基 + 降));
 }
 
 // The one-line texts and the level rules of the items from 起 to 終.

@@ -44,8 +44,10 @@ double 字行高(const 報表字型& 字型);
 // shorter than its line's ink (its ascent and what its lowest glyph takes
 // below the baseline, a bracket's tail too) grows to it (downwards from its
 // top, or about its middle or upwards from its bottom as the text is
-// aligned), so no glyph is cut at the box. Text of several lines, vertical
-// text and placeholders filled when the document ends are left as they are.
+// aligned), so no glyph is cut at the box. Vertical text too long for its
+// box is set in the largest type down to 7 points whose lines fit, and cut
+// after a whole character where even that does not. Text of several lines
+// and placeholders filled when the document ends are left as they are.
 void 容納單行文字(繪製項& 項);
 
 // Where the painter sets the baseline of a one-line text: where the box's

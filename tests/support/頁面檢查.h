@@ -42,16 +42,24 @@ inline 頁面文字 量測頁面文字(const 繪製項& 項, const QString& 內�
     double 墨上 = 0;  // the ink from the top of the block
     double 墨下 = 0;
     if (項.直書) {
-        // Upright characters take a line height each along the line.
+        // Upright characters take a line height each along the line; a
+        // wrapping text starts a new line where the next would pass the box.
         double 寬 = 0;
         for (const QString& 段 : 內容.split(QLatin1Char('\n'))) {
             double w = 0;
-            for (const QChar c : 段)
-                w += c.unicode() >= 0x2E80 ? fm.height() : fm.horizontalAdvance(c);
-            寬 = qMax(寬, w);
+            for (const QChar c : 段) {
+                const double 前進 = c.unicode() >= 0x2E80 ? fm.height() : fm.horizontalAdvance(c);
+                if (項.換行 && w > 0 && w + 前進 > 框.width()) w = 0;
+                w += 前進;
+                寬 = qMax(寬, w);
+            }
         }
         塊 = QSizeF(寬, 量測文字高度(內容, 項.字型, 項.區域.width(), 項.換行, true));
-        墨下 = 塊.height();
+        // Each line a line height along the box, its glyphs' ink an em about
+        // the line's middle.
+        const double 字高 = fm.height(), em = 字.pixelSize();
+        墨上 = (字高 - em) / 2;
+        墨下 = 塊.height() - (字高 - em) / 2;
     } else {
         const int 旗標 = Qt::AlignLeft | Qt::AlignTop | (項.換行 ? Qt::TextWordWrap : 0);
         塊 = fm.boundingRect(QRectF(0, 0, qMax(1.0, 框.width()), 1e7), 旗標, 內容).size();
