@@ -55,7 +55,10 @@ rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const Q
     const int 頭上 = 2250, 頭下 = 3230;
     PageHeader->新增線條(QStringLiteral("Line頭上"), 90, 頭上, 10800, 頭上);
     PageHeader->新增線條(QStringLiteral("Line頭下"), 90, 頭下, 10800, 頭下);
-    for (int x : 欄左) PageHeader->新增線條(QStringLiteral("Line頭直"), x, 頭上, x, 頭下);
+    // The two rules between 課稅別's sub-columns start under its caption.
+    for (int x : 欄左)
+        PageHeader->新增線條(QStringLiteral("Line頭直"), x,
+                             x == 6120 || x == 6660 ? 頭上 + 330 : 頭上, x, 頭下);
     PageHeader->新增線條(QStringLiteral("Line課稅別"), 5580, 頭上 + 330, 7200, 頭上 + 330);
     auto 欄頭 = [this](const QString& s, int l, int t, int w, int h) {
         auto* x = PageHeader->新增標籤(QString(), s, l, t, w, h);
@@ -66,9 +69,13 @@ rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const Q
     欄頭(QStringLiteral("買       受       人\n統   一   編   號\n(二聯式免填)"), 1860, 2290, 1680, 900);
     欄頭(QStringLiteral("銷        售        額"), 3660, 2600, 1860, 270);
     欄頭(QStringLiteral("課       稅       別"), 5640, 2290, 1500, 270);
-    欄頭(QStringLiteral("應\n稅"), 5610, 2600, 480, 600);
-    欄頭(QStringLiteral("零\n稅\n率"), 6150, 2600, 480, 600);
-    欄頭(QStringLiteral("免\n稅"), 6690, 2600, 480, 600);
+    // The tax kinds' sub-columns, one character a line: three lines of
+    // 零稅率 take the room between the rule under 課稅別 and the heading's
+    // bottom rule only in 7.5 points; the three headings share that type.
+    for (auto* x : {欄頭(QStringLiteral("應\n稅"), 5610, 2600, 480, 620),
+                    欄頭(QStringLiteral("零\n稅\n率"), 6150, 2600, 480, 620),
+                    欄頭(QStringLiteral("免\n稅"), 6690, 2600, 480, 620)})
+        x->字型.大小 = 7.5;
     欄頭(QStringLiteral("稅                 額"), 7260, 2600, 1590, 270);
     欄頭(QStringLiteral("備                註"), 8970, 2600, 1770, 270);
 
@@ -87,8 +94,10 @@ rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const Q
     for (auto* f : {fld銷售額, fld稅額}) f->對齊 = 水平對齊::靠右;
     Detail->新增線條(QStringLiteral("Line1"), 90, 0, 10800, 0);
     // The summary block: the sheet row and the range row of ten figures.
-    auto 摘 = [this](const QString& s, int l, int t, int w) {
-        頁末控制項_ << Detail->新增標籤(QString(), s, l, t, w, 270);
+    auto 摘 = [this](const QString& s, int l, int t, int w, int h = 270) {
+        auto* x = Detail->新增標籤(QString(), s, l, t, w, h);
+        頁末控制項_ << x;
+        return x;
     };
     auto 線 = [this](int x1, int y1, int x2, int y2) {
         頁末控制項_ << Detail->新增線條(QStringLiteral("Line摘要"), x1, y1, x2, y2);
@@ -107,10 +116,12 @@ rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const Q
     for (const char* 字 : {"申", "報", "單", "位"}) 摘(QString::fromUtf8(字), 600, 420 + 240 * 列++, 300);
     摘(QStringLiteral("(請蓋統一發票專用章)"), 120, 1400, 1260);
     摘(QStringLiteral("申報日期:   年   月   日"), 120, 2100, 1260);
-    摘(QStringLiteral("區\n分"), 1500, 700, 400);
-    摘(QStringLiteral("項\n目"), 1950, 700, 400);
-    摘(QStringLiteral("本表\n合計"), 1500, 1700, 900);
-    摘(QStringLiteral("本月\n總計"), 1500, 2100, 900);
+    摘(QStringLiteral("區\n分"), 1500, 700, 400, 600);
+    摘(QStringLiteral("項\n目"), 1950, 700, 400, 600);
+    // The two rows' headings of two lines each fill their 400-twip rows in
+    // 7 points.
+    摘(QStringLiteral("本表\n合計"), 1500, 1655, 900, 390)->字型.大小 = 7;
+    摘(QStringLiteral("本月\n總計"), 1500, 2055, 900, 390)->字型.大小 = 7;
     摘(QStringLiteral("發  票  使  用  情  形"), 2450, 420, 2550);
     摘(QStringLiteral("使 用 分 數"), 2500, 700, 1450);
     摘(QStringLiteral("銷  售  額  及  稅  額  計  算"), 5000, 420, 5800);
@@ -124,7 +135,12 @@ rpt統一發票明細::rpt統一發票明細(const 用量抬頭& 抬頭, const Q
     const int 左[] = {2500, 3000, 3500, 4000, 4500, 5000, 6200, 7400, 8400, 9600};
     const int 寬[] = {500, 500, 500, 500, 500, 1200, 1200, 1000, 1200, 1200};
     for (int i = 0; i < 10; ++i) {
-        摘(QString::fromUtf8(頭[i]), 左[i], i < 5 ? 990 : 1000, 寬[i]);
+        // The counts' headings, one character a line, in the heading's
+        // type for its sub-columns.
+        if (i < 5)
+            摘(QString::fromUtf8(頭[i]), 左[i], 990, 寬[i], 620)->字型.大小 = 7.5;
+        else
+            摘(QString::fromUtf8(頭[i]), 左[i], 1000, 寬[i]);
         fld本表[i] = Detail->新增欄位(QStringLiteral("fld%1_本表").arg(QString::fromUtf8(名[i])), 左[i],
                                      1750, 寬[i], 270);
         fld本月[i] = Detail->新增欄位(QStringLiteral("fld%1_本月").arg(QString::fromUtf8(名[i])), 左[i],

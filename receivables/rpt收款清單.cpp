@@ -81,9 +81,12 @@ QString 遮罩(const QString& 值, const QString& 格式) {
     Detail->高度 = 420;
     Detail->新增線條(QStringLiteral("Line明細"), 90, 405, 10800, 405);
     if (樣式.匯款標記) {
-        for (const 清單欄& c : 樣式.欄們)
-            if (c.欄名 == QStringLiteral("現金"))
-                txt匯款 = Detail->新增欄位(QStringLiteral("txt匯款"), c.左, 60, 225, 300);
+        for (int i = 0; i < 樣式.欄們.size(); ++i)
+            if (樣式.欄們[i].欄名 == QStringLiteral("現金")) {
+                匯款旁欄_ = 欄位_[i];
+                匯款旁左_ = 樣式.欄們[i].左;
+                txt匯款 = Detail->新增欄位(QStringLiteral("txt匯款"), 匯款旁左_, 60, 225, 300);
+            }
     }
 
     報表區段* 尾 = 群組尾(1);
@@ -129,9 +132,11 @@ void 收款清單版面::Detail_Format() {
         欄位_[i]->設定文字(遮罩(值, c.格式));
         if (c.合計) 合計_[k++] += 資料庫::val(值);
     }
+    // The "V" of a remittance at the left end of the cash: the cash keeps
+    // right of it.
     if (txt匯款)
-        txt匯款->設定文字(欄位文字(QStringLiteral("匯款")) == QStringLiteral("1") ? QStringLiteral("V")
-                                                                                : QString());
+        設定左端標記(txt匯款, QStringLiteral("V"), 欄位文字(QStringLiteral("匯款")) == QStringLiteral("1"),
+                     匯款旁欄_, 匯款旁左_);
 }
 
 void 收款清單版面::GroupFooter1_Format() {

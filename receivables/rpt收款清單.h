@@ -56,6 +56,8 @@ class 收款清單版面 : public 報表版面 {
     QVector<報表欄位*> 合計欄位_;
     QVector<double> 合計_;
     報表欄位* txt匯款 = nullptr;
+    報表欄位* 匯款旁欄_ = nullptr;  // the cash, at whose left end the "V" stands
+    int 匯款旁左_ = 0;
     int m頁次 = 0;
     int m筆數 = 0;
 };

@@ -50,6 +50,11 @@ QString 遮罩(const QString& 值, const QString& 格式) {
     }
     fld匯款 = 首->新增欄位(QStringLiteral("fld匯款"), 樣式.匯款左, 樣式.匯款上, 270, 330);
     fld匯款->對齊 = 水平對齊::置中;
+    for (報表欄位* f : 表頭欄位_)
+        if (f->上 == 樣式.匯款上 && f->左 == 樣式.匯款左) {
+            匯款旁欄_ = f;
+            匯款旁左_ = f->左;
+        }
     首->新增線條(QStringLiteral("Line1"), 90, 樣式.框上, 10800, 樣式.框上);
     首->新增線條(QStringLiteral("Line2"), 90, 樣式.框下, 10800, 樣式.框下);
     首->新增線條(QStringLiteral("Line左"), 90, 樣式.框上, 90, 樣式.首高);
@@ -121,7 +126,10 @@ void 銷帳核對單版面::填入明細(int r) {
         if (x.前欄 >= 0) t = 文(x.前欄) + QStringLiteral("  ") + t;
         表頭欄位_[i]->設定文字(t);
     }
-    fld匯款->設定文字(文(樣式_.匯款欄) == QStringLiteral("1") ? QStringLiteral("V") : QString());
+    // The "V" of a remittance stands at the left end of the field beside
+    // it (the cash): while it shows, that field's figure keeps right of it.
+    設定左端標記(fld匯款, QStringLiteral("V"), 文(樣式_.匯款欄) == QStringLiteral("1"), 匯款旁欄_,
+                 匯款旁左_);
     for (int i = 0; i < 樣式_.明細.size(); ++i)
         明細欄位_[i]->設定文字(遮罩(文(樣式_.明細[i].欄), 樣式_.明細[i].格式));
     if (fld年月 && !fld年月->文字().isEmpty()) ++m筆數;

@@ -69,5 +69,9 @@ class 銷帳核對單版面 : public 補頁明細版面 {
     QVector<報表欄位*> 表頭欄位_, 明細欄位_;
     QVector<報表控制項*> 頁尾控制項_;
     QVector<報表線條*> 直線_;
+    // The header field whose left end the "V" of a remittance stands at,
+    // and its left edge as laid out.
+    報表欄位* 匯款旁欄_ = nullptr;
+    int 匯款旁左_ = 0;
     int m筆數 = 0;
 };

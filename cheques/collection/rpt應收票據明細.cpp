@@ -87,13 +87,14 @@ struct 抬頭欄位 {
     return {首, 公司, 範圍, 日期, 頁次, 標題};
 }
 
-// The footer's count and total fields.
-QPair<報表欄位*, 報表欄位*> 加入合計(報表版面& v, const QString& 件數名, int 合計寬) {
+// The footer's count and total fields; the total ends at 合計右, where the
+// amounts it adds up end.
+QPair<報表欄位*, 報表欄位*> 加入合計(報表版面& v, const QString& 件數名, int 合計右, int 合計寬) {
     報表區段* 尾 = v.群組尾(1);
     尾->高度 = 500;
     尾->新增標籤(QStringLiteral("lbl合計"), QStringLiteral("合　　計："), 0, 90, 1080, 300);
     auto* 件數 = 尾->新增欄位(件數名, 1100, 90, 1500, 300);
-    auto* 合計 = 尾->新增欄位(QStringLiteral("txt合計"), 4000, 60, 合計寬, 360);
+    auto* 合計 = 尾->新增欄位(QStringLiteral("txt合計"), 合計右 - 合計寬, 60, 合計寬, 360);
     合計->對齊 = 水平對齊::靠右;
     尾->新增線條(QStringLiteral("Line合計"), 0, 450, v.列印寬度, 450);
     return {件數, 合計};
@@ -132,7 +133,7 @@ QPair<報表欄位*, 報表欄位*> 加入合計(報表版面& v, const QString&
         欄們 << 欄定義{"發票人帳號", "發票人帳號", 1500};
     else
         欄們 << 欄定義{"入帳銀行", "入帳銀行", 2000};
-    int 左 = 0, n = 0;
+    int 左 = 0, n = 0, 金額右 = 0;
     Detail->高度 = 360;
     for (const 欄定義& c : 欄們) {
         ++n;
@@ -142,7 +143,10 @@ QPair<報表欄位*, 報表欄位*> 加入合計(報表版面& v, const QString&
         auto* f =
             Detail->新增欄位(QStringLiteral("txt") + QString::fromUtf8(c.欄名), 左, 45, c.寬, 270);
         f->自動換行 = false;
-        if (QByteArray(c.欄名) == "支票金額") f->對齊 = 水平對齊::靠右;
+        if (QByteArray(c.欄名) == "支票金額") {
+            f->對齊 = 水平對齊::靠右;
+            金額右 = 左 + c.寬;
+        }
         欄們_ << qMakePair(QString::fromUtf8(c.欄名), f);
         左 += c.寬 + 60;
     }
@@ -151,7 +155,7 @@ QPair<報表欄位*, 報表欄位*> 加入合計(報表版面& v, const QString&
     首->新增線條(QStringLiteral("Line2"), 0, 2100, 列印寬度, 2100);
     Detail->新增線條(QStringLiteral("Line明細"), 0, 350, 列印寬度, 350);
 
-    std::tie(txt張數, txt合計) = 加入合計(*this, QStringLiteral("txt張數"), 2000);
+    std::tie(txt張數, txt合計) = 加入合計(*this, QStringLiteral("txt張數"), 金額右, 2000);
     txt合計->字型 = {明體, 分銀行_ ? 14.0 : 12.0};
     if (分銀行_) 群組尾(1)->換頁 = 換頁方式::之後;
 }
@@ -238,7 +242,7 @@ void 應收票據明細版面::GroupFooter1_Format() {
     txt廠商簡稱 = 欄("txt廠商簡稱", 6240, 1500);
     txt兌現日期 = 欄("txt兌現日期", 7800, 1000, 水平對齊::置中);
     txt小計 = 欄("txt小計", 8860, 2100, 水平對齊::靠右);
-    std::tie(txt件數, txt合計) = 加入合計(*this, QStringLiteral("txt件數"), 2180);
+    std::tie(txt件數, txt合計) = 加入合計(*this, QStringLiteral("txt件數"), txt支票金額->右(), 2180);
 }
 
 void 應付票據明細版面::GroupHeader1_Format() {

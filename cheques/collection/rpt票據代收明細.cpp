@@ -30,9 +30,8 @@
     };
     加入欄(欄們, 10980, [&](const 欄定義& c) -> 報表欄位* {
         if (c.欄名.isEmpty()) return nullptr;  // signed by hand
-        const bool 金額 = c.格式 == 金額格式;
-        auto* f = Detail->新增欄位(QStringLiteral("txt") + c.欄名, c.左, 金額 ? 60 : 90, c.寬,
-                                   金額 ? 315 : 270);
+        // Every text of the row, the amount too, on one line.
+        auto* f = Detail->新增欄位(QStringLiteral("txt") + c.欄名, c.左, 90, c.寬, 270);
         if (c.欄名 == QStringLiteral("外埠"))
             txt外埠 = f;
         else

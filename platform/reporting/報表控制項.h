@@ -100,6 +100,12 @@ class 報表文字 : public 報表控制項 {
     QVariant 值_;
 };
 
+// A mark printed at the left end of a field's box (the "V" of a remittance
+// at the cash): while 顯示, the mark shows and the field's text keeps right
+// of it; else the mark is empty and the field has its box from 原左 (its
+// left as laid out) again. The field's right end stays.
+void 設定左端標記(報表文字* 標記, const QString& 文字, bool 顯示, 報表文字* 欄, int 原左);
+
 class 報表標籤 : public 報表文字 {
   public:
     報表標籤(報表區段* 區段, const QString& 名稱, const QString& 標題 = {});

@@ -402,41 +402,92 @@ bool 是單行文字(const 繪製項& 項) {
            項.佔位種類 == 繪製項::佔位::無 && !項.內容.contains(QLatin1Char('\n'));
 }
 
-// Sets a one-line text in the largest type down to 5 points that holds it
-// within its box's width, on the baseline of the layout's type.
-void 依寬縮字(繪製項& 項) {
-    const int 寬 = 項.區域.width();
-    if (寬 <= 0) return;
-    報表字型 原 = 基線字型(項);
-    // A line of n characters is at most n em wide: most values are known to
-    // fit without measuring them.
-    if (項.內容.size() * 原.大小 * 20.0 <= 寬) return;
-    const double 字級 = 文字寬(項.內容, 原) > 寬 ? 容納字級(項.內容, 原, 寬, 5) : 原.大小;
-    項.字型.大小 = 字級;
-    項.基線字級 = 字級 < 原.大小 ? 原.大小 : 0;
+// The smallest type a name or a caption is set in to fit its box: smaller
+// prints whole but is no longer read on paper. A figure or a code (no
+// ideograph, no blank between words) goes down to 5 points instead, since
+// it is never cut or broken over two lines: a part of an amount is a wrong
+// amount.
+constexpr double 最小名稱字級 = 7;
+constexpr double 最小數字字級 = 5;
+
+bool 是名稱(const QString& 文字) {
+    const QString t = 文字.trimmed();
+    for (const QChar c : t)
+        if (是全形字(c) || c.isSpace()) return true;
+    return false;
 }
 
-// A text too long for one line of its box even at 5 points (a long name in
-// a narrow column) prints on two lines where the box is high enough for two
-// at 5 points or more: in the largest half point at which both fit the box.
-bool 分兩行(繪製項& 項) {
+bool 單行容得下(const QString& 文字, const 報表字型& 字型, int 寬) {
+    return 文字.size() * 字型.大小 * 20.0 <= 寬 || 文字寬(文字, 字型) <= 寬;
+}
+
+// How far the ink of a text set on lines of a font reaches below the top
+// of its first line's box, for 行數 lines: the ascent, the line spacing of
+// each further line and what the text's lowest glyph takes below the
+// baseline (a bracket's or a Q's tail), at least what a comma or an
+// ideograph takes (0.15 em).
+double 墨行高(const QString& 文字, const 報表字型& 字型, const 報表字型& 基線, int 行數 = 1) {
+    const 字度量& m = 度量(基線);
+    const double 降 = qMax(0.15 * 20.0 * 字型.大小, 墨框(文字, 字型).bottom());
+    return m.升 + (行數 - 1) * 度量(字型).行距 + 降;
+}
+
+// A text too long for one line of its box at its layout's type prints on
+// two lines where the box is high enough for two: in the largest half point
+// from the layout's type down to 下限 at which both fit the box. False
+// where none does, or where a size that still needs two lines is not
+// reached before one line holds it (it is then set smaller on its line).
+bool 分兩行(繪製項& 項, double 下限) {
     const int 寬 = 項.區域.width(), 高 = 項.區域.height();
-    if (項.內容.size() * 項.字型.大小 * 20.0 <= 寬 || 文字寬(項.內容, 項.字型) <= 寬) return false;
     報表字型 f = 基線字型(項);
-    const auto 容得下 = [&](const 報表字型& x) {
-        const QFontMetricsF fm(報表繪製字型(x));
+    if (單行容得下(項.內容, f, 寬)) return false;
+    for (;; f.大小 = qMax(下限, f.大小 - 0.5)) {
+        const QFontMetricsF fm(報表繪製字型(f));
         const QRectF r = fm.boundingRect(QRectF(0, 0, 寬, 1e7),
                                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, 項.內容);
         const int 行數 = qRound(r.height() / fm.lineSpacing());
-        return 行數 <= 2 && r.width() <= 寬 + 0.5 &&
-               (行數 - 1) * fm.lineSpacing() + 字行高(x) <= 高;
-    };
-    while (f.大小 > 5 && !容得下(f)) f.大小 = qMax(5.0, f.大小 - 0.5);
-    if (!容得下(f)) return false;
+        if (行數 <= 1) return false;
+        if (行數 == 2 && r.width() <= 寬 + 0.5 && 墨行高(項.內容, f, f, 2) <= 高) break;
+        if (f.大小 <= 下限) return false;
+    }
     項.字型.大小 = f.大小;
     項.基線字級 = 0;
     項.換行 = true;
     return true;
+}
+
+// Fits a one-line text to its box's width. One that fits keeps its
+// layout's type. A figure or a code is set in the largest type down to 5
+// points that holds it whole on its line. A name or a caption goes onto
+// two lines where its box holds two at 7 points or more; else it is set on
+// its line in the largest type down to 7 points that holds it, and where
+// even 7 points does not, it keeps 7 points and is cut after its last whole
+// character that fits (never inside a glyph, never between the halves of a
+// surrogate pair). A text set smaller stands on the baseline of its
+// layout's type.
+void 依寬容納(繪製項& 項) {
+    const int 寬 = 項.區域.width();
+    if (寬 <= 0) return;
+    const 報表字型 原 = 基線字型(項);
+    if (單行容得下(項.內容, 原, 寬)) {
+        項.字型.大小 = 原.大小;
+        項.基線字級 = 0;
+        return;
+    }
+    const bool 名稱 = 是名稱(項.內容);
+    if (名稱 && 分兩行(項, qMin(原.大小, 最小名稱字級))) return;
+    const double 下限 = qMin(原.大小, 名稱 ? 最小名稱字級 : 最小數字字級);
+    const double 字級 = 容納字級(項.內容, 原, 寬, 下限);
+    項.字型.大小 = 字級;
+    項.基線字級 = 字級 < 原.大小 ? 原.大小 : 0;
+    if (!名稱 || 文字寬(項.內容, 項.字型) <= 寬) return;
+    QString t = 項.內容;
+    while (!t.isEmpty() && 文字寬(t, 項.字型) > 寬) {
+        t.chop(t.size() >= 2 && t.back().isLowSurrogate() && t[t.size() - 2].isHighSurrogate() ? 2
+                                                                                               : 1);
+        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    }
+    項.內容 = t;
 }
 
 }  // namespace
@@ -464,21 +515,53 @@ QRectF 單行文字墨(const 繪製項& 項) {
     return 墨框(項.內容, 項.字型).translated(x, 單行基線(項));
 }
 
+namespace {
+
+// Vertical text (a label printed sideways) too long for its box takes the
+// largest type down to 7 points at which its lines fit the box's height,
+// and where even 7 points does not, it ends after its last whole character
+// that fits.
+void 容納直書文字(繪製項& 項) {
+    const int 寬 = 項.區域.width(), 高 = 項.區域.height();
+    if (寬 <= 0 || 高 <= 0) return;
+    // Each line takes a line height along the box's height, the last only
+    // as far as its glyphs' ink (an em about the line's middle).
+    const auto 需高 = [&](const QString& t) {
+        const double 字高 = 度量(項.字型).高, em = 20.0 * 項.字型.大小;
+        const int 行數 = qMax(1, qRound(量測文字高度(t, 項.字型, 寬, 項.換行, true) / 字高));
+        return (行數 - 1) * 字高 + (字高 + em) / 2;
+    };
+    if (需高(項.內容) <= 高) return;
+    const double 原 = 項.字型.大小, 下限 = qMin(原, 最小名稱字級);
+    while (項.字型.大小 > 下限 && 需高(項.內容) > 高) 項.字型.大小 = qMax(下限, 項.字型.大小 - 0.5);
+    QString t = 項.內容;
+    while (!t.isEmpty() && 需高(t) > 高)
+        t.chop(t.size() >= 2 && t.back().isLowSurrogate() ? 2 : 1);
+    項.內容 = t;
+}
+
+}  // namespace
+
 void 容納單行文字(繪製項& 項) {
-    if (項.直書 || 項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
+    if (項.內容.isEmpty() || 項.佔位種類 != 繪製項::佔位::無) return;
+    if (項.直書) {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) 容納直書文字(項);
+        return;
+    }
     if (項.內容.contains(QLatin1Char('\n'))) return;
     // Fonts are measured only where a GUI application holds them.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     if (項.區域.width() <= 0) return;
     // A wrapping text in a box one line high prints as one line: wrapped, all
-    // but its first line would fall below the box.
+    // but its first line would fall below the box. So does a figure or a
+    // code in any box: it is never broken over lines.
     if (項.換行) {
-        if (!只容一行(項)) return;
+        if (!只容一行(項) && 是名稱(項.內容)) return;
         項.換行 = false;
     }
-    依寬縮字(項);
-    if (分兩行(項)) return;
-    const int 需 = static_cast<int>(std::ceil(字行高(基線字型(項))));
+    依寬容納(項);
+    if (項.換行) return;  // set on two lines
+    const int 需 = static_cast<int>(std::ceil(墨行高(項.內容, 項.字型, 基線字型(項))));
     const int 高 = 項.區域.height();
     if (高 <= 0 || 高 >= 需) return;
     QRect r = 項.區域;
@@ -512,9 +595,10 @@ void 分出框線(QVector<繪製項>& 項目, qsizetype i) {
 }
 
 // A one-line text of a band as the passes weigh it: up and down, what a
-// line of its type inks (an ideograph's top, a comma's tail), so that the
-// rows of one layout move alike whatever they hold; across, its box. Its
-// glyphs' own ink across is measured only where a neighbour comes close.
+// line of its type inks (an ideograph's top, a comma's tail), or lower
+// where its own glyphs reach lower (a bracket's or a Q's tail); across,
+// its box. Its glyphs' own ink across is measured only where a neighbour
+// comes close.
 struct 帶內文字 {
     qsizetype 項;
     QRectF 墨;
@@ -524,7 +608,8 @@ struct 帶內文字 {
 QRectF 行墨(const 繪製項& 項) {
     const double 基 = 單行基線(項), em = 20.0 * 項.字型.大小;
     const QRectF r(項.區域);
-    return QRectF(QPointF(r.left(), 基 - 0.88 * em), QPointF(r.right(), 基 + 0.15 * em));
+    const double 降 = qMax(0.15 * em, 墨框(項.內容, 項.字型).bottom());
+    return QRectF(QPointF(r.left(), 基 - 0.88 * em), QPointF(r.right(), 基 + 降));
 }
 
 // The one-line texts and the level rules of the items from 起 to 終.
@@ -715,7 +800,7 @@ class 帶內整理 {
                 改框(a);
                 繪製項& 項 = 項目_[a.項];
                 項.區域.setRight(qMax(項.區域.left(), 新右 - 1));
-                依寬縮字(項);
+                依寬容納(項);
                 重量(a);
                 改了 = true;
             }
@@ -730,7 +815,7 @@ class 帶內整理 {
                 改框(b);
                 繪製項& 項 = 項目_[b.項];
                 項.區域.setLeft(qMin(項.區域.right(), 新左));
-                依寬縮字(項);
+                依寬容納(項);
                 重量(b);
                 改了 = true;
             }

@@ -35,13 +35,19 @@ double 字行高(const 報表字型& 字型);
 
 // What every one-line text of a page gets from the engine: a wrapping text
 // in a box too low for a second line prints as one line; a value wider than
-// its box is set in the largest smaller type that holds it whole (down to 5
-// points), on the baseline its layout's type has in the box (one too long
-// even then takes two lines where the box holds two at 5 points); and a box
-// shorter than its line's ink (字行高) grows to it (downwards from its top,
-// or about its middle or upwards from its bottom as the text is aligned), so
-// no glyph is cut at the box. Text of several lines, vertical text and
-// placeholders filled when the document ends are left as they are.
+// its box keeps its layout's type where it can: a name or a caption goes
+// onto two lines where the box holds two at 7 points or more, else it is set
+// in the largest smaller type down to 7 points that holds it, and cut after
+// its last whole character that fits where even 7 points does not (a figure
+// or a code, which is never cut, goes down to 5 points); a text set smaller
+// stands on the baseline its layout's type has in the box; and a box
+// shorter than its line's ink (its ascent and what its lowest glyph takes
+// below the baseline, a bracket's tail too) grows to it (downwards from its
+// top, or about its middle or upwards from its bottom as the text is
+// aligned), so no glyph is cut at the box. Vertical text too long for its
+// box is set in the largest type down to 7 points whose lines fit, and cut
+// after a whole character where even that does not. Text of several lines
+// and placeholders filled when the document ends are left as they are.
 void 容納單行文字(繪製項& 項);
 
 // Where the painter sets the baseline of a one-line text: where the box's

@@ -19,7 +19,10 @@ rpt營業額排行榜_業務::rpt營業額排行榜_業務(營業額排行條件
       連線字串_(std::move(連線字串)) {
     setObjectName(QStringLiteral("rpt營業額排行榜_業務"));
     預設字型.大小 = 11;
+    // The title boxed about its own text, clear of "頁次：" at the right.
     lbl標題->框線.全部(true);
+    lbl標題->寬 = 3600;
+    lbl標題->左 = (寬度() - lbl標題->寬) / 2;
     加入欄標題({{QStringLiteral("lbl客戶代號"), QStringLiteral("客戶代號"), 90, 990, 中},
                 {QStringLiteral("lbl客戶簡稱"), QStringLiteral("客  戶  名  稱"), 1125, 1800, 中},
                 {QStringLiteral("lbl業務員代號"), QStringLiteral("業務代號"), 2970, 990, 中},

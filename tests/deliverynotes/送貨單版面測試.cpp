@@ -339,6 +339,44 @@ TEST_F(送貨單版面, 各版面文字不重疊不被截且不壓線) {
     }
 }
 
+// Every layout of the family (表1, the remark and 1 variants, the preprinted
+// forms) with hostile data: a customer, a salesperson, a contact and a
+// product of twelve-character names, a million pieces at 240 and totals
+// to 252,000,000, on the half sheet and on A4: each text prints whole,
+// apart and clear of the rules.
+TEST_F(送貨單版面, 各版面大額長名也印得清楚) {
+    const QString 長名 = "大同世界科技股份有限公司";
+    g().g公司名稱 = 長名;
+    g().g列印金額 = true;
+    for (const bool 半張 : {true, false}) {
+        g().g點陣印表機 = 半張;
+        g().g送貨單列數 = 半張 ? 8 : 38;
+        QVector<QVector<QVariant>> 列;
+        加入單據(列, "114050001", 3, g().g送貨單列數, "銷貨", "240000000");
+        for (auto& l : 列) {
+            l[4] = 長名;
+            l[8] = 長名;
+            l[9] = 長名;
+            l[20] = "12000000";
+            l[21] = "252000000";
+            if (!l[12].toString().isEmpty()) {
+                l[13] = 長名;
+                l[14] = "1000000";
+                l[16] = "240";
+                l[17] = "240000000";
+            }
+        }
+        for (const 家族& f : 家族們()) {
+            const auto r = f.執行(列);
+            const 報表文件& d = *r->文件();
+            ASSERT_GE(d.頁數(), 1) << f.名稱;
+            const QStringList 缺失 = 文件版面缺失(d);
+            EXPECT_TRUE(缺失.isEmpty()) << f.名稱 << (半張 ? " half sheet\n" : " A4\n")
+                                        << 缺失.join('\n').toStdString();
+        }
+    }
+}
+
 // 表1 and 表2 keep their rules clear of their texts, on the half sheet and on
 // A4: no caption stands on a rule and no rule runs along a line's baseline
 // (the totals block, the footnote, the signature line).

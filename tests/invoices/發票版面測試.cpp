@@ -12,6 +12,7 @@
 #include "invoices/發票輸入規則.h"
 #include "platform/reporting/報表頁.h"
 #include "platform/reporting/報表繪製.h"
+#include "support/頁面檢查.h"
 
 namespace {
 
@@ -206,6 +207,30 @@ TEST(統一發票明細版面, 每張二十五列並印本表與本月合計) {
     EXPECT_EQ(d.文字(9, "fld應稅_本月"), "200");
     EXPECT_EQ(d.文字(10, "fld應稅_本月"), "7");
     EXPECT_EQ(名稱數(d.頁(0), "fld應稅_本表"), 1);
+}
+
+// A sheet of invoices of 240,000,000 of every tax kind, and counters of a
+// thousand: the ruled heading's sub-columns, one character a line ("零",
+// "稅", "率" whole), the summary block and every figure print whole, apart
+// and off the rules.
+TEST(統一發票明細版面, 大額的一張每個文字印得完整) {
+    用量抬頭 a;
+    a.公司名稱 = "大同世界科技股份有限公司";
+    a.印表日期 = QDate(2024, 5, 1);
+    QVector<發票資料::本別計數> 本別(1);
+    本別[0].應稅張數 = 1000;
+    QVector<QVector<QVariant>> 列;
+    const char* 別[] = {"應稅", "零稅率", "免稅"};
+    for (int i = 0; i < 25; ++i)
+        列 << 用量列(QString("AB%1").arg(i + 1, 8, 10, QChar('0')), "N", 別[i % 3], 12000000,
+                     240000000, 252000000, "114-03-05");
+    rpt統一發票明細 v(a, 本別);
+    v.載入();
+    v.取得欲列印陣列資料(列印陣列::由列建立(列));
+    const 報表文件& d = v.執行();
+    ASSERT_GE(d.頁數(), 1);
+    const QStringList 缺失 = 文件版面缺失(d);
+    EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
 }
 
 }  // namespace

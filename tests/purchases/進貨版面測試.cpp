@@ -110,10 +110,10 @@ TEST_F(進貨版面, 採購單一行印一頁五列末列帶頁尾) {
     const auto 序 = 頁.尋找("fld序號");
     EXPECT_EQ(序[4]->區域.top(), 400 + 3255 + 4 * 360 + 45);
     // The totals stand in their cells: stepped up off the cell's rule, no
-    // more than a quarter of their type.
+    // more than a third of their type (their commas' tails clear of it).
     const 繪製項* 合計 = 頁.尋找("fld合計")[0];
     EXPECT_LE(合計->區域.top(), 400 + 3255 + 4 * 360 + 495);
-    EXPECT_GE(合計->區域.top(), 400 + 3255 + 4 * 360 + 495 - 合計->字型.大小 * 5);
+    EXPECT_GE(合計->區域.top(), 400 + 3255 + 4 * 360 + 495 - 合計->字型.大小 * 20 / 3);
     EXPECT_EQ(頁面問題(頁, &文件), QStringList{});
     EXPECT_FALSE(頁.含有("Image1") && !頁.尋找("Image1")[0]->圖片鍵.isEmpty());
 }

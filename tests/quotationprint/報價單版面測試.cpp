@@ -12,6 +12,7 @@
 
 #include "core/工作階段.h"
 #include "quotationprint/rpt報價單.h"
+#include "reports/版面測試工具.h"
 
 namespace {
 
@@ -65,6 +66,36 @@ class 報價單版面 : public ::testing::Test {
         return r;
     }
 };
+
+// The four layouts with quotation "Q1" (the Q's tail whole), a customer, a
+// contact, a salesperson and products of twelve-character names, a million
+// pieces at 240 and totals to 252,000,000: every text prints whole, apart
+// and clear of the rules.
+TEST_F(報價單版面, 各版面大額長名也印得清楚) {
+    確保圖形程式();
+    const QString 長名 = "大同世界科技股份有限公司";
+    g().g公司名稱 = 長名;
+    for (const char* 名 : {"rpt報價單", "rpt報價單_備註", "rpt報價單1", "rpt報價單1_備註"}) {
+        QVector<QVector<QVariant>> 列;
+        加入報價單(列, "Q1", 3, QString(名).startsWith("rpt報價單1") ? 10 : 13, "252000000");
+        for (auto& l : 列) {
+            l[3] = 長名;
+            l[7] = 長名;
+            l[8] = 長名;
+            l[21] = "240000000";
+            l[22] = "12000000";
+            if (!l[12].toString().isEmpty()) {
+                l[13] = 長名;
+                l[15] = "1000000";
+                l[17] = "240";
+                l[18] = "240000000";
+            }
+        }
+        auto r = 執行(名, 列);
+        const QStringList 缺失 = 文件版面缺失(*r->文件());
+        EXPECT_TRUE(缺失.isEmpty()) << 名 << ":\n" << 缺失.join('\n').toStdString();
+    }
+}
 
 TEST_F(報價單版面, N行一頁N加一行兩頁) {
     const struct {

@@ -151,4 +151,43 @@ TEST_F(付款版面, 簽回條點陣每張半頁) {
     }
 }
 
+// Every payment layout with a vendor of a twelve-character name and
+// payments of 240,000,000 with deductions: the check slip (its number "Q1"
+// whole, the Q's tail too), the sign-back slip on either printer, the
+// detail list and the deduction list print every text whole, apart and
+// clear of the rules.
+TEST_F(付款版面, 大額長名的各付款版面印得清楚) {
+    const QString 長名 = "大同世界科技股份有限公司";
+    g().g公司名稱 = 長名;
+    cn.執行("UPDATE 廠商資料 SET 廠商簡稱 = ?, 廠商全銜 = ?", {長名, 長名});
+    加付款("Q1", 3, "1");
+    加付款("Q2", 1);
+    cn.執行("UPDATE 付款銷帳資料 SET 支票金額 = '240000000', 現金 = '12000000', 合計 = '252000000', "
+            "付款銀行 = ?",
+            {"台灣土地銀行股份有限公司"});
+    cn.執行("UPDATE 付款銷帳明細 SET 應付金額 = '240000000', 本次沖帳 = '239000000', "
+            "折讓金額 = '1000000'");
+    QVector<std::pair<QString, QStringList>> 結果;
+    {
+        auto r = 核對單("Q1", "Q2");
+        結果.push_back({"rpt付款銷帳核對單", 文件版面缺失(*r->文件())});
+    }
+    收款列印::條件 c;
+    c.日期起 = "1140301";
+    for (bool 點陣 : {true, false}) {
+        g().g點陣印表機 = 點陣;
+        rpt應付帳款簽回條_xp r(db.連線字串(), c);
+        r.載入();
+        結果.push_back({QString("rpt應付帳款簽回條_xp %1").arg(點陣), 文件版面缺失(r.執行())});
+    }
+    for (auto* 建 : {&建立付款明細清單, &建立付款扣款折讓清單}) {
+        std::unique_ptr<收款清單版面> r(建(db.連線字串(), c, 長名));
+        r->載入();
+        const 報表文件& d = r->執行();
+        EXPECT_GE(d.頁數(), 1) << r->objectName().toStdString();
+        結果.push_back({r->objectName(), 文件版面缺失(d)});
+    }
+    for (const auto& [名, 缺失] : 結果) EXPECT_TRUE(缺失.isEmpty()) << 名.toStdString() << ":\n" << 缺失.join('\n').toStdString();
+}
+
 }  // namespace

@@ -10,9 +10,14 @@
 #include "sms/rpt信封_橫式.h"
 #include "sms/rpt大宗郵件明細.h"
 #include "sms/rpt標籤_橫印A4.h"
+#include "sms/rpt標籤_橫印xp.h"
+#include "sms/rpt標籤_橫印xp1.h"
+#include "sms/rpt標籤_直印A4.h"
+#include "sms/rpt標籤_直印xp.h"
 #include "sms/rpt標籤_直印xp1.h"
 #include "sms/建立大宗郵件版面.h"
 #include "support/暫存資料庫.h"
+#include "reports/版面測試工具.h"
 
 using namespace 大宗郵件資料;
 
@@ -188,4 +193,36 @@ TEST_F(郵件明細夾具, 標籤依紙種排版) {
     單->載入();
     EXPECT_EQ(單->執行().頁數(), 21);
     EXPECT_EQ(單->執行().頁(0).設定.紙高, 2150);
+}
+
+// Every label layout, across and down, on A4, the single sheet and the
+// four-label sheet, with customers and contacts of twelve-character names
+// and a long address: each text prints whole, apart and clear of the rules.
+TEST_F(郵件明細夾具, 各標籤版面長名長址印得清楚) {
+    確保圖形程式();
+    const QString 長名 = QStringLiteral("大同世界科技股份有限公司");
+    QVector<郵件列> 列們;
+    for (int i = 1; i <= 5; ++i)
+        列們 << 郵件列{i, QStringLiteral("C%1").arg(i), 長名, 長名, QStringLiteral("02-27001234"),
+                      QStringLiteral("歐陽大同世界科技股份有限"),
+                      QStringLiteral("100 台北市中山區日月路一段123巷45弄67號8樓")};
+    儲存大宗郵件(db.連線字串(), QStringLiteral("PC1\\amy"), 列們);
+    const 列印值 v = 值(1, {}, false);
+    std::vector<std::unique_ptr<報表版面>> 版面們;
+    版面們.push_back(std::make_unique<rpt標籤_橫印A4>(v));
+    版面們.push_back(std::make_unique<rpt標籤_直印A4>(v));
+    版面們.push_back(std::make_unique<rpt標籤_橫印xp>(v));
+    版面們.push_back(std::make_unique<rpt標籤_直印xp>(v));
+    版面們.push_back(std::make_unique<rpt標籤_橫印xp1>(v));
+    版面們.push_back(std::make_unique<rpt標籤_直印xp1>(v));
+    for (const auto& r : 版面們) {
+        r->載入();
+        const 報表文件& d = r->執行();
+        const std::string 名 = r->metaObject()->className() + std::string(" ") +
+                               r->objectName().toStdString();
+        EXPECT_GE(d.頁數(), 1) << 名;
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << 名 << ":\n"
+                                    << 缺失.join('\n').toStdString();
+    }
 }

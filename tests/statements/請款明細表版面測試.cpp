@@ -429,7 +429,9 @@ TEST_F(請款版面, 行距欄標題與分隔線) {
         ASSERT_EQ(品名.size(), 4);
         EXPECT_LE(品名[0]->區域.top(), 400 + c.表頭高 + c.欄上);
         EXPECT_GE(品名[0]->區域.top(), 400 + c.表頭高 + c.欄上 - c.字型 * 2);
-        EXPECT_EQ(品名[1]->區域.top() - 品名[0]->區域.top(), c.行距);
+        // (A line whose glyphs reach lower, a comma's or a bracket's tail,
+        // steps a few twips further off the rule under it.)
+        EXPECT_NEAR(品名[1]->區域.top() - 品名[0]->區域.top(), c.行距, 10);
         EXPECT_EQ(頁面問題(*p, v->文件()), QStringList{});
         EXPECT_EQ(品名[0]->字型.大小, c.字型);
         // Rules between the lines (a compact layout's footer may start with one).

@@ -42,16 +42,24 @@ inline 頁面文字 量測頁面文字(const 繪製項& 項, const QString& 內�
     double 墨上 = 0;  // the ink from the top of the block
     double 墨下 = 0;
     if (項.直書) {
-        // Upright characters take a line height each along the line.
+        // Upright characters take a line height each along the line; a
+        // wrapping text starts a new line where the next would pass the box.
         double 寬 = 0;
         for (const QString& 段 : 內容.split(QLatin1Char('\n'))) {
             double w = 0;
-            for (const QChar c : 段)
-                w += c.unicode() >= 0x2E80 ? fm.height() : fm.horizontalAdvance(c);
-            寬 = qMax(寬, w);
+            for (const QChar c : 段) {
+                const double 前進 = c.unicode() >= 0x2E80 ? fm.height() : fm.horizontalAdvance(c);
+                if (項.換行 && w > 0 && w + 前進 > 框.width()) w = 0;
+                w += 前進;
+                寬 = qMax(寬, w);
+            }
         }
         塊 = QSizeF(寬, 量測文字高度(內容, 項.字型, 項.區域.width(), 項.換行, true));
-        墨下 = 塊.height();
+        // Each line a line height along the box, its glyphs' ink an em about
+        // the line's middle.
+        const double 字高 = fm.height(), em = 字.pixelSize();
+        墨上 = (字高 - em) / 2;
+        墨下 = 塊.height() - (字高 - em) / 2;
     } else {
         const int 旗標 = Qt::AlignLeft | Qt::AlignTop | (項.換行 ? Qt::TextWordWrap : 0);
         塊 = fm.boundingRect(QRectF(0, 0, qMax(1.0, 框.width()), 1e7), 旗標, 內容).size();
@@ -75,12 +83,10 @@ inline 頁面文字 量測頁面文字(const 繪製項& 項, const QString& 內�
     if (項.垂直 == 垂直對齊::靠下) 上 = 框.bottom() - 版面塊高;
     上 += 版面fm.ascent() - fm.ascent();
     const QRectF 所佔(左, 上 + 墨上, 塊.width(), 墨下 - 墨上);
-    // Across, the text advances inside its box. Up and down, the painter's
-    // fonts set their glyphs low in the line: a stroke or a bracket's tail
-    // may reach an eighth of the type size past the box (as the fonts the
-    // layouts were drawn for did); more is a cut text.
-    const double 餘 = 字.pixelSize() / 8.0;
-    const bool 容納 = 框.adjusted(-0.5, -餘, 0.5, 餘).contains(所佔);
+    // Across, the text advances inside its box; up and down its ink stays
+    // inside it: the painter cuts a text at its box, so a bracket's tail
+    // below the box's bottom is lost.
+    const bool 容納 = 框.adjusted(-0.5, -0.5, 0.5, 0.5).contains(所佔);
     // One line's ink across is its glyphs', not its advance, and the painter
     // cuts it at the box.
     QRectF 字墨 = 所佔;
@@ -96,14 +102,37 @@ inline QString 項名(const 頁面文字& t) {
     return QStringLiteral("%1 \"%2\"").arg(t.項->名稱, t.內容);
 }
 
-// The rules of a page that pass inside the room (所佔 or 墨) a text takes.
+// The rules of a page: its lines, and the ruled sides of its text and
+// picture boxes (the item that rules them beside each).
+struct 頁面線 {
+    QLineF 線;
+    const 繪製項* 項;
+};
+inline QVector<頁面線> 頁面線們(const 報表頁& 頁) {
+    QVector<頁面線> 線們;
+    for (const 繪製項& 項 : 頁.項目) {
+        if (項.類 == 繪製項::種類::線) {
+            線們.push_back({QLineF(項.線段), &項});
+        } else if (項.框線邊 && (項.類 == 繪製項::種類::文字 || 項.類 == 繪製項::種類::圖片)) {
+            const QRectF r(項.區域);
+            if (項.框線邊 & 1) 線們.push_back({QLineF(r.topLeft(), r.bottomLeft()), &項});
+            if (項.框線邊 & 2) 線們.push_back({QLineF(r.topLeft(), r.topRight()), &項});
+            if (項.框線邊 & 4) 線們.push_back({QLineF(r.topRight(), r.bottomRight()), &項});
+            if (項.框線邊 & 8) 線們.push_back({QLineF(r.bottomLeft(), r.bottomRight()), &項});
+        }
+    }
+    return 線們;
+}
+
+// The rules of a page that pass inside the room (所佔 or 墨) a text takes
+// (a box's own sides around its own text are its cut, not a rule through it).
 inline QStringList 穿過文字的線(const 報表頁& 頁, const QVector<頁面文字>& 文字,
                                 QRectF 頁面文字::*區) {
     QStringList 問題;
-    for (const 繪製項& 項 : 頁.項目) {
-        if (項.類 != 繪製項::種類::線) continue;
-        const QLineF 線(項.線段);
+    for (const 頁面線& 線項 : 頁面線們(頁)) {
+        const QLineF& 線 = 線項.線;
         for (const 頁面文字& t : 文字) {
+            if (線項.項 == t.項) continue;
             const QRectF 內 = (t.*區).adjusted(1, 1, -1, -1);
             if (內.isEmpty()) continue;
             const bool 橫 = 線.y1() == 線.y2(), 直 = 線.x1() == 線.x2();
@@ -117,7 +146,7 @@ inline QStringList 穿過文字的線(const 報表頁& 頁, const QVector<頁面
             if (穿過)
                 問題 << QStringLiteral("page %1: rule %2 runs through %3")
                             .arg(頁.頁碼)
-                            .arg(項.名稱, 項名(t));
+                            .arg(線項.項->名稱, 項名(t));
         }
     }
     return 問題;
@@ -291,16 +320,33 @@ inline QStringList 離線的文字(const 報表頁& 頁, const QVector<頁面文
     return 問題;
 }
 
+// Whether a text holds a name or a caption (an ideograph, or a blank
+// between words), not a figure or a code.
+inline bool 是名稱文字(const QString& 內容) {
+    for (const QChar c : 內容.trimmed())
+        if (c.unicode() >= 0x2E80 || c.isSurrogate() || c.isSpace()) return true;
+    return false;
+}
+
 // Every fault a reader trips on in a printed page: a text cut by its box
-// (wrapping ones too), two texts of a row that touch or lie over each
-// other, a rule through a text's ink, and a value set smaller to fit off
-// its row's baseline; 文件 resolves the page-count texts.
+// (wrapping ones too), a name or caption set smaller than its layout's
+// type to fit, below 7 points (whole, but not read on paper), two texts of
+// a row that touch or lie over each other, a rule through a text's ink
+// (the ruled sides of boxes too), and a value set smaller to fit off its
+// row's baseline; 文件 resolves the page-count texts.
 inline QStringList 頁面版面缺失(const 報表頁& 頁, const 報表文件* 文件) {
     QStringList 問題;
     const QVector<頁面文字> 文字 = 頁面文字們(頁, 文件);
-    for (const 頁面文字& t : 文字)
+    for (const 頁面文字& t : 文字) {
         if (!t.容納)
             問題 << QStringLiteral("page %1: %2 is cut by its box").arg(頁.頁碼).arg(項名(t));
+        const 繪製項& x = *t.項;
+        if (x.基線字級 > x.字型.大小 && x.字型.大小 < 7 - 0.01 && 是名稱文字(t.內容))
+            問題 << QStringLiteral("page %1: %2 is set in %3 points")
+                        .arg(頁.頁碼)
+                        .arg(項名(t))
+                        .arg(x.字型.大小);
+    }
     問題 << 相接的文字(頁, 文字);
     問題 << 穿過文字的線(頁, 文字, &頁面文字::墨);
     問題 << 離線的文字(頁, 文字);

@@ -539,11 +539,24 @@ class AssetFormsTest : public QObject, public AssetFixture {
     void layoutPrintsWideValuesClearly() {
         庫->財產("A01", "1130105", "120", "240000000", "大同世界科技股份有限公司");
         庫->財產("A02", "1130301", "60", "1000000", "大同世界科技股份有限公司");
-        庫->執行("UPDATE 財產目錄資料 SET 已折期數 = '80', 累積折舊 = '160000000', 殘值 = '80000000'");
+        庫->執行("UPDATE 財產目錄資料 SET 已折期數 = '80', 累積折舊 = '160000000', 殘值 = '80000000', "
+                 "業務員名稱 = ?, 廠商簡稱 = ?",
+                 {"歐陽大同世界科技股份有限", "大同世界科技股份有限公司"});
         g().g公司名稱 = "大同世界科技股份有限公司";
         rpt財產目錄資料表 r(庫->連線字串(), {.選擇 = 財產目錄列印::全部});
-        const QStringList 缺失 = 文件版面缺失(r.執行());
+        const 報表文件& d = r.執行();
+        const QStringList 缺失 = 文件版面缺失(d);
         QVERIFY2(缺失.isEmpty(), qPrintable(缺失.join('\n')));
+        // The keeper's twelve characters in a 900-twip box one line high: in
+        // 7 points, from its first character, as many whole ones as fit.
+        const 報表頁 頁 = d.頁(0);
+        const auto 管理人 = 頁.尋找("txt業務員名稱");
+        QCOMPARE(管理人.size(), 2);
+        for (const 繪製項* x : 管理人) {
+            QCOMPARE(x->字型.大小, 7.0);
+            QVERIFY2(x->內容.size() >= 5 && QString("歐陽大同世界科技股份有限").startsWith(x->內容),
+                     qPrintable(x->內容));
+        }
     }
 
     // An asset bought from V02A and kept by S01A (an older file's "V02 " and

@@ -11,6 +11,7 @@
 
 #include "accounting/books/rpt損益表.h"
 #include "accounting/books/rpt現金帳.h"
+#include "accounting/books/rpt帳冊明細.h"
 #include "accounting/books/rpt資產負債表.h"
 #include "accounting/books/帳冊數字.h"
 #include "accounting/cash/現金傳票.h"
@@ -21,6 +22,7 @@
 #include "platform/reporting/報表查詢來源.h"
 #include "platform/reporting/報表頁.h"
 #include "support/暫存資料庫.h"
+#include "support/頁面檢查.h"
 
 namespace {
 
@@ -377,6 +379,54 @@ TEST_F(帳冊版面測試, 資產負債表長清單跨頁每科目一次) {
         EXPECT_EQ(代號.count("1190"), 1);
         EXPECT_EQ(代號.count("2101"), 1);
         EXPECT_EQ(代號.size(), 91);
+    }
+}
+
+// A statement's figures as hostile as legal: every class and account of a
+// twelve-character name, every figure 240,000,000.
+void 放大(帳冊數字::分類段& 段) {
+    段.分類名稱 = "大同世界科技股份有限公司";
+    段.合計 = 240000000;
+    for (auto& 科目 : 段.科目) {
+        科目.科目名稱 = "大同世界科技股份有限公司";
+        科目.金額 = 240000000;
+    }
+}
+
+// The statements with their schedules (the asset, liabilities and equity
+// lists, the five profit and loss lists, full and compact, of both forms):
+// with hostile names and figures every text prints whole, apart and clear
+// of the rules; and each schedule printed alone too.
+TEST_F(帳冊版面測試, 報表與其明細大額長名也印得清楚) {
+    auto 損益 = 帳冊數字::損益表(cn, "11301", "11301", false);
+    for (auto* 段 : {&損益.營業收入, &損益.銷貨成本, &損益.營業費用, &損益.營業外收益, &損益.營業外費用})
+        放大(*段);
+    auto 資負 = 帳冊數字::資產負債表(cn, "11301", "11301");
+    for (auto* 段們 : {&資負.資產, &資負.負債, &資負.權益})
+        for (auto& 段 : *段們) 放大(段);
+    資負.資產總額 = 資負.負債總額 = 資負.股東權益總額 = 資負.負債股東總額 = 240000000;
+    g().g公司名稱 = "大同世界科技股份有限公司";
+    const auto 查 = [](報表版面& v, const std::string& 名) {
+        const 報表文件& d = v.執行();
+        EXPECT_GE(d.頁數(), 1) << 名;
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << 名 << ":\n" << 缺失.join('\n').toStdString();
+    };
+    for (bool 縮小 : {false, true}) {
+        rpt損益表 v(損益, "11301", "11301", 縮小);
+        v.載入();
+        v.取得欲列印陣列資料(rpt損益表::列(損益));
+        查(v, 縮小 ? "rpt損益表 縮小" : "rpt損益表");
+        for (bool 帳戶式 : {false, true}) {
+            rpt資產負債表 b(資負, "11301", "11301", 帳戶式, 縮小);
+            b.載入();
+            b.取得欲列印陣列資料(rpt資產負債表::列(資負, 帳戶式));
+            查(b, "rpt資產負債表 " + std::to_string(帳戶式) + std::to_string(縮小));
+        }
+    }
+    for (const QString& 名 : rpt帳冊明細::全部名稱()) {
+        rpt帳冊明細 v(rpt帳冊明細::宣告(名), {rpt帳冊明細::段{"負債總額：", 240000000, 資負.負債}});
+        查(v, 名.toStdString());
     }
 }
 

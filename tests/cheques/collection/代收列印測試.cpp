@@ -6,6 +6,7 @@
 #include "cheques/collection/代收查詢.h"
 #include "core/工作階段.h"
 #include "platform/reporting/報表頁.h"
+#include "reports/版面測試工具.h"
 #include "代收測試資料.h"
 
 namespace {
@@ -133,6 +134,34 @@ TEST_F(代收列印, 每張代收單一段頁面並各自計數合計) {
     EXPECT_EQ(二.文字("txt代收單號"), "B");
     EXPECT_EQ(二.文字("txt筆數"), "1");
     EXPECT_EQ(二.文字("txt支票金額1"), "700");
+}
+
+// A slip of cheques of 240,000,000 from a customer and on banks of
+// twelve-character names: every text prints whole, apart and off the
+// rules, and each row's amount stands on the line of the texts beside it.
+TEST_F(代收列印, 大額長名的代收單印得清楚且金額與同列同高) {
+    確保圖形程式();
+    const QString 長名 = "大同世界科技股份有限公司";
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = ?", {長名});
+    收款("R8", 240000000, "1150317");
+    收款("R9", 1000000, "1150318");
+    cn.執行("UPDATE 收款銷帳資料 SET 票面銀行 = ?", {"台灣土地銀行股份有限公司"});
+    ASSERT_TRUE(存(新單(勾({"R8", "R9"}), "A")).成功);
+    票據代收明細版面 v(db.連線字串(), 代收查詢::列印語法({"-9", ""}), 長名);
+    const 報表文件& 文件 = v.執行();
+    ASSERT_GE(文件.頁數(), 1);
+    const QStringList 缺失 = 文件版面缺失(文件);
+    EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
+    const 報表頁 頁 = 文件.頁(0);
+    const auto 金額 = 頁.尋找("txt支票金額"), 號碼 = 頁.尋找("txt支票號碼"),
+               到期 = 頁.尋找("txt到期日");
+    ASSERT_EQ(金額.size(), 2);
+    ASSERT_EQ(號碼.size(), 2);
+    ASSERT_EQ(到期.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(單行基線(*金額[i]), 單行基線(*號碼[i]), 1) << i;
+        EXPECT_NEAR(單行基線(*金額[i]), 單行基線(*到期[i]), 1) << i;
+    }
 }
 
 }  // namespace

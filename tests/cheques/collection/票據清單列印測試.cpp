@@ -154,6 +154,14 @@ TEST_F(代收測試, 每種票據清單大額長名也印得清楚) {
         ASSERT_GE(文件.頁數(), 1);
         const QStringList 缺失 = 文件版面缺失(文件);
         EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
+        // The total ends where the amounts it adds up end, and the
+        // customer's name keeps a legible type.
+        const 報表頁 頁 = 文件.頁(文件.頁數() - 1);
+        const auto 合計 = 頁.尋找("txt合計"), 金額 = 頁.尋找("txt支票金額");
+        ASSERT_FALSE(合計.isEmpty());
+        ASSERT_FALSE(金額.isEmpty());
+        EXPECT_NEAR(合計[0]->區域.right(), 金額[0]->區域.right(), 30);
+        for (const 繪製項* x : 頁.尋找("txt客戶簡稱")) EXPECT_GE(x->字型.大小, 7);
     }
     const 語法 q = 應付陳述({}).查詢語法();
     const 資料集 r = cn.查詢(q.sql, q.參數);
@@ -163,6 +171,9 @@ TEST_F(代收測試, 每種票據清單大額長名也印得清楚) {
     ASSERT_GE(文件.頁數(), 1);
     const QStringList 缺失 = 文件版面缺失(文件);
     EXPECT_TRUE(缺失.isEmpty()) << "payable: " << 缺失.join('\n').toStdString();
+    const 報表頁 頁 = 文件.頁(文件.頁數() - 1);
+    ASSERT_FALSE(頁.尋找("txt合計").isEmpty());
+    EXPECT_NEAR(頁.尋找("txt合計")[0]->區域.right(), 頁.尋找("txt支票金額")[0]->區域.right(), 30);
 }
 
 }  // namespace

@@ -87,4 +87,5 @@ class ProductFormTest : public QObject, public ProductFixture {
     void vendorPricesAndEnquiries();
     void listLayoutsThroughThePageModel();
     void listLayoutsMargins();
+    void listLayoutsPrintWideValuesClearly();
 };

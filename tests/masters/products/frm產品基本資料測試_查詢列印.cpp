@@ -1,6 +1,7 @@
 // The product screen's query filters, quick search, print criteria and list layouts.
 
 #include "frm產品基本資料測試.h"
+#include "support/頁面檢查.h"
 
 void ProductFormTest::queryFiltersAndQuickSearch() {
     庫->加入產品("A1", "螺絲", "5");
@@ -154,5 +155,36 @@ void ProductFormTest::listLayoutsMargins() {
         QCOMPARE(頁.下邊界, e.下);
         QCOMPARE(頁.左邊界, 400);
         QCOMPARE(頁.右邊界, 400);
+    }
+}
+
+// The stock lists (with the value, with the bin, the count sheet) and the
+// bill of materials, with products of twelve-character names, a million
+// pieces in stock and costs to 240: every text prints whole, apart and
+// clear of the rules.
+void ProductFormTest::listLayoutsPrintWideValuesClearly() {
+    const QString 長名 = QStringLiteral("大同世界科技股份有限公司");
+    庫->加入產品("A1", 長名, "1000000", "1000000", "", "大同世界科技倉", "240");
+    庫->加入產品("A2", 長名, "-1000000", "0", "", "", "239.9999");
+    庫->執行("UPDATE 產品資料 SET BOM = 'Y' WHERE 產品代號 = 'A1'");
+    庫->執行(
+        "INSERT INTO 產品明細 (產品代號, 序, 子產品代號, 子產品名稱, 使用量, 備註) VALUES "
+        "('A1', 1, 'A2', ?, 1000000, ?)",
+        {長名, 長名});
+    g().g公司名稱 = 長名;
+    g().g產品管理細部.clear();
+    struct 例 {
+        int 報表;
+        bool 儲位;
+    };
+    for (const 例& e : {例{產品報表::庫存表, false}, 例{產品報表::庫存表, true},
+                        例{產品報表::盤點表, false}, 例{產品報表::BOM明細表, false}}) {
+        產品報表::條件 c;
+        c.報表 = e.報表;
+        c.列印儲位 = e.儲位;
+        auto v = 產品報表::建立(c);
+        v->載入();
+        const QStringList 缺失 = 文件版面缺失(v->執行());
+        QVERIFY2(缺失.isEmpty(), qPrintable(v->objectName() + ":\n" + 缺失.join('\n')));
     }
 }

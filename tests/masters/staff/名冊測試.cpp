@@ -16,6 +16,7 @@
 #include "masters/staff/銀行資料.h"
 #include "platform/system/系統.h"
 #include "support/暫存資料庫.h"
+#include "support/頁面檢查.h"
 
 namespace {
 
@@ -125,6 +126,30 @@ class RosterTest : public QObject {
         rpt業務名冊資料表2 簡易;
         簡易.載入();
         QCOMPARE(全部(簡易.執行(), "txt業務員代號"), 代號);
+    }
+
+    // Both salesperson rosters with staff of twelve-character names and
+    // addresses: "電話 (一)：" and every caption and value print whole (a
+    // bracket's tail too), apart and clear of the rules.
+    void rostersPrintWideValuesClearly() {
+        const QString 長名 = "歐陽大同世界科技股份有限";
+        for (const char* 代號 : {"0001", "0002"}) {
+            加入員工(代號, "", "1140315");
+            資料庫連線 cn(cs());
+            cn.執行("UPDATE 業務資料 SET 業務員名稱 = ?, 電話1 = '02-27001234', 通訊地址 = ? "
+                    "WHERE 業務員代號 = ?",
+                    {長名, "台北市中山區日月路一段一百二十三號十二樓", QString(代號)});
+        }
+        g().g公司名稱 = "大同世界科技股份有限公司";
+        準則("-9");
+        rpt業務名冊資料表 詳細;
+        詳細.載入();
+        QStringList 缺失 = 文件版面缺失(詳細.執行());
+        QVERIFY2(缺失.isEmpty(), qPrintable(缺失.join('\n')));
+        rpt業務名冊資料表2 簡易;
+        簡易.載入();
+        缺失 = 文件版面缺失(簡易.執行());
+        QVERIFY2(缺失.isEmpty(), qPrintable(缺失.join('\n')));
     }
 
     void detailedRosterDatesAndSetup() {

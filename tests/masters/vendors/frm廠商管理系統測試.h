@@ -71,4 +71,5 @@ class VendorFormTest : public QObject, public VendorFixture {
     void historyWindow();
     void printPageHandsCriteriaAndPrints();
     void rosterPages();
+    void rosterLayoutsPrintWideValuesClearly();
 };

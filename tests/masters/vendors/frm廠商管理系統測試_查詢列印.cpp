@@ -1,6 +1,7 @@
 // The vendor screen's quick search, query page, print page and rosters.
 
 #include "frm廠商管理系統測試.h"
+#include "support/頁面檢查.h"
 #include "core/表單交接.h"
 
 void VendorFormTest::quickSearchOpensOrFallsBack() {
@@ -143,4 +144,33 @@ void VendorFormTest::rosterPages() {
     簡2->載入();
     QCOMPARE(版面文字(*簡2, "txt合計"), QStringList{"3"});
     QCOMPARE(廠商名冊::卡片日期("1130507"), QString("113 年 5 月 7 日"));
+}
+
+// Every vendor roster layout of the print panel, the card and the short
+// list 簡表4 among them, with vendors of twelve-character names: "電話
+// (一)：" and every caption and value print whole (a bracket's tail too),
+// apart and clear of the rules.
+void VendorFormTest::rosterLayoutsPrintWideValuesClearly() {
+    const QString 長名 = QStringLiteral("大同世界科技股份有限公司");
+    for (int i = 1; i <= 3; ++i)
+        庫->加入廠商(QStringLiteral("V%1").arg(i), 長名, "02-27001234", "02-27005678");
+    庫->執行("UPDATE 廠商資料 SET 聯絡人 = ?, 負責人 = ?, 通訊地址 = ?",
+             {長名, 長名, "台北市中山區日月路一段一百二十三號十二樓"});
+    g().g公司名稱 = 長名;
+    g().g列印參數5 = "";
+    g().g列印參數6 = "";
+    g().g列印選項 = 1;
+    const QVector<QPair<QString, QString>> 版面們{
+        {"詳細報表", ""},  {"簡易報表1", ""}, {"簡易報表1", "廠商簡稱"}, {"簡易報表1", "全部"},
+        {"簡易報表2", ""}, {"簡易報表3", ""}};
+    QStringList 名稱;
+    for (const auto& [報表, 選] : 版面們) {
+        auto v = 廠商名冊::建立(報表, 選);
+        v->載入();
+        名稱 << v->objectName();
+        const QStringList 缺失 = 文件版面缺失(v->執行());
+        QVERIFY2(缺失.isEmpty(), qPrintable(v->objectName() + ":\n" + 缺失.join('\n')));
+    }
+    QVERIFY(名稱.contains("rpt廠商名冊資料表_簡表4"));
+    QVERIFY(名稱.contains("rpt廠商名冊資料表"));
 }

@@ -147,6 +147,74 @@ TEST(單行文字規則, 每條規則在其帶上成立) {
              EXPECT_EQ(項(頁, "線").線段.y1(), 360 + 15);
              EXPECT_LT(項(頁, "小計").區域.top(), 30);
          }},
+        {"長名稱在兩行高的框內以版面字級分兩行",
+         [](規則報表& r) {
+             r.Detail->高度 = 700;
+             r.欄(r.Detail, "客戶", 0, 0, 1400, 620, 11, "大同世界科技股份有限公司", 水平對齊::靠左);
+         },
+         [](const 報表頁& 頁, const 報表文件&) {
+             const 繪製項& x = 項(頁, "客戶");
+             EXPECT_TRUE(x.換行);
+             EXPECT_EQ(x.字型.大小, 11);
+             EXPECT_EQ(x.內容, "大同世界科技股份有限公司");
+         }},
+        {"兩行放不下時縮到兩行可讀的字級",
+         [](規則報表& r) {
+             r.Detail->高度 = 500;
+             r.欄(r.Detail, "客戶", 0, 0, 1000, 450, 11, "大同世界科技股份有限公司", 水平對齊::靠左);
+         },
+         [](const 報表頁& 頁, const 報表文件&) {
+             const 繪製項& x = 項(頁, "客戶");
+             EXPECT_TRUE(x.換行);
+             EXPECT_GE(x.字型.大小, 7);
+             EXPECT_LT(x.字型.大小, 11);
+             EXPECT_EQ(x.內容, "大同世界科技股份有限公司");
+         }},
+        {"一行高的長名稱不小於七點且在字間截斷",
+         [](規則報表& r) {
+             r.欄(r.Detail, "管理人", 0, 0, 900, 270, 11, "大同世界科技股份有限公司", 水平對齊::置中);
+         },
+         [](const 報表頁& 頁, const 報表文件&) {
+             const 繪製項& x = 項(頁, "管理人");
+             EXPECT_FALSE(x.換行);
+             EXPECT_EQ(x.字型.大小, 7);
+             EXPECT_TRUE(QString("大同世界科技股份有限公司").startsWith(x.內容)) << x.內容.toStdString();
+             EXPECT_GE(x.內容.size(), 5);
+             EXPECT_LE(QFontMetricsF(報表繪製字型(x.字型)).horizontalAdvance(x.內容), x.區域.width());
+         }},
+        {"略寬的名稱縮小一些仍是一行",
+         [](規則報表& r) { r.欄(r.Detail, "客戶", 0, 0, 1300, 270, 11, "大同世界科技公司", 水平對齊::靠左); },
+         [](const 報表頁& 頁, const 報表文件&) {
+             const 繪製項& x = 項(頁, "客戶");
+             EXPECT_FALSE(x.換行);
+             EXPECT_GE(x.字型.大小, 7);
+             EXPECT_EQ(x.內容, "大同世界科技公司");
+         }},
+        {"金額不截斷也不分行而縮到能整個印出",
+         [](規則報表& r) {
+             r.Detail->高度 = 700;
+             r.欄(r.Detail, "金額", 0, 0, 600, 620, 11, "240,000,000");
+         },
+         [](const 報表頁& 頁, const 報表文件&) {
+             const 繪製項& x = 項(頁, "金額");
+             EXPECT_FALSE(x.換行);
+             EXPECT_LT(x.字型.大小, 7);
+             EXPECT_EQ(x.內容, "240,000,000");
+         }},
+        {"括號與Q的尾巴不被框切掉",
+         [](規則報表& r) {
+             r.Detail->高度 = 600;
+             r.Detail->新增標籤("lbl電話一", "電話 (一)：", 0, 0, 1500, 240);
+             r.Detail->新增標籤("lbl時間", "加班時間(分)", 1600, 0, 1500, 240)->字型.大小 = 9;
+             r.欄(r.Detail, "報價", 3200, 0, 900, 240, 10, "Q1", 水平對齊::靠左);
+         },
+         [](const 報表頁& 頁, const 報表文件&) {
+             for (const char* n : {"lbl電話一", "lbl時間", "報價"}) {
+                 const 繪製項& x = 項(頁, n);
+                 const QFontMetricsF fm(報表繪製字型(x.字型));
+                 EXPECT_GE(x.區域.bottom() + 1, 單行基線(x) + fm.tightBoundingRect(x.內容).bottom()) << n;
+             }
+         }},
     };
     for (const 例& e : 例們) {
         SCOPED_TRACE(e.名稱);

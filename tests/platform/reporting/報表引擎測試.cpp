@@ -697,18 +697,16 @@ TEST(報表引擎, 單行文字不被框裁切) {
     EXPECT_LE(QFontMetricsF(報表繪製字型(項("大額").字型))
                   .horizontalAdvance(QStringLiteral("12,000,000")),
               900);
-    // A wrapping note in a box one line high prints whole: ten characters
-    // take two lines at 5 points, which the box holds, where at 10 points it
-    // broke into three and printed the first alone.
+    // A wrapping note in a box one line high prints as one line, never below
+    // 7 points: ten characters do not fit two lines at 7 points in the box,
+    // nor one, so it keeps 7 points and ends after its last whole character
+    // that fits (at 10 points it broke into three lines and printed the
+    // first alone).
     const 繪製項 註 = 項("備註");
-    EXPECT_TRUE(註.換行);
-    EXPECT_EQ(註.字型.大小, 5);
-    const QFontMetricsF fm(報表繪製字型(註.字型));
-    const QRectF 塊 = fm.boundingRect(QRectF(0, 0, 註.區域.width(), 1e7),
-                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                      QStringLiteral("一二三四五六七八九十"));
-    EXPECT_LE(塊.width(), 註.區域.width());
-    EXPECT_LE(fm.lineSpacing() + 字行高(註.字型), 註.區域.height());
+    EXPECT_FALSE(註.換行);
+    EXPECT_EQ(註.字型.大小, 7);
+    EXPECT_EQ(註.內容, QStringLiteral("一二三四五六"));
+    EXPECT_LE(QFontMetricsF(報表繪製字型(註.字型)).horizontalAdvance(註.內容), 註.區域.width());
 }
 
 }  // namespace

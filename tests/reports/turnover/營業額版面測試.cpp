@@ -143,4 +143,25 @@ TEST_F(營業額版面測試, 客戶業務排行榜) {
         EXPECT_EQ(名為(d2, 名), 名為(d, 名)) << 名;
 }
 
+// The customer ranking by salesperson in both orders, with a customer and
+// a salesperson of twelve-character names and 240,000,000 of turnover: the
+// boxed title's rules stay clear of "頁次：1", and every text prints whole,
+// apart and off the rules.
+TEST_F(營業額版面測試, 客戶業務排行榜大額長名也印得清楚) {
+    cn.執行("UPDATE 客戶資料 SET 客戶簡稱 = '大同世界科技股份有限公司' WHERE 客戶代號 = 'C1'");
+    cn.執行("UPDATE 業務資料 SET 業務員名稱 = '歐陽大同世界科技股份有限' WHERE 業務員代號 = 'E1'");
+    加單("S1", "1140301", "C1", "E1", {{.數量 = "1000000", .單價 = "240", .小計 = "240000000"}});
+    加單("S2", "1140302", "C1", "E2", {{.數量 = "1", .單價 = "400", .小計 = "400"}});
+    for (const qint16 排序 : {1, 2}) {
+        SCOPED_TRACE(排序);
+        營業額排行條件 c;
+        c.排序方式 = 排序;
+        rpt營業額排行榜_業務 r(c, "大同世界科技股份有限公司", db.連線字串());
+        const 報表文件& d = r.執行();
+        ASSERT_GE(d.頁數(), 1);
+        const QStringList 缺失 = 文件版面缺失(d);
+        EXPECT_TRUE(缺失.isEmpty()) << 缺失.join('\n').toStdString();
+    }
+}
+
 }  // namespace
