@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -105,7 +106,8 @@ enum 留存原因 { 依日期 = 0, 依帳款或票據 = 1, 依傳票 = 2, 依沖
 // under their headers, the kept voucher references and the transfer vouchers
 // the run deletes.
 const char* const 暫存表[] = {"歷史留存單", "歷史留存沖帳", "歷史沖帳線", "歷史新單", "歷史新沖",
-                              "歷史次單", "歷史次沖", "歷史留存傳票", "歷史待刪傳票"};
+                              "歷史次單", "歷史次沖", "歷史留存傳票", "歷史待刪傳票",
+                              "歷史刪除分錄"};
 
 void 丟棄暫存表(資料庫連線& cn) {
     for (const char* t : 暫存表)
@@ -129,6 +131,63 @@ QString 無科目分錄(const QString& d) {
         .arg(d);
 }
 
+// Triggers set aside while one statement runs and put back as they were,
+// both inside the run's transaction (a failure rolls both back with it).
+// Only the books' own per-row sums are set aside, where the run does their
+// work once for the whole statement or where they do nothing at all.
+class 暫停觸發 {
+  public:
+    暫停觸發(資料庫連線& cn, const QStringList& 名們) : cn_(cn) {
+        for (const QString& 名 : 名們) {
+            const QVariant sql = cn.單值(
+                QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                {名});
+            if (!sql.isValid() || sql.isNull()) continue;
+            cn.執行(QStringLiteral("DROP TRIGGER \"%1\"").arg(名));
+            定義_ << sql.toString();
+        }
+    }
+    // Puts them back; on the way out of a failed statement the destructor
+    // tries, and the run's rollback has them back in any case.
+    void 恢復() {
+        const QStringList 定義 = std::exchange(定義_, {});
+        for (const QString& sql : 定義) cn_.執行(sql);
+    }
+    ~暫停觸發() {
+        try {
+            恢復();
+        } catch (const 資料庫錯誤&) {
+        }
+    }
+    暫停觸發(const 暫停觸發&) = delete;
+    暫停觸發& operator=(const 暫停觸發&) = delete;
+
+  private:
+    資料庫連線& cn_;
+    QStringList 定義_;
+};
+
+// The per-row triggers of a line table that go through its header (the
+// rankings' and the monthly totals' views join the header): for a line
+// whose header is gone they do nothing, so the purge of such lines runs
+// without them.
+QStringList 經表頭明細觸發(const char* 明細表) {
+    const QString t = 名(明細表);
+    if (t == QStringLiteral("銷貨明細"))
+        return {QStringLiteral("銷貨明細_排行月計_刪除"), QStringLiteral("銷貨明細_排行月計_未辨刪除前"),
+                QStringLiteral("銷貨明細_排行月計_未辨刪除後")};
+    if (t == QStringLiteral("轉帳傳票作業明細") || t == QStringLiteral("現金收入明細") ||
+        t == QStringLiteral("現金支出明細"))
+        return {t + QStringLiteral("_科目月計_刪除"), t + QStringLiteral("_科目名稱月計_刪除")};
+    return {};
+}
+// A voucher header's triggers that take its postings off the monthly
+// totals, one posting at a time; the run takes them off summed (月計減去).
+QStringList 傳票月計觸發(const char* 表頭) {
+    const QString t = 名(表頭);
+    return {t + QStringLiteral("_科目月計_刪除"), t + QStringLiteral("_科目名稱月計_刪除")};
+}
+
 // The cash voucher tables: (header, lines).
 const std::pair<const char*, const char*> 現金傳票表[] = {{"現金收入資料", "現金收入明細"},
                                                        {"現金支出資料", "現金支出明細"}};
@@ -149,8 +208,20 @@ QString 歷史留存集::截止(const 歷史單據表& t) const {
     建立({});
 }
 
+// The handle's page caches (the file's and the temporary tables') held to
+// 留存頁快取KB while the sets live (through the whole run), then as they
+// were: the run deletes half a big file's rows from tables with several
+// indexes each, and reads and writes sets of hundreds of thousands of
+// numbers; with the default caches their pages are read, decrypted and
+// written again over and over.
+constexpr int 留存頁快取KB = 256 * 1024;
+
 void 歷史留存集::建立(const std::function<void()>& 進度) {
     資料庫連線& cn = cn_;
+    原快取_ = cn.單值(QStringLiteral("PRAGMA cache_size")).toLongLong();
+    原暫存快取_ = cn.單值(QStringLiteral("PRAGMA temp.cache_size")).toLongLong();
+    cn.執行(QStringLiteral("PRAGMA cache_size = -%1").arg(留存頁快取KB));
+    cn.執行(QStringLiteral("PRAGMA temp.cache_size = -%1").arg(留存頁快取KB / 2));
     const auto 步 = [&] {
         if (進度) 進度();
     };
@@ -270,7 +341,7 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
         for (int i : 方們) {
             const 沖帳關係& r = 沖帳關係們[i];
             cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史留存傳票 SELECT %1 || trim(s.%2) FROM "
-                                   "%3 s JOIN 歷史留存單 k ON k.方 = %4 AND k.號 = trim(s.%2)")
+                                   "%3 s CROSS JOIN 歷史留存單 k ON k.方 = %4 AND k.號 = trim(s.%2)")
                         .arg(名(r.傳票前綴), 名(r.單號), 名(r.單據表))
                         .arg(i));
             for (const char* 字 : r.沖帳傳票字)
@@ -288,12 +359,13 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
                  QStringLiteral("INSERT INTO 歷史待刪傳票 SELECT h.ID FROM 轉帳傳票作業 h WHERE ") +
                      日期條件("DATE", "h") +
                      QStringLiteral(" AND coalesce(trim(h.單號), '') NOT IN (SELECT 參 FROM "
-                                    "歷史留存傳票)") +
-                     (結轉_ ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM 轉帳傳票作業明細 d "
-                                            "WHERE d.ID = h.ID AND %1)")
-                                  .arg(無科目分錄(QStringLiteral("d")))
-                            : QString()),
+                                    "歷史留存傳票)"),
                  截);
+        // One read of the lines finds those on no account.
+        if (結轉_)
+            cn.執行(QStringLiteral("DELETE FROM 歷史待刪傳票 WHERE ID IN (SELECT d.ID FROM "
+                                   "轉帳傳票作業明細 d WHERE %1)")
+                        .arg(無科目分錄(QStringLiteral("d"))));
     }
     步();
 }
@@ -301,6 +373,8 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
 歷史留存集::~歷史留存集() {
     try {
         丟棄暫存表(cn_);
+        cn_.執行(QStringLiteral("PRAGMA temp.cache_size = %1").arg(原暫存快取_));
+        cn_.執行(QStringLiteral("PRAGMA cache_size = %1").arg(原快取_));
     } catch (const 資料庫錯誤&) {
         // A handle left unfit is closed, its temporary tables with it.
     }
@@ -334,7 +408,7 @@ QString 歷史留存集::刪除條件(const 歷史單據表& t) const {
             // number again would be shown as made into that slip.
             s += QStringLiteral(
                      " AND coalesce(trim(報價單號), '') NOT IN (SELECT trim(q.報價單號) FROM %1 q "
-                     "JOIN 歷史留存單 k ON k.方 = %2 AND k.號 = trim(q.%3) WHERE "
+                     "CROSS JOIN 歷史留存單 k ON k.方 = %2 AND k.號 = trim(q.%3) WHERE "
                      "trim(coalesce(q.報價單號, '')) <> '')")
                      .arg(名(r.單據表))
                      .arg(i)
@@ -407,9 +481,20 @@ QString 刪除分錄(資料庫連線& cn, const 歷史留存集& 集) {
     return 選.join(QStringLiteral(" UNION ALL "));
 }
 
-QVector<結轉列> 結轉分錄(資料庫連線& cn, const 歷史留存集& 集) {
-    QVector<結轉列> r;
+// The postings the run deletes, read once into 歷史刪除分錄 for the opening
+// voucher and the monthly totals (before the first voucher goes).
+const QString 已讀分錄 = QStringLiteral("SELECT c0, c1, c2, c3, c4 FROM 歷史刪除分錄");
+void 讀入刪除分錄(資料庫連線& cn, const 歷史留存集& 集) {
     const QString 分錄 = 刪除分錄(cn, 集);
+    cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史刪除分錄 (c0 TEXT, c1 TEXT, c2 TEXT, c3 INTEGER, c4 "
+                           "INTEGER)"));
+    if (!分錄.isEmpty())
+        執行截止(cn, QStringLiteral("INSERT INTO 歷史刪除分錄 ") + 分錄, 日期截止(集.年月()));
+}
+
+// 分錄: the postings' select (刪除分錄, or 已讀分錄 once read).
+QVector<結轉列> 結轉分錄(資料庫連線& cn, const 歷史留存集& 集, const QString& 分錄) {
+    QVector<結轉列> r;
     if (分錄.isEmpty()) return r;
     const QString 年初 = 集.年月().left(3) + QStringLiteral("0101");
     // The columns are named by their place (c0 ... c4, 刪除分錄).
@@ -474,14 +559,58 @@ void 寫入結轉傳票(資料庫連線& cn, const QString& 年月, const QVecto
 
 }  // namespace
 
-void 刪除單據與明細(資料庫連線& cn, const 歷史留存集& 集, const 歷史單據表& t) {
+namespace {
+
+// The deletion of the run: as 刪除單據與明細, with 表頭觸發 set aside while
+// the headers go, and the line triggers that go through the header while the
+// lines left without one go.
+void 刪除單據與明細(資料庫連線& cn, const 歷史留存集& 集, const 歷史單據表& t,
+                    const QStringList& 表頭觸發) {
     if (!有表(cn, t)) return;
-    執行截止(cn, QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 集.刪除條件(t),
-             集.截止(t));
-    if (*t.明細表 && cn.資料表存在(名(t.明細表)))
+    {
+        暫停觸發 停(cn, 表頭觸發);
+        執行截止(cn, QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 集.刪除條件(t),
+                 集.截止(t));
+        停.恢復();
+    }
+    if (*t.明細表 && cn.資料表存在(名(t.明細表))) {
+        暫停觸發 停(cn, 經表頭明細觸發(t.明細表));
         cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
                                "WHERE h.\"%3\" = \"%1\".\"%3\")")
                     .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
+        停.恢復();
+    }
+}
+
+// Takes the postings of the vouchers the run deletes off the monthly totals
+// (科目月計 and its split by name, 科目名稱月計) summed per account, name and
+// month, through their own change views, as the voucher tables' triggers
+// take them off one at a time: the rows are the same after it.
+void 月計減去(資料庫連線& cn, const 歷史留存集& 集) {
+    const QString& 分錄 = 已讀分錄;
+    const QString 截 = 日期截止(集.年月());
+    const QString 額 = QStringLiteral(
+        "-sum(CASE p.c3 WHEN 1 THEN p.c4 ELSE 0 END), -sum(CASE p.c3 WHEN 2 THEN p.c4 ELSE 0 END), "
+        "-count(*)");
+    if (cn.資料表存在(QStringLiteral("科目月計_異動")))
+        執行截止(cn,
+                 QStringLiteral("INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數) SELECT p.c1, "
+                                "substr(p.c0, 1, 5), %1 FROM (%2) p GROUP BY p.c1, substr(p.c0, 1, 5)")
+                     .arg(額, 分錄),
+                 截);
+    if (cn.資料表存在(QStringLiteral("科目名稱月計_異動")))
+        執行截止(cn,
+                 QStringLiteral("INSERT INTO 科目名稱月計_異動 (會計科目, 科目名稱, 年月, 借方, 貸方, 筆數) "
+                                "SELECT p.c1, trim(p.c2), substr(p.c0, 1, 5), %1 FROM (%2) p GROUP BY "
+                                "p.c1, trim(p.c2), substr(p.c0, 1, 5)")
+                     .arg(額, 分錄),
+                 截);
+}
+
+}  // namespace
+
+void 刪除單據與明細(資料庫連線& cn, const 歷史留存集& 集, const 歷史單據表& t) {
+    刪除單據與明細(cn, 集, t, {});
 }
 
 void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止) {
@@ -526,7 +655,7 @@ QStringList 期初傳票日期(資料庫連線& cn, const QString& 年月) {
         const 沖帳關係& r = 沖帳關係們[i];
         if (!有沖帳表(cn, r)) continue;
         const 資料集 單 = cn.查詢(
-            QStringLiteral("SELECT k.因, count(*) FROM %1 s JOIN 歷史留存單 k ON k.方 = %2 AND k.號 = "
+            QStringLiteral("SELECT k.因, count(*) FROM %1 s CROSS JOIN 歷史留存單 k ON k.方 = %2 AND k.號 = "
                            "trim(s.%3) WHERE ")
                     .arg(名(r.單據表))
                     .arg(i)
@@ -657,6 +786,7 @@ void 改連已刪轉單報價(資料庫連線& cn) {
     }
 }
 
+
 int 刪除步數() { return 歷史留存集::步數 + int(歷史單據表清單().size()) + 3; }
 
 QString 刪除歷史資料(資料庫連線& cn, const QString& 年月, const 刪除進度& 進度) {
@@ -679,10 +809,21 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月, const 刪
     // The postings the vouchers take away are read before the vouchers go;
     // they come back as the opening once nothing of the run's dates is left
     // to delete.
+    // The vouchers' postings come off the monthly totals summed, once, and
+    // their headers go without the per-posting triggers.
     QVector<結轉列> 結轉;
+    bool 已減月計 = false;
     for (const auto& t : 歷史單據表清單()) {
-        if (名(t.表頭) == QStringLiteral("轉帳傳票作業")) 結轉 = 結轉分錄(cn, 集);
-        刪除單據與明細(cn, 集, t);
+        const bool 傳票 = std::any_of(std::begin(現金傳票表), std::end(現金傳票表),
+                                      [&](const auto& c) { return 名(c.first) == 名(t.表頭); }) ||
+                          名(t.表頭) == QStringLiteral("轉帳傳票作業");
+        if (傳票 && !已減月計) {
+            讀入刪除分錄(cn, 集);
+            結轉 = 結轉分錄(cn, 集, 已讀分錄);
+            月計減去(cn, 集);
+            已減月計 = true;
+        }
+        刪除單據與明細(cn, 集, t, 傳票 ? 傳票月計觸發(t.表頭) : QStringList());
         步();
     }
     寫入結轉傳票(cn, y, 結轉);

@@ -64,7 +64,9 @@ struct 歷史刪除筆數 {
 // - the automatic vouchers of what is kept (and of every cheque cashing
 //   line), and every voucher with a posting on no account, which no opening
 //   voucher could carry.
-// 進度 is told after each statement that builds them (步數 in all).
+// 進度 is told after each step that builds them (步數 in all). While the
+// object lives the handle's page caches are larger (the run deletes half a
+// big file's rows from tables with several indexes each), then as they were.
 class 歷史留存集 {
   public:
     static constexpr int 步數 = 4;
@@ -92,6 +94,7 @@ class 歷史留存集 {
     資料庫連線& cn_;
     QString 年月_, 截止_;
     bool 結轉_ = true;
+    qint64 原快取_ = 0, 原暫存快取_ = 0;
 };
 
 // Deletes the rows of t.表頭 that a run to the day 截止 (yyyMMdd; the

@@ -4,7 +4,8 @@
 // question counts exactly what the run deletes, the open slips it keeps are
 // those still owing, the receivables, payables and notes accounts part from
 // their lists by what they did before (nothing the run takes), and every
-// kept month's trial balance and profit and loss statement read as before.
+// kept month's trial balance and profit and loss statement read as before,
+// and the monthly totals and the rankings' sums equal what is left.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "cheques/票據兌現.h"
 #include "platform/database/資料庫.h"
 #include "platform/system/系統.h"
+#include "support/排行月計檢查.h"
+#include "support/科目月計檢查.h"
 #include "transfer/maintenance/安全執行.h"
 #include "transfer/maintenance/歷史資料刪除.h"
 
@@ -111,6 +114,9 @@ TEST(歷史刪除規模, 筆數為實際刪除且保留月份帳冊不變) {
         ASSERT_TRUE(r.成功) << r.訊息.toStdString();
         EXPECT_EQ(n.單據, 文件 - 文件數(cn));
         EXPECT_EQ(帳冊(cn), 前);
+        // The kept sums the run takes off in bulk equal what is left.
+        for (const QString& v : 科目月計檢查::檢查(連線字串)) ADD_FAILURE() << v.toStdString();
+        for (const QString& v : 排行月計檢查::檢查(連線字串)) ADD_FAILURE() << v.toStdString();
         EXPECT_EQ(值(cn, "SELECT count(*) FROM 銷貨未銷明細 v JOIN 銷貨資料 s ON s.銷貨單號 = "
                          "v.銷貨單號 WHERE v.未收金額 <> 0 AND s.異動日期 <= '1100631'")
                           .toInt() +
