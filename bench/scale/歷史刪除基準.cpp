@@ -22,13 +22,6 @@ namespace {
 
 const QString 年月 = QStringLiteral("11006");
 
-template <class F>
-double 計時(F f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e9;
-}
 
 // The kept months' trial balance, one text a row.
 QStringList 試算表(資料庫連線& cn) {
