@@ -64,6 +64,19 @@ QString 已異動訊息(const 票據兌現設定& s, const QString& 登記單號
     return s.登記鍵 + QLatin1Char(' ') + 登記單號 + QStringLiteral(" 的支票已兌現或已異動!");
 }
 
+// Every stored line of a slip names a receipt (payment) still there: a
+// change or delete un-stamps its cheque, and one whose register row is gone
+// (a history deletion of an older file) would change nothing without a word
+// and leave the notes account without the cheque. Refused, naming it.
+void 核對登記存在(資料庫連線& cn, const 票據兌現設定& s, const QVector<兌現明細列>& 明細) {
+    for (const 兌現明細列& l : 明細)
+        if (cn.查詢(QStringLiteral("SELECT 1 FROM ") + 欄(s.登記表) + QStringLiteral(" WHERE ") +
+                        欄(s.登記鍵) + QStringLiteral(" IN (?, ?) LIMIT 1"),
+                    {l.登記單號, l.登記單號.trimmed()})
+                .空的())
+            throw 單據失敗(票據兌現::登記不存在訊息(s, l.登記單號.trimmed()));
+}
+
 // A line's cheque as its register holds it now: refused unless the row is
 // there, still uncashed or cashed by this slip, and holds the cheque the
 // line shows (party, number, due date and amount; while uncashed also the
@@ -179,6 +192,12 @@ QString 未兌現條件() {
 }  // namespace
 
 namespace 票據兌現 {
+
+QString 登記不存在訊息(const 票據兌現設定& s, const QString& 登記單號) {
+    return s.登記鍵 + QLatin1Char(' ') + 登記單號 +
+           QStringLiteral(" 的%1資料已不存在, 此兌現單不可修改或刪除!")
+               .arg(s.種類 == 票據兌現種類::應付 ? QStringLiteral("付款") : QStringLiteral("收款"));
+}
 
 QString 前綴傳票查詢() {
     return QStringLiteral("SELECT ID FROM 轉帳傳票作業 WHERE 單號 >= ? AND 單號 < ?");
@@ -335,6 +354,7 @@ QString 影像(const 兌現資料& d) {
             if (修改) {
                 const auto 舊 = 讀取(cn, s, 原單號);
                 if (!舊 || 影像(*舊) != q.顯示影像) throw 單據失敗(異動訊息);
+                核對登記存在(cn, s, 舊->明細);
                 for (const auto& l : 舊->明細) {
                     舊明細.insert(QString::number(l.序.toInt()), l);
                     序計數 = std::max(序計數, l.序.toInt());
@@ -428,6 +448,7 @@ QString 影像(const 兌現資料& d) {
     return 單據交易::執行(連線字串, {重複訊息, QStringLiteral("刪除錯誤")}, [&](資料庫連線& cn) {
         const auto 舊 = 讀取(cn, s, 單號);
         if (!舊 || 影像(*舊) != 顯示影像) throw 單據失敗(異動訊息);
+        核對登記存在(cn, s, 舊->明細);
         cn.執行(QStringLiteral("DELETE FROM ") + 欄(s.明細表) + QStringLiteral(" WHERE 兌現單號 = ?"),
                 {單號});
         cn.執行(QStringLiteral("DELETE FROM ") + 欄(s.表頭表) + QStringLiteral(" WHERE 兌現單號 = ?"),

@@ -85,6 +85,10 @@ inline const QString 異動訊息 =
     QStringLiteral("此筆兌現資料已被其他使用者異動, 請先還原再修改!");
 inline const QString 重複訊息 = QStringLiteral("兌現單號重複!");
 inline const QString 用完訊息 = QStringLiteral("兌現單號已用完, 無法新增!");
+// A stored line's receipt (payment) no longer there: "銷帳單號 R1 的收款資料
+// 已不存在, 此兌現單不可修改或刪除!" (付款單號 ... 付款資料 on the issued side);
+// the change and the delete of its slip are refused with it.
+QString 登記不存在訊息(const 票據兌現設定& s, const QString& 登記單號);
 // A duplicate key met inside the save: 重複訊息 and, on a line of its own,
 // the database's text as detail.
 QString 重複鍵訊息(const QString& 資料庫訊息);
@@ -133,8 +137,9 @@ QString 影像(const 兌現資料& 資料);
                   const QDate& 今天);
 
 // Deletes the slip, un-stamps its cheques and deletes its vouchers; refused
-// for an empty number and for a slip changed or gone since it was shown
-// (an empty 顯示影像 never matches a stored slip).
+// for an empty number, for a slip changed or gone since it was shown (an
+// empty 顯示影像 never matches a stored slip) and, as its change is, for a
+// slip with a line whose receipt (payment) is gone (登記不存在訊息).
 單據交易::結果 刪除(const 票據兌現設定& s, const QString& 連線字串, const QString& 兌現單號,
                     const QString& 顯示影像);
 

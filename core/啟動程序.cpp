@@ -32,6 +32,7 @@
 #include "core/新資料庫.h"
 #include "core/資料庫使用鎖.h"
 #include "core/通用工具.h"
+#include "core/進度視窗.h"
 #include "data/資料模型.h"
 #include "platform/database/資料庫.h"
 #include "platform/forms/訊息.h"
@@ -60,61 +61,19 @@ int 主螢幕寬度() {
     return s ? s->geometry().width() : 1024;
 }
 
-// Shown over the whole program while an older file is upgraded: a bar, and
-// "n / N" of the upgrade's one total (資料模型::更新進度: the rows its fills
-// read and write and a share for each other step), counted before its first
-// step (a busy bar until then), nothing to press, and neither Esc nor the
-// close box ends it.
-class 資料庫更新視窗 : public QDialog {
-  public:
-    資料庫更新視窗() {
-        setObjectName(QStringLiteral("進度資料庫更新"));
-        setWindowTitle(QStringLiteral("資料庫更新"));
-        setWindowModality(Qt::ApplicationModal);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        auto* 版面 = new QVBoxLayout(this);
-        auto* 文字 = new QLabel(QStringLiteral("資料庫更新中，請稍候!"), this);
-        文字->setObjectName(QStringLiteral("lbl訊息"));
-        進度_ = new QProgressBar(this);
-        進度_->setObjectName(QStringLiteral("bar進度"));
-        進度_->setRange(0, 0);
-        進度_->setTextVisible(false);
-        筆數_ = new QLabel(this);
-        筆數_->setObjectName(QStringLiteral("lbl進度"));
-        筆數_->setAlignment(Qt::AlignRight);
-        版面->addWidget(文字);
-        版面->addWidget(進度_);
-        版面->addWidget(筆數_);
-        setMinimumWidth(320);
-    }
-    // 已完成 of 總數 rows read (nothing shown while 總數 is 0).
-    void 顯示進度(qint64 已完成, qint64 總數) {
-        if (總數 <= 0) return;
-        // The bar in thousandths, as a count may pass what an int holds.
-        進度_->setRange(0, 1000);
-        進度_->setValue(static_cast<int>(已完成 * 1000 / 總數));
-        筆數_->setText(QStringLiteral("%1 / %2").arg(QLocale(QLocale::English).toString(已完成),
-                                                   QLocale(QLocale::English).toString(總數)));
-    }
-
-  protected:
-    void reject() override {}
-    void closeEvent(QCloseEvent* e) override { e->ignore(); }
-
-  private:
-    QProgressBar* 進度_ = nullptr;
-    QLabel* 筆數_ = nullptr;
-};
-
 // Upgrades the file on a thread of its own (the database layer opens its own
 // connection there) while this thread keeps the window painted and shows
 // how far it is; what the upgrade throws is thrown here again.
 void 升級資料庫(const QString& 檔案, const QString& 密碼) {
-    資料庫更新視窗 視窗;
+    // A bar and "n / N" of the upgrade's one total (資料模型::更新進度: the
+    // rows its fills read and write and a share for each other step),
+    // counted before its first step (a busy bar until then).
+    進度視窗 視窗(QStringLiteral("進度資料庫更新"), QStringLiteral("資料庫更新"),
+                 QStringLiteral("資料庫更新中，請稍候!"));
     視窗.show();
     QEventLoop 迴圈;
     std::exception_ptr 錯誤;
-    QPointer<資料庫更新視窗> 目標(&視窗);
+    QPointer<進度視窗> 目標(&視窗);
     std::thread 工作([&] {
         try {
             資料模型::準備資料庫(檔案, 密碼, [&](qint64 已完成, qint64 總數) {

@@ -149,13 +149,6 @@ void 兩檔(benchmark::State& state, int 次數, F 做) {
     state.counters["銷貨單數"] = 大.規模.銷貨單;
 }
 
-template <class F>
-double 計時(F f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e9;
-}
 
 void BM_修改銷貨單(benchmark::State& state) {
     兩檔(state, 10, [](基準檔& f, int i) {

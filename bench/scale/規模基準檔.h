@@ -6,6 +6,7 @@
 // they are made in a temporary folder for the run.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,4 +63,13 @@ inline long 常駐KB(const char* 欄) {
 inline void 重設峰值() {
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// The seconds f takes.
+template <class F>
+double 計時(F f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e9;
 }

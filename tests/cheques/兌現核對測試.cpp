@@ -153,4 +153,34 @@ TEST_P(兌現測試, 整批兌現遇到科目表沒有的科目整批不做) {
     EXPECT_EQ(傳票數(), 0);
 }
 
+// A slip whose line names a receipt (payment) that is gone, as an older
+// history deletion left it: un-stamping would change no row and the notes
+// account would keep a cheque the register no longer holds. Every change
+// (also one that clears that line) and the delete are refused naming it, and
+// nothing of the slip, its other line or its vouchers changes.
+TEST_P(兌現測試, 明細的收付款已不存在時修改與刪除被拒) {
+    const auto r = 存(新單({列("K1", "1150312"), 列("K2", "1150312")}));
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    const QString 影像 = 票據兌現::影像(*票據兌現::讀取(cn, s, r.單號));
+    cn.執行("DELETE FROM " + s.登記表 + " WHERE " + s.登記鍵 + " = 'K1'");
+    const QString 訊息 = 票據兌現::登記不存在訊息(s, "K1");
+    EXPECT_EQ(訊息, 應付() ? "付款單號 K1 的付款資料已不存在, 此兌現單不可修改或刪除!"
+                            : "銷帳單號 K1 的收款資料已不存在, 此兌現單不可修改或刪除!");
+    const QVector<兌現明細列> 改法[] = {{列("K1", "1150320", "1"), 列("K2", "1150312", "2")},
+                                       {列("K1", "", "1"), 列("K2", "1150320", "2")},
+                                       {列("K2", "1150312", "2")}};
+    for (const auto& 明細 : 改法) {
+        const auto r2 = 存(修改(r.單號, 明細));
+        EXPECT_FALSE(r2.成功);
+        EXPECT_EQ(r2.訊息, 訊息);
+    }
+    const auto d = 票據兌現::刪除(s, db.連線字串(), r.單號, 影像);
+    EXPECT_FALSE(d.成功);
+    EXPECT_EQ(d.訊息, 訊息);
+    EXPECT_EQ(d.標題, "刪除錯誤");
+    EXPECT_EQ(票據兌現::影像(*票據兌現::讀取(cn, s, r.單號)), 影像);
+    EXPECT_EQ(登記("K2", "兌現單號"), r.單號);
+    EXPECT_EQ(傳票數(), 2);
+}
+
 }  // namespace

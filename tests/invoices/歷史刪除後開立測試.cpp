@@ -69,6 +69,12 @@ class 歷史刪除後開立 : public 發票測試 {
         return 發票資料::儲存(環境, q);
     }
 
+    // The slip paid in full: the run deletes only what is settled (a slip
+    // still owing stays whatever its date).
+    void 結清(const QString& 單號) {
+        cn.執行("UPDATE 銷貨資料 SET 已收金額 = 應收總計, 請款 = 'Y' WHERE 銷貨單號 = ?", {單號});
+    }
+
     void 刪除歷史(const QString& 年月) {
         交易 t(cn);
         維護::刪除歷史資料(cn, 年月);
@@ -84,6 +90,7 @@ TEST_F(歷史刪除後開立, 補登的銷貨單取回單號後可開立發票) 
         const QString 舊單 = 存銷貨("C1", "1120115", 1);
         ASSERT_EQ(舊單, "112010001");
         ASSERT_TRUE(開立(舊單).成功);  // AB00000001, created 114-05-20
+        結清(舊單);
         刪除歷史("11201");
         ASSERT_EQ(值("SELECT count(*) FROM 銷貨資料"), "0");
 
@@ -115,6 +122,7 @@ TEST_F(歷史刪除後開立, 只斷開已刪銷貨單的連結) {
     ASSERT_TRUE(開立(舊單).成功);
     ASSERT_TRUE(開立(新單).成功);
     加發票("AB00000003", "1140506", "Y", "應稅", 100, 5, 105, 舊單);
+    結清(舊單);
     刪除歷史("11201");
     EXPECT_EQ(值("SELECT group_concat(發票號碼 || '=' || 銷貨單號, ';') FROM (SELECT * FROM "
                  "發票列印作業 ORDER BY 發票號碼)"),
@@ -132,6 +140,7 @@ TEST_F(歷史刪除後開立, 補空白的連結依去空白比較) {
     加發票("AB00000002", "1140506", "N", "應稅", 100, 5, 105, " " + 舊單);
     加發票("AB00000003", "1140506", "N", "應稅", 100, 5, 105, "112019999");
     加發票("AB00000004", "1140506", "N", "應稅", 100, 5, 105, " 112019999 ");
+    結清(舊單);
     刪除歷史("11201");
     EXPECT_EQ(值("SELECT group_concat(發票號碼 || '=' || 銷貨單號, ';') FROM (SELECT * FROM "
                  "發票列印作業 ORDER BY 發票號碼)"),

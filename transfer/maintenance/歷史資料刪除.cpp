@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/通用工具.h"
 #include "platform/database/資料庫.h"
@@ -47,17 +48,19 @@ QString 發票截止(const QString& 年月) {
 }
 
 // Rows of the header table whose date alone puts them in the run; a null
-// date never does.
-QString 日期條件(const 歷史單據表& t) {
-    return QStringLiteral("trim(\"%1\") <> '' AND \"%1\" <= ?").arg(名(t.日期欄));
+// date never does. Over the column 欄 of alias 別 ("" for none).
+QString 日期條件(const QString& 欄, const QString& 別 = {}) {
+    const QString c = (別.isEmpty() ? QString() : 別 + QLatin1Char('.')) + QLatin1Char('"') + 欄 +
+                      QLatin1Char('"');
+    return QStringLiteral("(trim(%1) <> '' AND %1 <= ?)").arg(c);
+}
+QString 日期條件(const 歷史單據表& t) { return 日期條件(名(t.日期欄)); }
+// The rows the date leaves, a null date included.
+QString 日期留下(const QString& 欄, const QString& 別 = {}) {
+    return QStringLiteral("NOT coalesce(%1, 0)").arg(日期條件(欄, 別));
 }
 
-bool 有表(資料庫連線& cn, const 歷史單據表& t) {
-    return cn.單值(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                  "name = ?"),
-                   {名(t.表頭)})
-               .toInt() > 0;
-}
+bool 有表(資料庫連線& cn, const 歷史單據表& t) { return cn.資料表存在(名(t.表頭)); }
 
 // A slip table and the receipts or payments that write its slips off.
 struct 沖帳關係 {
@@ -65,71 +68,28 @@ struct 沖帳關係 {
     const char* 單號;      // 銷貨單號, also the write-off line's column
     const char* 沖帳表頭;  // 收款銷帳資料, dated by 日期
     const char* 沖帳明細;  // 收款銷帳明細
-    const char* 沖帳鍵;    // 銷帳單號
+    const char* 沖帳鍵;    // 銷帳單號, also the cashing line's column
     // What its automatic voucher's 單號 starts with, over the slip row s:
     // the kind of a sales slip, "進" for a purchase.
     const char* 傳票前綴;
     // What a write-off's vouchers' 單號 start with (its own, the batch
     // cashing of its cheques), followed by its number.
     const char* 沖帳傳票字[2];
+    // The cheque cashing lines naming its write-offs, and their vouchers'
+    // word ("收票兌" + slip + "-" + line).
+    const char* 兌現明細;
+    const char* 兌現傳票字;
+    // The open-item view and its amount still owed.
+    const char* 未結檢視;
+    const char* 未結欄;
 };
 const 沖帳關係 沖帳關係們[] = {
     {"銷貨資料", "銷貨單號", "收款銷帳資料", "收款銷帳明細", "銷帳單號",
-     "trim(coalesce(s.單別, ''))", {"收", "收兌"}},
-    {"進貨資料", "進貨單號", "付款銷帳資料", "付款銷帳明細", "付款單號", "'進'", {"付", "付兌"}},
+     "trim(coalesce(s.單別, ''))", {"收", "收兌"}, "應收票據兌現明細", "收票兌", "銷貨未銷明細",
+     "未收金額"},
+    {"進貨資料", "進貨單號", "付款銷帳資料", "付款銷帳明細", "付款單號", "'進'", {"付", "付兌"},
+     "應付票據兌現明細", "付票兌", "進貨未付明細", "未付金額"},
 };
-
-// The slips of r whose automatic voucher the run keeps (its DATE blank or
-// after the cut-off), as a select of trimmed numbers; every ? the cut-off.
-// A purchase's voucher is dated by its 帳款確認, which may fall long after
-// the 異動日期 the run goes by: the slip stays with its voucher, so the
-// books after the cut-off keep the posting and a late slip that would take
-// the number again never finds a voucher under it.
-QString 傳票留存單號(const 沖帳關係& r, const QString& 截止) {
-    return QStringLiteral(
-               "SELECT trim(s.%2) FROM %1 s JOIN 轉帳傳票作業 v ON v.單號 IN (%3 || s.%2, %3 || "
-               "trim(s.%2)) WHERE s.%2 IS NOT NULL AND NOT (trim(coalesce(v.DATE, '')) <> '' AND "
-               "v.DATE <= %4)")
-        .arg(名(r.單據表), 名(r.單號), 名(r.傳票前綴), 截止);
-}
-
-// The write-offs of r (trimmed numbers) whose batch cashing voucher ("收兌"
-// or "付兌" + number, dated by the cashing) the run keeps, as a select whose
-// every ? is the cut-off: a receipt of the month whose cheque was cashed
-// after it stays with that voucher, as a slip stays with a later voucher.
-QString 批次傳票留存(const 沖帳關係& r, const QString& 截止) {
-    return QStringLiteral(
-               "SELECT trim(h.%2) FROM %1 h JOIN 轉帳傳票作業 v ON v.單號 IN ('%3' || h.%2, "
-               "'%3' || trim(h.%2)) WHERE h.%2 IS NOT NULL AND NOT (trim(coalesce(v.DATE, '')) "
-               "<> '' AND v.DATE <= %4)")
-        .arg(名(r.沖帳表頭), 名(r.沖帳鍵), 名(r.沖帳傳票字[1]), 截止);
-}
-
-// Slip numbers (trimmed) that the run keeps, as a subquery whose every ? is
-// the cut-off: the slips its date keeps, those whose voucher it keeps
-// (傳票留存單號), those that a write-off line of a
-// kept receipt names, and, over and over, every slip named by a receipt that
-// writes off a kept slip (that receipt is kept whole, see 刪除條件). A line
-// counts only under its header (the lines without one are purged). So no kept
-// line names a deleted slip, whose number a late slip of the same day would
-// take again, and be credited with the line at the next start-up; and no kept
-// slip loses a line that paid it.
-QString 留存單號(const 沖帳關係& r, const QString& 截止 = QStringLiteral("?")) {
-    return QStringLiteral(
-               "WITH RECURSIVE 留(號) AS ("
-               "SELECT trim(%2) FROM %1 WHERE %2 IS NOT NULL AND NOT (trim(coalesce(異動日期, "
-               "'')) <> '' AND 異動日期 <= %6) "
-               "UNION %7 "
-               "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
-               "NULL AND NOT (trim(coalesce(h.日期, '')) <> '' AND h.日期 <= %6) "
-               "UNION SELECT trim(m.%2) FROM %4 m JOIN %3 h ON h.%5 = m.%5 WHERE m.%2 IS NOT "
-               "NULL AND trim(h.%5) IN (%8) "
-               "UNION SELECT trim(m2.%2) FROM 留 k JOIN %4 m1 ON trim(m1.%2) = k.號 JOIN %3 h ON "
-               "h.%5 = m1.%5 JOIN %4 m2 ON m2.%5 = m1.%5 WHERE m2.%2 IS NOT NULL) "
-               "SELECT 號 FROM 留")
-        .arg(名(r.單據表), 名(r.單號), 名(r.沖帳表頭), 名(r.沖帳明細), 名(r.沖帳鍵), 截止,
-             傳票留存單號(r, 截止), 批次傳票留存(r, 截止));
-}
 
 bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
     for (const char* t : {r.單據表, r.沖帳表頭, r.沖帳明細, "轉帳傳票作業"})
@@ -137,133 +97,417 @@ bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
     return true;
 }
 
-QString 刪除條件(資料庫連線& cn, const 歷史單據表& t);
+// The reasons a kept row is kept, in the order they are looked at: its date,
+// what it owes or its cheque, its voucher, the write-off chain.
+enum 留存原因 { 依日期 = 0, 依帳款或票據 = 1, 依傳票 = 2, 依沖帳 = 3 };
 
-// The trimmed references of the automatic vouchers whose record the run
-// keeps (a sales or purchase slip, a receipt or payment that 刪除條件 does
-// not take, a cheque cashing line), as a select whose every ? is the
-// cut-off; "" when no such table is there.
-QString 留存傳票參考(資料庫連線& cn) {
-    QStringList 選;
-    // The rows of 表 (alias s) that 條件 leaves, a null date included.
-    const auto 留下 = [](const QString& 參, const QString& 表, const QString& 條件) {
-        return QStringLiteral("SELECT %1 FROM \"%2\" s WHERE CASE WHEN %3 THEN 0 ELSE 1 END = 1")
-            .arg(參, 表, 條件);
-    };
-    // The cheque cashing slips, which the run never deletes: a line's
-    // voucher is "收票兌" / "付票兌" + slip + "-" + line.
-    for (const auto& [表, 字] : {std::pair{"應收票據兌現明細", "收票兌"}, std::pair{"應付票據兌現明細", "付票兌"}})
-        if (cn.資料表存在(名(表)))
-            選 << QStringLiteral("SELECT '%2' || trim(兌現單號) || '-' || CAST(序 AS INTEGER) FROM %1")
-                      .arg(名(表), 名(字));
-    for (const auto& r : 沖帳關係們) {
-        if (!有沖帳表(cn, r)) continue;
-        選 << 留下(QStringLiteral("%1 || trim(s.%2)").arg(名(r.傳票前綴), 名(r.單號)), 名(r.單據表),
-                   刪除條件(cn, {r.單據表, "異動日期", "", ""}));
-        const QString 沖 = 刪除條件(cn, {r.沖帳表頭, "日期", "", ""});
-        for (const char* 字 : r.沖帳傳票字)
-            選 << 留下(QStringLiteral("'%1' || trim(s.%2)").arg(名(字), 名(r.沖帳鍵)), 名(r.沖帳表頭),
-                       沖);
-    }
-    return 選.join(QStringLiteral(" UNION "));
+// The temporary tables: the kept slips and write-offs per side (方, the index
+// into 沖帳關係們) with their reason, the write-off lines (trimmed numbers)
+// under their headers, the kept voucher references and the transfer vouchers
+// the run deletes.
+const char* const 暫存表[] = {"歷史留存單", "歷史留存沖帳", "歷史沖帳線", "歷史新單", "歷史新沖",
+                              "歷史次單", "歷史次沖", "歷史留存傳票", "歷史待刪傳票",
+                              "歷史刪除分錄"};
+
+void 丟棄暫存表(資料庫連線& cn) {
+    for (const char* t : 暫存表)
+        cn.執行(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(名(t)));
 }
 
-// Rows of the header table that the run deletes: 日期條件, less the slips
-// that 留存單號 keeps, the receipts and payments with a line naming one, and
-// the invoices of a slip kept for its write-offs alone (its date would delete
-// it; dropping the invoice would let the kept sale be invoiced again). The
-// invoice's ? is the invoice cut-off, yyy-MM-31, the slips' the same without
-// the dashes. Quotations go by their date unless a kept slip names them.
-QString 刪除條件(資料庫連線& cn, const 歷史單據表& t) {
+// Runs sql with the cut-off for every ?.
+int 執行截止(資料庫連線& cn, const QString& sql, const QString& 截止) {
+    return cn.執行(sql, QVariantList(sql.count(QLatin1Char('?')), 截止));
+}
+int 計數截止(資料庫連線& cn, const QString& sql, const QString& 截止) {
+    return cn.單值(sql, QVariantList(sql.count(QLatin1Char('?')), 截止)).toInt();
+}
+
+// A transfer voucher line's side that posts (科目餘額表: an account, or an
+// amount without one) on no account.
+QString 無科目分錄(const QString& d) {
+    return QStringLiteral(
+               "((trim(coalesce(%1.借方代號, '')) = '' AND val(%1.借方金額) <> 0) OR "
+               "(trim(coalesce(%1.貸方代號, '')) = '' AND val(%1.貸方金額) <> 0))")
+        .arg(d);
+}
+
+// Triggers set aside while one statement runs and put back as they were,
+// both inside the run's transaction (a failure rolls both back with it).
+// Only the books' own per-row sums are set aside, where the run does their
+// work once for the whole statement or where they do nothing at all.
+class 暫停觸發 {
+  public:
+    暫停觸發(資料庫連線& cn, const QStringList& 名們) : cn_(cn) {
+        for (const QString& 名 : 名們) {
+            const QVariant sql = cn.單值(
+                QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                {名});
+            if (!sql.isValid() || sql.isNull()) continue;
+            cn.執行(QStringLiteral("DROP TRIGGER \"%1\"").arg(名));
+            定義_ << sql.toString();
+        }
+    }
+    // Puts them back; on the way out of a failed statement the destructor
+    // tries, and the run's rollback has them back in any case.
+    void 恢復() {
+        const QStringList 定義 = std::exchange(定義_, {});
+        for (const QString& sql : 定義) cn_.執行(sql);
+    }
+    ~暫停觸發() {
+        try {
+            恢復();
+        } catch (const 資料庫錯誤&) {
+        }
+    }
+    暫停觸發(const 暫停觸發&) = delete;
+    暫停觸發& operator=(const 暫停觸發&) = delete;
+
+  private:
+    資料庫連線& cn_;
+    QStringList 定義_;
+};
+
+// The per-row triggers of a line table that go through its header (the
+// rankings' and the monthly totals' views join the header): for a line
+// whose header is gone they do nothing, so the purge of such lines runs
+// without them.
+QStringList 經表頭明細觸發(const char* 明細表) {
+    const QString t = 名(明細表);
+    if (t == QStringLiteral("銷貨明細"))
+        return {QStringLiteral("銷貨明細_排行月計_刪除"), QStringLiteral("銷貨明細_排行月計_未辨刪除前"),
+                QStringLiteral("銷貨明細_排行月計_未辨刪除後")};
+    if (t == QStringLiteral("轉帳傳票作業明細") || t == QStringLiteral("現金收入明細") ||
+        t == QStringLiteral("現金支出明細"))
+        return {t + QStringLiteral("_科目月計_刪除"), t + QStringLiteral("_科目名稱月計_刪除")};
+    return {};
+}
+// A voucher header's triggers that take its postings off the monthly
+// totals, one posting at a time; the run takes them off summed (月計減去).
+QStringList 傳票月計觸發(const char* 表頭) {
+    const QString t = 名(表頭);
+    return {t + QStringLiteral("_科目月計_刪除"), t + QStringLiteral("_科目名稱月計_刪除")};
+}
+
+// The cash voucher tables: (header, lines).
+const std::pair<const char*, const char*> 現金傳票表[] = {{"現金收入資料", "現金收入明細"},
+                                                       {"現金支出資料", "現金支出明細"}};
+
+}  // namespace
+
+QString 歷史留存集::截止(const 歷史單據表& t) const {
+    return t.發票 ? 發票截止(年月_) : 截止_;
+}
+
+歷史留存集::歷史留存集(資料庫連線& cn, const QString& 年月, const std::function<void()>& 進度)
+    : cn_(cn), 年月_(年月.trimmed()), 截止_(日期截止(年月_)) {
+    建立(進度);
+}
+
+歷史留存集::歷史留存集(資料庫連線& cn, const 至日& 截止日)
+    : cn_(cn), 年月_(截止日.日期.trimmed().left(5)), 截止_(截止日.日期.trimmed()), 結轉_(false) {
+    建立({});
+}
+
+// The handle's page caches (the file's and the temporary tables') held to
+// 留存頁快取KB while the sets live (through the whole run), then as they
+// were: the run deletes half a big file's rows from tables with several
+// indexes each, and reads and writes sets of hundreds of thousands of
+// numbers; with the default caches their pages are read, decrypted and
+// written again over and over.
+constexpr int 留存頁快取KB = 256 * 1024;
+
+void 歷史留存集::建立(const std::function<void()>& 進度) {
+    資料庫連線& cn = cn_;
+    原快取_ = cn.單值(QStringLiteral("PRAGMA cache_size")).toLongLong();
+    原暫存快取_ = cn.單值(QStringLiteral("PRAGMA temp.cache_size")).toLongLong();
+    cn.執行(QStringLiteral("PRAGMA cache_size = -%1").arg(留存頁快取KB));
+    cn.執行(QStringLiteral("PRAGMA temp.cache_size = -%1").arg(留存頁快取KB / 2));
+    const auto 步 = [&] {
+        if (進度) 進度();
+    };
+    const QString& 截 = 截止_;
+    丟棄暫存表(cn);
+    cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史留存單 (方 INTEGER, 號 TEXT, 因 INTEGER, "
+                           "PRIMARY KEY (方, 號))"));
+    cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史留存沖帳 (方 INTEGER, 號 TEXT, 因 INTEGER, "
+                           "PRIMARY KEY (方, 號))"));
+    cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史沖帳線 (方 INTEGER, 收 TEXT, 單 TEXT)"));
+    for (const char* t : {"歷史新單", "歷史新沖", "歷史次單", "歷史次沖"})
+        cn.執行(QStringLiteral("CREATE TEMP TABLE %1 (方 INTEGER, 號 TEXT, PRIMARY KEY (方, 號))")
+                    .arg(名(t)));
+    cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史留存傳票 (參 TEXT PRIMARY KEY)"));
+    cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史待刪傳票 (ID TEXT PRIMARY KEY)"));
+
+    // The seeds of each side: the slips and write-offs that stay for their
+    // own sake, each under its first reason; and the write-off lines.
+    QList<int> 方們;
+    for (int i = 0; i < 2; ++i)
+        if (有沖帳表(cn, 沖帳關係們[i])) 方們 << i;
+    for (int i : 方們) {
+        const 沖帳關係& r = 沖帳關係們[i];
+        const QString 單 = QStringLiteral("INSERT OR IGNORE INTO 歷史留存單 SELECT %1, trim(s.%2), "
+                                          "%3 FROM %4 s ")
+                               .arg(i)
+                               .arg(名(r.單號), QStringLiteral("%1"), 名(r.單據表));
+        const QString 非空 = QStringLiteral(" AND s.%1 IS NOT NULL").arg(名(r.單號));
+        執行截止(cn, 單.arg(依日期) + QStringLiteral("WHERE ") + 日期留下("異動日期", "s") + 非空, 截);
+        if (cn.資料表存在(名(r.未結檢視)))
+            執行截止(cn,
+                     單.arg(依帳款或票據) + QStringLiteral("WHERE ") + 日期條件("異動日期", "s") +
+                         QStringLiteral(" AND s.%1 IN (SELECT v.%1 FROM %2 v WHERE v.%3 <> 0)")
+                             .arg(名(r.單號), 名(r.未結檢視), 名(r.未結欄)),
+                     截);
+        // A purchase's voucher is dated by its 帳款確認, which may fall long
+        // after the 異動日期 the run goes by: the slip stays with its voucher,
+        // so a late slip that would take the number again never finds one.
+        執行截止(cn,
+                 單.arg(依傳票) +
+                     QStringLiteral("JOIN 轉帳傳票作業 v ON v.單號 IN (%1 || s.%2, %1 || trim(s.%2)) "
+                                    "WHERE ")
+                         .arg(名(r.傳票前綴), 名(r.單號)) +
+                     日期條件("異動日期", "s") + QStringLiteral(" AND ") + 日期留下("DATE", "v") + 非空,
+                 截);
+    }
+    步();
+    for (int i : 方們) {
+        const 沖帳關係& r = 沖帳關係們[i];
+        const QString 沖 = QStringLiteral("INSERT OR IGNORE INTO 歷史留存沖帳 SELECT %1, trim(h.%2), "
+                                          "%3 FROM %4 h ")
+                               .arg(i)
+                               .arg(名(r.沖帳鍵), QStringLiteral("%1"), 名(r.沖帳表頭));
+        const QString 非空 = QStringLiteral(" AND h.%1 IS NOT NULL").arg(名(r.沖帳鍵));
+        執行截止(cn, 沖.arg(依日期) + QStringLiteral("WHERE ") + 日期留下("日期", "h") + 非空, 截);
+        // A cheque still in play: not cashed, or named by a cashing line.
+        QString 票據 = QStringLiteral(
+            "(val(h.支票金額) <> 0 AND (trim(coalesce(h.兌現日期, '')) = '' OR "
+            "trim(coalesce(h.已兌現, '')) <> 'Y'))");
+        if (cn.資料表存在(名(r.兌現明細)))
+            票據 += QStringLiteral(" OR trim(h.%1) IN (SELECT trim(k.%1) FROM %2 k WHERE k.%1 IS NOT "
+                                   "NULL)")
+                        .arg(名(r.沖帳鍵), 名(r.兌現明細));
+        執行截止(cn,
+                 沖.arg(依帳款或票據) + QStringLiteral("WHERE ") + 日期條件("日期", "h") +
+                     QStringLiteral(" AND (%1)").arg(票據) + 非空,
+                 截);
+        // Its cheques' batch cashing voucher dated after the cut-off.
+        執行截止(cn,
+                 沖.arg(依傳票) +
+                     QStringLiteral("JOIN 轉帳傳票作業 v ON v.單號 IN ('%1' || h.%2, '%1' || "
+                                    "trim(h.%2)) WHERE ")
+                         .arg(名(r.沖帳傳票字[1]), 名(r.沖帳鍵)) +
+                     日期條件("日期", "h") + QStringLiteral(" AND ") + 日期留下("DATE", "v") + 非空,
+                 截);
+        cn.執行(QStringLiteral("INSERT INTO 歷史沖帳線 SELECT %1, trim(m.%2), trim(m.%3) FROM %4 m "
+                               "JOIN %5 h ON h.%2 = m.%2 WHERE m.%3 IS NOT NULL")
+                    .arg(i)
+                    .arg(名(r.沖帳鍵), 名(r.單號), 名(r.沖帳明細), 名(r.沖帳表頭)));
+    }
+    cn.執行(QStringLiteral("CREATE INDEX temp.歷史沖帳線_單 ON 歷史沖帳線 (方, 單)"));
+    cn.執行(QStringLiteral("CREATE INDEX temp.歷史沖帳線_收 ON 歷史沖帳線 (方, 收)"));
+    步();
+
+    // The chain, a round at a time from what the last round added: the
+    // write-offs with a line naming a slip added, then the slips named by a
+    // line of a write-off added.
+    cn.執行(QStringLiteral("INSERT INTO 歷史新單 SELECT 方, 號 FROM 歷史留存單"));
+    cn.執行(QStringLiteral("INSERT INTO 歷史新沖 SELECT 方, 號 FROM 歷史留存沖帳"));
+    // Into 次 (emptied first) the ends 至 of the lines whose end 由 is in 從
+    // and that 留 does not hold yet; then into 留 under the chain's reason.
+    // Returns how many.
+    const auto 延伸 = [&](const char* 次, const char* 從, const char* 由, const char* 至,
+                          const char* 留) {
+        cn.執行(QStringLiteral("DELETE FROM %1").arg(名(次)));
+        const int n = cn.執行(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT l.方, l.%4 FROM %2 d "
+                                             "JOIN 歷史沖帳線 l ON l.方 = d.方 AND l.%3 = d.號 WHERE "
+                                             "NOT EXISTS (SELECT 1 FROM %5 k WHERE k.方 = l.方 AND "
+                                             "k.號 = l.%4)")
+                                  .arg(名(次), 名(從), 名(由), 名(至), 名(留)));
+        cn.執行(QStringLiteral("INSERT INTO %1 SELECT 方, 號, %2 FROM %3").arg(名(留)).arg(依沖帳).arg(名(次)));
+        return n;
+    };
+    for (;;) {
+        延伸("歷史次沖", "歷史新單", "單", "收", "歷史留存沖帳");
+        cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史新沖 SELECT 方, 號 FROM 歷史次沖"));
+        const int 新增 = 延伸("歷史次單", "歷史新沖", "收", "單", "歷史留存單");
+        cn.執行(QStringLiteral("DELETE FROM 歷史新單"));
+        cn.執行(QStringLiteral("DELETE FROM 歷史新沖"));
+        if (新增 == 0) break;
+        cn.執行(QStringLiteral("INSERT INTO 歷史新單 SELECT 方, 號 FROM 歷史次單"));
+    }
+    步();
+
+    // The automatic vouchers of what stays, and the cashing lines'.
+    if (cn.資料表存在(QStringLiteral("轉帳傳票作業"))) {
+        for (int i : 方們) {
+            const 沖帳關係& r = 沖帳關係們[i];
+            cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史留存傳票 SELECT %1 || trim(s.%2) FROM "
+                                   "%3 s CROSS JOIN 歷史留存單 k ON k.方 = %4 AND k.號 = trim(s.%2)")
+                        .arg(名(r.傳票前綴), 名(r.單號), 名(r.單據表))
+                        .arg(i));
+            for (const char* 字 : r.沖帳傳票字)
+                cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史留存傳票 SELECT '%1' || k.號 FROM "
+                                       "歷史留存沖帳 k WHERE k.方 = %2")
+                            .arg(名(字))
+                            .arg(i));
+        }
+        for (const auto& r : 沖帳關係們)
+            if (cn.資料表存在(名(r.兌現明細)))
+                cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史留存傳票 SELECT '%1' || "
+                                       "trim(兌現單號) || '-' || CAST(序 AS INTEGER) FROM %2")
+                            .arg(名(r.兌現傳票字), 名(r.兌現明細)));
+        執行截止(cn,
+                 QStringLiteral("INSERT INTO 歷史待刪傳票 SELECT h.ID FROM 轉帳傳票作業 h WHERE ") +
+                     日期條件("DATE", "h") +
+                     QStringLiteral(" AND coalesce(trim(h.單號), '') NOT IN (SELECT 參 FROM "
+                                    "歷史留存傳票)"),
+                 截);
+        // One read of the lines finds those on no account.
+        if (結轉_)
+            cn.執行(QStringLiteral("DELETE FROM 歷史待刪傳票 WHERE ID IN (SELECT d.ID FROM "
+                                   "轉帳傳票作業明細 d WHERE %1)")
+                        .arg(無科目分錄(QStringLiteral("d"))));
+    }
+    步();
+}
+
+歷史留存集::~歷史留存集() {
+    try {
+        丟棄暫存表(cn_);
+        cn_.執行(QStringLiteral("PRAGMA temp.cache_size = %1").arg(原暫存快取_));
+        cn_.執行(QStringLiteral("PRAGMA cache_size = %1").arg(原快取_));
+    } catch (const 資料庫錯誤&) {
+        // A handle left unfit is closed, its temporary tables with it.
+    }
+}
+
+// Rows of the header table that the run deletes: 日期條件, less what the
+// kept sets keep, and the invoices of a slip its date would delete but that
+// is kept (dropping the invoice would let the kept sale be invoiced again).
+// Quotations go by their date unless a kept slip names them.
+QString 歷史留存集::刪除條件(const 歷史單據表& t) const {
     QString s = 日期條件(t);
     const QString 表 = 名(t.表頭);
-    const 沖帳關係& 銷 = 沖帳關係們[0];
-    if (t.發票 && 有沖帳表(cn, 銷)) {
-        const QString 截止 = QStringLiteral("replace(?, '-', '')");
+    if (t.發票)
         s += QStringLiteral(
-                 " AND coalesce(trim(銷貨單號), '') NOT IN (SELECT trim(銷貨單號) FROM 銷貨資料 "
-                 "WHERE trim(異動日期) <> '' AND 異動日期 <= %1 AND trim(銷貨單號) IN (%2))")
-                 .arg(截止, 留存單號(銷, 截止));
-    }
-    for (const auto& r : 沖帳關係們) {
-        if ((表 != 名(r.單據表) && 表 != 名(r.沖帳表頭)) || !有沖帳表(cn, r)) continue;
+            " AND coalesce(trim(銷貨單號), '') NOT IN (SELECT trim(q.銷貨單號) FROM 銷貨資料 q JOIN "
+            "歷史留存單 k ON k.方 = 0 AND k.號 = trim(q.銷貨單號) WHERE k.因 <> 0)");
+    for (int i = 0; i < 2; ++i) {
+        const 沖帳關係& r = 沖帳關係們[i];
         if (表 == 名(r.單據表))
-            s += QStringLiteral(" AND coalesce(trim(%1), '') NOT IN (%2)")
-                     .arg(名(r.單號), 留存單號(r));
-        else
-            s += QStringLiteral(
-                     " AND coalesce(%1, '') NOT IN (SELECT m.%1 FROM %2 m WHERE m.%1 IS NOT NULL "
-                     "AND trim(m.%3) IN (%4)) AND coalesce(trim(%1), '') NOT IN (%5)")
-                     .arg(名(r.沖帳鍵), 名(r.沖帳明細), 名(r.單號), 留存單號(r),
-                          批次傳票留存(r, QStringLiteral("?")));
-    }
-    // A kept record keeps its automatic voucher.
-    if (表 == QStringLiteral("轉帳傳票作業")) {
-        const QString 參 = 留存傳票參考(cn);
-        if (!參.isEmpty())
-            s += QStringLiteral(" AND coalesce(trim(單號), '') NOT IN (%1)").arg(參);
-    }
-    // A quotation that a kept sales or purchase slip was made from stays: the
-    // slip keeps naming it, and a new quotation that took its number again
-    // would be shown as made into that slip.
-    if (表 == QStringLiteral("報價作業"))
-        for (const auto& r : 沖帳關係們) {
-            if (!有沖帳表(cn, r)) continue;
+            s += QStringLiteral(" AND coalesce(trim(%1), '') NOT IN (SELECT 號 FROM 歷史留存單 WHERE "
+                                "方 = %2)")
+                     .arg(名(r.單號))
+                     .arg(i);
+        else if (表 == 名(r.沖帳表頭))
+            s += QStringLiteral(" AND coalesce(trim(%1), '') NOT IN (SELECT 號 FROM 歷史留存沖帳 "
+                                "WHERE 方 = %2)")
+                     .arg(名(r.沖帳鍵))
+                     .arg(i);
+        else if (表 == QStringLiteral("報價作業") && cn_.資料表存在(名(r.單據表)))
+            // The slip keeps naming it, and a new quotation that took its
+            // number again would be shown as made into that slip.
             s += QStringLiteral(
                      " AND coalesce(trim(報價單號), '') NOT IN (SELECT trim(q.報價單號) FROM %1 q "
-                     "WHERE trim(coalesce(q.報價單號, '')) <> '' AND trim(q.%2) IN (%3))")
-                     .arg(名(r.單據表), 名(r.單號), 留存單號(r));
-        }
+                     "CROSS JOIN 歷史留存單 k ON k.方 = %2 AND k.號 = trim(q.%3) WHERE "
+                     "trim(coalesce(q.報價單號, '')) <> '')")
+                     .arg(名(r.單據表))
+                     .arg(i)
+                     .arg(名(r.單號));
+    }
+    if (表 == QStringLiteral("轉帳傳票作業"))
+        s += QStringLiteral(" AND ID IN (SELECT ID FROM 歷史待刪傳票)");
+    for (const auto& [頭, 明細] : 現金傳票表)
+        if (結轉_ && 表 == 名(頭))
+            s += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 d WHERE d.傳票單號 = %2.傳票單號 "
+                                "AND trim(coalesce(d.會計科目, '')) = '')")
+                     .arg(名(明細), 名(頭));
     return s;
 }
 
-// The cut-off once for every ? of the condition.
-QVariantList 截止參數(const QString& 條件, const QString& 截止) {
-    return QVariantList(條件.count(QLatin1Char('?')), 截止);
-}
+namespace {
 
 QString 年月文字(const QString& 年月) {
     const QString y = 年月.trimmed();
     return QStringLiteral("%1年%2月").arg(y.left(3).toInt()).arg(y.right(2).toInt());
 }
 
-// One account's sums over the postings the run deletes, in ten-thousandths,
-// with the number of postings on each side; 前年 for those before 1 January
-// of the cut-off's year.
+// One account's sums under one name and on one side over the postings the
+// run deletes, in ten-thousandths, with the number of postings; 前年 for
+// those before 1 January of the cut-off's year.
 struct 結轉列 {
     bool 前年;
     QString 科目, 名稱;
-    qint64 借, 貸;
-    int 借筆, 貸筆;
+    bool 借方;
+    qint64 金額;
+    int 筆數;
 };
 
-// The postings (科目餘額表) of the cash vouchers and of the transfer vouchers
-// that the run deletes, summed per account and side, each posting rounded
-// to the places the books keep as the monthly totals count it. The dates
-// are bounded in a plain select of the view (one the engine can take apart
-// into the voucher tables), the grouping done over what it gives.
-QVector<結轉列> 結轉分錄(資料庫連線& cn, const QString& 年月) {
+// The postings (as 科目餘額表 gives them) of the cash and transfer vouchers
+// the run deletes, each rounded to the places the books keep as the monthly
+// totals count it: a select of (date, account, name, side 1 or 2, amount in
+// ten-thousandths); the ? are the cut-off.
+QString 刪除分錄(資料庫連線& cn, const 歷史留存集& 集) {
+    QStringList 選;
+    const QString 萬 = QStringLiteral("CAST(round((val(%1) + 0.0) * 10000) AS INTEGER)");
+    if (cn.資料表存在(QStringLiteral("轉帳傳票作業")))
+        for (const auto& [邊, 側] : {std::pair{1, "借方"}, std::pair{2, "貸方"}})
+            選 << QStringLiteral(
+                      "SELECT h.DATE AS c0, trim(coalesce(d.%1代號, '')) AS c1, coalesce(d.%1科目, "
+                      "'') AS c2, %2 AS c3, %3 AS c4 FROM 歷史待刪傳票 t JOIN 轉帳傳票作業 h ON h.ID = t.ID JOIN "
+                      "轉帳傳票作業明細 d ON d.ID = h.ID WHERE trim(coalesce(d.%1代號, '')) <> '' "
+                      "OR val(d.%1金額) <> 0")
+                      .arg(名(側))
+                      .arg(邊)
+                      .arg(萬.arg(QStringLiteral("d.%1金額").arg(名(側))));
+    for (const auto& [頭, 明細] : 現金傳票表) {
+        const 歷史單據表 t{頭, "異動日期", 明細, "傳票單號"};
+        if (!cn.資料表存在(名(頭)) || !cn.資料表存在(名(明細))) continue;
+        // A receipt debits cash and credits the line's account; a payment
+        // the other way round.
+        const bool 收入 = QString::fromUtf8(頭) == QStringLiteral("現金收入資料");
+        const QString 科目 =
+            QStringLiteral("trim(coalesce(d.會計科目, '')) AS c1, coalesce(d.科目名稱, '') AS c2");
+        const QString 現金 = QStringLiteral("'1101' AS c1, '現金' AS c2");
+        const QString 從 = QStringLiteral(" FROM %1 d JOIN %2 ON %2.傳票單號 = d.傳票單號 WHERE ")
+                               .arg(名(明細), 名(頭)) +
+                           集.刪除條件(t);
+        選 << QStringLiteral("SELECT %1.異動日期 AS c0, %2, 1 AS c3, %3 AS c4").arg(名(頭), 收入 ? 現金 : 科目,
+                                                                 萬.arg(QStringLiteral("d.金額"))) +
+                  從;
+        選 << QStringLiteral("SELECT %1.異動日期 AS c0, %2, 2 AS c3, %3 AS c4").arg(名(頭), 收入 ? 科目 : 現金,
+                                                                 萬.arg(QStringLiteral("d.金額"))) +
+                  從;
+    }
+    return 選.join(QStringLiteral(" UNION ALL "));
+}
+
+// The postings the run deletes, read once into 歷史刪除分錄 for the opening
+// voucher and the monthly totals (before the first voucher goes).
+const QString 已讀分錄 = QStringLiteral("SELECT c0, c1, c2, c3, c4 FROM 歷史刪除分錄");
+void 讀入刪除分錄(資料庫連線& cn, const 歷史留存集& 集) {
+    const QString 分錄 = 刪除分錄(cn, 集);
+    cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史刪除分錄 (c0 TEXT, c1 TEXT, c2 TEXT, c3 INTEGER, c4 "
+                           "INTEGER)"));
+    if (!分錄.isEmpty())
+        執行截止(cn, QStringLiteral("INSERT INTO 歷史刪除分錄 ") + 分錄, 日期截止(集.年月()));
+}
+
+// 分錄: the postings' select (刪除分錄, or 已讀分錄 once read).
+QVector<結轉列> 結轉分錄(資料庫連線& cn, const 歷史留存集& 集, const QString& 分錄) {
     QVector<結轉列> r;
-    const 歷史單據表 轉帳{"轉帳傳票作業", "DATE", "", ""};
-    if (!cn.資料表存在(QStringLiteral("科目餘額表")) || !有表(cn, 轉帳)) return r;
-    const QString 截止 = 日期截止(年月);
-    const QString 條件 = 刪除條件(cn, 轉帳);
-    const 資料集 rs = cn.查詢(
-        QStringLiteral(
-            "SELECT b.日期 < ?, b.會計科目, coalesce((SELECT max(c.科目名稱) FROM 會計科目資料 c "
-            "WHERE c.會計科目 = b.會計科目), max(b.科目名稱), ''), "
-            "sum(CASE WHEN b.序1 = 1 THEN CAST(round(b.借方金額 * 10000) AS INTEGER) ELSE 0 END), "
-            "sum(CASE WHEN b.序1 = 2 THEN CAST(round(b.貸方金額 * 10000) AS INTEGER) ELSE 0 END), "
-            "sum(b.序1 = 1), sum(b.序1 = 2) FROM (SELECT * FROM 科目餘額表 WHERE 日期 <= ? AND "
-            "trim(日期) <> '') b WHERE b.類別 <> '3.轉帳' OR "
-            "b.傳票單號 IN (SELECT ID FROM 轉帳傳票作業 WHERE %1) "
-            "GROUP BY 1, b.會計科目 ORDER BY 1 DESC, b.會計科目")
-            .arg(條件),
-        QVariantList{年月.trimmed().left(3) + QStringLiteral("0101"), 截止} +
-            截止參數(條件, 截止));
+    if (分錄.isEmpty()) return r;
+    const QString 年初 = 集.年月().left(3) + QStringLiteral("0101");
+    // The columns are named by their place (c0 ... c4, 刪除分錄).
+    const QString 查 =
+        QStringLiteral("SELECT p.c0 < ?, p.c1, p.c2, p.c3, sum(p.c4), count(*) FROM (%1) p GROUP BY "
+                       "1, 2, 3, 4 ORDER BY 1 DESC, 2, 3, 4")
+            .arg(分錄);
+    QVariantList 參數{年初};
+    參數 += QVariantList(分錄.count(QLatin1Char('?')), 日期截止(集.年月()));
+    const 資料集 rs = cn.查詢(查, 參數);
     for (const auto& 列 : rs.全部列())
-        r.append({列[0].toInt() != 0, 列[1].toString(), 列[2].toString().trimmed(),
-                  列[3].toLongLong(), 列[4].toLongLong(), 列[5].toInt(), 列[6].toInt()});
+        r.append({列[0].toInt() != 0, 列[1].toString(), 列[2].toString(), 列[3].toInt() == 1,
+                  列[4].toLongLong(), 列[5].toInt()});
     return r;
 }
 
@@ -277,32 +521,31 @@ QString 結轉日期(const QString& 年月, bool 前年) {
 }
 
 // Writes the opening vouchers of 列: per voucher the debit sides in account
-// order beside the credit sides, a side for every account posted on it.
+// and name order beside the credit sides, a side for every account and name
+// posted on it; a side left empty on a line carries no description either.
 void 寫入結轉傳票(資料庫連線& cn, const QString& 年月, const QVector<結轉列>& 列) {
     const QString 說明 = QStringLiteral("期初結轉 (%1)").arg(年月.trimmed());
     for (const bool 前年 : {true, false}) {
         QVector<傳票分錄> 分錄;
         int 借 = 0, 貸 = 0;
         auto 第 = [&](int i) -> 傳票分錄& {
-            while (分錄.size() <= i) {
-                auto& e = 分錄.emplace_back();
-                e.說明 = e.貸方說明 = 說明;
-            }
+            while (分錄.size() <= i) 分錄.emplace_back();
             return 分錄[i];
         };
         for (const 結轉列& e : 列) {
             if (e.前年 != 前年) continue;
-            if (e.借筆 > 0) {
-                auto& l = 第(借++);
+            auto& l = 第(e.借方 ? 借++ : 貸++);
+            const QString 金額 = 傳票過帳::金額文字(e.金額 / 10000.0);
+            if (e.借方) {
                 l.借方代號 = e.科目;
                 l.借方科目 = e.名稱;
-                l.借方金額 = 傳票過帳::金額文字(e.借 / 10000.0);
-            }
-            if (e.貸筆 > 0) {
-                auto& l = 第(貸++);
+                l.借方金額 = 金額;
+                l.說明 = 說明;
+            } else {
                 l.貸方代號 = e.科目;
                 l.貸方科目 = e.名稱;
-                l.貸方金額 = 傳票過帳::金額文字(e.貸 / 10000.0);
+                l.貸方金額 = 金額;
+                l.貸方說明 = 說明;
             }
         }
         if (分錄.isEmpty()) continue;
@@ -313,56 +556,133 @@ void 寫入結轉傳票(資料庫連線& cn, const QString& 年月, const QVecto
     }
 }
 
+
 }  // namespace
 
-QStringList 期初傳票日期(資料庫連線& cn, const QString& 年月) {
-    const QVector<結轉列> 列 = 結轉分錄(cn, 年月);
+namespace {
+
+// The deletion of the run: as 刪除單據與明細, with 表頭觸發 set aside while
+// the headers go, and the line triggers that go through the header while the
+// lines left without one go.
+void 刪除單據與明細(資料庫連線& cn, const 歷史留存集& 集, const 歷史單據表& t,
+                    const QStringList& 表頭觸發) {
+    if (!有表(cn, t)) return;
+    {
+        暫停觸發 停(cn, 表頭觸發);
+        執行截止(cn, QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 集.刪除條件(t),
+                 集.截止(t));
+        停.恢復();
+    }
+    if (*t.明細表 && cn.資料表存在(名(t.明細表))) {
+        暫停觸發 停(cn, 經表頭明細觸發(t.明細表));
+        cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
+                               "WHERE h.\"%3\" = \"%1\".\"%3\")")
+                    .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
+        停.恢復();
+    }
+}
+
+// Takes the postings of the vouchers the run deletes off the monthly totals
+// (科目月計 and its split by name, 科目名稱月計) summed per account, name and
+// month, through their own change views, as the voucher tables' triggers
+// take them off one at a time: the rows are the same after it.
+void 月計減去(資料庫連線& cn, const 歷史留存集& 集) {
+    const QString& 分錄 = 已讀分錄;
+    const QString 截 = 日期截止(集.年月());
+    const QString 額 = QStringLiteral(
+        "-sum(CASE p.c3 WHEN 1 THEN p.c4 ELSE 0 END), -sum(CASE p.c3 WHEN 2 THEN p.c4 ELSE 0 END), "
+        "-count(*)");
+    if (cn.資料表存在(QStringLiteral("科目月計_異動")))
+        執行截止(cn,
+                 QStringLiteral("INSERT INTO 科目月計_異動 (會計科目, 年月, 借方, 貸方, 筆數) SELECT p.c1, "
+                                "substr(p.c0, 1, 5), %1 FROM (%2) p GROUP BY p.c1, substr(p.c0, 1, 5)")
+                     .arg(額, 分錄),
+                 截);
+    if (cn.資料表存在(QStringLiteral("科目名稱月計_異動")))
+        執行截止(cn,
+                 QStringLiteral("INSERT INTO 科目名稱月計_異動 (會計科目, 科目名稱, 年月, 借方, 貸方, 筆數) "
+                                "SELECT p.c1, trim(p.c2), substr(p.c0, 1, 5), %1 FROM (%2) p GROUP BY "
+                                "p.c1, trim(p.c2), substr(p.c0, 1, 5)")
+                     .arg(額, 分錄),
+                 截);
+}
+
+}  // namespace
+
+void 刪除單據與明細(資料庫連線& cn, const 歷史留存集& 集, const 歷史單據表& t) {
+    刪除單據與明細(cn, 集, t, {});
+}
+
+void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止) {
+    if (!有表(cn, t)) return;
+    const 歷史留存集 集(cn, 歷史留存集::至日{截止});
+    刪除單據與明細(cn, 集, t);
+}
+
+QStringList 期初傳票日期(資料庫連線& cn, const 歷史留存集& 集) {
     QStringList r;
-    for (const bool 前年 : {true, false})
-        if (std::any_of(列.cbegin(), 列.cend(), [&](const 結轉列& e) { return e.前年 == 前年; }))
-            r << 結轉日期(年月, 前年);
+    const QString 分錄 = 刪除分錄(cn, 集);
+    if (分錄.isEmpty()) return r;
+    const QString 截 = 日期截止(集.年月());
+    const QString 年初 = 集.年月().left(3) + QStringLiteral("0101");
+    for (const bool 前年 : {true, false}) {
+        const QString 查 = QStringLiteral("SELECT EXISTS (SELECT 1 FROM (%1) p WHERE p.c0 %2 ?)")
+                               .arg(分錄, 前年 ? QStringLiteral("<") : QStringLiteral(">="));
+        QVariantList 參數(分錄.count(QLatin1Char('?')), 截);
+        參數 << 年初;
+        if (cn.單值(查, 參數).toInt()) r << 結轉日期(集.年月(), 前年);
+    }
     return r;
 }
 
-歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月) {
+QStringList 期初傳票日期(資料庫連線& cn, const QString& 年月) {
+    const 歷史留存集 集(cn, 年月);
+    return 期初傳票日期(cn, 集);
+}
+
+歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const 歷史留存集& 集) {
     歷史刪除筆數 n;
-    const QString 截止 = 日期截止(年月);
     for (const auto& t : 歷史單據表清單()) {
         if (!有表(cn, t)) continue;
-        const QString 條件 = 刪除條件(cn, t);
-        const QString 計數 = QStringLiteral("SELECT count(*) FROM \"%1\" WHERE ").arg(名(t.表頭));
-        const QString c = t.發票 ? 發票截止(年月) : 截止;
-        n.單據 += cn.單值(計數 + 條件, 截止參數(條件, c)).toInt();
-        for (const auto& r : 沖帳關係們) {
-            if (名(t.表頭) != 名(r.單據表)) continue;
-            const int 保留 = cn.單值(計數 + 日期條件(t), {c}).toInt() -
-                             cn.單值(計數 + 條件, 截止參數(條件, c)).toInt();
-            int 傳票 = 0;
-            if (有沖帳表(cn, r)) {
-                const QString 留 = 日期條件(t) + QStringLiteral(" AND trim(%1) IN (%2)")
-                                                     .arg(名(r.單號), 傳票留存單號(r, QStringLiteral("?")));
-                傳票 = cn.單值(計數 + 留, 截止參數(留, c)).toInt();
-            }
-            n.傳票保留 += 傳票;
-            n.沖帳保留 += 保留 - 傳票;
-        }
+        n.單據 += 計數截止(
+            cn, QStringLiteral("SELECT count(*) FROM \"%1\" WHERE ").arg(名(t.表頭)) + 集.刪除條件(t),
+            集.截止(t));
     }
-    // The open-item views and their slips: (view, amount still owed, slip
-    // table, key).
-    const char* const 未結[][4] = {{"銷貨未銷明細", "未收金額", "銷貨資料", "銷貨單號"},
-                                   {"進貨未付明細", "未付金額", "進貨資料", "進貨單號"}};
-    for (const auto& v : 未結) {
-        if (!cn.資料表存在(名(v[0])) || !cn.資料表存在(名(v[2]))) continue;
-        const QString 條件 = 刪除條件(cn, {v[2], "異動日期", "", ""});
-        n.尚有帳款 += cn.單值(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" <> 0 AND "
-                                             "\"%4\" IN (SELECT \"%4\" FROM \"%3\" WHERE ")
-                                      .arg(名(v[0]), 名(v[1]), 名(v[2]), 名(v[3])) +
-                                  條件 + QLatin1Char(')'),
-                              截止參數(條件, 截止))
+    // The slips and write-offs its dates would delete that stay, by their
+    // first reason.
+    const QString 截 = 日期截止(集.年月());
+    for (int i = 0; i < 2; ++i) {
+        const 沖帳關係& r = 沖帳關係們[i];
+        if (!有沖帳表(cn, r)) continue;
+        const 資料集 單 = cn.查詢(
+            QStringLiteral("SELECT k.因, count(*) FROM %1 s CROSS JOIN 歷史留存單 k ON k.方 = %2 AND k.號 = "
+                           "trim(s.%3) WHERE ")
+                    .arg(名(r.單據表))
+                    .arg(i)
+                    .arg(名(r.單號)) +
+                日期條件("異動日期", "s") + QStringLiteral(" GROUP BY k.因"),
+            {截});
+        for (const auto& 列 : 單.全部列()) {
+            const int c = 列[1].toInt();
+            switch (列[0].toInt()) {
+                case 依帳款或票據: n.尚有帳款 += c; break;
+                case 依傳票: n.傳票保留 += c; break;
+                case 依沖帳: n.沖帳保留 += c; break;
+                default: break;
+            }
+        }
+        n.票據保留 += cn.單值(QStringLiteral("SELECT count(*) FROM 歷史留存沖帳 WHERE 方 = ? AND "
+                                             "因 = ?"),
+                              {i, int(依帳款或票據)})
                           .toInt();
     }
-    n.期初傳票 = 期初傳票日期(cn, 年月);
+    n.期初傳票 = 期初傳票日期(cn, 集);
     return n;
+}
+
+歷史刪除筆數 計算歷史刪除筆數(資料庫連線& cn, const QString& 年月) {
+    const 歷史留存集 集(cn, 年月);
+    return 計算歷史刪除筆數(cn, 集);
 }
 
 QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& 筆數) {
@@ -370,7 +690,7 @@ QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& �
                 QStringLiteral("之前的所有歷史資料?") +
                 QStringLiteral("\n\n共 %1 張單據將被刪除。").arg(筆數.單據);
     if (筆數.尚有帳款 > 0)
-        s += QStringLiteral("\n其中 %1 張單據尚有未收或未付帳款").arg(筆數.尚有帳款);
+        s += QStringLiteral("\n其中 %1 張單據尚有未收或未付帳款, 將予保留").arg(筆數.尚有帳款);
     if (!筆數.期初傳票.isEmpty())
         s += QStringLiteral("\n刪除之傳票的各科目借貸金額將結轉為期初傳票 (日期 %1), 之後各月的帳冊不變")
                  .arg(筆數.期初傳票.join(QStringLiteral("、")));
@@ -380,6 +700,9 @@ QString 歷史刪除第一問(const QString& 年月, const 歷史刪除筆數& �
     if (筆數.傳票保留 > 0)
         s += QStringLiteral("\n另有 %1 張銷貨或進貨單的傳票日期在此之後, 將予保留")
                  .arg(筆數.傳票保留);
+    if (筆數.票據保留 > 0)
+        s += QStringLiteral("\n另有 %1 張收款或付款單的支票尚未兌現或列於兌現單, 將予保留")
+                 .arg(筆數.票據保留);
     return s;
 }
 
@@ -397,17 +720,6 @@ QString 維護時間文字() {
 
 QString 刪除時間文字(const QString& 年月) {
     return 維護時間文字() + QStringLiteral("  (") + 年月.trimmed() + QLatin1Char(')');
-}
-
-void 刪除單據與明細(資料庫連線& cn, const 歷史單據表& t, const QString& 截止) {
-    if (!有表(cn, t)) return;
-    const QString 條件 = 刪除條件(cn, t);
-    cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(名(t.表頭)) + 條件,
-            截止參數(條件, 截止));
-    if (*t.明細表 && cn.資料表存在(名(t.明細表)))
-        cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
-                               "WHERE h.\"%3\" = \"%1\".\"%3\")")
-                    .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
 }
 
 namespace {
@@ -437,16 +749,18 @@ QString 斷開已刪銷貨發票語句() {
         .arg(去空白等於(QStringLiteral("銷貨單號")), 去空白等於(QStringLiteral("s.銷貨單號")));
 }
 
-QStringList 待刪銷貨單號(資料庫連線& cn, const QString& 截止) {
+QStringList 待刪銷貨單號(資料庫連線& cn, const 歷史留存集& 集) {
     QStringList r;
     if (!有發票與銷貨(cn)) return r;
     const 歷史單據表 t = 歷史單據表清單().first();
-    const QString 條件 = 刪除條件(cn, t);
-    for (auto rs =
-             cn.查詢(QStringLiteral("SELECT DISTINCT trim(銷貨單號) FROM 銷貨資料 WHERE ") + 條件,
-                     截止參數(條件, 截止));
-         !rs.eof(); rs.MoveNext())
-        if (!rs.文字(0).isEmpty()) r << rs.文字(0);
+    // Only the numbers an invoice names: the others have no link to cut.
+    const 資料集 rs = cn.查詢(
+        QStringLiteral("SELECT DISTINCT trim(銷貨單號) FROM 銷貨資料 WHERE ") + 集.刪除條件(t) +
+            QStringLiteral(" AND trim(銷貨單號) IN (SELECT trim(銷貨單號) FROM 發票列印作業 WHERE "
+                           "trim(coalesce(銷貨單號, '')) <> '')"),
+        QVariantList(集.刪除條件(t).count(QLatin1Char('?')), 集.截止(t)));
+    for (const auto& 列 : rs.全部列())
+        if (!列[0].toString().isEmpty()) r << 列[0].toString();
     return r;
 }
 
@@ -472,7 +786,10 @@ void 改連已刪轉單報價(資料庫連線& cn) {
     }
 }
 
-QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
+
+int 刪除步數() { return 歷史留存集::步數 + int(歷史單據表清單().size()) + 3; }
+
+QString 刪除歷史資料(資料庫連線& cn, const QString& 年月, const 刪除進度& 進度) {
     // The cut-off is compared as text: anything but a year-month (an empty
     // text, "999", a 13th month) would reach other rows than it says.
     const QString y = 年月.trimmed();
@@ -480,17 +797,37 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     for (QChar c : y) 數字 = 數字 && c >= u'0' && c <= u'9';
     if (!數字 || 檢查日期(y + QStringLiteral("01")) == 9)
         throw std::runtime_error(QStringLiteral("「年月」日期輸入錯誤!").toStdString());
-    const QStringList 已刪銷貨 = 待刪銷貨單號(cn, 日期截止(年月));
-    // The postings the vouchers take away are read once the slips, receipts
-    // and payments the run deletes are gone (what it keeps keeps its
-    // vouchers) and before the vouchers go; they come back as the opening
-    // once nothing of the run's dates is left to delete.
+    const int 總數 = 刪除步數();
+    int 已完成 = 0;
+    const auto 步 = [&] {
+        if (進度) 進度(std::min(++已完成, 總數), 總數);
+    };
+    if (進度) 進度(0, 總數);
+    const 歷史留存集 集(cn, y, 步);
+    const QStringList 已刪銷貨 = 待刪銷貨單號(cn, 集);
+    步();
+    // The postings the vouchers take away are read before the vouchers go;
+    // they come back as the opening once nothing of the run's dates is left
+    // to delete.
+    // The vouchers' postings come off the monthly totals summed, once, and
+    // their headers go without the per-posting triggers.
     QVector<結轉列> 結轉;
+    bool 已減月計 = false;
     for (const auto& t : 歷史單據表清單()) {
-        if (名(t.表頭) == QStringLiteral("轉帳傳票作業")) 結轉 = 結轉分錄(cn, 年月);
-        刪除單據與明細(cn, t, t.發票 ? 發票截止(年月) : 日期截止(年月));
+        const bool 傳票 = std::any_of(std::begin(現金傳票表), std::end(現金傳票表),
+                                      [&](const auto& c) { return 名(c.first) == 名(t.表頭); }) ||
+                          名(t.表頭) == QStringLiteral("轉帳傳票作業");
+        if (傳票 && !已減月計) {
+            讀入刪除分錄(cn, 集);
+            結轉 = 結轉分錄(cn, 集, 已讀分錄);
+            月計減去(cn, 集);
+            已減月計 = true;
+        }
+        刪除單據與明細(cn, 集, t, 傳票 ? 傳票月計觸發(t.表頭) : QStringList());
+        步();
     }
-    寫入結轉傳票(cn, 年月, 結轉);
+    寫入結轉傳票(cn, y, 結轉);
+    步();
     // What the deleted sales lines moved of their components goes with them:
     // a later slip that takes a number again must not find it.
     if (cn.資料表存在(QStringLiteral("銷貨明細元件"))) 庫存過帳::刪除無明細元件異動(cn);
@@ -499,8 +836,9 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月) {
     const QDateTime 現在 = 系統時鐘::現在();
     cn.執行(QStringLiteral("UPDATE 公司基本資料 SET 歷史資料刪除 = ?"),
             {現在.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});
-    const QString 時間戳 = 刪除時間文字(年月);
+    const QString 時間戳 = 刪除時間文字(y);
     儲存維護時間(cn, {}, {}, 時間戳);
+    步();
     return 時間戳;
 }
 

@@ -21,6 +21,7 @@
 #include "維護表單夾具.h"
 #include "transfer/maintenance/frm歷史資料刪除.h"
 #include "transfer/maintenance/frm資料庫資料清除.h"
+#include "transfer/maintenance/歷史資料刪除.h"
 
 class DeleteClearFormsTest : public QObject {
     Q_OBJECT
@@ -96,6 +97,37 @@ class DeleteClearFormsTest : public QObject {
         QCOMPARE(值("SELECT 刪除時間 FROM 系統資料"), 收到);
         QCOMPARE(備份(), QStringList({"Tallyforge-刪除前-1150307-090504.mdb"}));
         QVERIFY(f.scmd開始->isEnabled() && f.scmd離開->isEnabled());
+    }
+
+    // While the run goes on, its window shows one figure rising to the
+    // total of its steps and the backup's; it is gone when the run is done.
+    void historyShowsRisingProgress() {
+        frm歷史資料刪除 f;
+        f.txt年月->setText("11502");
+        QStringList 所見;
+        QTimer 取樣;
+        QObject::connect(&取樣, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "進度歷史資料刪除" && w->isVisible())
+                    if (auto* l = w->findChild<QLabel*>("lbl進度");
+                        l && (所見.isEmpty() || 所見.last() != l->text()))
+                        所見 << l->text();
+        });
+        取樣.start(0);
+        f.scmd開始->click();
+        取樣.stop();
+        QCOMPARE(記錄->最後內容(), QString("資料刪除完畢！"));
+        QVERIFY(!所見.isEmpty());
+        const QString 總 = QString(" / %1").arg(維護::刪除步數() + 1);
+        int 前 = -1;
+        for (const QString& t : 所見) {
+            QVERIFY2(t.endsWith(總), qPrintable(t));
+            const int n = t.section(' ', 0, 0).toInt();
+            QVERIFY(n >= 前);
+            前 = n;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != "進度歷史資料刪除" || !w->isVisible());
     }
 
     // The count in the last question is read when it is asked: slips saved

@@ -44,27 +44,9 @@ class 歷史刪除帳冊 : public 歷史刪除維護測試 {
     }
 
     // A receipt (payment) in cash of 夥伴 dated 日期 writing off the slip in
-    // full, through the write-off service (its voucher included).
+    // full.
     void 沖銷(銷帳::種類 k, const QString& 夥伴, const QString& 日期, const QString& 單號) {
-        const auto& s = 銷帳::設定(k);
-        QVector<QStringList> 列;
-        double 金額 = 0;
-        for (auto r : 銷帳::未銷明細(cn, s, 夥伴, "")) {
-            if (r[s.單據位].trimmed() == 單號) {
-                金額 = 資料庫::val(r[s.未額位]);
-                r[s.沖帳位] = 資料庫::數字文字(金額);
-            }
-            列 << r;
-        }
-        ASSERT_NE(金額, 0) << 單號.toStdString();
-        銷帳::儲存要求 q;
-        q.表頭 = {{s.單號欄, ""},      {s.對象欄, 夥伴}, {"日期", 日期},
-                  {"現金", 資料庫::數字文字(金額)}, {"支票金額", "0"}, {"已兌現", "N"},
-                  {"匯款", "0"},       {"外埠", "0"}};
-        q.明細 = 列;
-        q.使用者 = "李";
-        const auto r = 銷帳::儲存(db.連線字串(), s, q);
-        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        沖銷單據(cn, db.連線字串(), k == 銷帳::種類::收款, 夥伴, 日期, 單號);
     }
 
     // Every figure the books show of the months after the cut-off, as text.

@@ -1,5 +1,6 @@
 // The history deletion on a real database file: the month's edges and the
-// invoice cut-off, empty dates kept, orphan lines purged, the counts of the
+// invoice cut-off, empty dates kept, slips still owing kept whatever their
+// date, orphan lines purged, the counts of the
 // first question, the timestamps inside the transaction, a failure late in
 // the run that changes nothing, and a slip another workstation saves while
 // the run starts, which is either kept or in the backup.
@@ -47,12 +48,13 @@ TEST_F(歷史刪除, 刪除到該月底並保留空白日期與次月) {
     const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除",
                             [](資料庫連線& cn) { 刪除歷史資料(cn, "11503"); });
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    // S2 of the month's last day goes; S1 and P1 still owe and stay.
     EXPECT_EQ(欄("SELECT 銷貨單號 FROM 銷貨資料 ORDER BY 銷貨單號"),
-              QStringList({"S3", "S4", "S5"}));
+              QStringList({"S1", "S3", "S4", "S5"}));
     // Lines of the deleted slips and the orphan line went; the others stay.
     EXPECT_EQ(欄("SELECT 銷貨單號 FROM 銷貨明細 ORDER BY 銷貨單號"),
-              QStringList({"S3", "S4", "S5"}));
-    EXPECT_EQ(欄("SELECT 進貨單號 FROM 進貨資料"), QStringList({"P2"}));
+              QStringList({"S1", "S3", "S4", "S5"}));
+    EXPECT_EQ(欄("SELECT 進貨單號 FROM 進貨資料 ORDER BY 1"), QStringList({"P1", "P2"}));
     EXPECT_EQ(欄("SELECT 發票號碼 FROM 發票列印作業"), QStringList({"AB2"}));
     EXPECT_EQ(欄("SELECT 發票號碼 FROM 發票明細"), QStringList({"AB2"}));
     EXPECT_EQ(欄("SELECT 歷史資料刪除 FROM 公司基本資料"), QStringList({"2026/05/02 14:03:09"}));
@@ -66,7 +68,7 @@ TEST_F(歷史刪除, 刪除的明細不留元件異動) {
     {
         資料庫連線 cn(db.連線字串());
         cn.執行("INSERT INTO 銷貨明細元件 (銷貨單號, 序, 元件序, 產品代號, 子產品代號, 異動數量) "
-                "VALUES ('S1', 1, 1, 'K', 'A', '-2'), ('S3', 1, 1, 'K', 'A', '-4'), "
+                "VALUES ('S2', 1, 1, 'K', 'A', '-2'), ('S3', 1, 1, 'K', 'A', '-4'), "
                 "('S3', 1, 2, 'K', 'B', '-1')");
     }
     const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除",
@@ -79,11 +81,11 @@ TEST_F(歷史刪除, 刪除的明細不留元件異動) {
 TEST_F(歷史刪除, 第一問列出筆數與尚有帳款) {
     資料庫連線 cn(db.連線字串());
     const auto n = 計算歷史刪除筆數(cn, "11503");
-    EXPECT_EQ(n.單據, 4);     // S1, S2, P1, AB1
-    EXPECT_EQ(n.尚有帳款, 2);  // S1 and P1 still owe; S2 is paid
+    EXPECT_EQ(n.單據, 2);     // S2, AB1
+    EXPECT_EQ(n.尚有帳款, 2);  // S1 and P1 still owe and stay; S2 is paid
     EXPECT_EQ(歷史刪除第一問("11503", n),
-              "確定刪除115年3月之前的所有歷史資料?\n\n共 4 張單據將被刪除。\n"
-              "其中 2 張單據尚有未收或未付帳款");
+              "確定刪除115年3月之前的所有歷史資料?\n\n共 2 張單據將被刪除。\n"
+              "其中 2 張單據尚有未收或未付帳款, 將予保留");
     EXPECT_EQ(歷史刪除第一問("10001", {1, 0}),
               "確定刪除100年1月之前的所有歷史資料?\n\n共 1 張單據將被刪除。");
     EXPECT_EQ(歷史刪除第二問("10001"), "您是否確定要刪除100年1月之前的所有歷史資料?");
@@ -165,7 +167,7 @@ TEST_F(歷史刪除, 另一工作站同時存檔的單據必在備份中) {
     ASSERT_TRUE(r.成功) << r.訊息.toStdString();
     // The run deleted the slip with the other March slips: the backup has it.
     EXPECT_EQ(欄("SELECT 銷貨單號 FROM 銷貨資料 ORDER BY 銷貨單號"),
-              QStringList({"S3", "S4", "S5"}));
+              QStringList({"S1", "S3", "S4", "S5"}));
     資料庫連線 備份(連線設定::組成(r.備份檔, db.密碼()));
     const auto rs = 備份.查詢(
         "SELECT 銷貨單號 FROM 銷貨資料 WHERE trim(異動日期) <> '' AND "
@@ -173,4 +175,20 @@ TEST_F(歷史刪除, 另一工作站同時存檔的單據必在備份中) {
     QStringList 備份單號;
     for (const auto& 列 : rs.全部列()) 備份單號 << 列.value(0).toString();
     EXPECT_EQ(備份單號, QStringList({"S1", "S2", "S9"}));
+}
+
+// The run tells how far it is as one figure: 0 first, then one more for
+// each step, the last the total.
+TEST_F(歷史刪除, 進度逐步上升到總數) {
+    QList<int> 已;
+    const auto r = 安全執行(db.連線字串(), 程式資料夾.path(), "刪除", [&](資料庫連線& cn) {
+        刪除歷史資料(cn, "11503", [&](int 已完成, int 總數) {
+            EXPECT_EQ(總數, 刪除步數());
+            已 << 已完成;
+        });
+    });
+    ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+    QList<int> 應;
+    for (int i = 0; i <= 刪除步數(); ++i) 應 << i;
+    EXPECT_EQ(已, 應);
 }

@@ -61,6 +61,7 @@ TEST_F(歷史刪除連結, 保留單據所轉之報價單) {
     const QString 銷 = 轉單(true, "114110001", "1141201");
     const QString 進 = 轉單(false, "114110002", "1141202");
     const QString 十一月銷 = 轉單(true, "114110004", "1141125");
+    沖銷單據(cn, db.連線字串(), true, "C1", "1141126", 十一月銷);  // settled: it may go
 
     const auto n = 計算歷史刪除筆數(cn, "11411");
     const int 前 = 文件數();
@@ -89,9 +90,12 @@ TEST_F(歷史刪除連結, 保留的報價單不指向刪除的單據) {
     存報價("114120002", "1141202");
     存報價("114120003", "1141203");
     const QString 十一月銷 = 轉單(true, "114120001", "1141130");
-    轉單(false, "114120002", "1141129");
+    const QString 十一月進 = 轉單(false, "114120002", "1141129");
     const QString 十二月銷 = 轉單(true, "114120003", "1141205");
-    轉單(true, "114120003", "1141128");
+    const QString 早銷 = 轉單(true, "114120003", "1141128");
+    // The November slips are settled in November: they may go.
+    for (const QString& 單 : {十一月銷, 早銷}) 沖銷單據(cn, db.連線字串(), true, "C1", "1141130", 單);
+    沖銷單據(cn, db.連線字串(), false, "V1", "1141130", 十一月進);
 
     刪除歷史("11411");
     EXPECT_EQ(列("銷貨資料", "銷貨單號"), 十二月銷);
@@ -116,6 +120,9 @@ TEST_F(歷史刪除連結, 保留的報價單不指向刪除的單據) {
 TEST_F(歷史刪除連結, 傳票在截止後的進貨單與傳票一併保留) {
     const QString 晚收 = 存測試單(環境, false, "V1", "1141123", 1, {}, "1150310");
     const QString 當月 = 存測試單(環境, false, "V1", "1141124", 2);
+    // Both paid: the November one in November, the late one in December.
+    沖銷單據(cn, db.連線字串(), false, "V1", "1141125", 當月);
+    const QString 付款 = 沖銷單據(cn, db.連線字串(), false, "V1", "1141210", 晚收);
     const QString 晚傳票 = 值("SELECT ID FROM 轉帳傳票作業 WHERE 單號 = ?", {"進" + 晚收});
     ASSERT_TRUE(晚傳票.startsWith("1150310"));
 
@@ -131,7 +138,7 @@ TEST_F(歷史刪除連結, 傳票在截止後的進貨單與傳票一併保留) 
     EXPECT_EQ(列("進貨資料", "進貨單號"), 晚收);
     EXPECT_EQ(值("SELECT count(*) FROM 進貨明細 WHERE 進貨單號 = ?", {晚收}), "1");
     // The November purchase's voucher is carried on the opening voucher.
-    EXPECT_EQ(列("轉帳傳票作業", "單號"), "期初,進" + 晚收);
+    EXPECT_EQ(列("轉帳傳票作業", "單號"), "付" + 付款 + ",期初,進" + 晚收);
     EXPECT_NE(值("SELECT count(*) FROM 轉帳傳票作業明細 WHERE ID = ?", {晚傳票}), "0");
     帳冊無誤(102);  // the November purchase of 2
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "purchases/進貨資料.h"
+#include "receivables/銷帳作業.h"
 #include "sales/銷貨資料.h"
 #include "slips/單據測試資料.h"
 #include "維護測試夾具.h"
@@ -50,6 +51,43 @@ inline QString 存測試單(const 單據作業環境& 環境, bool 銷貨, const
     q.表頭.廠商代號 = 夥伴;
     q.表頭.帳款確認 = 帳款確認.isEmpty() ? 日期 : 帳款確認;
     const auto r = 進貨資料::儲存(環境, q, "儲存錯誤");
+    EXPECT_TRUE(r.成功) << r.訊息.toStdString();
+    return r.單號;
+}
+
+// Writes 單號 of 夥伴 off in full by a receipt (銷貨 true) or payment dated
+// 日期, through the write-off service (its voucher included): in cash, or by
+// the cheque 支票 due 到期日, not cashed yet. Returns its number.
+inline QString 沖銷單據(資料庫連線& cn, const QString& 連線字串, bool 銷貨, const QString& 夥伴,
+                        const QString& 日期, const QString& 單號, const QString& 支票 = {},
+                        const QString& 到期日 = {}) {
+    const auto& s = 銷帳::設定(銷貨 ? 銷帳::種類::收款 : 銷帳::種類::付款);
+    QVector<QStringList> 列;
+    double 金額 = 0;
+    for (auto r : 銷帳::未銷明細(cn, s, 夥伴, "")) {
+        if (r[s.單據位].trimmed() == 單號) {
+            金額 = 資料庫::val(r[s.未額位]);
+            r[s.沖帳位] = 資料庫::數字文字(金額);
+        }
+        列 << r;
+    }
+    EXPECT_NE(金額, 0) << 單號.toStdString();
+    const QString 額 = 資料庫::數字文字(金額);
+    銷帳::儲存要求 q;
+    q.表頭 = {{s.單號欄, ""}, {s.對象欄, 夥伴}, {"日期", 日期}, {"已兌現", "N"}, {"匯款", "0"},
+              {"外埠", "0"}};
+    if (支票.isEmpty()) {
+        q.表頭.insert("現金", 額);
+        q.表頭.insert("支票金額", "0");
+    } else {
+        q.表頭.insert("現金", "0");
+        q.表頭.insert("支票金額", 額);
+        q.表頭.insert("支票號碼", 支票);
+        q.表頭.insert("到期日", 到期日);
+    }
+    q.明細 = 列;
+    q.使用者 = "李";
+    const auto r = 銷帳::儲存(連線字串, s, q);
     EXPECT_TRUE(r.成功) << r.訊息.toStdString();
     return r.單號;
 }
