@@ -613,8 +613,11 @@ void 放鎖(const QString& 鎖檔, const QByteArray& 內容, int 秒前) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(內容);
     f.close();
-    const qint64 t = QDateTime::currentSecsSinceEpoch() - 秒前;
-    const struct timeval 時[2] = {{time_t(t), 0}, {time_t(t), 0}};
+    // To the millisecond: a whole second could date a lock just made up to
+    // a second back, past the age an empty lock is taken over at.
+    const qint64 t = QDateTime::currentMSecsSinceEpoch() - qint64(秒前) * 1000;
+    const suseconds_t 微秒 = suseconds_t(t % 1000 * 1000);
+    const struct timeval 時[2] = {{time_t(t / 1000), 微秒}, {time_t(t / 1000), 微秒}};
     ASSERT_EQ(::utimes(QFile::encodeName(鎖檔).constData(), 時), 0);
 }
 

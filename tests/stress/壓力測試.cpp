@@ -1950,19 +1950,9 @@ QStringList 轉單檢查(const QString& 字串) {
 
 // The receivable, payable and notes accounts against their lists and
 // registers (帳冊不變量::檢查帳款科目: every voucher of the run is a posting's
-// own), until the run's history deletion: it deletes the month's slips that
-// are still open too (their postings carried onto the opening voucher), which
-// the lists then lack.
-QStringList 帳款科目檢查(const QString& 字串) {
-    {
-        資料庫連線 cn(字串);
-        if (!cn.單值(QStringLiteral("SELECT trim(coalesce(max(刪除時間), '')) FROM 系統資料"))
-                 .toString()
-                 .isEmpty())
-            return {};
-    }
-    return 帳冊不變量::檢查帳款科目(字串);
-}
+// own), before and after the run's history deletion: it keeps every slip
+// still open and every receipt or payment whose cheque is still in play.
+QStringList 帳款科目檢查(const QString& 字串) { return 帳冊不變量::檢查帳款科目(字串); }
 
 // The opening stock of the books as they stand: the preparation's, plus what
 // the history deletions took from the movements.
