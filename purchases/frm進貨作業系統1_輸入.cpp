@@ -76,6 +76,8 @@ void frm進貨作業系統1::建立表頭規則() {
 
 void frm進貨作業系統1::取得特別注意(const QString& 廠商代號) {
     txt特別注意->clear();
+    // No vendor typed yet (the box entered as the form opens): nothing to read.
+    if (廠商代號.isEmpty()) return;
     const auto 讀到 = 連線讀取(QStringLiteral("取得特別注意錯誤"),
                                [&](資料庫連線& cn) { return 進貨資料::特別注意(cn, 廠商代號); });
     if (讀到 && *讀到) txt特別注意->setPlainText(**讀到);

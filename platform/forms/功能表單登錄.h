@@ -22,6 +22,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/forms/訊息.h"
 
 namespace 主選單 {
 
@@ -40,8 +44,27 @@ QStringList 已註冊功能表單清單();
 // The open instance of a form, or nullptr.
 QWidget* 開啟中功能表單(const QString& 表單名稱);
 // The open instance, or a new one from the factory; nullptr when the form is
-// not registered or its factory failed.
+// not registered or its factory failed. A new form's opening lasts through
+// its making and its first activation (開啟步驟): a message its reads show
+// at each step of it (a busy file's) is shown once.
 QWidget* 取得或建立功能表單(const QString& 表單名稱);
+
+struct 開啟中;
+
+// A step of a form's opening (its show, its first activation and the reads
+// they make): it goes on with the opening of a form made by
+// 取得或建立功能表單; the first activation (結束) ends the opening.
+class 開啟步驟 {
+  public:
+    explicit 開啟步驟(QWidget* 視窗, bool 結束 = true);
+    ~開啟步驟();
+    開啟步驟(const 開啟步驟&) = delete;
+    開啟步驟& operator=(const 開啟步驟&) = delete;
+
+  private:
+    std::shared_ptr<開啟中> 開啟_;
+    std::optional<訊息合併範圍> 範圍_;
+};
 
 }  // namespace 主選單
 

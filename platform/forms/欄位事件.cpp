@@ -9,6 +9,8 @@
 #include <QValidator>
 #include <QWidget>
 
+#include "platform/forms/功能表單登錄.h"
+
 namespace {
 
 class 大寫驗證 : public QValidator {
@@ -43,6 +45,7 @@ class 首次啟動監看 : public QObject {
         if (已執行_) return;
         已執行_ = true;
         視窗_->removeEventFilter(this);
+        主選單::開啟步驟 步驟(視窗_);
         動作_();
     }
 

@@ -3,7 +3,8 @@
 // handler lets an exception out; here an error no handler caught (a read
 // that waited past the busy time-out while another workstation held the
 // file, say) is shown through the message service and the event loop goes
-// on with the next event.
+// on with the next event. A form's show is a step of its opening (see
+// 主選單::開啟步驟), so that its reads there tell the clerk once.
 
 #include <QApplication>
 

@@ -5,6 +5,7 @@
 // in 訊息框.cpp, which every program linking the form kit gets.
 
 #include <QQueue>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -38,6 +39,22 @@ void 設定訊息服務(訊息服務* 服務);
 // the messages go to the error output, answered as a box closed without a
 // button.
 void 設定預設訊息服務(訊息服務* 服務, void (*錯誤之前)());
+
+// Inside the scope a message with only 確定 to press whose text 已顯示
+// holds is not shown again, and each such message shown joins 已顯示. The
+// form kit keeps one 已顯示 for a form's opening, across its making and its
+// first activation, so that a read failing at each step of it (a busy file)
+// is said to the clerk once. Scopes nest; the innermost one counts.
+class 訊息合併範圍 {
+public:
+    explicit 訊息合併範圍(QSet<QString>& 已顯示);
+    ~訊息合併範圍();
+    訊息合併範圍(const 訊息合併範圍&) = delete;
+    訊息合併範圍& operator=(const 訊息合併範圍&) = delete;
+
+private:
+    QSet<QString>* 先前_;
+};
 
 // Shows a message and returns the button pressed.
 訊息回答 顯示訊息(const QString& 內容, 訊息按鈕 按鈕 = 訊息按鈕::確定,

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/formats/民國日期.h"
+#include "platform/forms/功能表單登錄.h"
 #include "platform/forms/欄位工具.h"
 #include "platform/forms/訊息.h"
 #include "platform/forms/記錄訊息.h"
@@ -127,7 +128,10 @@ bool 設定表單::event(QEvent* e) {
         // The form takes no input while its first read runs (a failed read
         // is said while it is still disabled).
         setEnabled(false);
-        載入();
+        {
+            主選單::開啟步驟 步驟(this);
+            載入();
+        }
         setEnabled(true);
         return r;
     }

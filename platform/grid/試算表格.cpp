@@ -22,6 +22,12 @@ TfSpreadsheetGrid::TfSpreadsheetGrid(QWidget* parent) : QTableView(parent) {
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         處理事件([&] { 點選.發出(i.row() + 1, i.column() + 1); });
     });
+    // Every change of cells (values, formats, fonts, rows moved) reaches
+    // the widths of their columns.
+    connect(模型_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& 左上, const QModelIndex& 右下) {
+                放寬欄(左上.row() + 1, 左上.column() + 1, 右下.row() + 1, 右下.column() + 1);
+            });
 }
 
 TfSpreadsheetGrid::~TfSpreadsheetGrid() {
@@ -122,12 +128,65 @@ void 試算表格::設定欄隱藏(int 欄, bool 隱藏) {
     if (欄 < 1 || 欄 > 欄數()) return;
     if (隱藏 && 編輯中_ && 編輯欄_ == 欄) 完成編輯();
     setColumnHidden(欄 - 1, 隱藏);
+    if (!隱藏) 放寬欄(1, 欄, 模型_->列資料_.size(), 欄);
 }
 
 bool 試算表格::欄隱藏(int 欄) const { return 欄 >= 1 && 欄 <= 欄數() && isColumnHidden(欄 - 1); }
 
 void 試算表格::設定欄寬(int 欄, int 像素) {
-    if (欄 >= 1 && 欄 <= 欄數()) setColumnWidth(欄 - 1, qMax(0, 像素));
+    if (欄 < 1 || 欄 > 欄數()) return;
+    模型_->欄_[欄 - 1].設定寬 = qMax(0, 像素);
+    setColumnWidth(欄 - 1, qMax(0, 像素));
+    放寬欄(1, 欄, 模型_->列資料_.size(), 欄);
+}
+
+int 試算表格::儲存格所需寬(int 列, int 欄) const {
+    const QString 文字 = 模型_->顯示文字(列, 欄);
+    if (文字.isEmpty()) return 0;
+    const auto* c = 模型_->取(列, 欄);
+    const QFont 字型 = c && c->樣式 && c->樣式->字型 ? *c->樣式->字型 : font();
+    // The item view's text margins either side and the grid line.
+    const int 邊 = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                  (showGrid() ? 1 : 0);
+    return QFontMetrics(字型).horizontalAdvance(文字) + 邊;
+}
+
+namespace {
+// A column that follows its texts: shown, not shut at 0 pixels, its width
+// not left to the header (stretched or fitted).
+bool 可放寬(const 試算表格模型& 模型, const QTableView& 表, int 欄) {
+    return 模型.欄_[欄 - 1].設定寬 != 0 && !表.isColumnHidden(欄 - 1) &&
+           表.horizontalHeader()->sectionResizeMode(欄 - 1) == QHeaderView::Interactive;
+}
+}  // namespace
+
+void 試算表格::放寬欄(int 列1, int 欄1, int 列2, int 欄2) {
+    列2 = qMin(列2, int(模型_->列資料_.size()));
+    欄2 = qMin(欄2, 欄數());
+    for (int 欄 = qMax(1, 欄1); 欄 <= 欄2; ++欄) {
+        if (!可放寬(*模型_, *this, 欄)) continue;
+        int 需 = 0;
+        for (int 列 = qMax(1, 列1); 列 <= 列2; ++列) 需 = qMax(需, 儲存格所需寬(列, 欄));
+        if (需 > columnWidth(欄 - 1)) setColumnWidth(欄 - 1, 需);
+    }
+    // A text gone or shortened gives its room back once the changes of
+    // this turn are all in.
+    if (重算待辦_) return;
+    重算待辦_ = true;
+    QMetaObject::invokeMethod(this, [this] { 重算欄寬(); }, Qt::QueuedConnection);
+}
+
+void 試算表格::重算欄寬() {
+    重算待辦_ = false;
+    const int 列數 = 模型_->列資料_.size();
+    for (int 欄 = 1; 欄 <= 欄數(); ++欄) {
+        // A column whose width was never set only widens.
+        const int 設定 = 模型_->欄_[欄 - 1].設定寬;
+        if (設定 < 0 || !可放寬(*模型_, *this, 欄)) continue;
+        int 需 = 設定;
+        for (int 列 = 1; 列 <= 列數; ++列) 需 = qMax(需, 儲存格所需寬(列, 欄));
+        if (需 != columnWidth(欄 - 1)) setColumnWidth(欄 - 1, 需);
+    }
 }
 
 int 試算表格::欄寬(int 欄) const { return 欄 >= 1 && 欄 <= 欄數() ? columnWidth(欄 - 1) : 0; }

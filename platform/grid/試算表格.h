@@ -145,8 +145,14 @@ class TfSpreadsheetGrid : public QTableView {
     int 尋找欄(const QString& 標題) const;  // 0 when no column has that heading
     void 設定欄隱藏(int 欄, bool 隱藏);
     bool 欄隱藏(int 欄) const;
+    // The width set is the column's least width: a cell whose text (through
+    // the column's format, in the cell's font) is wider widens the column so
+    // that the text shows whole, and the column goes back to the width set
+    // once no text needs more. A column set to 0 pixels stays shut.
     void 設定欄寬(int 欄, int 像素);
     int 欄寬(int 欄) const;
+    // The width a cell's text needs to show whole, its margins included.
+    int 儲存格所需寬(int 列, int 欄) const;
     // Width in characters of the grid's font (the width of "0").
     void 設定欄寬字元(int 欄, double 字元數);
     // Width in twips (1440 a logical inch).
@@ -328,6 +334,12 @@ class TfSpreadsheetGrid : public QTableView {
     template <typename F>
     void 處理事件(F&& 動作);
     void 確保目前儲存格();
+    // Widens the columns 欄1 to 欄2 to the texts of the rows 列1 to 列2 at
+    // once; a full pass afterwards takes each column back to what its
+    // texts need (never below the width set).
+    void 放寬欄(int 列1, int 欄1, int 列2, int 欄2);
+    void 重算欄寬();
+    bool 重算待辦_ = false;
     QString 過濾字串(const QString& 字串);
 
     試算表格模型* 模型_;

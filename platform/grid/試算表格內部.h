@@ -94,6 +94,9 @@ class 試算表格模型 : public QAbstractTableModel {
         按鍵過濾函式 過濾;
         std::optional<Qt::Alignment> 對齊;
         bool 數字 = false;
+        // The width the form set (pixels; -1 until set): the least width of
+        // the column, which a wider text widens.
+        int 設定寬 = -1;
     };
 
     explicit 試算表格模型(QObject* parent) : QAbstractTableModel(parent) {}

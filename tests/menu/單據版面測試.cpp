@@ -219,6 +219,37 @@ class SlipLayoutTest : public QObject {
         }
     }
 
+    // The sales and the purchase grid show a line of the largest amounts
+    // whole at both sizes: a unit price and a cost price of 240,000,000 in
+    // their four decimals, a quantity and an amount of nine digits, a
+    // product name of twelve characters.
+    void largestAmountsShowWhole() {
+        for (const QSize 螢幕 : {QSize(800, 600), QSize(1280, 1024)}) {
+            for (int i : {0, 1}) {
+                const 單據版面& 例 = 三種單據()[i];
+                const QString 何 =
+                    QStringLiteral("%1 at %2x%3: ").arg(例.項目).arg(螢幕.width()).arg(螢幕.height());
+                QWidget* f = 由選單開啟(例, 螢幕);
+                QVERIFY2(f, qPrintable(何 + "not opened"));
+                auto* t = f->findChild<試算表格*>("fml明細");
+                QVERIFY(t);
+                const QMap<QString, QString> 內容{
+                    {"序", "999.9"},         {"產品代號", "P00000000000001"},
+                    {"產品名稱", QString(12, QChar(0x9F8D))},
+                    {"數量", "999999999"},   {"單位", "公斤"},
+                    {"單價", "240000000"},   {"小計", "240000000"},
+                    {"成本價", "240000000"}, {"備註", "急件"}};
+                for (int r = 1; r <= 2; ++r)
+                    for (auto it = 內容.cbegin(); it != 內容.cend(); ++it)
+                        if (const int c = t->尋找欄(it.key())) t->設定文字(r, c, it.value());
+                QCOMPARE(t->文字(1, t->尋找欄("單價")), QString("240000000.0000"));
+                const QStringList 問題 = 版面檢查::表格問題(t);
+                QVERIFY2(問題.isEmpty(), qPrintable(何 + 問題.join('\n')));
+                QVERIFY(關閉開啟的表單(開啟的, *記錄));
+            }
+        }
+    }
+
     // The cost, the margin and the margin rate stand behind their captions
     // in the sales and the quotation form, in both layouts.
     void costLabelsHaveCaptions() {

@@ -69,6 +69,22 @@ class WriteOffScreenTest : public QObject, public WriteOffFormFixture {
         return f;
     }
 
+    // Runs 步驟 on each write-off form the menu opens at each screen size
+    // (何 names the case), then closes it; stops at the first failure.
+    void 每個畫面(const std::function<void(銷帳表單*, const 銷帳例&, QSize, const QString& 何)>& 步驟) {
+        for (const QSize 螢幕 : {QSize(800, 600), QSize(1280, 1024)}) {
+            for (const 銷帳例& 例 : 兩種) {
+                const QString 何 =
+                    QStringLiteral("%1 at %2x%3: ").arg(例.項目).arg(螢幕.width()).arg(螢幕.height());
+                銷帳表單* f = 由選單開啟(例, 螢幕);
+                QVERIFY2(f, qPrintable(何 + "not opened " + 記錄->最後內容()));
+                步驟(f, 例, 螢幕, 何);
+                if (QTest::currentTestFailed()) return;
+                QVERIFY(關閉開啟的表單(開啟的, *記錄));
+            }
+        }
+    }
+
     // The header controls shown that do not lie wholly inside the window's
     // client area.
     static QStringList 超出(QWidget* f) {
@@ -97,33 +113,48 @@ class WriteOffScreenTest : public QObject, public WriteOffFormFixture {
     }
 
     void formsFitTheScreen() {
-        for (const QSize 螢幕 : {QSize(800, 600), QSize(1280, 1024)}) {
-            for (const 銷帳例& 例 : 兩種) {
-                const QString 何 =
-                    QStringLiteral("%1 at %2x%3: ").arg(例.項目).arg(螢幕.width()).arg(螢幕.height());
-                銷帳表單* f = 由選單開啟(例, 螢幕);
-                QVERIFY2(f, qPrintable(何 + "not opened " + 記錄->最後內容()));
-                QCOMPARE(f->objectName(),
-                         QString::fromUtf8(螢幕.width() < 1024 ? 例.窄版名稱 : 例.寬版名稱));
-                // The narrow arrangement puts the grid's sums on a line of their own.
-                QCOMPARE(f->findChild<QWidget*>("pic合計2") != nullptr, 螢幕.width() < 1024);
-                QVERIFY(f->執行按鈕("add"));
-                QVERIFY2(f->frameGeometry().width() <= 螢幕.width(), qPrintable(何 + "too wide"));
-                QStringList 問題 = 超出(f);
-                QVERIFY2(問題.isEmpty(), qPrintable(何 + "outside: " + 問題.join(' ')));
-                // Every short box at its longest, the totals at twelve digits.
-                for (auto* e : f->findChildren<QLineEdit*>())
-                    if (e->isVisible() && e->maxLength() <= 14 && e->objectName() != 例.對象)
-                        e->setText(QString(e->maxLength(), QLatin1Char('9')));
-                for (QLabel* l : {f->lbl合計, f->lbl未銷, f->lbl總未, f->lbl沖帳合計, f->lbl折讓合計,
-                                  f->lbl未額合計})
-                    l->setText(QStringLiteral("-12345678901"));
-                QCoreApplication::processEvents();
-                問題 = 超出(f) + 版面問題(f);
-                QVERIFY2(問題.isEmpty(), qPrintable(何 + "filled\n" + 問題.join('\n')));
-                QVERIFY(關閉開啟的表單(開啟的, *記錄));
-            }
-        }
+        每個畫面([this](銷帳表單* f, const 銷帳例& 例, QSize 螢幕, const QString& 何) {
+            QCOMPARE(f->objectName(),
+                     QString::fromUtf8(螢幕.width() < 1024 ? 例.窄版名稱 : 例.寬版名稱));
+            // The narrow arrangement puts the grid's sums on a line of their own.
+            QCOMPARE(f->findChild<QWidget*>("pic合計2") != nullptr, 螢幕.width() < 1024);
+            QVERIFY(f->執行按鈕("add"));
+            QVERIFY2(f->frameGeometry().width() <= 螢幕.width(), qPrintable(何 + "too wide"));
+            QStringList 問題 = 超出(f);
+            QVERIFY2(問題.isEmpty(), qPrintable(何 + "outside: " + 問題.join(' ')));
+            // Every short box at its longest, the totals at twelve digits.
+            for (auto* e : f->findChildren<QLineEdit*>())
+                if (e->isVisible() && e->maxLength() <= 14 && e->objectName() != 例.對象)
+                    e->setText(QString(e->maxLength(), QLatin1Char('9')));
+            for (QLabel* l : {f->lbl合計, f->lbl未銷, f->lbl總未, f->lbl沖帳合計, f->lbl折讓合計,
+                              f->lbl未額合計})
+                l->setText(QStringLiteral("-12345678901"));
+            QCoreApplication::processEvents();
+            問題 = 超出(f) + 版面問題(f);
+            QVERIFY2(問題.isEmpty(), qPrintable(何 + "filled\n" + 問題.join('\n')));
+        });
+    }
+
+    // Lines of long contents show whole in the grid at both sizes: the
+    // partner's slip number, the amounts at nine digits, a remark of ten
+    // characters.
+    void gridLinesShowWhole() {
+        每個畫面([](銷帳表單* f, const 銷帳例& 例, QSize, const QString& 何) {
+            QVERIFY(f->執行按鈕("add"));
+            試算表格* t = f->fml明細;
+            // 年月, the slip, its due, settled and open amounts, this
+            // write-off and allowance, (the receipt's invoice,) the remark.
+            const bool 收 = QString::fromUtf8(例.對象) == QStringLiteral("txt客戶代號");
+            QStringList 列{"11512", 收 ? "11512010001" : "P11512010001", "240000000", "240000000",
+                           "240000000", "240000000", "240000000"};
+            if (收) 列 << "AB12345678";
+            列 << QString(10, QChar(0x8CA8));
+            QCOMPARE(int(列.size()), f->設定().原資料位);
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= 列.size(); ++c) t->設定文字(r, c, 列[c - 1]);
+            const QStringList 問題 = 版面檢查::表格問題(t);
+            QVERIFY2(問題.isEmpty(), qPrintable(何 + 問題.join('\n')));
+        });
     }
 
     // The save's checks name their boxes: each name is one box of the form,

@@ -412,6 +412,43 @@ TEST_F(試算表格測試, 完成編輯回報被拒的數字) {
     EXPECT_EQ(表格->值(1, 4), QVariant(4.0));
 }
 
+// A cell's text wider than its column widens the column (never below the
+// width set) so that it shows whole, in the cell's own font too; the column
+// goes back to its width once the wide text is gone. A column shut at 0
+// pixels and a hidden column stay as they are.
+TEST_F(試算表格測試, 欄寬容下整個儲存格文字) {
+    表格->設定欄寬字元(6, 10);
+    表格->設定欄寬(5, 0);
+    表格->設定欄隱藏(7, true);
+    const int 單價寬 = 表格->欄寬(6), 小計寬 = 表格->欄寬(7);
+    表格->設定文字(1, 6, "12.5");
+    EXPECT_EQ(表格->欄寬(6), 單價寬);
+    表格->設定文字(2, 6, "240000000");
+    EXPECT_EQ(表格->文字(2, 6), "240000000.0000");
+    EXPECT_GE(表格->欄寬(6), 表格->儲存格所需寬(2, 6));
+    EXPECT_GT(表格->欄寬(6), 單價寬);
+    const int 整寬 = 表格->欄寬(6);
+    EXPECT_GE(整寬, 表格->fontMetrics().horizontalAdvance("240000000.0000") + 2);
+    // A larger font in one cell widens again.
+    儲存格樣式 大字;
+    QFont f = 表格->font();
+    f.setPointSize(f.pointSize() * 2);
+    大字.字型 = f;
+    表格->套用樣式(2, 6, 2, 6, 大字);
+    EXPECT_GE(表格->欄寬(6), QFontMetrics(f).horizontalAdvance("240000000.0000"));
+    表格->設定文字(3, 5, "一個很長很長很長的單位");
+    表格->設定數值(3, 7, 1e12);
+    EXPECT_EQ(表格->欄寬(5), 0);
+    EXPECT_EQ(表格->欄寬(7), 小計寬);
+    // Gone again: the column gives its room back.
+    表格->清除範圍(2, 6, 2, 6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(表格->欄寬(6), 單價寬);
+    // A column shown again fits what it holds.
+    表格->設定欄隱藏(7, false);
+    EXPECT_GE(表格->欄寬(7), 表格->儲存格所需寬(3, 7));
+}
+
 TEST_F(試算表格測試, 陣列複製進出) {
     QVector<QVector<QVariant>> 陣列{{1, "A001", "螺絲", "5.5", QVariant(), 2.25, 12},
                                     {2, "B002", " 帶空白 ", 3, "盒", QVariant(), QVariant()}};

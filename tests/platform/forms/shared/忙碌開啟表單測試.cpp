@@ -1,7 +1,7 @@
 // Every form the menu opens, opened while another workstation holds the
 // file locked past the busy time-out: the reads it makes as it opens fail,
-// and the program tells the clerk and goes on. No error leaves a form to end
-// the program, and what the clerk is told names the busy file.
+// and the program tells the clerk once and goes on. No error leaves a form
+// to end the program, and what the clerk is told names the busy file.
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +82,35 @@ class BusyOpenTest : public QObject {
         QCOMPARE(記錄->最後內容(), 資料庫::忙碌訊息());
     }
 
+    // Each opening tells the clerk once, and so does the next one; once the
+    // form is open, every message shows again, repeats too.
+    void eachOpeningTellsOnce() {
+        const QString form = QStringLiteral("frm客戶管理系統");
+        for (int 次 = 0; 次 < 2; ++次) {
+            記錄->清除();
+            QPointer<QWidget> f;
+            {
+                另一站寫鎖 鎖(db->連線字串());
+                f = 主選單::取得或建立功能表單(form);
+                QVERIFY(f);
+                f->show();
+                auto* r = dynamic_cast<記錄表單*>(f.data());
+                QVERIFY(r);
+                QTRY_VERIFY(!r->首次啟動());
+                QCOMPARE(記錄->紀錄().size(), 1);
+                QCOMPARE(記錄->最後內容(), 資料庫::忙碌訊息());
+                錯誤訊息(資料庫::忙碌訊息());
+                錯誤訊息(資料庫::忙碌訊息());
+                QCOMPARE(記錄->紀錄().size(), 3);
+            }
+            記錄->預定回答(訊息回答::是);
+            記錄->預定回答(訊息回答::是);
+            f->close();
+            if (f) delete f.data();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
     void opensOnBusyFile_data() {
         QTest::addColumn<QString>("form");
         for (const QString& n : 主選單::已註冊功能表單清單()) QTest::newRow(qPrintable(n)) << n;
@@ -106,6 +135,10 @@ class BusyOpenTest : public QObject {
             }
             關對話框.stop();
         }
+        // One message a form opening, however many reads of it failed.
+        QStringList 全部;
+        for (const 訊息& m : 記錄->紀錄()) 全部 << m.標題 + QStringLiteral(": ") + m.內容;
+        QVERIFY2(全部.size() <= 1, qPrintable(form + QStringLiteral(" told ") + 全部.join(QStringLiteral(" / "))));
         // What the clerk was told about the database names the busy file.
         QStringList 錯誤;
         for (const 訊息& m : 記錄->紀錄())
