@@ -50,7 +50,9 @@ rpt代號改號清單::rpt代號改號清單() {
 
 QString rpt代號改號清單::查詢語法() {
     return QStringLiteral(
-               "SELECT 時間, 種類, '「' || 原代號 || '」' AS 原代號, "
+               // The time as the other printed dates read, in the ROC year.
+               "SELECT (CAST(substr(時間, 1, 4) AS INTEGER) - 1911) || substr(時間, 5) AS 時間, "
+               "種類, '「' || 原代號 || '」' AS 原代號, "
                "'「' || 新代號 || '」' AS 新代號, 訊息 FROM %1 ORDER BY 序")
         .arg(資料模型::改號記錄表);
 }

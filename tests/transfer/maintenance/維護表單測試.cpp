@@ -4,6 +4,7 @@
 // reload, and the password compared exactly; messages answered through the
 // recording message service.
 
+#include <QRegularExpression>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -112,6 +113,12 @@ class MaintenanceFormTest : public QObject {
         QCOMPARE(原, (QStringList{"「C0000009 」", "「 1103」"}));
         QCOMPARE(新, (QStringList{"「C0000009A」", "「11031」"}));
         QCOMPARE(訊息.last(), QString("會計科目「 1103」與「1103」只差空白, 已改為「11031」"));
+        // The time in the ROC year, as the page's other dates.
+        for (const auto* 項 : p.尋找("txt時間"))
+            QVERIFY2(QRegularExpression("^1\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d$")
+                         .match(項->內容)
+                         .hasMatch(),
+                     qPrintable(項->內容));
         QCOMPARE(版面檢查::文件版面缺失(文件), QStringList());
     }
 
