@@ -76,6 +76,17 @@ QStringList 帳冊(資料庫連線& cn) {
     return r;
 }
 
+// A firm generated at 比例 in 夾, with its company row; its connection text.
+QString 產生公司(const QTemporaryDir& 夾, double 比例) {
+    const QString 檔 = 夾.path() + QStringLiteral("/scale.mdb");
+    產生十年資料(檔, 密碼, 十年資料規模::依比例(比例));
+    const QString 連線字串 = 連線設定::組成(檔, 密碼);
+    資料庫連線 cn(連線字串);
+    cn.執行("INSERT INTO 公司基本資料 (公司名稱) SELECT '公司' WHERE NOT EXISTS (SELECT 1 FROM "
+            "公司基本資料)");
+    return 連線字串;
+}
+
 int 文件數(資料庫連線& cn) {
     int n = 0;
     for (const auto& t : 維護::歷史單據表清單())
@@ -89,13 +100,9 @@ int 文件數(資料庫連線& cn) {
 TEST(歷史刪除規模, 筆數為實際刪除且保留月份帳冊不變) {
     系統時鐘::固定(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     QTemporaryDir 夾;
-    const QString 檔 = 夾.path() + QStringLiteral("/scale.mdb");
-    產生十年資料(檔, 密碼, 十年資料規模::依比例(0.002));
-    const QString 連線字串 = 連線設定::組成(檔, 密碼);
+    const QString 連線字串 = 產生公司(夾, 0.002);
     {
         資料庫連線 cn(連線字串);
-        cn.執行("INSERT INTO 公司基本資料 (公司名稱) SELECT '公司' WHERE NOT EXISTS (SELECT 1 FROM "
-                "公司基本資料)");
         const QStringList 前 = 帳冊(cn);
         const auto n = 維護::計算歷史刪除筆數(cn, "11006");
         // Every slip before the cut-off that still owes is kept, and counted.
@@ -141,13 +148,9 @@ TEST(歷史刪除規模, 筆數為實際刪除且保留月份帳冊不變) {
 // the later months and years reads as before, to the byte.
 TEST(歷史刪除規模, 排行月計重算後與留下的明細相同且之後各月不變) {
     QTemporaryDir 夾;
-    const QString 檔 = 夾.path() + QStringLiteral("/scale.mdb");
-    產生十年資料(檔, 密碼, 十年資料規模::依比例(0.001));
-    const QString 連線字串 = 連線設定::組成(檔, 密碼);
+    const QString 連線字串 = 產生公司(夾, 0.001);
     {
         資料庫連線 cn(連線字串);
-        cn.執行("INSERT INTO 公司基本資料 (公司名稱) SELECT '公司' WHERE NOT EXISTS (SELECT 1 FROM "
-                "公司基本資料)");
         // (number, date, kind, remark, owed, paid): U1 open in a deleted
         // month of unknown kind, U2 and M1 deleted, U3 kept in the cut-off's
         // year after it, U4 in the cut-off's own month and open.
