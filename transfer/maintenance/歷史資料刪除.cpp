@@ -267,10 +267,12 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
                                .arg(名(r.單號), QStringLiteral("%1"), 名(r.單據表));
         const QString 非空 = QStringLiteral(" AND s.%1 IS NOT NULL").arg(名(r.單號));
         執行截止(cn, 單.arg(依日期) + QStringLiteral("WHERE ") + 日期留下("異動日期", "s") + 非空, 截);
+        // Still owing: a seek of its own row in the open list a slip, not a
+        // read of the whole list.
         if (cn.資料表存在(名(r.未結檢視)))
             執行截止(cn,
                      單.arg(依帳款或票據) + QStringLiteral("WHERE ") + 日期條件("異動日期", "s") +
-                         QStringLiteral(" AND s.%1 IN (SELECT v.%1 FROM %2 v WHERE v.%3 <> 0)")
+                         QStringLiteral(" AND EXISTS (SELECT 1 FROM %2 v WHERE v.%1 = s.%1 AND v.%3 <> 0)")
                              .arg(名(r.單號), 名(r.未結檢視), 名(r.未結欄)),
                      截);
         // A purchase's voucher is dated by its 帳款確認, which may fall long
@@ -369,8 +371,10 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
                 cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史留存傳票 SELECT '%1' || "
                                        "trim(兌現單號) || '-' || CAST(序 AS INTEGER) FROM %2")
                             .arg(名(r.兌現傳票字), 名(r.兌現明細)));
+        // The vouchers read in their order (+: not through the date index),
+        // since most of those the date would take are taken.
         執行截止(cn,
-                 QStringLiteral("INSERT INTO 歷史待刪傳票 SELECT h.ID FROM 轉帳傳票作業 h WHERE ") +
+                 QStringLiteral("INSERT INTO 歷史待刪傳票 SELECT h.ID FROM 轉帳傳票作業 h WHERE +") +
                      日期條件("DATE", "h") +
                      QStringLiteral(" AND coalesce(trim(h.單號), '') NOT IN (SELECT 參 FROM "
                                     "歷史留存傳票)"),
