@@ -97,6 +97,14 @@ bool 有沖帳表(資料庫連線& cn, const 沖帳關係& r) {
     return true;
 }
 
+// The join of a voucher whose 單號 is 前綴 and the number 號 as stored or
+// trimmed, as two joins (each ending in "WHERE ", the second only for the
+// numbers that trimming changes): one look-up a record, not two.
+QStringList 以號或去空白號(const QString& 前綴, const QString& 號) {
+    return {QStringLiteral("v.單號 = %1 || %2 WHERE ").arg(前綴, 號),
+            QStringLiteral("v.單號 = %1 || trim(%2) WHERE %2 <> trim(%2) AND ").arg(前綴, 號)};
+}
+
 // The reasons a kept row is kept, in the order they are looked at: its date,
 // what it owes or its cheque, its voucher, the write-off chain.
 enum 留存原因 { 依日期 = 0, 依帳款或票據 = 1, 依傳票 = 2, 依沖帳 = 3 };
@@ -105,9 +113,8 @@ enum 留存原因 { 依日期 = 0, 依帳款或票據 = 1, 依傳票 = 2, 依沖
 // into 沖帳關係們) with their reason, the write-off lines (trimmed numbers)
 // under their headers, the kept voucher references and the transfer vouchers
 // the run deletes.
-const char* const 暫存表[] = {"歷史留存單", "歷史留存沖帳", "歷史沖帳線", "歷史新單", "歷史新沖",
-                              "歷史次單", "歷史次沖", "歷史留存傳票", "歷史待刪傳票",
-                              "歷史刪除分錄"};
+const char* const 暫存表[] = {"歷史留存單", "歷史留存沖帳", "歷史沖帳線", "歷史次單", "歷史次沖",
+                              "歷史留存傳票", "歷史待刪傳票", "歷史刪除分錄"};
 
 void 丟棄暫存表(資料庫連線& cn) {
     for (const char* t : 暫存表)
@@ -129,6 +136,15 @@ QString 無科目分錄(const QString& d) {
                "((trim(coalesce(%1.借方代號, '')) = '' AND val(%1.借方金額) <> 0) OR "
                "(trim(coalesce(%1.貸方代號, '')) = '' AND val(%1.貸方金額) <> 0))")
         .arg(d);
+}
+// The same, read through the indexes on the codes: a code that trims to
+// nothing is null or sorts below "!" (blanks only), so the lines are found by
+// four index ranges instead of a read of every line.
+QString 無科目分錄經索引(const QString& d) {
+    return QStringLiteral("(%1.借方代號 IS NULL OR %1.借方代號 < '!' OR %1.貸方代號 IS NULL OR "
+                          "%1.貸方代號 < '!') AND ")
+               .arg(d) +
+           無科目分錄(d);
 }
 
 // Triggers set aside while one statement runs and put back as they were,
@@ -232,7 +248,7 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
     cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史留存沖帳 (方 INTEGER, 號 TEXT, 因 INTEGER, "
                            "PRIMARY KEY (方, 號))"));
     cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史沖帳線 (方 INTEGER, 收 TEXT, 單 TEXT)"));
-    for (const char* t : {"歷史新單", "歷史新沖", "歷史次單", "歷史次沖"})
+    for (const char* t : {"歷史次單", "歷史次沖"})
         cn.執行(QStringLiteral("CREATE TEMP TABLE %1 (方 INTEGER, 號 TEXT, PRIMARY KEY (方, 號))")
                     .arg(名(t)));
     cn.執行(QStringLiteral("CREATE TEMP TABLE 歷史留存傳票 (參 TEXT PRIMARY KEY)"));
@@ -251,22 +267,23 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
                                .arg(名(r.單號), QStringLiteral("%1"), 名(r.單據表));
         const QString 非空 = QStringLiteral(" AND s.%1 IS NOT NULL").arg(名(r.單號));
         執行截止(cn, 單.arg(依日期) + QStringLiteral("WHERE ") + 日期留下("異動日期", "s") + 非空, 截);
+        // Still owing: a seek of its own row in the open list a slip, not a
+        // read of the whole list.
         if (cn.資料表存在(名(r.未結檢視)))
             執行截止(cn,
                      單.arg(依帳款或票據) + QStringLiteral("WHERE ") + 日期條件("異動日期", "s") +
-                         QStringLiteral(" AND s.%1 IN (SELECT v.%1 FROM %2 v WHERE v.%3 <> 0)")
+                         QStringLiteral(" AND EXISTS (SELECT 1 FROM %2 v WHERE v.%1 = s.%1 AND v.%3 <> 0)")
                              .arg(名(r.單號), 名(r.未結檢視), 名(r.未結欄)),
                      截);
         // A purchase's voucher is dated by its 帳款確認, which may fall long
         // after the 異動日期 the run goes by: the slip stays with its voucher,
         // so a late slip that would take the number again never finds one.
-        執行截止(cn,
-                 單.arg(依傳票) +
-                     QStringLiteral("JOIN 轉帳傳票作業 v ON v.單號 IN (%1 || s.%2, %1 || trim(s.%2)) "
-                                    "WHERE ")
-                         .arg(名(r.傳票前綴), 名(r.單號)) +
-                     日期條件("異動日期", "s") + QStringLiteral(" AND ") + 日期留下("DATE", "v") + 非空,
-                 截);
+        for (const QString& 接 : 以號或去空白號(名(r.傳票前綴), QStringLiteral("s.") + 名(r.單號)))
+            執行截止(cn,
+                     單.arg(依傳票) + QStringLiteral("JOIN 轉帳傳票作業 v ON ") + 接 +
+                         日期條件("異動日期", "s") + QStringLiteral(" AND ") + 日期留下("DATE", "v") +
+                         非空,
+                     截);
     }
     步();
     for (int i : 方們) {
@@ -290,13 +307,12 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
                      QStringLiteral(" AND (%1)").arg(票據) + 非空,
                  截);
         // Its cheques' batch cashing voucher dated after the cut-off.
-        執行截止(cn,
-                 沖.arg(依傳票) +
-                     QStringLiteral("JOIN 轉帳傳票作業 v ON v.單號 IN ('%1' || h.%2, '%1' || "
-                                    "trim(h.%2)) WHERE ")
-                         .arg(名(r.沖帳傳票字[1]), 名(r.沖帳鍵)) +
-                     日期條件("日期", "h") + QStringLiteral(" AND ") + 日期留下("DATE", "v") + 非空,
-                 截);
+        for (const QString& 接 : 以號或去空白號(QStringLiteral("'%1'").arg(名(r.沖帳傳票字[1])),
+                                                QStringLiteral("h.") + 名(r.沖帳鍵)))
+            執行截止(cn,
+                     沖.arg(依傳票) + QStringLiteral("JOIN 轉帳傳票作業 v ON ") + 接 +
+                         日期條件("日期", "h") + QStringLiteral(" AND ") + 日期留下("DATE", "v") + 非空,
+                     截);
         cn.執行(QStringLiteral("INSERT INTO 歷史沖帳線 SELECT %1, trim(m.%2), trim(m.%3) FROM %4 m "
                                "JOIN %5 h ON h.%2 = m.%2 WHERE m.%3 IS NOT NULL")
                     .arg(i)
@@ -308,31 +324,31 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
 
     // The chain, a round at a time from what the last round added: the
     // write-offs with a line naming a slip added, then the slips named by a
-    // line of a write-off added.
-    cn.執行(QStringLiteral("INSERT INTO 歷史新單 SELECT 方, 號 FROM 歷史留存單"));
-    cn.執行(QStringLiteral("INSERT INTO 歷史新沖 SELECT 方, 號 FROM 歷史留存沖帳"));
+    // line of a write-off added. The first round goes from the seeds
+    // themselves: the write-offs it goes from are the seeds and those its
+    // first half added, which is all the kept ones by then.
     // Into 次 (emptied first) the ends 至 of the lines whose end 由 is in 從
     // and that 留 does not hold yet; then into 留 under the chain's reason.
     // Returns how many.
     const auto 延伸 = [&](const char* 次, const char* 從, const char* 由, const char* 至,
                           const char* 留) {
         cn.執行(QStringLiteral("DELETE FROM %1").arg(名(次)));
+        // CROSS JOIN: read from the last round's few rows, never the lines.
         const int n = cn.執行(QStringLiteral("INSERT OR IGNORE INTO %1 SELECT l.方, l.%4 FROM %2 d "
-                                             "JOIN 歷史沖帳線 l ON l.方 = d.方 AND l.%3 = d.號 WHERE "
+                                             "CROSS JOIN 歷史沖帳線 l ON l.方 = d.方 AND l.%3 = d.號 WHERE "
                                              "NOT EXISTS (SELECT 1 FROM %5 k WHERE k.方 = l.方 AND "
                                              "k.號 = l.%4)")
                                   .arg(名(次), 名(從), 名(由), 名(至), 名(留)));
         cn.執行(QStringLiteral("INSERT INTO %1 SELECT 方, 號, %2 FROM %3").arg(名(留)).arg(依沖帳).arg(名(次)));
         return n;
     };
+    const char* 從單 = "歷史留存單";
+    const char* 從沖 = "歷史留存沖帳";
     for (;;) {
-        延伸("歷史次沖", "歷史新單", "單", "收", "歷史留存沖帳");
-        cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史新沖 SELECT 方, 號 FROM 歷史次沖"));
-        const int 新增 = 延伸("歷史次單", "歷史新沖", "收", "單", "歷史留存單");
-        cn.執行(QStringLiteral("DELETE FROM 歷史新單"));
-        cn.執行(QStringLiteral("DELETE FROM 歷史新沖"));
-        if (新增 == 0) break;
-        cn.執行(QStringLiteral("INSERT INTO 歷史新單 SELECT 方, 號 FROM 歷史次單"));
+        延伸("歷史次沖", 從單, "單", "收", "歷史留存沖帳");
+        if (延伸("歷史次單", 從沖, "收", "單", "歷史留存單") == 0) break;
+        從單 = "歷史次單";
+        從沖 = "歷史次沖";
     }
     步();
 
@@ -355,8 +371,10 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
                 cn.執行(QStringLiteral("INSERT OR IGNORE INTO 歷史留存傳票 SELECT '%1' || "
                                        "trim(兌現單號) || '-' || CAST(序 AS INTEGER) FROM %2")
                             .arg(名(r.兌現傳票字), 名(r.兌現明細)));
+        // The vouchers read in their order (+: not through the date index),
+        // since most of those the date would take are taken.
         執行截止(cn,
-                 QStringLiteral("INSERT INTO 歷史待刪傳票 SELECT h.ID FROM 轉帳傳票作業 h WHERE ") +
+                 QStringLiteral("INSERT INTO 歷史待刪傳票 SELECT h.ID FROM 轉帳傳票作業 h WHERE +") +
                      日期條件("DATE", "h") +
                      QStringLiteral(" AND coalesce(trim(h.單號), '') NOT IN (SELECT 參 FROM "
                                     "歷史留存傳票)"),
@@ -365,7 +383,7 @@ void 歷史留存集::建立(const std::function<void()>& 進度) {
         if (結轉_)
             cn.執行(QStringLiteral("DELETE FROM 歷史待刪傳票 WHERE ID IN (SELECT d.ID FROM "
                                    "轉帳傳票作業明細 d WHERE %1)")
-                        .arg(無科目分錄(QStringLiteral("d"))));
+                        .arg(無科目分錄經索引(QStringLiteral("d"))));
     }
     步();
 }
@@ -607,6 +625,63 @@ void 月計減去(資料庫連線& cn, const 歷史留存集& 集) {
                  截);
 }
 
+// The rankings' kept sums (per month, per year, over the whole history,
+// kept by the sales tables' triggers one line at a time) when the run's
+// sales slips go: the slips' delete trigger is set aside and the months and
+// years the run reaches (年月 up to its month, 年 up to its year) are filled
+// again from the lines left there, as the sums' own refill views (*_重算)
+// count them; the later ones hold no deleted line and stay as they are. The
+// history's sums are those of the years, added up. The rows are those the
+// triggers would leave, at a small part of the cost: the run's months hold
+// few kept lines, and the triggers take every deleted line out of four
+// tables one at a time.
+const char* const 排行月計表[] = {"銷貨排行月計_產品", "銷貨排行年計_產品", "銷貨排行月計_客戶業務",
+                                  "銷貨排行總計_產品"};
+const QString 銷貨排行刪除觸發 = QStringLiteral("銷貨資料_排行月計_刪除");
+
+bool 有排行月計(資料庫連線& cn) {
+    if (!cn.資料表存在(QStringLiteral("銷貨排行月計_明細"))) return false;
+    for (const char* t : 排行月計表)
+        if (!cn.資料表存在(名(t))) return false;
+    return true;
+}
+
+// The text just above every text that starts with p (p's last character
+// one up): a date below it has a month (year) at most p.
+QString 之後(const QString& p) {
+    QString r = p;
+    r[r.size() - 1] = QChar(r.at(r.size() - 1).unicode() + 1);
+    return r;
+}
+
+void 重算排行月計(資料庫連線& cn, const QString& 年月) {
+    const QString 年 = 年月.left(3);
+    struct 期表 {
+        const char* 表;
+        const char* 期;
+        const char* 維;
+        QString 至;
+    };
+    const 期表 表們[] = {{"銷貨排行月計_產品", "年月", "產品代號, 產品名稱", 年月},
+                         {"銷貨排行年計_產品", "年", "產品代號, 產品名稱", 年},
+                         {"銷貨排行月計_客戶業務", "年月", "客戶代號, 業務員代號", 年月}};
+    for (const 期表& t : 表們) {
+        cn.執行(QStringLiteral("DELETE FROM %1 WHERE %2 <= ?").arg(名(t.表), 名(t.期)), {t.至});
+        // The slips by their date first (an index range), then the period
+        // as the view gives it.
+        cn.執行(QStringLiteral("INSERT INTO %1 (%2, 單別, 樣品, %3, 數量, 金額, 筆數) SELECT %2, 單別, "
+                               "樣品, %3, sum(數量), sum(金額), count(*) FROM 銷貨排行月計_明細 WHERE %2 "
+                               "<= ? AND 銷貨單號 IN (SELECT 銷貨單號 FROM 銷貨資料 WHERE 異動日期 < ?) "
+                               "GROUP BY %3, %2, 單別, 樣品")
+                    .arg(名(t.表), 名(t.期), 名(t.維)),
+                {t.至, 之後(t.至)});
+    }
+    cn.執行(QStringLiteral("DELETE FROM 銷貨排行總計_產品"));
+    cn.執行(QStringLiteral("INSERT INTO 銷貨排行總計_產品 (單別, 樣品, 產品代號, 產品名稱, 數量, 金額, 筆數) "
+                           "SELECT 單別, 樣品, 產品代號, 產品名稱, sum(數量), sum(金額), sum(筆數) FROM "
+                           "銷貨排行年計_產品 GROUP BY 產品代號, 產品名稱, 單別, 樣品"));
+}
+
 }  // namespace
 
 void 刪除單據與明細(資料庫連線& cn, const 歷史留存集& 集, const 歷史單據表& t) {
@@ -644,6 +719,12 @@ QStringList 期初傳票日期(資料庫連線& cn, const QString& 年月) {
     歷史刪除筆數 n;
     for (const auto& t : 歷史單據表清單()) {
         if (!有表(cn, t)) continue;
+        // The transfer vouchers the run deletes are the set's rows (its key
+        // is theirs, and it holds only vouchers its date would delete).
+        if (名(t.表頭) == QStringLiteral("轉帳傳票作業")) {
+            n.單據 += cn.單值(QStringLiteral("SELECT count(*) FROM 歷史待刪傳票")).toInt();
+            continue;
+        }
         n.單據 += 計數截止(
             cn, QStringLiteral("SELECT count(*) FROM \"%1\" WHERE ").arg(名(t.表頭)) + 集.刪除條件(t),
             集.截止(t));
@@ -823,7 +904,11 @@ QString 刪除歷史資料(資料庫連線& cn, const QString& 年月, const 刪
             月計減去(cn, 集);
             已減月計 = true;
         }
-        刪除單據與明細(cn, 集, t, 傳票 ? 傳票月計觸發(t.表頭) : QStringList());
+        const bool 排行 = 名(t.表頭) == QStringLiteral("銷貨資料") && 有排行月計(cn);
+        刪除單據與明細(cn, 集, t,
+                       傳票 ? 傳票月計觸發(t.表頭)
+                            : 排行 ? QStringList{銷貨排行刪除觸發} : QStringList());
+        if (排行) 重算排行月計(cn, y);
         步();
     }
     寫入結轉傳票(cn, y, 結轉);

@@ -76,6 +76,17 @@ QStringList 帳冊(資料庫連線& cn) {
     return r;
 }
 
+// A firm generated at 比例 in 夾, with its company row; its connection text.
+QString 產生公司(const QTemporaryDir& 夾, double 比例) {
+    const QString 檔 = 夾.path() + QStringLiteral("/scale.mdb");
+    產生十年資料(檔, 密碼, 十年資料規模::依比例(比例));
+    const QString 連線字串 = 連線設定::組成(檔, 密碼);
+    資料庫連線 cn(連線字串);
+    cn.執行("INSERT INTO 公司基本資料 (公司名稱) SELECT '公司' WHERE NOT EXISTS (SELECT 1 FROM "
+            "公司基本資料)");
+    return 連線字串;
+}
+
 int 文件數(資料庫連線& cn) {
     int n = 0;
     for (const auto& t : 維護::歷史單據表清單())
@@ -89,13 +100,9 @@ int 文件數(資料庫連線& cn) {
 TEST(歷史刪除規模, 筆數為實際刪除且保留月份帳冊不變) {
     系統時鐘::固定(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     QTemporaryDir 夾;
-    const QString 檔 = 夾.path() + QStringLiteral("/scale.mdb");
-    產生十年資料(檔, 密碼, 十年資料規模::依比例(0.002));
-    const QString 連線字串 = 連線設定::組成(檔, 密碼);
+    const QString 連線字串 = 產生公司(夾, 0.002);
     {
         資料庫連線 cn(連線字串);
-        cn.執行("INSERT INTO 公司基本資料 (公司名稱) SELECT '公司' WHERE NOT EXISTS (SELECT 1 FROM "
-                "公司基本資料)");
         const QStringList 前 = 帳冊(cn);
         const auto n = 維護::計算歷史刪除筆數(cn, "11006");
         // Every slip before the cut-off that still owes is kept, and counted.
@@ -132,4 +139,69 @@ TEST(歷史刪除規模, 筆數為實際刪除且保留月份帳冊不變) {
     }
     資料庫::清空連線池(連線字串);
     系統時鐘::解除固定();
+}
+
+// The rankings' sums the run fills again for the months and years it
+// reaches: slips of a kind that tells neither sale nor return (counted by
+// their signs), samples, a slip kept open in a deleted month and lines of
+// a partly deleted year. Every row equals the lines left, and every row of
+// the later months and years reads as before, to the byte.
+TEST(歷史刪除規模, 排行月計重算後與留下的明細相同且之後各月不變) {
+    QTemporaryDir 夾;
+    const QString 連線字串 = 產生公司(夾, 0.001);
+    {
+        資料庫連線 cn(連線字串);
+        // (number, date, kind, remark, owed, paid): U1 open in a deleted
+        // month of unknown kind, U2 and M1 deleted, U3 kept in the cut-off's
+        // year after it, U4 in the cut-off's own month and open.
+        const QVariantList 單們[] = {{"U1", "1090515", "", "", "80", "0"},
+                                     {"U2", "1090516", QVariant(), "", "0", "0"},
+                                     {"M1", "1100301", "銷貨", "樣品", "0", "0"},
+                                     {"U3", "1100801", "退回", "", "-40", "-40"},
+                                     {"U4", "1100630", "", "樣品", "55", "0"}};
+        for (const auto& v : 單們) {
+            cn.執行("INSERT INTO 銷貨資料 (銷貨單號, 異動日期, 單別, 備註, 應收總計, 已收金額, 客戶代號) "
+                    "VALUES (?, ?, ?, ?, ?, ?, 'C-X')",
+                    v);
+            for (int i = 1; i <= 2; ++i)
+                cn.執行("INSERT INTO 銷貨明細 (序, 銷貨單號, 產品代號, 產品名稱, 應收數量, 應收小計) "
+                        "VALUES (?, ?, 'P-X', ?, '2', ?)",
+                        {i, v[0], i == 1 ? QVariant() : QVariant("名"), v[4]});
+        }
+        const auto 之後各列 = [&] {
+            QStringList r;
+            for (const auto& [表, 條件] :
+                 {std::pair{"銷貨排行月計_產品", "年月 > '11006'"},
+                  std::pair{"銷貨排行月計_客戶業務", "年月 > '11006'"},
+                  std::pair{"銷貨排行年計_產品", "年 > '110'"}})
+                for (const auto& 列 :
+                     cn.查詢(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY 1, 2, 3, 4, 5, 6")
+                                 .arg(QString::fromUtf8(表), QString::fromUtf8(條件)))
+                         .全部列()) {
+                    QStringList 欄{QString::fromUtf8(表)};
+                    for (const auto& v : 列) 欄 << (v.isNull() ? "NULL" : v.toString());
+                    r << 欄.join('|');
+                }
+            return r;
+        };
+        const QStringList 前 = 之後各列();
+        ASSERT_FALSE(前.isEmpty());
+        for (const QString& v : 排行月計檢查::檢查(連線字串)) ADD_FAILURE() << v.toStdString();
+        const auto r = 維護::安全執行(連線字串, 夾.path(), "刪除",
+                                      [](資料庫連線& c) { 維護::刪除歷史資料(c, "11006"); });
+        ASSERT_TRUE(r.成功) << r.訊息.toStdString();
+        EXPECT_EQ(值(cn, "SELECT group_concat(銷貨單號) FROM (SELECT 銷貨單號 FROM 銷貨資料 WHERE "
+                         "銷貨單號 IN ('U1', 'U2', 'M1', 'U3', 'U4') ORDER BY 1)"),
+                  "U1,U3,U4");
+        // The open slip of the deleted month still counts in its month.
+        EXPECT_EQ(值(cn, "SELECT sum(筆數) FROM 銷貨排行月計_客戶業務 WHERE 年月 = '10905' AND "
+                         "客戶代號 = 'C-X'"),
+                  "2");
+        EXPECT_EQ(值(cn, "SELECT count(*) FROM 銷貨排行月計_產品 WHERE 年月 = '11003' AND 產品代號 = "
+                         "'P-X'"),
+                  "0");
+        for (const QString& v : 排行月計檢查::檢查(連線字串)) ADD_FAILURE() << v.toStdString();
+        EXPECT_EQ(之後各列(), 前);
+    }
+    資料庫::清空連線池(連線字串);
 }
