@@ -593,9 +593,7 @@ void 刪除單據與明細(資料庫連線& cn, const 歷史留存集& 集, cons
     }
     if (*t.明細表 && cn.資料表存在(名(t.明細表))) {
         暫停觸發 停(cn, 經表頭明細觸發(t.明細表));
-        cn.執行(QStringLiteral("DELETE FROM \"%1\" WHERE NOT EXISTS (SELECT 1 FROM \"%2\" h "
-                               "WHERE h.\"%3\" = \"%1\".\"%3\")")
-                    .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄)));
+        cn.執行(明細清除語句(t));
         停.恢復();
     }
 }
@@ -822,6 +820,14 @@ bool 有發票與銷貨(資料庫連線& cn) {
 }
 
 }  // namespace
+
+QString 明細清除語句(const 歷史單據表& t) {
+    // The lines' rows found from their key's index alone (it holds the
+    // rowid), then deleted by rowid.
+    return QStringLiteral("DELETE FROM \"%1\" WHERE rowid IN (SELECT l.rowid FROM \"%1\" l WHERE "
+                          "NOT EXISTS (SELECT 1 FROM \"%2\" h WHERE h.\"%3\" = l.\"%3\"))")
+        .arg(名(t.明細表), 名(t.表頭), 名(t.連結欄));
+}
 
 QString 斷開已刪銷貨發票語句() {
     return QStringLiteral(

@@ -138,6 +138,11 @@ QString 維護時間文字();
 // 維護時間文字() + "  (Y)".
 QString 刪除時間文字(const QString& 年月);
 
+// The purge of t's lines left without their header (the run's, and any an
+// older file left), for plan checks: the lines read through their key's
+// index alone, each key looked up in the header's.
+QString 明細清除語句(const 歷史單據表& t);
+
 // Slips and invoices go by different dates (異動日期, 建檔日期), so an
 // invoice made after the cut-off outlives its slip. Its 銷貨單號 is emptied,
 // as the sales entry's own delete does: a late slip dated in the deleted

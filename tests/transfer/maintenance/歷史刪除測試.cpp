@@ -5,6 +5,7 @@
 // the run that changes nothing, and a slip another workstation saves while
 // the run starts, which is either kept or in the backup.
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -145,6 +146,31 @@ TEST_F(歷史刪除, 明細清除以索引找表頭) {
                                                  .arg(表頭, QString::fromUtf8(t.連結欄)),
                                          {"x"}),
                                表頭));
+    }
+}
+
+// The purge of lines left without their header reads the lines' key index
+// alone (never the lines' rows, ten years of them) and seeks each key in the
+// header's index.
+TEST_F(歷史刪除, 明細清除只讀明細鍵索引) {
+    資料庫連線 cn(db.連線字串());
+    for (const auto& t : 歷史單據表清單()) {
+        if (!*t.明細表 || !cn.資料表存在(QString::fromUtf8(t.明細表))) continue;
+        const QString 明細 = QString::fromUtf8(t.明細表);
+        SCOPED_TRACE(明細.toStdString());
+        const QStringList 計畫 = 查詢計畫(cn, 明細清除語句(t));
+        const QStringList 讀明細 = 讀取步驟(計畫, 明細);
+        ASSERT_FALSE(讀明細.isEmpty()) << 計畫.join(" / ").toStdString();
+        for (const QString& 步 : 讀明細)
+            EXPECT_TRUE(步.contains("COVERING INDEX") || 步.contains("INTEGER PRIMARY KEY (rowid=?)"))
+                << 步.toStdString();
+        EXPECT_TRUE(std::any_of(讀明細.begin(), 讀明細.end(),
+                                [](const QString& 步) { return 步.contains("COVERING INDEX"); }))
+            << 計畫.join(" / ").toStdString();
+        const QStringList 讀表頭 = 讀取步驟(計畫, QString::fromUtf8(t.表頭));
+        ASSERT_FALSE(讀表頭.isEmpty()) << 計畫.join(" / ").toStdString();
+        for (const QString& 步 : 讀表頭)
+            EXPECT_TRUE(步.startsWith("SEARCH") && 步.contains("INDEX")) << 步.toStdString();
     }
 }
 
